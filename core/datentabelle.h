@@ -1,0 +1,82 @@
+#pragma once
+
+#include "datensatz.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <vector>
+
+namespace tvd {
+
+// Heading string for the record view ("|" between columns, a leading ">"
+// right-aligns) and the column widths in twips; -1 means the view's default.
+struct Spaltenkopf {
+    QString text;
+    std::vector<int> breiten;
+
+    // The heading cells without their alignment marks.
+    QStringList zellen() const;
+};
+
+// The loaded measurement table: the rows left by loading and filtering, the
+// bidirectional flag, and the decoded records of the whole file, from which the
+// decoded text is written on demand and from which reload rebuilds the rows.
+class Datentabelle
+{
+public:
+    // Record count N; 0 for the empty table.
+    int anzahl() const { return static_cast<int>(m_zeilen.size()); }
+    // Rows of the view below the heading: none before the first load, the one
+    // blank row of an empty table, otherwise N.
+    int sichtbareZeilen() const { return m_zeilen.empty() ? (m_geladen ? 1 : 0) : anzahl(); }
+    bool istLeer() const { return m_zeilen.empty(); }
+    int spaltenanzahl() const { return m_bidirektional ? 5 : 4; }
+
+    bool istBidirektional() const { return m_bidirektional; }
+    void setzeBidirektional(bool b) { m_bidirektional = b; }
+
+    // Cell text, row 1..N, column 0..4; empty outside the table.
+    QString zelle(int zeile, int spalte) const;
+    // Writes one data row as the filtered export does (each cell followed by
+    // TAB, CR LF) into out; returns the end. Needs room for 32 bytes.
+    char *exportzeileSchreiben(char *out, const Datensatz &d) const;
+
+    // The rows in table order; the filter, the statistics and the diagrams read these.
+    const std::vector<Datensatz> &zeilen() const { return m_zeilen; }
+
+    // Replaces the decoded records kept beside the table (a decode).
+    void setzeDekodiert(std::vector<Datensatz> datensaetze);
+    const std::vector<Datensatz> &dekodiert() const { return *m_dekodiert; }
+    bool hatDekodiertenText() const { return !m_dekodiert->empty(); }
+    // The decoded text of the whole file, byte for byte as the decoder defines it.
+    QByteArray dekodierterText() const;
+
+    // Rebuilds the rows from the decoded records, in file order.
+    void ladeAusDekodiert();
+
+    void markieren(int zeile);
+    int markierteAnzahl() const;
+    // Removes the marked rows and leaves the rest in date-and-time order; when
+    // every row is marked the table becomes empty.
+    void markierteEntfernen();
+    // The one-blank-row table.
+    void leeren();
+
+    void nachV1Sortieren();
+    void nachDatumZeitSortieren();
+    bool istNachDatumZeitSortiert() const;
+
+private:
+    std::vector<Datensatz> m_zeilen;
+    std::shared_ptr<const std::vector<Datensatz>> m_dekodiert = std::make_shared<const std::vector<Datensatz>>();
+    bool m_bidirektional = false;
+    bool m_geladen = false;
+};
+
+// The decoded text of a sequence of records: per record TAB, date, TAB, time,
+// TAB, V1, TAB, V2 (empty for "-"), TAB, direction, CR LF.
+QByteArray dekodierterText(const std::vector<Datensatz> &datensaetze);
+
+}  // namespace tvd

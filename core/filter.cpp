@@ -1,0 +1,127 @@
+#include "filter.h"
+
+#include "datentabelle.h"
+#include "kalender.h"
+#include "regional.h"
+
+namespace tvd {
+
+FilterWerte Einstellungen_Init()
+{
+    FilterWerte w;
+    w.zeitVon = QStringLiteral("00:00");
+    w.zeitBis = QStringLiteral("23:59");
+    w.starttag = 1;
+    w.endtag = 7;
+    w.vmin = QStringLiteral("0");
+    w.vmax = QStringLiteral("254");
+    w.richtung = QStringLiteral("+-");
+    return w;
+}
+
+FilterWerte filterwerteFuer(const Zeitraum &zeitraum)
+{
+    FilterWerte w = Einstellungen_Init();
+    w.startdatum = zeitraum.startdatum.value_or(QDate());
+    w.startzeit = zeitraum.startzeit;
+    w.enddatum = zeitraum.enddatum.value_or(QDate());
+    w.endzeit = zeitraum.endzeit;
+    return w;
+}
+
+namespace {
+
+void fortschrittMelden(const Fortschritt &f, size_t zeile, size_t n)
+{
+    if (f && zeile % 100 == 0)
+        f(static_cast<int>(static_cast<double>(zeile) / static_cast<double>(n + 1) * 100.0));
+}
+
+}  // namespace
+
+FilterErgebnis filtern(Datentabelle &tabelle, const FilterWerte &werte, const Regional &regional,
+                       const Fortschritt &fortschritt)
+{
+    FilterErgebnis e;
+    if (tabelle.istLeer())
+        return e;
+
+    const auto startzeit = uhrzeitLesen(werte.startzeit);
+    const auto endzeit = uhrzeitLesen(werte.endzeit);
+    const auto von = uhrzeitLesen(werte.zeitVon);
+    const auto bis = uhrzeitLesen(werte.zeitBis);
+    const auto vmin = regional.int16Lesen(werte.vmin);
+    const auto vmax = regional.int16Lesen(werte.vmax);
+    if (!startzeit || !endzeit || !von || !bis || !vmin || !vmax || !werte.startdatum.isValid()
+        || !werte.enddatum.isValid() || werte.starttag < 1 || werte.starttag > 7 || werte.endtag < 1
+        || werte.endtag > 7) {
+        e.ungueltig = true;
+        return e;
+    }
+
+    // Direction stage.
+    if (tabelle.istBidirektional() && werte.richtung != QLatin1String("+-")) {
+        const bool plusBleibt = werte.richtung == QLatin1String("+");
+        const bool minusBleibt = werte.richtung == QLatin1String("-");
+        const int n = tabelle.anzahl();
+        for (int z = 1; z <= n; ++z) {
+            fortschrittMelden(fortschritt, static_cast<size_t>(z), static_cast<size_t>(n));
+            const bool minus = tabelle.zeilen()[static_cast<size_t>(z - 1)].istMinus();
+            if (minus ? !minusBleibt : !plusBleibt)
+                tabelle.markieren(z);
+        }
+        if (tabelle.markierteAnzahl() == n)
+            tabelle.leeren();
+        else
+            tabelle.markierteEntfernen();
+    }
+    if (tabelle.istLeer())
+        return e;
+
+    // Main stage. Times compare in seconds of the day: the controls may carry
+    // seconds, the records are whole minutes.
+    const int32_t startTag = ausQDate(werte.startdatum);
+    const int32_t endTag = ausQDate(werte.enddatum);
+    const bool zeitUmbruch = *von > *bis;
+    const bool tagUmbruch = werte.endtag < werte.starttag;
+    const int vonS = *von, bisS = *bis, startS = *startzeit, endS = *endzeit;
+    const int vMin = *vmin, vMax = *vmax;
+    const int tagVon = werte.starttag, tagBis = werte.endtag;
+
+    const size_t n = static_cast<size_t>(tabelle.anzahl());
+    size_t markiert = 0;
+    for (size_t i = 0; i < n; ++i) {
+        fortschrittMelden(fortschritt, i + 1, n);
+        const Datensatz &d = tabelle.zeilen()[i];
+        const int s = d.minute() * 60;
+        bool behalten = (d.tag > startTag || (d.tag == startTag && s >= startS))
+                        && (d.tag < endTag || (d.tag == endTag && s <= endS));
+        if (behalten)
+            behalten = zeitUmbruch ? (s >= vonS || s <= bisS) : (s >= vonS && s <= bisS);
+        if (behalten)
+            behalten = d.v1 >= vMin && d.v1 <= vMax;
+        if (behalten) {
+            const int w = wochentag(d.tag);
+            behalten = tagUmbruch ? (w >= tagVon || w <= tagBis) : (w >= tagVon && w <= tagBis);
+        }
+        if (!behalten) {
+            tabelle.markieren(static_cast<int>(i + 1));
+            ++markiert;
+        }
+    }
+    if (markiert == n)
+        tabelle.leeren();
+    else
+        tabelle.markierteEntfernen();
+    return e;
+}
+
+std::optional<Zeitraum> Neu_laden(Datentabelle &tabelle)
+{
+    if (!tabelle.hatDekodiertenText())
+        return std::nullopt;
+    tabelle.ladeAusDekodiert();
+    return zeitraumDerTabelle(tabelle);
+}
+
+}  // namespace tvd

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+namespace tvd {
+
+// The ISO 639-1 code behind one of the program's language codes ("CZ" is "cs",
+// "SE" is "sv"); empty for German, the built-in language, and for unknown codes.
+QString isoSprachcode(const QString &programmcode);
+
+// Installs the translator of the program's language code in the application,
+// replacing the one installed before. German and unknown codes leave the
+// built-in German texts. Returns false when a translation was expected but
+// could not be loaded.
+bool spracheInstallieren(const QString &programmcode);
+
+}  // namespace tvd

@@ -1,0 +1,110 @@
+#include "statistik.h"
+
+#include "datentabelle.h"
+#include "regional.h"
+#include "runden.h"
+#include "texte.h"
+
+#include <array>
+#include <cmath>
+
+namespace tvd {
+
+int64_t perzentilRang(int x, int64_t n)
+{
+    const double k = std::nearbyint(static_cast<double>(x) / 100.0 * static_cast<double>(n));
+    const int64_t r = static_cast<int64_t>(k);
+    return r == 0 ? 1 : r;
+}
+
+StatistikErgebnis Statistik(Datentabelle &tabelle, int x, const QString &verlaubt, const Regional &regional,
+                            const GrosseTabelleFrage &frage, const Fortschritt &fortschritt)
+{
+    StatistikErgebnis e;
+    const QString null = QStringLiteral("0");
+    const int64_t n = tabelle.anzahl();
+
+    if (n >= kFrageAbAnzahl) {
+        e.gefragt = true;
+        if (!frage || !frage()) {
+            e.anzdFzge = QString::number(n);
+            e.vd = e.v85 = e.vmax = e.vred = e.vuebertretung = null;
+            return e;
+        }
+    }
+    if (n == 0) {
+        e.anzdFzge = e.vd = e.v85 = e.vmax = e.vred = e.vuebertretung = null;
+        return e;
+    }
+    e.anzdFzge = QString::number(n);
+
+    int64_t erlaubt = 0;
+    if (const auto a = regional.ganzzahlLesen(verlaubt))
+        erlaubt = *a;
+    else
+        ++e.beeps;
+
+    // One pass: the sums, and a histogram of V1 that stands for the sort by V1
+    // (rank and maximum are read from it).
+    std::array<int64_t, 256> haeufigkeit{};
+    int64_t s1 = 0, s1r = 0, s2r = 0, nr = 0, nue = 0;
+    size_t zeile = 0;
+    for (const Datensatz &d : tabelle.zeilen()) {
+        ++zeile;
+        if (fortschritt && zeile % 100 == 1 && zeile > 100)
+            fortschritt(static_cast<int>(static_cast<double>(zeile) / static_cast<double>(n + 1) * 100.0));
+        ++haeufigkeit[d.v1];
+        s1 += d.v1;
+        if (d.hatV2()) {
+            s1r += d.v1;
+            s2r += d.v2;
+            ++nr;
+        }
+    }
+    for (int v = 0; v < 256; ++v) {
+        if (v > erlaubt)
+            nue += haeufigkeit[static_cast<size_t>(v)];
+    }
+
+    const QChar sep = regional.dezimaltrennzeichen();
+    e.vuebertretung = QString::number(rundeHalbGerade(nue * 100, n));
+    e.vred = nr == 0 ? null : einDezimalFormatieren(s1r - s2r, nr, sep);
+    e.vd = einDezimalFormatieren(s1, n, sep);
+
+    const int64_t k = perzentilRang(x, n);
+    int vmax = 0;
+    int64_t kumuliert = 0;
+    std::optional<int> vx;
+    for (int v = 0; v < 256; ++v) {
+        const int64_t h = haeufigkeit[static_cast<size_t>(v)];
+        if (h == 0)
+            continue;
+        vmax = v;
+        if (!vx && k >= 1 && kumuliert + h >= k)
+            vx = v;
+        kumuliert += h;
+    }
+    if (k < 1 || k > n || !vx)
+        ++e.beeps;
+    else
+        e.v85 = QString::number(*vx);
+    e.vmax = QString::number(vmax);
+
+    tabelle.nachDatumZeitSortieren();
+    return e;
+}
+
+ProzentAenderung VProzentBox_Change(const QString &text, int16_t altesX, const Regional &regional,
+                                    const StartfensterTexte &texte)
+{
+    ProzentAenderung a;
+    a.x = regional.int16Lesen(text).value_or(altesX);
+    a.bereichsmeldung = a.x <= 0 || a.x >= 100;
+    a.d1Titel = texte.titelVorX + text + texte.d1TitelNachX;
+    a.d6Titel = texte.titelVorX + text + texte.d6TitelNachX;
+    const QString xs = QString::number(a.x);
+    a.legV85 = QLatin1Char('V') + xs + QLatin1String(" ... ") + xs + texte.legendeNachX;
+    return a;
+}
+
+}  // namespace tvd

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "entpacken.h"
+
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+namespace tvd {
+
+class Datentabelle;
+class Regional;
+struct StartfensterTexte;
+
+// The captions of the statistics panel. A label left nullopt keeps its text
+// (its step failed).
+struct StatistikErgebnis {
+    std::optional<QString> anzdFzge;
+    std::optional<QString> vd;
+    std::optional<QString> v85;
+    std::optional<QString> vmax;
+    std::optional<QString> vred;
+    std::optional<QString> vuebertretung;
+    int beeps = 0;
+    bool gefragt = false;  // the large-table question was asked
+};
+
+// The answer to the large-table question: true for Yes.
+using GrosseTabelleFrage = std::function<bool()>;
+
+inline constexpr int kFrageAbAnzahl = 100000;
+
+// The x-percentile rank of N records: x ÷ 100 × N in double precision, rounded
+// with halves to even, 0 raised to 1. May lie outside 1..N.
+int64_t perzentilRang(int x, int64_t n);
+
+// Computes the panel from the table and leaves the table in date-and-time order.
+StatistikErgebnis Statistik(Datentabelle &tabelle, int x, const QString &verlaubt, const Regional &regional,
+                            const GrosseTabelleFrage &frage, const Fortschritt &fortschritt = {});
+
+// A change of the percentage box.
+struct ProzentAenderung {
+    int16_t x = 85;                  // the new x, or the old one when the text is no number
+    bool bereichsmeldung = false;    // "Wert muss zwischen 1 und 99 liegen!"
+    QString d1Titel;
+    QString d6Titel;
+    QString legV85;
+};
+
+ProzentAenderung VProzentBox_Change(const QString &text, int16_t altesX, const Regional &regional,
+                                    const StartfensterTexte &texte);
+
+}  // namespace tvd

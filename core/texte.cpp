@@ -1,0 +1,53 @@
+#include "texte.h"
+
+#include <QCoreApplication>
+
+namespace tvd {
+
+StartfensterTexte StartfensterTexte::anwenden(const QString &einheit)
+{
+    StartfensterTexte t;
+    t.einheit = einheit;
+    t.dateinameUnbenannt = QCoreApplication::translate("Startfenster", "Dateiname: unbenannt");
+    t.fortschrittEntpacken = QCoreApplication::translate("Startfenster", "Daten werden entpackt");
+    t.ungueltigText = QCoreApplication::translate("Startfenster", "Diese Datei hat kein gültiges TVD-Format !");
+    t.ungueltigTitel = QCoreApplication::translate("Startfenster", "Öffnen nicht möglich!");
+    t.infoErsteZeile = QCoreApplication::translate("Startfenster", "Messungen wurden gestartet:");
+    t.infoSpaltenkoepfe = QCoreApplication::translate("Startfenster", "am:               um:");
+    t.infoAnzahlKopf = QCoreApplication::translate("Startfenster", "Anzahl der Datensätze:");
+    t.infoTitel = QCoreApplication::translate("Startfenster", "Datei - Information");
+    t.fortschrittRichtung = QCoreApplication::translate("Startfenster", "Fahrtrichtung wird gefiltert");
+    t.fortschrittLoeschen = QCoreApplication::translate("Startfenster", "Datensätze werden gelöscht");
+    t.fortschrittFiltern = QCoreApplication::translate("Startfenster", "Datensätze werden gefiltert");
+    t.filterUngueltig = QCoreApplication::translate("Startfenster", "Filterwerte sind ungültig!");
+    t.frageZeile1 = QCoreApplication::translate("Startfenster", "Soll die Statistik sofort berechnet werden?");
+    t.frageZeile2 = QCoreApplication::translate("Startfenster", "Die Datenbank enthält mehr als 100.000 Datensätze, die Berechnung kann mehr als eine Minute dauern!");
+    t.frageJa = QCoreApplication::translate("Startfenster", "Ja - Statistik sofort berechnen.");
+    t.frageNein = QCoreApplication::translate("Startfenster", "Nein - Die Daten werden vorher gefiltert.");
+    t.frageTitel = QCoreApplication::translate("Startfenster", "Statistikberechnung");
+    t.fortschrittStatistik = QCoreApplication::translate("Startfenster", "Durchschnittsgeschwindigkeit wird errechnet");
+    t.prozentBereichText = QCoreApplication::translate("Startfenster", "Wert muss zwischen 1 und 99 liegen!");
+    t.prozentBereichTitel = QCoreApplication::translate("Startfenster", "VProzent");
+    t.titelVorX = QCoreApplication::translate("Startfenster", "Vd, V");
+    t.d1TitelNachX = QCoreApplication::translate("Startfenster", ", Vmax vs. Uhrzeit");
+    t.d6TitelNachX = QCoreApplication::translate("Startfenster", ", Vmax, Anzahl der Messwerte vs. Wochentag");
+    t.legendeNachX = QCoreApplication::translate("Startfenster", "% der Fahrzeuge fahren langsamer");
+    t.kopfBidirektional = QCoreApplication::translate("Startfenster", ">Datum|>Zeit|>V1|>V2|>Rtg.");
+    t.kopfEinfach = QCoreApplication::translate("Startfenster", ">Datum|>Uhrzeit|>V1 (%1)|>V2 (%1)").arg(einheit);
+    return t;
+}
+
+QString StartfensterTexte::frageText() const
+{
+    return frageZeile1 + QLatin1String("\r\n") + frageZeile2 + QLatin1String("\r\n") + frageJa
+           + QLatin1String("\r\n") + frageNein;
+}
+
+Spaltenkopf StartfensterTexte::spaltenkopf(bool bidirektional) const
+{
+    if (bidirektional)
+        return {kopfBidirektional, {880, 540, 600, 600, -1}};
+    return {kopfEinfach, {880, 570, -1, -1}};
+}
+
+}  // namespace tvd

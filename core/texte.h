@@ -1,0 +1,51 @@
+#pragma once
+
+#include "datentabelle.h"
+
+#include <QString>
+
+namespace tvd {
+
+// The message texts of the main window in the current language, composed with
+// the unit and x when they are applied. German is built in; other languages come
+// from the translator installed for the program (see sprache.h).
+struct StartfensterTexte {
+    QString einheit = QStringLiteral("km/h");
+
+    QString dateinameUnbenannt;
+    QString fortschrittEntpacken;
+    QString ungueltigText;
+    QString ungueltigTitel;
+    QString infoErsteZeile;
+    QString infoSpaltenkoepfe;
+    QString infoAnzahlKopf;
+    QString infoTitel;
+    QString fortschrittRichtung;
+    QString fortschrittLoeschen;
+    QString fortschrittFiltern;
+    QString filterUngueltig;
+    QString frageZeile1;
+    QString frageZeile2;
+    QString frageJa;
+    QString frageNein;
+    QString frageTitel;
+    QString fortschrittStatistik;
+    QString prozentBereichText;
+    QString prozentBereichTitel;
+    QString titelVorX;
+    QString d1TitelNachX;
+    QString d6TitelNachX;
+    QString legendeNachX;
+    QString kopfBidirektional;
+    QString kopfEinfach;  // composed with the unit
+
+    // Fills every text in the language of the installed translator.
+    static StartfensterTexte anwenden(const QString &einheit);
+
+    // The four lines of the large-table question joined by CR LF.
+    QString frageText() const;
+    // The heading string and column widths of the record view for the flag.
+    Spaltenkopf spaltenkopf(bool bidirektional) const;
+};
+
+}  // namespace tvd
