@@ -1,0 +1,350 @@
+#include "befehle.h"
+
+#include "datentabelle.h"
+#include "entpacken.h"
+#include "filter.h"
+#include "regional.h"
+#include "sprache.h"
+#include "statistik.h"
+#include "tabelle_laden.h"
+#include "texte.h"
+#include "verkehrsgenerator.h"
+
+#include <QFile>
+#include <QHash>
+#include <QSaveFile>
+#include <optional>
+
+namespace tvd {
+
+QByteArray cliBenutzung()
+{
+    return QByteArrayLiteral(
+        "Usage: tvd-cli COMMAND FILE [OPTIONS]\n"
+        "\n"
+        "Commands:\n"
+        "  decode FILE                      the decoded text of a .TVD file\n"
+        "  runs FILE                        the measurement runs: date, time, TAB, count\n"
+        "  stats FILE [FILTER] [--percent X] [--allowed A]\n"
+        "                                   the statistics panel: count, Vd, Vx, Vmax, Vred, speeding\n"
+        "  table FILE [FILTER]              the table as the export of filtered records writes it\n"
+        "  generate OUT [--seed S] [--days D] [--per-day M] [--bidirectional] [--runs R]\n"
+        "               [--start YYYY-MM-DD]\n"
+        "                                   writes a .TVD file of generated traffic\n"
+        "\n"
+        "Options of every command reading FILE:\n"
+        "  --locale NAME      regional settings (de_DE, en_US, ...; default: the system's)\n"
+        "  --language CODE    language of the texts: DE, EN, CZ, FR, IT, NL, SE, HU, ES (default DE)\n"
+        "  --unit km/h|mph    unit label of headings (default km/h)\n"
+        "\n"
+        "FILTER (any of them runs the filter; the others keep their defaults):\n"
+        "  --start-date YYYY-MM-DD --start-time hh:mm --end-date YYYY-MM-DD --end-time hh:mm\n"
+        "  --time-from hh:mm --time-to hh:mm --weekday-from 1..7 --weekday-to 1..7\n"
+        "  --vmin N --vmax N --direction +|-|+-\n"
+        "\n"
+        "Exit status: 0 success, 1 file cannot be read or written, 2 bad usage,\n"
+        "3 not a valid .TVD file.\n");
+}
+
+namespace {
+
+QByteArray lokal(const QString &s)
+{
+    return s.toUtf8();
+}
+
+struct Aufruf {
+    QString befehl;
+    QString datei;
+    QHash<QString, QString> werte;
+    bool bidirektional = false;
+};
+
+// The options each command takes; true when the option has a value.
+const QHash<QString, bool> &optionenVon(const QString &befehl)
+{
+    static const QHash<QString, bool> gemeinsam = {
+        {QStringLiteral("--locale"), true}, {QStringLiteral("--language"), true}, {QStringLiteral("--unit"), true}};
+    static const QStringList filter = {
+        QStringLiteral("--start-date"), QStringLiteral("--start-time"), QStringLiteral("--end-date"),
+        QStringLiteral("--end-time"),   QStringLiteral("--time-from"),  QStringLiteral("--time-to"),
+        QStringLiteral("--weekday-from"), QStringLiteral("--weekday-to"), QStringLiteral("--vmin"),
+        QStringLiteral("--vmax"),       QStringLiteral("--direction")};
+    static const QHash<QString, bool> einfach = gemeinsam;
+    static const QHash<QString, bool> tabelle = [] {
+        QHash<QString, bool> o = gemeinsam;
+        for (const QString &f : filter)
+            o.insert(f, true);
+        return o;
+    }();
+    static const QHash<QString, bool> stats = [] {
+        QHash<QString, bool> o = tabelle;
+        o.insert(QStringLiteral("--percent"), true);
+        o.insert(QStringLiteral("--allowed"), true);
+        return o;
+    }();
+    static const QHash<QString, bool> generate = {
+        {QStringLiteral("--seed"), true}, {QStringLiteral("--days"), true},
+        {QStringLiteral("--per-day"), true}, {QStringLiteral("--bidirectional"), false},
+        {QStringLiteral("--runs"), true}, {QStringLiteral("--start"), true}};
+    static const QHash<QString, bool> keine;
+    if (befehl == QLatin1String("decode") || befehl == QLatin1String("runs"))
+        return einfach;
+    if (befehl == QLatin1String("table"))
+        return tabelle;
+    if (befehl == QLatin1String("stats"))
+        return stats;
+    if (befehl == QLatin1String("generate"))
+        return generate;
+    return keine;
+}
+
+// Parses the command line; on failure returns the reason.
+std::optional<QString> zerlegen(const QStringList &args, Aufruf &a)
+{
+    if (args.isEmpty())
+        return QStringLiteral("no command given");
+    a.befehl = args.front();
+    const auto &optionen = optionenVon(a.befehl);
+    if (optionen.isEmpty())
+        return QStringLiteral("unknown command '%1'").arg(a.befehl);
+    for (qsizetype i = 1; i < args.size(); ++i) {
+        const QString &arg = args[i];
+        if (arg.startsWith(QLatin1String("--"))) {
+            const auto it = optionen.constFind(arg);
+            if (it == optionen.cend())
+                return QStringLiteral("unknown option '%1' for %2").arg(arg, a.befehl);
+            if (!it.value()) {
+                a.bidirektional = true;
+                continue;
+            }
+            if (i + 1 >= args.size())
+                return QStringLiteral("option '%1' needs a value").arg(arg);
+            if (a.werte.contains(arg))
+                return QStringLiteral("option '%1' given twice").arg(arg);
+            a.werte.insert(arg, args[++i]);
+        } else if (a.datei.isNull()) {
+            a.datei = arg;
+        } else {
+            return QStringLiteral("unexpected argument '%1'").arg(arg);
+        }
+    }
+    if (a.datei.isEmpty())
+        return QStringLiteral("no file given");
+    return std::nullopt;
+}
+
+std::optional<int> ganzzahlOption(const Aufruf &a, const QString &name, int min, int max, int vorgabe, QString &grund)
+{
+    if (!a.werte.contains(name))
+        return vorgabe;
+    bool ok = false;
+    const int v = a.werte.value(name).toInt(&ok);
+    if (!ok || v < min || v > max) {
+        grund = QStringLiteral("%1 must be a whole number from %2 to %3").arg(name).arg(min).arg(max);
+        return std::nullopt;
+    }
+    return v;
+}
+
+std::optional<QDate> datumOption(const Aufruf &a, const QString &name, QString &grund)
+{
+    const QDate d = QDate::fromString(a.werte.value(name), QStringLiteral("yyyy-MM-dd"));
+    if (!d.isValid())
+        grund = QStringLiteral("%1 must be a date YYYY-MM-DD").arg(name);
+    return d.isValid() ? std::optional<QDate>(d) : std::nullopt;
+}
+
+int generieren(const Aufruf &a, QByteArray &fehler)
+{
+    GeneratorOptionen o;
+    QString grund;
+    const auto tage = ganzzahlOption(a, QStringLiteral("--days"), 1, 3650, o.tage, grund);
+    const auto proTag = ganzzahlOption(a, QStringLiteral("--per-day"), 0, 1000000, o.proTag, grund);
+    const auto laeufe = ganzzahlOption(a, QStringLiteral("--runs"), 1, 1000, o.laeufe, grund);
+    if (a.werte.contains(QStringLiteral("--seed"))) {
+        bool ok = false;
+        o.seed = a.werte.value(QStringLiteral("--seed")).toULongLong(&ok);
+        if (!ok)
+            grund = QStringLiteral("--seed must be a whole number");
+    }
+    if (a.werte.contains(QStringLiteral("--start"))) {
+        if (const auto d = datumOption(a, QStringLiteral("--start"), grund))
+            o.start = *d;
+    }
+    if (!tage || !proTag || !laeufe || !grund.isEmpty()) {
+        fehler += lokal(QStringLiteral("tvd-cli: %1\n").arg(grund)) + cliBenutzung();
+        return kFalscheBenutzung;
+    }
+    o.tage = *tage;
+    o.proTag = *proTag;
+    o.laeufe = *laeufe;
+    o.bidirektional = a.bidirektional;
+    if (o.start.year() < 1930 || o.start.addDays(o.tage).year() > 2029) {
+        fehler += "tvd-cli: the device's dates run from 1930 to 2029\n" + cliBenutzung();
+        return kFalscheBenutzung;
+    }
+    const QByteArray bytes = verkehrErzeugen(o);
+    QSaveFile datei(a.datei);
+    if (!datei.open(QIODevice::WriteOnly) || datei.write(bytes) != bytes.size() || !datei.commit()) {
+        fehler += lokal(QStringLiteral("tvd-cli: cannot write %1: %2\n").arg(a.datei, datei.errorString()));
+        return kNichtLesbar;
+    }
+    return kOk;
+}
+
+}  // namespace
+
+int cliAusfuehren(const QStringList &argumente, QByteArray &aus, QByteArray &fehler)
+{
+    if (argumente.size() == 1 && (argumente[0] == QLatin1String("--help") || argumente[0] == QLatin1String("-h"))) {
+        aus += cliBenutzung();
+        return kOk;
+    }
+    Aufruf a;
+    if (const auto grund = zerlegen(argumente, a)) {
+        fehler += lokal(QStringLiteral("tvd-cli: %1\n").arg(*grund)) + cliBenutzung();
+        return kFalscheBenutzung;
+    }
+    if (a.befehl == QLatin1String("generate"))
+        return generieren(a, fehler);
+
+    // Settings every reading command shares.
+    QString grund;
+    QLocale locale = QLocale::system();
+    if (a.werte.contains(QStringLiteral("--locale"))) {
+        const QString name = a.werte.value(QStringLiteral("--locale"));
+        locale = QLocale(name);
+        if (locale.language() == QLocale::C && name != QLatin1String("C"))
+            grund = QStringLiteral("unknown locale '%1'").arg(name);
+    }
+    const QString sprache = a.werte.value(QStringLiteral("--language"), QStringLiteral("DE"));
+    if (sprache != QLatin1String("DE") && isoSprachcode(sprache).isEmpty())
+        grund = QStringLiteral("unknown language code '%1'").arg(sprache);
+    const QString einheit = a.werte.value(QStringLiteral("--unit"), QStringLiteral("km/h"));
+    if (einheit != QLatin1String("km/h") && einheit != QLatin1String("mph"))
+        grund = QStringLiteral("--unit must be km/h or mph");
+
+    static const QStringList filterOptionen = {
+        QStringLiteral("--start-date"), QStringLiteral("--start-time"), QStringLiteral("--end-date"),
+        QStringLiteral("--end-time"),   QStringLiteral("--time-from"),  QStringLiteral("--time-to"),
+        QStringLiteral("--weekday-from"), QStringLiteral("--weekday-to"), QStringLiteral("--vmin"),
+        QStringLiteral("--vmax"),       QStringLiteral("--direction")};
+    bool filterLaeuft = false;
+    for (const QString &f : filterOptionen)
+        filterLaeuft = filterLaeuft || a.werte.contains(f);
+    std::optional<QDate> startdatum, enddatum;
+    if (a.werte.contains(QStringLiteral("--start-date")))
+        startdatum = datumOption(a, QStringLiteral("--start-date"), grund);
+    if (a.werte.contains(QStringLiteral("--end-date")))
+        enddatum = datumOption(a, QStringLiteral("--end-date"), grund);
+    const auto starttag = ganzzahlOption(a, QStringLiteral("--weekday-from"), 1, 7, 1, grund);
+    const auto endtag = ganzzahlOption(a, QStringLiteral("--weekday-to"), 1, 7, 7, grund);
+    if (!grund.isEmpty()) {
+        fehler += lokal(QStringLiteral("tvd-cli: %1\n").arg(grund)) + cliBenutzung();
+        return kFalscheBenutzung;
+    }
+
+    spracheInstallieren(sprache);
+    const Regional regional(locale);
+    const StartfensterTexte texte = StartfensterTexte::anwenden(einheit);
+
+    QFile datei(a.datei);
+    if (!datei.open(QIODevice::ReadOnly)) {
+        fehler += lokal(QStringLiteral("tvd-cli: cannot read %1: %2\n").arg(a.datei, datei.errorString()));
+        return kNichtLesbar;
+    }
+    const QByteArray bytes = datei.readAll();
+    if (datei.error() != QFileDevice::NoError) {
+        fehler += lokal(QStringLiteral("tvd-cli: cannot read %1: %2\n").arg(a.datei, datei.errorString()));
+        return kNichtLesbar;
+    }
+
+    EntpackErgebnis e = entpacken(bytes);
+    if (!e.gueltig) {
+        fehler += lokal(texte.ungueltigTitel + QLatin1String(": ") + texte.ungueltigText + QLatin1Char('\n'));
+        return kUngueltigeDatei;
+    }
+    if (a.befehl == QLatin1String("runs")) {
+        aus += lokal(laufliste(e.laeufe, regional));
+        return kOk;
+    }
+    Datentabelle tabelle;
+    tabelle.setzeBidirektional(e.bidirektional);
+    tabelle.setzeDekodiert(std::move(e.datensaetze));
+    if (a.befehl == QLatin1String("decode")) {
+        aus += tabelle.dekodierterText();
+        return kOk;
+    }
+
+    const Zeitraum zeitraum = rtf_to_grid(tabelle);
+    if (filterLaeuft) {
+        FilterWerte w = filterwerteFuer(zeitraum);
+        const auto wert = [&a](const char *name, QString &ziel) {
+            const QString n = QString::fromLatin1(name);
+            if (a.werte.contains(n))
+                ziel = a.werte.value(n);
+        };
+        if (startdatum)
+            w.startdatum = *startdatum;
+        if (enddatum)
+            w.enddatum = *enddatum;
+        wert("--start-time", w.startzeit);
+        wert("--end-time", w.endzeit);
+        wert("--time-from", w.zeitVon);
+        wert("--time-to", w.zeitBis);
+        wert("--vmin", w.vmin);
+        wert("--vmax", w.vmax);
+        wert("--direction", w.richtung);
+        w.starttag = *starttag;
+        w.endtag = *endtag;
+        const FilterErgebnis f = filtern(tabelle, w, regional);
+        if (f.ungueltig) {
+            // The window shows this and filters nothing; a batch run stops
+            // rather than print unfiltered figures as if filtered.
+            fehler += lokal(texte.filterUngueltig + QLatin1Char('\n'));
+            return kFalscheBenutzung;
+        }
+    }
+
+    int16_t x = 85;
+    if (a.werte.contains(QStringLiteral("--percent"))) {
+        const ProzentAenderung p = VProzentBox_Change(a.werte.value(QStringLiteral("--percent")), x, regional, texte);
+        x = p.x;
+        if (p.bereichsmeldung)
+            fehler += lokal(texte.prozentBereichTitel + QLatin1String(": ") + texte.prozentBereichText + QLatin1Char('\n'));
+    }
+    const QString verlaubt = a.werte.value(QStringLiteral("--allowed"), QStringLiteral("250"));
+    const StatistikErgebnis s = Statistik(tabelle, x, verlaubt, regional, [] { return true; });
+
+    if (a.befehl == QLatin1String("stats")) {
+        // A label whose step failed keeps its caption; before any run that is
+        // the panel's initial "0" (and "0,0" for the two means).
+        const QString null = QStringLiteral("0");
+        const QString nullKomma = QStringLiteral("0,0");
+        const std::pair<const char *, QString> zeilen[] = {
+            {"count", s.anzdFzge.value_or(null)}, {"Vd", s.vd.value_or(nullKomma)},
+            {"Vx", s.v85.value_or(null)},         {"Vmax", s.vmax.value_or(null)},
+            {"Vred", s.vred.value_or(nullKomma)}, {"speeding", s.vuebertretung.value_or(null)}};
+        for (const auto &[name, wert] : zeilen)
+            aus += QByteArray(name) + '\t' + lokal(wert) + "\r\n";
+        return kOk;
+    }
+
+    // table: heading row and rows, each cell followed by TAB; nothing for the
+    // empty table, as the export writes no file then.
+    if (tabelle.istLeer())
+        return kOk;
+    for (const QString &kopf : texte.spaltenkopf(tabelle.istBidirektional()).zellen())
+        aus += lokal(kopf) + '\t';
+    aus += "\r\n";
+    const qsizetype anfang = aus.size();
+    aus.resize(anfang + static_cast<qsizetype>(tabelle.anzahl()) * 32);
+    char *out = aus.data() + anfang;
+    for (const Datensatz &d : tabelle.zeilen())
+        out = tabelle.exportzeileSchreiben(out, d);
+    aus.truncate(out - aus.constData());
+    return kOk;
+}
+
+}  // namespace tvd

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QByteArray>
+#include <QStringList>
+
+namespace tvd {
+
+// Exit codes of tvd-cli.
+enum Ausgang : int {
+    kOk = 0,
+    kNichtLesbar = 1,
+    kFalscheBenutzung = 2,
+    kUngueltigeDatei = 3,
+};
+
+// Runs one tvd-cli command line (without the program name). What the command
+// writes to standard output and standard error is appended to aus and fehler.
+int cliAusfuehren(const QStringList &argumente, QByteArray &aus, QByteArray &fehler);
+
+QByteArray cliBenutzung();
+
+}  // namespace tvd

@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds everything once and runs every test through
+# CTest; then the logic tests again under AddressSanitizer and
+# UndefinedBehaviorSanitizer (clang), and a brief libFuzzer run of the decoder.
+set -euo pipefail
+cd "$(dirname "$0")"
+top=$PWD
+
+scripts/install_deps.sh
+
+jobs=$(nproc)
+
+echo "== Release build and tests"
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DTVD_TESTS=ON -DTVD_BENCH=ON >/dev/null
+cmake --build build -j "$jobs"
+ctest --test-dir build --output-on-failure -j "$jobs"
+
+echo "== Logic tests under AddressSanitizer and UndefinedBehaviorSanitizer, decoder fuzzing"
+CC=clang CXX=clang++ cmake -S . -B build-san -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DTVD_LOGIC_ONLY=ON -DTVD_TESTS=ON -DTVD_FUZZ=ON -DTVD_SANITIZE=address,undefined >/dev/null
+cmake --build build-san -j "$jobs"
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+export LSAN_OPTIONS=suppressions=$top/scripts/lsan.supp
+ctest --test-dir build-san --output-on-failure -j "$jobs"
+
+corpus=build-san/fuzz/corpus
+mkdir -p "$corpus"
+cp tests/fixtures/*.TVD examples/*.TVD "$corpus"/ 2>/dev/null || true
+build-san/fuzz/entpacken_fuzz -max_total_time="${TVD_FUZZ_SECONDS:-60}" -max_len=4096 -timeout=10 \
+    -print_final_stats=1 "$corpus" 2>&1 | tail -n 12
+
+echo "== All tests passed"

@@ -1,0 +1,225 @@
+#include "befehle.h"
+#include "kodieren.h"
+#include "kalender.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace tvd;
+
+struct Lauf {
+    int code;
+    QByteArray aus;
+    QByteArray fehler;
+};
+
+Lauf cli(QStringList args)
+{
+    Lauf l;
+    l.code = cliAusfuehren(args, l.aus, l.fehler);
+    return l;
+}
+
+class CliTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(m_dir.isValid()); }
+
+    QString datei(const QString &name, const QByteArray &bytes)
+    {
+        const QString pfad = m_dir.filePath(name);
+        QFile f(pfad);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        return pfad;
+    }
+
+    // 2007-11-19 (a Monday) 08:15, four "+" vehicles.
+    QString vierFahrzeuge()
+    {
+        TvdSchreiber s;
+        s.start(2007, 11, 19, 8, 15);
+        s.messung(5, 50, 45);
+        s.messung(6, 60, 55);
+        s.messung(7, 70, 65);
+        s.messung(8, 80, 75);
+        return datei(QStringLiteral("vier.TVD"), s.bytes());
+    }
+
+    // One "+" and one "-" vehicle, then a second run with none.
+    QString zweiRichtungen()
+    {
+        TvdSchreiber s;
+        s.start(2007, 11, 21, 8, 0);
+        s.messung(17, 57, 49);
+        s.messung(18, 44, 0, true);
+        s.start(2007, 11, 22, 9, 30);
+        return datei(QStringLiteral("zwei.TVD"), s.bytes());
+    }
+
+    QTemporaryDir m_dir;
+};
+
+TEST_F(CliTest, DecodeWritesTheDecodedTextByteForByte)
+{
+    const Lauf l = cli({QStringLiteral("decode"), zweiRichtungen()});
+    EXPECT_EQ(l.code, kOk);
+    EXPECT_EQ(l.aus, QByteArray("\t2007-11-21\t08:17\t57\t49\t+\r\n"
+                                "\t2007-11-21\t08:18\t44\t\t-\r\n"));
+    EXPECT_TRUE(l.fehler.isEmpty());
+}
+
+TEST_F(CliTest, RunsListsDateTimeAndCountPerRunInTheLocale)
+{
+    const QString f = zweiRichtungen();
+    EXPECT_EQ(cli({QStringLiteral("runs"), f, QStringLiteral("--locale"), QStringLiteral("de_DE")}).aus,
+              QByteArray("21.11.2007  08:00\t2\r\n22.11.2007  09:30\t0\r\n"));
+    EXPECT_EQ(cli({QStringLiteral("runs"), f, QStringLiteral("--locale"), QStringLiteral("en_US")}).aus,
+              QByteArray("11/21/2007  08:00\t2\r\n11/22/2007  09:30\t0\r\n"));
+}
+
+TEST_F(CliTest, StatsReadsOptionsAsTheFieldsInTheChosenLocale)
+{
+    const QString f = vierFahrzeuge();
+    struct Fall {
+        QStringList optionen;
+        QByteArray erwartet;
+    };
+    const Fall faelle[] = {
+        {{QStringLiteral("--locale"), QStringLiteral("de_DE"), QStringLiteral("--allowed"), QStringLiteral("65")},
+         "count\t4\r\nVd\t65,0\r\nVx\t70\r\nVmax\t80\r\nVred\t5,0\r\nspeeding\t50\r\n"},
+        // 59,5 rounds to the even 60, so 60 itself is not above it.
+        {{QStringLiteral("--locale"), QStringLiteral("de_DE"), QStringLiteral("--allowed"), QStringLiteral("59,5")},
+         "count\t4\r\nVd\t65,0\r\nVx\t70\r\nVmax\t80\r\nVred\t5,0\r\nspeeding\t50\r\n"},
+        // Under en_US "59,5" is no number: the allowed speed counts as 0.
+        {{QStringLiteral("--locale"), QStringLiteral("en_US"), QStringLiteral("--allowed"), QStringLiteral("59,5")},
+         "count\t4\r\nVd\t65.0\r\nVx\t70\r\nVmax\t80\r\nVred\t5.0\r\nspeeding\t100\r\n"},
+        {{QStringLiteral("--locale"), QStringLiteral("en_US"), QStringLiteral("--percent"), QStringLiteral("10")},
+         "count\t4\r\nVd\t65.0\r\nVx\t50\r\nVmax\t80\r\nVred\t5.0\r\nspeeding\t0\r\n"},
+        {{QStringLiteral("--locale"), QStringLiteral("de_DE"), QStringLiteral("--vmin"), QStringLiteral("60"),
+          QStringLiteral("--allowed"), QStringLiteral("70")},
+         "count\t3\r\nVd\t70,0\r\nVx\t80\r\nVmax\t80\r\nVred\t5,0\r\nspeeding\t33\r\n"},
+        // A window that holds none of the vehicles empties the table.
+        {{QStringLiteral("--locale"), QStringLiteral("de_DE"), QStringLiteral("--time-from"), QStringLiteral("22:00"),
+          QStringLiteral("--time-to"), QStringLiteral("06:00")},
+         "count\t0\r\nVd\t0\r\nVx\t0\r\nVmax\t0\r\nVred\t0\r\nspeeding\t0\r\n"},
+    };
+    for (const Fall &fall : faelle) {
+        const Lauf l = cli(QStringList{QStringLiteral("stats"), f} + fall.optionen);
+        EXPECT_EQ(l.code, kOk) << fall.optionen.join(' ').toStdString();
+        EXPECT_EQ(l.aus, fall.erwartet) << fall.optionen.join(' ').toStdString();
+    }
+}
+
+TEST_F(CliTest, PercentOutOfRangeWarnsAndLeavesVxAtItsCaption)
+{
+    const Lauf l = cli({QStringLiteral("stats"), vierFahrzeuge(), QStringLiteral("--percent"), QStringLiteral("150"),
+                        QStringLiteral("--locale"), QStringLiteral("de_DE")});
+    EXPECT_EQ(l.code, kOk);
+    EXPECT_TRUE(l.aus.contains("Vx\t0\r\n"));
+    EXPECT_TRUE(l.fehler.contains("Wert muss zwischen 1 und 99 liegen!"));
+}
+
+TEST_F(CliTest, TableWritesHeadingAndRowsInTheLanguageAndUnit)
+{
+    const Lauf bidi = cli({QStringLiteral("table"), zweiRichtungen(), QStringLiteral("--direction"), QStringLiteral("+-")});
+    EXPECT_EQ(bidi.code, kOk);
+    EXPECT_EQ(bidi.aus, QByteArray("Datum\tZeit\tV1\tV2\tRtg.\t\r\n"
+                                   "2007-11-21\t08:17\t57\t49\t+\t\r\n"
+                                   "2007-11-21\t08:18\t44\t\t-\t\r\n"));
+
+    const Lauf en = cli({QStringLiteral("table"), vierFahrzeuge(), QStringLiteral("--language"), QStringLiteral("EN"),
+                         QStringLiteral("--unit"), QStringLiteral("mph"), QStringLiteral("--vmax"), QStringLiteral("60")});
+    EXPECT_EQ(en.code, kOk);
+    EXPECT_EQ(en.aus, QByteArray("Date\tTime\tV1 (mph)\tV2 (mph)\t\r\n"
+                                 "2007-11-19\t08:20\t50\t45\t\r\n"
+                                 "2007-11-19\t08:21\t60\t55\t\r\n"));
+
+    const Lauf minus = cli({QStringLiteral("table"), zweiRichtungen(), QStringLiteral("--direction"), QStringLiteral("-")});
+    EXPECT_EQ(minus.aus, QByteArray("Datum\tZeit\tV1\tV2\tRtg.\t\r\n2007-11-21\t08:18\t44\t\t-\t\r\n"));
+}
+
+TEST_F(CliTest, FailuresGiveTheirExitCodeAndAMessage)
+{
+    const QString gut = vierFahrzeuge();
+    const QString kurz = datei(QStringLiteral("kurz.TVD"), QByteArray("\xFE\x3B\x07\x08", 4) + "\x0F\x00");
+    struct Fall {
+        QStringList args;
+        int code;
+        QByteArray meldung;
+    };
+    const Fall faelle[] = {
+        {{}, kFalscheBenutzung, "Usage:"},
+        {{QStringLiteral("frobnicate"), gut}, kFalscheBenutzung, "unknown command"},
+        {{QStringLiteral("stats")}, kFalscheBenutzung, "no file given"},
+        {{QStringLiteral("decode"), gut, QStringLiteral("--vmin"), QStringLiteral("3")}, kFalscheBenutzung, "unknown option"},
+        {{QStringLiteral("stats"), gut, QStringLiteral("--unit"), QStringLiteral("m/s")}, kFalscheBenutzung, "--unit"},
+        {{QStringLiteral("stats"), gut, QStringLiteral("--locale"), QStringLiteral("xx_nowhere")}, kFalscheBenutzung, "unknown locale"},
+        {{QStringLiteral("stats"), gut, QStringLiteral("--language"), QStringLiteral("KL")}, kFalscheBenutzung, "unknown language"},
+        {{QStringLiteral("stats"), gut, QStringLiteral("--weekday-from"), QStringLiteral("8")}, kFalscheBenutzung, "--weekday-from"},
+        {{QStringLiteral("stats"), gut, QStringLiteral("--start-date"), QStringLiteral("2007-13-01")}, kFalscheBenutzung, "--start-date"},
+        {{QStringLiteral("stats"), gut, QStringLiteral("--allowed")}, kFalscheBenutzung, "needs a value"},
+        {{QStringLiteral("stats"), gut, QStringLiteral("--vmax"), QStringLiteral("abc")}, kFalscheBenutzung, "Filterwerte sind ungültig!"},
+        {{QStringLiteral("stats"), gut, QStringLiteral("--vmax"), QStringLiteral("40000")}, kFalscheBenutzung, "Filterwerte sind ungültig!"},
+        {{QStringLiteral("table"), gut, QStringLiteral("--time-from"), QStringLiteral("24:00")}, kFalscheBenutzung, "Filterwerte sind ungültig!"},
+        {{QStringLiteral("decode"), m_dir.filePath(QStringLiteral("fehlt.TVD"))}, kNichtLesbar, "cannot read"},
+        {{QStringLiteral("decode"), m_dir.path()}, kNichtLesbar, "cannot read"},
+        {{QStringLiteral("decode"), kurz}, kUngueltigeDatei, "Diese Datei hat kein gültiges TVD-Format !"},
+        {{QStringLiteral("stats"), kurz, QStringLiteral("--language"), QStringLiteral("EN")}, kUngueltigeDatei,
+         "This file has no TVD-format!"},
+        {{QStringLiteral("generate"), m_dir.filePath(QStringLiteral("g.TVD")), QStringLiteral("--days"), QStringLiteral("0")},
+         kFalscheBenutzung, "--days"},
+        {{QStringLiteral("generate"), m_dir.filePath(QStringLiteral("kein/ordner/g.TVD"))}, kNichtLesbar, "cannot write"},
+    };
+    for (const Fall &f : faelle) {
+        const Lauf l = cli(f.args);
+        const std::string was = f.args.join(' ').toStdString();
+        EXPECT_EQ(l.code, f.code) << was;
+        EXPECT_TRUE(l.aus.isEmpty()) << was;
+        EXPECT_TRUE(l.fehler.contains(f.meldung)) << was << ": " << l.fehler.toStdString();
+    }
+}
+
+TEST_F(CliTest, GenerateWritesAFileTheOtherCommandsRead)
+{
+    const QString pfad = m_dir.filePath(QStringLiteral("gen.TVD"));
+    const Lauf g = cli({QStringLiteral("generate"), pfad, QStringLiteral("--days"), QStringLiteral("3"),
+                        QStringLiteral("--per-day"), QStringLiteral("200"), QStringLiteral("--bidirectional"),
+                        QStringLiteral("--runs"), QStringLiteral("2"), QStringLiteral("--seed"), QStringLiteral("9"),
+                        QStringLiteral("--start"), QStringLiteral("2025-06-02")});
+    ASSERT_EQ(g.code, kOk) << g.fehler.toStdString();
+
+    const Lauf runs = cli({QStringLiteral("runs"), pfad, QStringLiteral("--locale"), QStringLiteral("de_DE")});
+    ASSERT_EQ(runs.code, kOk);
+    EXPECT_TRUE(runs.aus.startsWith("02.06.2025  00:00\t")) << runs.aus.toStdString();
+    EXPECT_GE(runs.aus.count("\r\n"), 2);
+
+    const Lauf tabelle = cli({QStringLiteral("table"), pfad, QStringLiteral("--direction"), QStringLiteral("+-")});
+    ASSERT_EQ(tabelle.code, kOk);
+    EXPECT_TRUE(tabelle.aus.startsWith("Datum\tZeit\tV1\tV2\tRtg.\t\r\n"));
+    EXPECT_TRUE(tabelle.aus.contains("\t-\t\r\n"));
+
+    // The same seed writes the same bytes.
+    const QString zweiter = m_dir.filePath(QStringLiteral("gen2.TVD"));
+    cli({QStringLiteral("generate"), zweiter, QStringLiteral("--days"), QStringLiteral("3"), QStringLiteral("--per-day"),
+         QStringLiteral("200"), QStringLiteral("--bidirectional"), QStringLiteral("--runs"), QStringLiteral("2"),
+         QStringLiteral("--seed"), QStringLiteral("9"), QStringLiteral("--start"), QStringLiteral("2025-06-02")});
+    QFile a(pfad), b(zweiter);
+    ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+    EXPECT_EQ(a.readAll(), b.readAll());
+}
+
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    // The translator needs an application object.
+    QCoreApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
