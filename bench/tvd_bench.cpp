@@ -1,0 +1,186 @@
+#include "datentabelle.h"
+#include "entpacken.h"
+#include "filter.h"
+#include "regional.h"
+#include "statistik.h"
+#include "tabelle_laden.h"
+#include "verkehrsgenerator.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QLocale>
+#include <cmath>
+#include <map>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
+namespace {
+
+using namespace tvd;
+
+// A busy two-way road for a year, cut at exactly n vehicles; made once per size.
+const QByteArray &datei(int64_t n)
+{
+    static std::map<int64_t, QByteArray> dateien;
+    auto it = dateien.find(n);
+    if (it == dateien.end()) {
+        GeneratorOptionen o;
+        o.tage = 365;
+        // A week averages 0.864 working days' traffic a day; 10 % to spare.
+        o.proTag = static_cast<int>(std::ceil(static_cast<double>(n) / (o.tage * 0.864) * 1.1));
+        o.bidirektional = true;
+        o.laeufe = 12;
+        o.hoechstens = n;
+        it = dateien.emplace(n, verkehrErzeugen(o)).first;
+    }
+    return it->second;
+}
+
+const Regional &regional()
+{
+    static const Regional r(QLocale(QLocale::German, QLocale::Germany));
+    return r;
+}
+
+// Where the large arrays land. Fresh pages: every iteration pays the first-touch
+// page faults, as the first open in a program does. Recycled: the arrays reuse
+// heap pages that earlier iterations freed, as later opens may. glibc's own
+// adaptive threshold picks one or the other depending on earlier allocations,
+// which makes figures jump; so both are pinned and shown. Arrays above 32 MiB
+// are always fresh.
+enum Seiten : int64_t { kFrisch = 0, kWiederverwendet = 1 };
+
+void seitenWaehlen(int64_t seiten)
+{
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, seiten == kFrisch ? 1 << 20 : 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, seiten == kFrisch ? 2 << 20 : 1 << 30);
+#else
+    (void)seiten;
+#endif
+}
+
+// What opening a file does: decode, load the rows, compute the panel.
+StatistikErgebnis oeffnen(const QByteArray &bytes, Datentabelle &tabelle)
+{
+    EntpackErgebnis e = entpacken(QByteArrayView(bytes));
+    tabelle.setzeBidirektional(e.bidirektional);
+    tabelle.setzeDekodiert(std::move(e.datensaetze));
+    rtf_to_grid(tabelle);
+    return Statistik(tabelle, 85, QStringLiteral("50"), regional(), [] { return true; });
+}
+
+void zaehlerSetzen(benchmark::State &state, int64_t n)
+{
+    state.SetItemsProcessed(state.iterations() * n);
+    state.counters["records"] = static_cast<double>(n);
+}
+
+// The floor: one plain pass over the bytes of the file.
+void BM_BytesSummieren(benchmark::State &state)
+{
+    const QByteArray &bytes = datei(state.range(0));
+    for (auto _ : state) {
+        uint64_t summe = 0;
+        for (const char c : bytes)
+            summe += static_cast<uint8_t>(c);
+        benchmark::DoNotOptimize(summe);
+    }
+    state.SetBytesProcessed(state.iterations() * bytes.size());
+    zaehlerSetzen(state, state.range(0));
+}
+BENCHMARK(BM_BytesSummieren)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+
+void BM_EntpackenLadenStatistik(benchmark::State &state)
+{
+    const int64_t n = state.range(0);
+    const QByteArray &bytes = datei(n);
+    seitenWaehlen(state.range(1));
+    {
+        Datentabelle vorlauf;  // lets recycled pages exist before the first timed pass
+        oeffnen(bytes, vorlauf);
+    }
+    double bytesProDatensatz = 0;
+    for (auto _ : state) {
+        Datentabelle tabelle;
+        const StatistikErgebnis s = oeffnen(bytes, tabelle);
+        if (tabelle.anzahl() != n || !s.gefragt || !s.v85) {
+            state.SkipWithError("the table or the panel is wrong");
+            break;
+        }
+        bytesProDatensatz = static_cast<double>((tabelle.zeilen().capacity() + tabelle.dekodiert().capacity())
+                                                * sizeof(Datensatz))
+                            / static_cast<double>(n);
+    }
+    state.counters["table_bytes_per_record"] = bytesProDatensatz;
+    zaehlerSetzen(state, n);
+}
+BENCHMARK(BM_EntpackenLadenStatistik)
+    ->ArgNames({"records", "recycled"})
+    ->Args({1'000'000, kFrisch})
+    ->Args({1'000'000, kWiederverwendet})
+    ->Unit(benchmark::kMillisecond);
+// One pass takes most of a second: give it a few.
+BENCHMARK(BM_EntpackenLadenStatistik)
+    ->ArgNames({"records", "recycled"})
+    ->Args({10'000'000, kFrisch})
+    ->MinTime(2.0)
+    ->Unit(benchmark::kMillisecond);
+
+void BM_Filtern(benchmark::State &state)
+{
+    const int64_t n = state.range(0);
+    Datentabelle tabelle;
+    oeffnen(datei(n), tabelle);
+    // Working days in the daytime, every speed a display can show.
+    FilterWerte werte = filterwerteFuer(zeitraumDerTabelle(tabelle));
+    werte.zeitVon = QStringLiteral("06:00");
+    werte.zeitBis = QStringLiteral("22:00");
+    werte.starttag = 1;
+    werte.endtag = 5;
+    werte.vmin = QStringLiteral("0");
+    werte.vmax = QStringLiteral("254");
+    int64_t uebrig = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        Neu_laden(tabelle);  // reuses the rows' array: the filter itself allocates nothing
+        state.ResumeTiming();
+        const FilterErgebnis f = filtern(tabelle, werte, regional());
+        if (f.ungueltig) {
+            state.SkipWithError("the filter values were not accepted");
+            break;
+        }
+        uebrig = tabelle.anzahl();
+    }
+    state.counters["kept"] = static_cast<double>(uebrig);
+    zaehlerSetzen(state, n);
+}
+BENCHMARK(BM_Filtern)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+
+void BM_DekodierterText(benchmark::State &state)
+{
+    const int64_t n = state.range(0);
+    Datentabelle tabelle;
+    oeffnen(datei(n), tabelle);
+    seitenWaehlen(state.range(1));
+    tabelle.dekodierterText();
+    qsizetype laenge = 0;
+    for (auto _ : state) {
+        const QByteArray text = tabelle.dekodierterText();
+        laenge = text.size();
+        benchmark::DoNotOptimize(text.constData());
+    }
+    state.SetBytesProcessed(state.iterations() * laenge);
+    zaehlerSetzen(state, n);
+}
+BENCHMARK(BM_DekodierterText)
+    ->ArgNames({"records", "recycled"})
+    ->Args({1'000'000, kFrisch})
+    ->Args({1'000'000, kWiederverwendet})
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
