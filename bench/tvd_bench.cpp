@@ -110,9 +110,7 @@ void BM_EntpackenLadenStatistik(benchmark::State &state)
             state.SkipWithError("the table or the panel is wrong");
             break;
         }
-        bytesProDatensatz = static_cast<double>((tabelle.zeilen().capacity() + tabelle.dekodiert().capacity())
-                                                * sizeof(Datensatz))
-                            / static_cast<double>(n);
+        bytesProDatensatz = static_cast<double>(tabelle.speicherbedarf()) / static_cast<double>(n);
     }
     state.counters["table_bytes_per_record"] = bytesProDatensatz;
     zaehlerSetzen(state, n);
@@ -145,7 +143,7 @@ void BM_Filtern(benchmark::State &state)
     int64_t uebrig = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        Neu_laden(tabelle);  // reuses the rows' array: the filter itself allocates nothing
+        Neu_laden(tabelle);  // keeps the last result's storage, which the filter builds into
         state.ResumeTiming();
         const FilterErgebnis f = filtern(tabelle, werte, regional());
         if (f.ungueltig) {
@@ -180,6 +178,30 @@ BENCHMARK(BM_DekodierterText)
     ->Args({1'000'000, kFrisch})
     ->Args({1'000'000, kWiederverwendet})
     ->Unit(benchmark::kMillisecond);
+
+// The way an export writes the text: in 64 KiB pieces, never the whole text
+// at once (the sink here only sums the bytes, as a file write would read them).
+void BM_DekodierterTextStueckweise(benchmark::State &state)
+{
+    const int64_t n = state.range(0);
+    Datentabelle tabelle;
+    oeffnen(datei(n), tabelle);
+    size_t laenge = 0;
+    for (auto _ : state) {
+        laenge = 0;
+        uint64_t summe = 0;
+        dekodiertenTextSchreiben(tabelle.dekodiert(), [&](const char *daten, size_t l) {
+            for (size_t i = 0; i < l; ++i)
+                summe += static_cast<unsigned char>(daten[i]);
+            laenge += l;
+            return true;
+        });
+        benchmark::DoNotOptimize(summe);
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(laenge));
+    zaehlerSetzen(state, n);
+}
+BENCHMARK(BM_DekodierterTextStueckweise)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -21,7 +21,7 @@ QString Datentabelle::zelle(int zeile, int spalte) const
 {
     if (zeile < 1 || zeile > anzahl() || spalte < 0 || spalte >= spaltenanzahl())
         return {};
-    const Datensatz &d = m_zeilen[static_cast<size_t>(zeile - 1)];
+    const Datensatz &d = (*m_zeilen)[static_cast<size_t>(zeile - 1)];
     char puffer[16];
     char *ende = puffer;
     switch (spalte) {
@@ -69,7 +69,9 @@ char *Datentabelle::exportzeileSchreiben(char *out, const Datensatz &d) const
 
 void Datentabelle::setzeDekodiert(std::vector<Datensatz> datensaetze)
 {
-    m_dekodiert = std::make_shared<const std::vector<Datensatz>>(std::move(datensaetze));
+    // Spare rows of the previous file would only hold memory.
+    m_puffer = {};
+    m_dekodiert = std::make_shared<std::vector<Datensatz>>(std::move(datensaetze));
 }
 
 QByteArray Datentabelle::dekodierterText() const
@@ -77,55 +79,97 @@ QByteArray Datentabelle::dekodierterText() const
     return tvd::dekodierterText(*m_dekodiert);
 }
 
+std::vector<Datensatz> &Datentabelle::eigeneZeilen()
+{
+    if (m_zeilen.use_count() > 1)
+        m_zeilen = std::make_shared<std::vector<Datensatz>>(*m_zeilen);
+    return *m_zeilen;
+}
+
+void Datentabelle::zeilenAufheben()
+{
+    if (m_zeilen.use_count() == 1 && m_zeilen->capacity() > m_puffer.capacity()) {
+        m_puffer = std::move(*m_zeilen);
+        m_puffer.clear();
+    }
+}
+
+std::vector<Datensatz> Datentabelle::puffer()
+{
+    std::vector<Datensatz> p = std::move(m_puffer);
+    p.clear();
+    return p;
+}
+
 void Datentabelle::ladeAusDekodiert()
 {
-    m_zeilen = *m_dekodiert;
+    zeilenAufheben();
+    m_zeilen = m_dekodiert;
     m_geladen = true;
+}
+
+void Datentabelle::ersetzeZeilen(std::vector<Datensatz> zeilen)
+{
+    zeilenAufheben();
+    m_zeilen = std::make_shared<std::vector<Datensatz>>(std::move(zeilen));
+    m_geladen = true;
+    nachDatumZeitSortieren();
 }
 
 void Datentabelle::markieren(int zeile)
 {
     if (zeile >= 1 && zeile <= anzahl())
-        m_zeilen[static_cast<size_t>(zeile - 1)].zeitbits |= Datensatz::kMarke;
+        eigeneZeilen()[static_cast<size_t>(zeile - 1)].zeitbits |= Datensatz::kMarke;
 }
 
 int Datentabelle::markierteAnzahl() const
 {
-    return static_cast<int>(std::count_if(m_zeilen.begin(), m_zeilen.end(),
+    return static_cast<int>(std::count_if(m_zeilen->begin(), m_zeilen->end(),
                                           [](const Datensatz &d) { return d.markiert(); }));
 }
 
 void Datentabelle::markierteEntfernen()
 {
-    const auto rest = std::remove_if(m_zeilen.begin(), m_zeilen.end(), [](const Datensatz &d) { return d.markiert(); });
-    m_zeilen.erase(rest, m_zeilen.end());
+    if (markierteAnzahl() > 0) {
+        std::vector<Datensatz> &z = eigeneZeilen();
+        z.erase(std::remove_if(z.begin(), z.end(), [](const Datensatz &d) { return d.markiert(); }), z.end());
+    }
     nachDatumZeitSortieren();
 }
 
 void Datentabelle::leeren()
 {
-    m_zeilen.clear();
-    m_zeilen.shrink_to_fit();
+    zeilenAufheben();
+    m_zeilen = std::make_shared<std::vector<Datensatz>>();
     m_geladen = true;
+}
+
+size_t Datentabelle::speicherbedarf() const
+{
+    size_t plaetze = m_dekodiert->capacity() + m_puffer.capacity();
+    if (m_zeilen != m_dekodiert)
+        plaetze += m_zeilen->capacity();
+    return plaetze * sizeof(Datensatz);
 }
 
 void Datentabelle::nachV1Sortieren()
 {
     // V1 is one byte: a stable counting sort is one pass to count and one to place.
+    const std::vector<Datensatz> &alt = *m_zeilen;
     std::array<size_t, 257> start{};
-    for (const Datensatz &d : m_zeilen)
+    for (const Datensatz &d : alt)
         ++start[d.v1 + 1u];
     for (size_t i = 1; i < start.size(); ++i)
         start[i] += start[i - 1];
-    std::vector<Datensatz> sortiert(m_zeilen.size());
-    for (const Datensatz &d : m_zeilen)
+    std::vector<Datensatz> sortiert(alt.size());
+    for (const Datensatz &d : alt)
         sortiert[start[d.v1]++] = d;
-    m_zeilen.swap(sortiert);
+    m_zeilen = std::make_shared<std::vector<Datensatz>>(std::move(sortiert));
 }
 
 bool Datentabelle::istNachDatumZeitSortiert() const
 {
-    return std::is_sorted(m_zeilen.begin(), m_zeilen.end(), [](const Datensatz &a, const Datensatz &b) {
+    return std::is_sorted(m_zeilen->begin(), m_zeilen->end(), [](const Datensatz &a, const Datensatz &b) {
         return a.zeitschluessel() < b.zeitschluessel();
     });
 }
@@ -137,17 +181,19 @@ void Datentabelle::nachDatumZeitSortieren()
     // Least-significant-digit radix sort on the minute since the earliest row;
     // a file spans days to months, so two 16-bit passes cover it. Marked rows
     // take the largest key and so end up at the bottom.
+    std::vector<Datensatz> &zeilen = eigeneZeilen();
     int64_t kleinster = INT64_MAX;
     int64_t groesster = INT64_MIN;
-    for (const Datensatz &d : m_zeilen) {
+    for (const Datensatz &d : zeilen) {
         if (d.markiert())
             continue;
         const int64_t s = d.zeitschluessel();
         kleinster = std::min(kleinster, s);
         groesster = std::max(groesster, s);
     }
-    if (kleinster <= groesster && groesster - kleinster >= int64_t{0xFFFFFFFF}) {
-        std::stable_sort(m_zeilen.begin(), m_zeilen.end(), [](const Datensatz &a, const Datensatz &b) {
+    // Small tables, and spans a 32-bit minute key cannot hold, sort by comparison.
+    if (zeilen.size() < 65536 || (kleinster <= groesster && groesster - kleinster >= int64_t{0xFFFFFFFF})) {
+        std::stable_sort(zeilen.begin(), zeilen.end(), [](const Datensatz &a, const Datensatz &b) {
             return a.zeitschluessel() < b.zeitschluessel();
         });
         return;
@@ -155,51 +201,83 @@ void Datentabelle::nachDatumZeitSortieren()
     const auto schluessel = [kleinster](const Datensatz &d) -> uint32_t {
         return d.markiert() ? 0xFFFFFFFFu : static_cast<uint32_t>(d.zeitschluessel() - kleinster);
     };
-    std::vector<Datensatz> puffer(m_zeilen.size());
+    std::vector<Datensatz> puffer(zeilen.size());
     std::vector<size_t> zaehler(65537);
     for (int schicht = 0; schicht < 2; ++schicht) {
         const int shift = 16 * schicht;
         std::fill(zaehler.begin(), zaehler.end(), 0);
-        for (const Datensatz &d : m_zeilen)
+        for (const Datensatz &d : zeilen)
             ++zaehler[((schluessel(d) >> shift) & 0xFFFFu) + 1u];
-        if (zaehler[1 + ((schluessel(m_zeilen.front()) >> shift) & 0xFFFFu)] == m_zeilen.size())
+        if (zaehler[1 + ((schluessel(zeilen.front()) >> shift) & 0xFFFFu)] == zeilen.size())
             continue;  // every key shares this digit
         for (size_t i = 1; i < zaehler.size(); ++i)
             zaehler[i] += zaehler[i - 1];
-        for (const Datensatz &d : m_zeilen)
+        for (const Datensatz &d : zeilen)
             puffer[zaehler[(schluessel(d) >> shift) & 0xFFFFu]++] = d;
-        m_zeilen.swap(puffer);
+        zeilen.swap(puffer);
     }
 }
 
+namespace {
+
+// Writes the line of one record; at most 29 bytes. datum caches the date text
+// of the day in tag, as consecutive records mostly share a day.
+inline char *textzeile(char *out, const Datensatz &d, int32_t &tag, char (&datum)[10]) noexcept
+{
+    if (d.tag != tag) {
+        datumSchreiben(datum, d.tag);
+        tag = d.tag;
+    }
+    *out++ = '\t';
+    out = std::copy_n(datum, 10, out);
+    *out++ = '\t';
+    out = zeitSchreiben(out, d.minute());
+    *out++ = '\t';
+    out = zahlSchreiben(out, d.v1);
+    *out++ = '\t';
+    if (d.hatV2())
+        out = zahlSchreiben(out, d.v2);
+    *out++ = '\t';
+    *out++ = d.istMinus() ? '-' : '+';
+    *out++ = '\r';
+    *out++ = '\n';
+    return out;
+}
+
+constexpr size_t kZeileHoechstens = 29;
+
+}  // namespace
+
 QByteArray dekodierterText(const std::vector<Datensatz> &datensaetze)
 {
-    // At most 1+10+1+5+1+3+1+3+1+1+2 = 29 bytes a line.
-    QByteArray text(static_cast<qsizetype>(datensaetze.size()) * 29, Qt::Uninitialized);
+    QByteArray text(static_cast<qsizetype>(datensaetze.size() * kZeileHoechstens), Qt::Uninitialized);
     char *out = text.data();
-    int32_t letzterTag = INT32_MIN;
+    int32_t tag = INT32_MIN;
     char datum[10];
-    for (const Datensatz &d : datensaetze) {
-        if (d.tag != letzterTag) {
-            datumSchreiben(datum, d.tag);
-            letzterTag = d.tag;
-        }
-        *out++ = '\t';
-        out = std::copy_n(datum, 10, out);
-        *out++ = '\t';
-        out = zeitSchreiben(out, d.minute());
-        *out++ = '\t';
-        out = zahlSchreiben(out, d.v1);
-        *out++ = '\t';
-        if (d.hatV2())
-            out = zahlSchreiben(out, d.v2);
-        *out++ = '\t';
-        *out++ = d.istMinus() ? '-' : '+';
-        *out++ = '\r';
-        *out++ = '\n';
-    }
+    for (const Datensatz &d : datensaetze)
+        out = textzeile(out, d, tag, datum);
     text.truncate(out - text.data());
     return text;
+}
+
+bool dekodiertenTextSchreiben(const std::vector<Datensatz> &datensaetze,
+                              const std::function<bool(const char *daten, size_t laenge)> &senke)
+{
+    constexpr size_t kStueck = 65536;
+    std::vector<char> puffer(kStueck + kZeileHoechstens);
+    char *const anfang = puffer.data();
+    char *out = anfang;
+    int32_t tag = INT32_MIN;
+    char datum[10];
+    for (const Datensatz &d : datensaetze) {
+        out = textzeile(out, d, tag, datum);
+        if (static_cast<size_t>(out - anfang) >= kStueck) {
+            if (!senke(anfang, static_cast<size_t>(out - anfang)))
+                return false;
+            out = anfang;
+        }
+    }
+    return out == anfang || senke(anfang, static_cast<size_t>(out - anfang));
 }
 
 }  // namespace tvd

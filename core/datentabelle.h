@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -27,11 +28,11 @@ class Datentabelle
 {
 public:
     // Record count N; 0 for the empty table.
-    int anzahl() const { return static_cast<int>(m_zeilen.size()); }
+    int anzahl() const { return static_cast<int>(m_zeilen->size()); }
     // Rows of the view below the heading: none before the first load, the one
     // blank row of an empty table, otherwise N.
-    int sichtbareZeilen() const { return m_zeilen.empty() ? (m_geladen ? 1 : 0) : anzahl(); }
-    bool istLeer() const { return m_zeilen.empty(); }
+    int sichtbareZeilen() const { return m_zeilen->empty() ? (m_geladen ? 1 : 0) : anzahl(); }
+    bool istLeer() const { return m_zeilen->empty(); }
     int spaltenanzahl() const { return m_bidirektional ? 5 : 4; }
 
     bool istBidirektional() const { return m_bidirektional; }
@@ -44,7 +45,13 @@ public:
     char *exportzeileSchreiben(char *out, const Datensatz &d) const;
 
     // The rows in table order; the filter, the statistics and the diagrams read these.
-    const std::vector<Datensatz> &zeilen() const { return m_zeilen; }
+    const std::vector<Datensatz> &zeilen() const { return *m_zeilen; }
+    // Replaces the rows (the filter's result); they are put in date-and-time order.
+    void ersetzeZeilen(std::vector<Datensatz> zeilen);
+    // An empty vector for building new rows in, with the capacity of rows this
+    // table let go of before (a reload after a filter), so that filtering again
+    // touches no fresh memory.
+    std::vector<Datensatz> puffer();
 
     // Replaces the decoded records kept beside the table (a decode).
     void setzeDekodiert(std::vector<Datensatz> datensaetze);
@@ -64,13 +71,25 @@ public:
     // The one-blank-row table.
     void leeren();
 
+    // Bytes held for records: the decoded records, the rows when they are not
+    // shared with those, and the spare rows.
+    size_t speicherbedarf() const;
+
     void nachV1Sortieren();
     void nachDatumZeitSortieren();
     bool istNachDatumZeitSortiert() const;
 
 private:
-    std::vector<Datensatz> m_zeilen;
-    std::shared_ptr<const std::vector<Datensatz>> m_dekodiert = std::make_shared<const std::vector<Datensatz>>();
+    // The rows share the decoded records after a load until something changes
+    // them, so a loaded table costs 8 bytes a record, a filtered one 16 at most.
+    std::vector<Datensatz> &eigeneZeilen();
+    // Keeps the storage of rows no one else shares for puffer().
+    void zeilenAufheben();
+
+    using Zeilen = std::shared_ptr<std::vector<Datensatz>>;
+    Zeilen m_zeilen = std::make_shared<std::vector<Datensatz>>();
+    Zeilen m_dekodiert = m_zeilen;
+    std::vector<Datensatz> m_puffer;
     bool m_bidirektional = false;
     bool m_geladen = false;
 };
@@ -78,5 +97,10 @@ private:
 // The decoded text of a sequence of records: per record TAB, date, TAB, time,
 // TAB, V1, TAB, V2 (empty for "-"), TAB, direction, CR LF.
 QByteArray dekodierterText(const std::vector<Datensatz> &datensaetze);
+
+// The same text handed out in pieces of about 64 KiB, for writing a file
+// without holding the whole text; stops early when senke returns false.
+bool dekodiertenTextSchreiben(const std::vector<Datensatz> &datensaetze,
+                              const std::function<bool(const char *daten, size_t laenge)> &senke);
 
 }  // namespace tvd

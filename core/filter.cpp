@@ -88,31 +88,31 @@ FilterErgebnis filtern(Datentabelle &tabelle, const FilterWerte &werte, const Re
     const int vMin = *vmin, vMax = *vmax;
     const int tagVon = werte.starttag, tagBis = werte.endtag;
 
-    const size_t n = static_cast<size_t>(tabelle.anzahl());
-    size_t markiert = 0;
+    // The kept rows are gathered into a new vector rather than marked and
+    // dropped: the same rows in the same order, without copying the table first.
+    const std::vector<Datensatz> &zeilen = tabelle.zeilen();
+    const size_t n = zeilen.size();
+    std::vector<Datensatz> rest = tabelle.puffer();
+    rest.reserve(n);
     for (size_t i = 0; i < n; ++i) {
         fortschrittMelden(fortschritt, i + 1, n);
-        const Datensatz &d = tabelle.zeilen()[i];
+        const Datensatz &d = zeilen[i];
         const int s = d.minute() * 60;
         bool behalten = (d.tag > startTag || (d.tag == startTag && s >= startS))
                         && (d.tag < endTag || (d.tag == endTag && s <= endS));
-        if (behalten)
-            behalten = zeitUmbruch ? (s >= vonS || s <= bisS) : (s >= vonS && s <= bisS);
-        if (behalten)
-            behalten = d.v1 >= vMin && d.v1 <= vMax;
+        behalten = behalten && (zeitUmbruch ? (s >= vonS || s <= bisS) : (s >= vonS && s <= bisS));
+        behalten = behalten && d.v1 >= vMin && d.v1 <= vMax;
         if (behalten) {
             const int w = wochentag(d.tag);
             behalten = tagUmbruch ? (w >= tagVon || w <= tagBis) : (w >= tagVon && w <= tagBis);
         }
-        if (!behalten) {
-            tabelle.markieren(static_cast<int>(i + 1));
-            ++markiert;
-        }
+        if (behalten)
+            rest.push_back(d);
     }
-    if (markiert == n)
+    if (rest.empty())
         tabelle.leeren();
     else
-        tabelle.markierteEntfernen();
+        tabelle.ersetzeZeilen(std::move(rest));
     return e;
 }
 

@@ -64,10 +64,11 @@ std::optional<Dezimal> Regional::zahlLesen(const QString &text) const
         const QChar c = s[i];
         if (c >= u'0' && c <= u'9') {
             ziffern = true;
-            if (d.mantisse > grenze) {
-                // Beyond 18 significant digits only the rounding could still
-                // change; digits after the separator are dropped, larger
-                // whole numbers are refused.
+            if (d.mantisse > grenze || d.nachkomma == 18) {
+                // Beyond 18 significant digits or 18 decimals only the rounding
+                // could still change, and 10^nachkomma must stay within 64 bits;
+                // digits after the separator are dropped, larger whole numbers
+                // are refused.
                 if (trennzeichen)
                     continue;
                 return std::nullopt;

@@ -45,21 +45,28 @@ StatistikErgebnis Statistik(Datentabelle &tabelle, int x, const QString &verlaub
         ++e.beeps;
 
     // One pass: the sums, and a histogram of V1 that stands for the sort by V1
-    // (rank and maximum are read from it).
-    std::array<int64_t, 256> haeufigkeit{};
+    // (rank and maximum are read from it). Four histograms in turn, because
+    // neighbouring vehicles mostly share a speed and would otherwise wait on
+    // the same counter.
+    std::array<std::array<int64_t, 256>, 4> teil{};
     int64_t s1 = 0, s1r = 0, s2r = 0, nr = 0, nue = 0;
-    size_t zeile = 0;
-    for (const Datensatz &d : tabelle.zeilen()) {
-        ++zeile;
-        if (fortschritt && zeile % 100 == 1 && zeile > 100)
-            fortschritt(static_cast<int>(static_cast<double>(zeile) / static_cast<double>(n + 1) * 100.0));
-        ++haeufigkeit[d.v1];
+    const std::vector<Datensatz> &zeilen = tabelle.zeilen();
+    for (size_t i = 0; i < zeilen.size(); ++i) {
+        if (fortschritt && i % 100 == 0 && i >= 100)
+            fortschritt(static_cast<int>(static_cast<double>(i + 1) / static_cast<double>(n + 1) * 100.0));
+        const Datensatz &d = zeilen[i];
+        ++teil[i & 3][d.v1];
         s1 += d.v1;
         if (d.hatV2()) {
             s1r += d.v1;
             s2r += d.v2;
             ++nr;
         }
+    }
+    std::array<int64_t, 256> haeufigkeit{};
+    for (const auto &t : teil) {
+        for (size_t v = 0; v < 256; ++v)
+            haeufigkeit[v] += t[v];
     }
     for (int v = 0; v < 256; ++v) {
         if (v > erlaubt)
