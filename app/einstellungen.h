@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <optional>
+
+namespace tvd {
+
+struct ZuletztEintrag {
+    QString titel;  // file name without folder, as shown in the menu
+    QString pfad;   // full path
+};
+
+// The settings record, the 23 lines of "tvd.ini" in their order.
+struct Einstellungen {
+    QString sprache;                         // 1: "DE", "EN", "CZ", ...
+    QString einheit = QStringLiteral("km/h"); // 2
+    QString letzterOrdner;                   // 3: without trailing separator
+    std::array<ZuletztEintrag, 5> zuletzt;   // 4..13: title, path of entries 1..5
+    int16_t x = 85;                          // 14
+    QString diagrammtext;                    // 15: Text1
+    QString d1schritte = QStringLiteral("01:00");  // 16
+    bool d13d = false;                       // 17
+    QString d2schritte = QStringLiteral("5");      // 18
+    bool d23d = false;                       // 19
+    QString d3schritte = QStringLiteral("01:00");  // 20
+    bool d33d = false;                       // 21
+    QString d4schritte = QStringLiteral("01:00");  // 22
+    bool d43d = false;                       // 23
+
+    friend bool operator==(const Einstellungen &, const Einstellungen &) = default;
+};
+
+inline bool operator==(const ZuletztEintrag &a, const ZuletztEintrag &b)
+{
+    return a.titel == b.titel && a.pfad == b.pfad;
+}
+
+// Reads the file's content. nullopt when line 1 is empty or missing: that is a
+// first start. Missing later lines and numbers that cannot be read leave their
+// fields at the defaults; blanks around numbers are accepted.
+std::optional<Einstellungen> einstellungenLesen(const QByteArray &inhalt);
+
+// The 23 lines, each ended by CR LF; numbers preceded by a blank when not negative.
+QByteArray einstellungenText(const Einstellungen &e);
+
+// Where "tvd.ini" lives. The program's folder is often not writable once
+// installed; then the same file goes into the user's configuration folder,
+// and a file there is read first.
+struct Einstellungsorte {
+    QString programmordner;   // the folder of the executable
+    QString benutzerordner;   // the user's configuration folder for this program
+
+    QString lesepfad() const;      // the file to read at start
+    QString schreibpfad() const;   // the file INIspeichern writes
+};
+
+Einstellungsorte standardEinstellungsorte();
+
+// Reads the settings from the given file; nullopt for a missing or unreadable
+// file or one without a language (first start).
+std::optional<Einstellungen> einstellungenLaden(const QString &pfad);
+
+// Writes the whole file atomically; false when it could not be written (the
+// old file is then untouched).
+bool INIspeichern(const Einstellungen &e, const QString &pfad);
+
+}  // namespace tvd

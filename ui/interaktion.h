@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+class QWidget;
+
+namespace tvd {
+
+// The one seam for modal interaction: message boxes, questions, file dialogs
+// and the beep. Windows call it; the Qt implementation shows real dialogs, the
+// scripted one (skript_interaktion.h) answers and records every call for tests.
+class Interaktion
+{
+public:
+    enum class Symbol { Keins, Information, Warnung, Frage, Fehler };
+    enum class Knoepfe { JaNein, JaNeinAbbrechen };
+    enum class Antwort { Ja, Nein, Abbrechen };
+
+    struct Dateiwahl {
+        QString pfad;   // full path
+        QString titel;  // the file name without folder
+    };
+
+    virtual ~Interaktion() = default;
+
+    // A message box with an OK button. An empty title means the application title "TVD".
+    virtual void meldung(QWidget *eltern, const QString &text, const QString &titel, Symbol symbol) = 0;
+    virtual Antwort frage(QWidget *eltern, const QString &text, const QString &titel, Symbol symbol,
+                          Knoepfe knoepfe) = 0;
+    // filter in the program's form: description|pattern|description|pattern...
+    virtual std::optional<Dateiwahl> dateiOeffnen(QWidget *eltern, const QString &ordner, const QString &filter) = 0;
+    virtual std::optional<Dateiwahl> dateiSpeichern(QWidget *eltern, const QString &ordner, const QString &vorschlag,
+                                                    const QString &filter) = 0;
+    virtual void beep() = 0;
+};
+
+// "Verkehrsstatistikdateien (*.TVD)|*.TVD|Alle Dateien (*.*)|*.*" as a Qt name
+// filter list: "Verkehrsstatistikdateien (*.TVD);;Alle Dateien (*.*)". The
+// pattern of each pair is the one that applies, whatever its description says.
+QString qtDateifilter(const QString &programmfilter);
+
+// The dialogs of Qt: QMessageBox, QFileDialog, QApplication::beep.
+class QtInteraktion : public Interaktion
+{
+public:
+    void meldung(QWidget *eltern, const QString &text, const QString &titel, Symbol symbol) override;
+    Antwort frage(QWidget *eltern, const QString &text, const QString &titel, Symbol symbol, Knoepfe knoepfe) override;
+    std::optional<Dateiwahl> dateiOeffnen(QWidget *eltern, const QString &ordner, const QString &filter) override;
+    std::optional<Dateiwahl> dateiSpeichern(QWidget *eltern, const QString &ordner, const QString &vorschlag,
+                                            const QString &filter) override;
+    void beep() override;
+};
+
+}  // namespace tvd

@@ -1,0 +1,64 @@
+#include "skript_interaktion.h"
+
+#include <QFileInfo>
+
+namespace tvd {
+
+QList<SkriptInteraktion::Aufruf> SkriptInteraktion::aufrufeDerArt(Art art) const
+{
+    QList<Aufruf> r;
+    for (const Aufruf &a : m_aufrufe) {
+        if (a.art == art)
+            r << a;
+    }
+    return r;
+}
+
+void SkriptInteraktion::meldung(QWidget *, const QString &text, const QString &titel, Symbol symbol)
+{
+    m_aufrufe << Aufruf{Art::Meldung, text, titel, symbol, {}};
+}
+
+Interaktion::Antwort SkriptInteraktion::frage(QWidget *, const QString &text, const QString &titel, Symbol symbol,
+                                              Knoepfe knoepfe)
+{
+    m_aufrufe << Aufruf{Art::Frage, text, titel, symbol, {}};
+    if (m_antworten.empty())
+        return knoepfe == Knoepfe::JaNein ? Antwort::Nein : Antwort::Abbrechen;
+    const Antwort a = m_antworten.front();
+    m_antworten.pop_front();
+    return a;
+}
+
+std::optional<Interaktion::Dateiwahl> SkriptInteraktion::naechsteDatei()
+{
+    if (m_dateien.empty())
+        return std::nullopt;
+    const QString pfad = m_dateien.front();
+    m_dateien.pop_front();
+    if (pfad.isEmpty())
+        return std::nullopt;
+    return Dateiwahl{pfad, QFileInfo(pfad).fileName()};
+}
+
+std::optional<Interaktion::Dateiwahl> SkriptInteraktion::dateiOeffnen(QWidget *, const QString &ordner,
+                                                                      const QString &filter)
+{
+    m_aufrufe << Aufruf{Art::Oeffnen, filter, ordner, Symbol::Keins, {}};
+    return naechsteDatei();
+}
+
+std::optional<Interaktion::Dateiwahl> SkriptInteraktion::dateiSpeichern(QWidget *, const QString &ordner,
+                                                                        const QString &vorschlag,
+                                                                        const QString &filter)
+{
+    m_aufrufe << Aufruf{Art::Speichern, filter, ordner, Symbol::Keins, vorschlag};
+    return naechsteDatei();
+}
+
+void SkriptInteraktion::beep()
+{
+    m_aufrufe << Aufruf{Art::Beep, {}, {}, Symbol::Keins, {}};
+}
+
+}  // namespace tvd

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "interaktion.h"
+
+#include <QList>
+#include <deque>
+
+namespace tvd {
+
+// Answers every modal call from a script and records it, so that tests never
+// block on a dialog. An unscripted question answers No (Cancel where offered),
+// an unscripted file dialog is cancelled.
+class SkriptInteraktion : public Interaktion
+{
+public:
+    enum class Art { Meldung, Frage, Oeffnen, Speichern, Beep };
+
+    struct Aufruf {
+        Art art;
+        QString text;    // message text; the filter for file dialogs
+        QString titel;   // title; the folder for file dialogs
+        Symbol symbol = Symbol::Keins;
+        QString vorschlag;
+    };
+
+    void antworte(Antwort a) { m_antworten.push_back(a); }
+    void waehleDatei(const QString &pfad) { m_dateien.push_back(pfad); }
+    void brichDateiwahlAb() { m_dateien.push_back(QString()); }
+
+    const QList<Aufruf> &aufrufe() const { return m_aufrufe; }
+    QList<Aufruf> aufrufeDerArt(Art art) const;
+    int beeps() const { return static_cast<int>(aufrufeDerArt(Art::Beep).size()); }
+    void vergessen() { m_aufrufe.clear(); }
+
+    void meldung(QWidget *eltern, const QString &text, const QString &titel, Symbol symbol) override;
+    Antwort frage(QWidget *eltern, const QString &text, const QString &titel, Symbol symbol, Knoepfe knoepfe) override;
+    std::optional<Dateiwahl> dateiOeffnen(QWidget *eltern, const QString &ordner, const QString &filter) override;
+    std::optional<Dateiwahl> dateiSpeichern(QWidget *eltern, const QString &ordner, const QString &vorschlag,
+                                            const QString &filter) override;
+    void beep() override;
+
+private:
+    std::optional<Dateiwahl> naechsteDatei();
+
+    QList<Aufruf> m_aufrufe;
+    std::deque<Antwort> m_antworten;
+    std::deque<QString> m_dateien;
+};
+
+}  // namespace tvd
