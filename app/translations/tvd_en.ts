@@ -107,5 +107,338 @@
         <source>&gt;Datum|&gt;Uhrzeit|&gt;V1 (%1)|&gt;V2 (%1)</source>
         <translation>&gt;Date|&gt;Time|&gt;V1 (%1)|&gt;V2 (%1)</translation>
     </message>
+    <message>
+        <source>Verkehrsstatistikdateien (*.TVD)|*.TVD|Alle Dateien (*.*)|*.*</source>
+        <translation>Traffic Data Files (*.TVD)|*.TVD|All Files (*.*)|*.*</translation>
+    </message>
+</context>
+<context>
+    <name>frmAbout</name>
+    <message>
+        <source>Betriebssystem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kernel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prozessorarchitektur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Qt-Version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (übersetzt mit %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plattform</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bildschirm %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 × %2 Pixel, %3 dpi, Skalierung %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bildschirm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>keiner</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gebietsschema</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vardexon TVD Auswertesoftware</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version 5.2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dieses Programm wertet die Messwerte der Geschwindigkeitsanzeige TVD aus. Die Ergebnisse dienen der Verkehrsstatistik und eignen sich nicht zur Ahndung von Geschwindigkeitsüberschreitungen. Für die Vollständigkeit und Richtigkeit der Auswertungen wird keine Gewähr übernommen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;System Info...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Systeminformation</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>frmSplash</name>
+    <message>
+        <source>Version 5.2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auswertesoftware</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vardexon – Auswertung der Messdaten der Geschwindigkeitsanzeige TVD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Messwerte dienen ausschließlich der Verkehrsstatistik, nicht der Verkehrsüberwachung.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tvd::Startfenster</name>
+    <message>
+        <source>Vardexon TVD - Verkehrsstatistik</source>
+        <translation>Vardexon TVD - traffic statistics</translation>
+    </message>
+    <message>
+        <source>&amp;Datei</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>Ö&amp;ffnen...</source>
+        <translation>&amp;Open...</translation>
+    </message>
+    <message>
+        <source>&amp;Exportieren...</source>
+        <translation>&amp;Export...</translation>
+    </message>
+    <message>
+        <source>&amp;Beenden</source>
+        <translation>Clo&amp;se</translation>
+    </message>
+    <message>
+        <source>Daten&amp;übertragung</source>
+        <translation>T&amp;ransfer</translation>
+    </message>
+    <message>
+        <source>Über &amp;RS232 Daten empfangen...</source>
+        <translation>&amp;Receive data over RS232...</translation>
+    </message>
+    <message>
+        <source>&amp;Bluetooth Datenübertragung</source>
+        <translation>&amp;Bluetooth data transfer</translation>
+    </message>
+    <message>
+        <source>E&amp;xtras</source>
+        <translation>&amp;Tools</translation>
+    </message>
+    <message>
+        <source>&amp;Optionen...</source>
+        <translation>O&amp;ptions...</translation>
+    </message>
+    <message>
+        <source>&amp;?</source>
+        <translation>&amp;?</translation>
+    </message>
+    <message>
+        <source>Inf&amp;o</source>
+        <translation>&amp;Info</translation>
+    </message>
+    <message>
+        <source>Öffnen</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Exportieren</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Datenübertragung</source>
+        <translation>Data transfer</translation>
+    </message>
+    <message>
+        <source>Bluetooth Datenübertragung</source>
+        <translation>Bluetooth data transfer</translation>
+    </message>
+    <message>
+        <source>Zeitraum</source>
+        <translation>Period</translation>
+    </message>
+    <message>
+        <source>Startdatum:</source>
+        <translation>Begin date:</translation>
+    </message>
+    <message>
+        <source>Enddatum:</source>
+        <translation>End date:</translation>
+    </message>
+    <message>
+        <source>Startzeit:</source>
+        <translation>Begin time:</translation>
+    </message>
+    <message>
+        <source>Endzeit:</source>
+        <translation>End time:</translation>
+    </message>
+    <message>
+        <source>Filterfunktionen</source>
+        <translation>Filter functions</translation>
+    </message>
+    <message>
+        <source>Von:</source>
+        <translation>From:</translation>
+    </message>
+    <message>
+        <source>Bis:</source>
+        <translation>To:</translation>
+    </message>
+    <message>
+        <source>Uhrzeit:</source>
+        <translation>Time:</translation>
+    </message>
+    <message>
+        <source>Wochentag:</source>
+        <translation>Weekday:</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit:</source>
+        <translation>Speed:</translation>
+    </message>
+    <message>
+        <source>Richtung:</source>
+        <translation>Direction:</translation>
+    </message>
+    <message>
+        <source>Filtern</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Alle Daten neu laden</source>
+        <translation>Reload all traffic data</translation>
+    </message>
+    <message>
+        <source>Diagrammdaten löschen</source>
+        <translation>Clear diagram data</translation>
+    </message>
+    <message>
+        <source>Statistik</source>
+        <translation>Statistics</translation>
+    </message>
+    <message>
+        <source>Anzahl der Messwerte:</source>
+        <translation>Number of records:</translation>
+    </message>
+    <message>
+        <source>Vd</source>
+        <translation>Va</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>Vmax</source>
+        <translation>Vmax</translation>
+    </message>
+    <message>
+        <source>Vred</source>
+        <translation>Vred</translation>
+    </message>
+    <message>
+        <source>Erlaubte Geschwindigkeit:</source>
+        <translation>Speed limit:</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeitsübertretung:</source>
+        <translation>Speed violations:</translation>
+    </message>
+    <message>
+        <source>Diagramm %1</source>
+        <translation>Diagram %1</translation>
+    </message>
+    <message>
+        <source>Erstellen</source>
+        <translation>Create</translation>
+    </message>
+    <message>
+        <source>Anzahl der Messwerte vs. Geschwindigkeit</source>
+        <translation>No. of records vs. Speed</translation>
+    </message>
+    <message>
+        <source>Gemittelte Anzahl an Messwerten vs. Uhrzeit</source>
+        <translation>Average number of records vs. Time</translation>
+    </message>
+    <message>
+        <source>Anzahl der Messwerte vs. Messzeitraum</source>
+        <translation>No. of records vs. Period of time</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit vs. prozentueller Anteil an Messwerten</source>
+        <translation>Speed vs. No. of records percentile</translation>
+    </message>
+    <message>
+        <source>Intervall:</source>
+        <translation>Interval:</translation>
+    </message>
+    <message>
+        <source>Std.</source>
+        <translation>hrs.</translation>
+    </message>
+    <message>
+        <source>Textfeld im Diagramm</source>
+        <translation>Textfield in diagrams</translation>
+    </message>
+    <message>
+        <source>Straße ..., Fahrtrichtung ..., .. %1 Beschränkung</source>
+        <translation>Street ..., direction ..., .. %1 speed restriction</translation>
+    </message>
+    <message>
+        <source>Legende</source>
+        <translation>Legend</translation>
+    </message>
+    <message>
+        <source>V1 ..... Geschwindigkeit bei der Einfahrt in  den</source>
+        <translation>V1 ..... Speed at entering the radar</translation>
+    </message>
+    <message>
+        <source>Erfassungsbereich (%1)</source>
+        <translation>detection range (%1)</translation>
+    </message>
+    <message>
+        <source>V2 ..... Geschwindigkeit bei der Ausfahrt aus</source>
+        <translation>V2 ..... Speed at leaving the radar</translation>
+    </message>
+    <message>
+        <source>dem Erfassungsbereich (%1)</source>
+        <translation>detection range (%1)</translation>
+    </message>
+    <message>
+        <source>Vd ..... Durchschnittsgeschwindigkeit</source>
+        <translation>Va ..... Average speed</translation>
+    </message>
+    <message>
+        <source>oder maximal diese Geschwindigkeit</source>
+        <translation>or below this speed</translation>
+    </message>
+    <message>
+        <source>Vmax . Maximalgeschwindigkeit</source>
+        <translation>Vmax . Maximum speed</translation>
+    </message>
+    <message>
+        <source>Vred .. Durchschnittliche Reduktion der</source>
+        <translation>Vred .. Average reduction of speed through</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit durch die Anzeige (V1 minus V2)</source>
+        <translation>the radar display (V1 minus V2)</translation>
+    </message>
 </context>
 </TS>

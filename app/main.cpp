@@ -1,0 +1,19 @@
+#include "einstellungen.h"
+#include "interaktion.h"
+#include "programmstart.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("TVD"));
+    QApplication::setApplicationDisplayName(QStringLiteral("TVD"));
+    QApplication::setOrganizationName(QStringLiteral("Vardexon"));
+    QApplication::setApplicationVersion(QStringLiteral("5.2"));
+
+    tvd::QtInteraktion interaktion;
+    tvd::Programmstart start(interaktion, tvd::standardEinstellungsorte());
+    start.starten();
+    return app.exec();
+}

@@ -1,0 +1,1020 @@
+#include "startfenster.h"
+
+#include "entpacken.h"
+#include "interaktion.h"
+#include "raster.h"
+#include "sprache.h"
+#include "statistik.h"
+#include "tabelle_laden.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFile>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPainter>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStackedLayout>
+#include <QStyle>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace tvd {
+
+namespace {
+
+QString zeitText(int minuten)
+{
+    return QStringLiteral("%1:%2").arg(minuten / 60, 2, 10, QLatin1Char('0')).arg(minuten % 60, 2, 10, QLatin1Char('0'));
+}
+
+// The 25 entries of the time boxes: the full hours, then 23:59.
+QStringList zeitliste()
+{
+    QStringList l;
+    for (int h = 0; h < 24; ++h)
+        l << zeitText(h * 60);
+    l << QStringLiteral("23:59");
+    return l;
+}
+
+QLabel *label(const char *name, QWidget *eltern, Qt::Alignment a = Qt::AlignLeft | Qt::AlignVCenter)
+{
+    auto *l = new QLabel(eltern);
+    l->setObjectName(QString::fromUtf8(name));
+    l->setAlignment(a);
+    return l;
+}
+
+QLabel *wert(const char *name, QWidget *eltern, const QString &text)
+{
+    QLabel *l = label(name, eltern, Qt::AlignRight | Qt::AlignVCenter);
+    l->setText(text);
+    l->setMinimumWidth(l->fontMetrics().horizontalAdvance(QStringLiteral("100000")));
+    QFont f = l->font();
+    f.setBold(true);
+    l->setFont(f);
+    return l;
+}
+
+QComboBox *auswahl(const char *name, QWidget *eltern, bool editierbar)
+{
+    auto *c = new QComboBox(eltern);
+    c->setObjectName(QString::fromUtf8(name));
+    c->setEditable(editierbar);
+    c->setInsertPolicy(QComboBox::NoInsert);
+    return c;
+}
+
+QPixmap logoBild(int breite, int hoehe)
+{
+    QPixmap p(breite, hoehe);
+    p.fill(Qt::transparent);
+    QPainter m(&p);
+    m.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient g(0, 0, breite, hoehe);
+    g.setColorAt(0, QColor(0x1f, 0x4e, 0x79));
+    g.setColorAt(1, QColor(0x2e, 0x75, 0xb6));
+    m.setBrush(g);
+    m.setPen(Qt::NoPen);
+    m.drawRoundedRect(QRectF(0, 0, breite, hoehe), 6, 6);
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setBold(true);
+    f.setPixelSize(hoehe * 5 / 10);
+    m.setFont(f);
+    m.setPen(Qt::white);
+    m.drawText(QRectF(0, 0, breite * 0.62, hoehe), Qt::AlignCenter, QStringLiteral("TVD"));
+    // A small speed display: the digits a driver sees.
+    const QRectF anzeige(breite * 0.62, hoehe * 0.2, breite * 0.32, hoehe * 0.6);
+    m.setBrush(QColor(0x10, 0x10, 0x10));
+    m.drawRoundedRect(anzeige, 3, 3);
+    f.setPixelSize(hoehe * 4 / 10);
+    m.setFont(f);
+    m.setPen(QColor(0x7c, 0xff, 0x5a));
+    m.drawText(anzeige, Qt::AlignCenter, QStringLiteral("48"));
+    return p;
+}
+
+}  // namespace
+
+Startfenster::Startfenster(Interaktion &interaktion, QString iniPfad, Regional regional, QWidget *eltern)
+    : QMainWindow(eltern), m_interaktion(interaktion), m_iniPfad(std::move(iniPfad)), m_regional(std::move(regional))
+{
+    setObjectName(QStringLiteral("Startfenster"));
+    setWindowIcon(QIcon(logoBild(64, 64)));
+    aufbauen();
+    startEinrichtung();
+}
+
+Startfenster::~Startfenster() = default;
+
+// ---------------------------------------------------------------- layout
+
+void Startfenster::aufbauen()
+{
+    menuesAufbauen();
+
+    auto *zentrum = new QWidget(this);
+    auto *haupt = new QVBoxLayout(zentrum);
+    haupt->setContentsMargins(6, 4, 6, 6);
+    haupt->setSpacing(6);
+    haupt->addWidget(obenAufbauen());
+
+    auto *mitte = new QHBoxLayout;
+    mitte->setSpacing(6);
+
+    auto *rasterHalter = new QWidget(zentrum);
+    m_rasterStapel = new QStackedLayout(rasterHalter);
+    m_rasterStapel->setContentsMargins(0, 0, 0, 0);
+    m_grid1 = new Raster(rasterHalter);
+    m_grid1->setObjectName(QStringLiteral("Grid1"));
+    m_modell = new DatensatzModell(this);
+    m_grid1->setModel(m_modell);
+    m_grid2 = new Raster(rasterHalter);
+    m_grid2->setObjectName(QStringLiteral("Grid2"));
+    m_grid2->setzeKopierbar(true);
+    m_ergebnis = new ErgebnisModell(this);
+    m_grid2->setModel(m_ergebnis);
+    m_rasterStapel->addWidget(m_grid1);
+    m_rasterStapel->addWidget(m_grid2);
+    rasterHalter->setMinimumWidth(m_grid1->fontMetrics().horizontalAdvance(QStringLiteral("0000-00-00 00:00 000 000 Rtg.")) + 90);
+    mitte->addWidget(rasterHalter, 0);
+
+    auto *rechts = new QGridLayout;
+    rechts->setSpacing(6);
+    rechts->addWidget(zeitraumAufbauen(), 0, 0);
+    rechts->addWidget(statistikAufbauen(), 0, 1);
+    rechts->addWidget(filterAufbauen(), 1, 0);
+    rechts->addWidget(legendeAufbauen(), 1, 1);
+    rechts->addWidget(textfeldAufbauen(), 2, 0, 1, 2);
+    rechts->setRowStretch(1, 1);
+    rechts->setColumnStretch(0, 5);
+    rechts->setColumnStretch(1, 4);
+    mitte->addLayout(rechts, 1);
+    haupt->addLayout(mitte, 1);
+
+    haupt->addWidget(diagrammeAufbauen());
+    setCentralWidget(zentrum);
+    resize(1180, 800);
+}
+
+void Startfenster::menuesAufbauen()
+{
+    const auto aktion = [this](const char *name, QMenu *menue) {
+        auto *a = new QAction(this);
+        a->setObjectName(QString::fromUtf8(name));
+        menue->addAction(a);
+        return a;
+    };
+    m_datei = menuBar()->addMenu(QString());
+    m_datei->setObjectName(QStringLiteral("Datei"));
+    m_oeffnenAktion = aktion("Öffnen", m_datei);
+    m_oeffnenAktion->setShortcut(QKeySequence::Open);
+    m_datei->addSeparator();
+    m_exportAktion = aktion("Exportieren", m_datei);
+    m_trenn6 = m_datei->addSeparator();
+    m_trenn6->setObjectName(QStringLiteral("trenn6"));
+    for (int k = 0; k < 5; ++k) {
+        m_f[static_cast<size_t>(k)] = aktion(QStringLiteral("F%1").arg(k + 1).toUtf8().constData(), m_datei);
+        connect(m_f[static_cast<size_t>(k)], &QAction::triggered, this, [this, k] { zuletztOeffnen(k + 1); });
+    }
+    m_datei->addSeparator();
+    m_exit = aktion("Exit", m_datei);
+
+    m_uebertragung = menuBar()->addMenu(QString());
+    m_uebertragung->setObjectName(QStringLiteral("Datenübertragung"));
+    m_rs232 = aktion("Daten_übertragen", m_uebertragung);
+    m_bt = aktion("BT_DUE", m_uebertragung);
+    m_extras = menuBar()->addMenu(QString());
+    m_extras->setObjectName(QStringLiteral("Extras"));
+    m_optionen = aktion("options", m_extras);
+    m_hilfe = menuBar()->addMenu(QString());
+    m_hilfe->setObjectName(QStringLiteral("Hilfe"));
+    m_info = aktion("Info", m_hilfe);
+
+    // Export and the two transfers come with their own windows; until then they
+    // are shown but cannot be chosen.
+    m_exportAktion->setEnabled(false);
+    m_rs232->setEnabled(false);
+    m_bt->setEnabled(false);
+
+    connect(m_oeffnenAktion, &QAction::triggered, this, &Startfenster::oeffnen);
+    connect(m_exit, &QAction::triggered, this, &Startfenster::beenden);
+    connect(m_optionen, &QAction::triggered, this, &Startfenster::optionenZeigen);
+    connect(m_info, &QAction::triggered, this, &Startfenster::infoZeigen);
+
+    m_toolbar = addToolBar(QString());
+    m_toolbar->setObjectName(QStringLiteral("Toolbar1"));
+    m_toolbar->setMovable(false);
+    m_toolbar->setIconSize(QSize(22, 22));
+    const std::pair<const char *, QStyle::StandardPixmap> knoepfe[] = {
+        {"Open", QStyle::SP_DialogOpenButton},
+        {"Export", QStyle::SP_DialogSaveButton},
+        {"Datenübertragung", QStyle::SP_DriveHDIcon},
+        {"BT_DUE", QStyle::SP_DriveNetIcon},
+    };
+    for (size_t i = 0; i < 4; ++i) {
+        QAction *a = m_toolbar->addAction(style()->standardIcon(knoepfe[i].second), QString());
+        a->setObjectName(QStringLiteral("Toolbar1_") + QString::fromUtf8(knoepfe[i].first));
+        a->setProperty("key", QString::fromUtf8(knoepfe[i].first));
+        m_toolAktionen[i] = a;
+        if (i > 0) {
+            a->setEnabled(false);
+            m_toolbar->insertSeparator(a);
+        }
+    }
+    connect(m_toolAktionen[0], &QAction::triggered, this, &Startfenster::oeffnen);
+}
+
+QWidget *Startfenster::obenAufbauen()
+{
+    auto *oben = new QWidget(this);
+    auto *l = new QHBoxLayout(oben);
+    l->setContentsMargins(0, 0, 0, 0);
+    m_dateiname = label("Dateiname", oben);
+    m_dateiname->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_dateiname->setMinimumWidth(200);
+    m_fortschritt = new QProgressBar(oben);
+    m_fortschritt->setObjectName(QStringLiteral("ProgressBar1"));
+    m_fortschritt->setRange(0, 100);
+    m_fortschritt->setFixedWidth(230);
+    m_fortschritt->hide();
+    m_fortschrittInfo = label("ProgressInfo", oben, Qt::AlignCenter);
+    m_fortschrittInfo->setFrameShape(QFrame::StyledPanel);
+    m_fortschrittInfo->setMinimumWidth(300);
+    m_fortschrittInfo->hide();
+    auto *bild = label("Picture1", oben);
+    bild->setPixmap(logoBild(120, 40));
+    l->addWidget(m_dateiname, 1);
+    l->addWidget(m_fortschritt);
+    l->addWidget(m_fortschrittInfo);
+    l->addWidget(bild);
+    return oben;
+}
+
+QGroupBox *Startfenster::zeitraumAufbauen()
+{
+    auto *g = new QGroupBox(this);
+    g->setObjectName(QStringLiteral("Frame1"));
+    auto *l = new QGridLayout(g);
+    m_startdatum = new QDateEdit(g);
+    m_startdatum->setObjectName(QStringLiteral("Startdatum"));
+    m_enddatum = new QDateEdit(g);
+    m_enddatum->setObjectName(QStringLiteral("Enddatum"));
+    for (QDateEdit *d : {m_startdatum, m_enddatum}) {
+        d->setCalendarPopup(true);
+        d->setDisplayFormat(m_regional.locale().dateFormat(QLocale::ShortFormat).contains(QLatin1String("yyyy"))
+                                ? m_regional.locale().dateFormat(QLocale::ShortFormat)
+                                : QString(m_regional.locale().dateFormat(QLocale::ShortFormat)).replace(QLatin1String("yy"), QLatin1String("yyyy")));
+        d->setLocale(m_regional.locale());
+        d->setDate(QDate::currentDate());
+    }
+    m_startzeit = auswahl("Startzeit", g, true);
+    m_endzeit = auswahl("Endzeit", g, true);
+    l->addWidget(label("Label2", g), 0, 0);
+    l->addWidget(m_startdatum, 0, 1);
+    l->addWidget(label("Label3", g), 0, 2);
+    l->addWidget(m_enddatum, 0, 3);
+    l->addWidget(label("Label1", g), 1, 0);
+    l->addWidget(m_startzeit, 1, 1);
+    l->addWidget(label("Label28", g), 1, 2);
+    l->addWidget(m_endzeit, 1, 3);
+    l->setColumnStretch(1, 1);
+    l->setColumnStretch(3, 1);
+    return g;
+}
+
+QGroupBox *Startfenster::statistikAufbauen()
+{
+    auto *g = new QGroupBox(this);
+    g->setObjectName(QStringLiteral("Frame8"));
+    auto *l = new QGridLayout(g);
+    l->setVerticalSpacing(4);
+    const auto einheit = [g](const char *name) { return label(name, g); };
+
+    m_anzahl = wert("AnzdFzge", g, QStringLiteral("0"));
+    l->addWidget(label("Label35", g), 0, 0, 1, 4);
+    l->addWidget(m_anzahl, 0, 4, 1, 2);
+
+    m_vd = wert("Vd", g, QStringLiteral("0,0"));
+    l->addWidget(label("Label37", g), 1, 0);
+    l->addWidget(m_vd, 1, 1);
+    l->addWidget(einheit("Label7"), 1, 2);
+    auto *vx = new QHBoxLayout;
+    vx->setSpacing(2);
+    vx->addWidget(label("Label21", g, Qt::AlignRight | Qt::AlignVCenter));
+    m_vProzent = new QLineEdit(g);
+    m_vProzent->setObjectName(QStringLiteral("VProzentBox"));
+    m_vProzent->setFixedWidth(m_vProzent->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 12);
+    m_vProzent->setText(QStringLiteral("85"));
+    vx->addWidget(m_vProzent);
+    l->addLayout(vx, 1, 3);
+    m_v85 = wert("V85", g, QStringLiteral("0"));
+    l->addWidget(m_v85, 1, 4);
+    l->addWidget(einheit("Label12"), 1, 5);
+
+    m_vred = wert("Vred", g, QStringLiteral("0,0"));
+    l->addWidget(label("Label6", g), 2, 0);
+    l->addWidget(m_vred, 2, 1);
+    l->addWidget(einheit("Label13"), 2, 2);
+    l->addWidget(label("Label22", g, Qt::AlignRight | Qt::AlignVCenter), 2, 3);
+    m_vmaxLabel = wert("Vmax", g, QStringLiteral("0"));
+    l->addWidget(m_vmaxLabel, 2, 4);
+    l->addWidget(einheit("Label14"), 2, 5);
+
+    m_vueber = wert("Vübertretung", g, QStringLiteral("0"));
+    l->addWidget(label("Label38", g), 3, 0, 1, 4);
+    l->addWidget(m_vueber, 3, 4);
+    auto *prozent = label("Label39", g);
+    prozent->setText(QStringLiteral("%"));
+    l->addWidget(prozent, 3, 5);
+
+    m_verlaubt = new QLineEdit(g);
+    m_verlaubt->setObjectName(QStringLiteral("Verlaubt"));
+    m_verlaubt->setAlignment(Qt::AlignRight);
+    m_verlaubt->setText(QStringLiteral("250"));
+    m_verlaubt->setFixedWidth(m_verlaubt->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 12);
+    l->addWidget(label("Label16", g), 4, 0, 1, 4);
+    l->addWidget(m_verlaubt, 4, 4, Qt::AlignRight);
+    l->addWidget(einheit("Label15"), 4, 5);
+    l->setColumnStretch(0, 0);
+    l->setColumnStretch(3, 1);
+    connect(m_vProzent, &QLineEdit::textChanged, this, &Startfenster::vProzentGeaendert);
+    return g;
+}
+
+QGroupBox *Startfenster::filterAufbauen()
+{
+    auto *g = new QGroupBox(this);
+    g->setObjectName(QStringLiteral("Frame2"));
+    auto *l = new QGridLayout(g);
+    l->addWidget(label("Label8", g, Qt::AlignCenter), 0, 1);
+    l->addWidget(label("Label29", g, Qt::AlignCenter), 0, 2);
+
+    m_zeitVon = auswahl("Zeit_von", g, true);
+    m_zeitBis = auswahl("Zeit_bis", g, true);
+    l->addWidget(label("Label9", g), 1, 0);
+    l->addWidget(m_zeitVon, 1, 1);
+    l->addWidget(m_zeitBis, 1, 2);
+
+    m_starttag = auswahl("Starttag", g, false);
+    m_endtag = auswahl("Endtag", g, false);
+    l->addWidget(label("Label10", g), 2, 0);
+    l->addWidget(m_starttag, 2, 1);
+    l->addWidget(m_endtag, 2, 2);
+
+    m_vmin = auswahl("filtervmin", g, true);
+    m_vmax = auswahl("filtervmax", g, true);
+    l->addWidget(label("Label11", g), 3, 0);
+    l->addWidget(m_vmin, 3, 1);
+    l->addWidget(m_vmax, 3, 2);
+
+    m_richtungText = label("RichtungText", g);
+    m_rAuswahl = auswahl("RAuswahl", g, true);
+    m_rAuswahl->addItems({QStringLiteral("+"), QStringLiteral("-"), QStringLiteral("+-")});
+    l->addWidget(m_richtungText, 4, 0);
+    l->addWidget(m_rAuswahl, 4, 2);
+    m_richtungText->hide();
+    m_rAuswahl->hide();
+
+    m_loeschen = new QPushButton(g);
+    m_loeschen->setObjectName(QStringLiteral("Diagrammdaten_löschen"));
+    m_neuLaden = new QPushButton(g);
+    m_neuLaden->setObjectName(QStringLiteral("Neu_laden"));
+    m_filtern = new QPushButton(g);
+    m_filtern->setObjectName(QStringLiteral("Filtern"));
+    l->setRowStretch(5, 1);
+    l->addWidget(m_loeschen, 6, 0);
+    l->addWidget(m_neuLaden, 6, 1);
+    l->addWidget(m_filtern, 6, 2);
+    l->setColumnStretch(1, 1);
+    l->setColumnStretch(2, 1);
+
+    connect(m_filtern, &QPushButton::clicked, this, &Startfenster::filternClick);
+    connect(m_neuLaden, &QPushButton::clicked, this, &Startfenster::neuLadenClick);
+    connect(m_loeschen, &QPushButton::clicked, this, &Startfenster::diagrammdatenLoeschen);
+    return g;
+}
+
+QGroupBox *Startfenster::legendeAufbauen()
+{
+    auto *g = new QGroupBox(this);
+    g->setObjectName(QStringLiteral("LegFrame"));
+    auto *l = new QVBoxLayout(g);
+    l->setSpacing(0);
+    const char *namen[] = {"LegV1", "LegV1b", "LegV2", "LegV2b", "LegVd", "LegV85", "LegV85b", "LegVmax", "LegVred", "LegVredb"};
+    for (const char *name : namen) {
+        QLabel *z = label(name, g);
+        // Continuation lines are indented under the text of their first line.
+        if (QByteArray(name).endsWith('b'))
+            z->setIndent(z->fontMetrics().horizontalAdvance(QStringLiteral("V1 ..... ")));
+        l->addWidget(z);
+        if (QByteArray(name).endsWith('b') || QByteArray(name) == "LegVd" || QByteArray(name) == "LegVmax")
+            l->addSpacing(4);
+    }
+    l->addStretch(1);
+    return g;
+}
+
+QGroupBox *Startfenster::textfeldAufbauen()
+{
+    auto *g = new QGroupBox(this);
+    g->setObjectName(QStringLiteral("Frame9"));
+    auto *l = new QHBoxLayout(g);
+    m_text1 = new QLineEdit(g);
+    m_text1->setObjectName(QStringLiteral("Text1"));
+    QFont f = m_text1->font();
+    f.setPointSize(12);
+    m_text1->setFont(f);
+    l->addWidget(m_text1);
+    return g;
+}
+
+QWidget *Startfenster::diagrammeAufbauen()
+{
+    auto *reihe = new QWidget(this);
+    auto *l = new QHBoxLayout(reihe);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->setSpacing(6);
+    const struct {
+        const char *rahmen, *titel, *intervallLabel, *schritte, *einheit, *dreiD, *knopf;
+    } panele[] = {
+        {"Frame4", "D1Titel", "Label4", "d1schritte", "Label18", "D13D", "D1Button"},
+        {"Frame5", "Label17", "Label25", "d2schritte", "Label24", "D23D", "D2Button"},
+        {"Frame3", "Label19", "Label26", "d3schritte", "Label36", "D33D", "D3Button"},
+        {"Frame6", "Label23", "Label27", "d4schritte", "Label45", "D43D", "D4Button"},
+        {"Frame7", "D5Titel", nullptr, nullptr, nullptr, "D53D", "D5Button"},
+        {"Frame10", "D6Titel", nullptr, nullptr, nullptr, nullptr, "D6Button"},
+    };
+    for (size_t i = 0; i < 6; ++i) {
+        const auto &p = panele[i];
+        auto *g = new QGroupBox(reihe);
+        g->setObjectName(QString::fromUtf8(p.rahmen));
+        auto *v = new QGridLayout(g);
+        QLabel *titel = label(p.titel, g, Qt::AlignLeft | Qt::AlignTop);
+        QFont f = titel->font();
+        f.setBold(true);
+        titel->setFont(f);
+        titel->setWordWrap(true);
+        titel->setMinimumHeight(titel->fontMetrics().lineSpacing() * 3);
+        v->addWidget(titel, 0, 0, 1, 3);
+        if (p.schritte) {
+            v->addWidget(label(p.intervallLabel, g), 1, 0);
+            auto *s = new QLineEdit(g);
+            s->setObjectName(QString::fromUtf8(p.schritte));
+            s->setAlignment(Qt::AlignRight);
+            s->setFixedWidth(s->fontMetrics().horizontalAdvance(QStringLiteral("000:00")) + 16);
+            m_schritte[i] = s;
+            v->addWidget(s, 1, 1);
+            v->addWidget(label(p.einheit, g), 1, 2);
+        }
+        if (p.dreiD) {
+            auto *c = new QCheckBox(QStringLiteral("3D:"), g);
+            c->setObjectName(QString::fromUtf8(p.dreiD));
+            c->setLayoutDirection(Qt::RightToLeft);
+            m_d3d[i] = c;
+            v->addWidget(c, 2, 0, 1, 2, Qt::AlignLeft);
+        }
+        auto *k = new QPushButton(g);
+        k->setObjectName(QString::fromUtf8(p.knopf));
+        // The diagrams come with their own windows; until then the buttons stay inert.
+        k->setEnabled(false);
+        m_dButton[i] = k;
+        v->setRowStretch(3, 1);
+        v->addWidget(k, 4, 0, 1, 3);
+        l->addWidget(g, 1);
+    }
+    m_schritte[0]->setText(QStringLiteral("01:00"));
+    m_schritte[1]->setText(QStringLiteral("5"));
+    m_schritte[2]->setText(QStringLiteral("01:00"));
+    m_schritte[3]->setText(QStringLiteral("01:00"));
+    return reihe;
+}
+
+// ---------------------------------------------------------------- texts
+
+void Startfenster::Sprache_Startfenster()
+{
+    m_texte = StartfensterTexte::anwenden(m_einst.einheit);
+    const QString &einheit = m_einst.einheit;
+    const auto setze = [this](const char *name, const QString &text) {
+        const QString n = QString::fromUtf8(name);
+        if (auto *a = findChild<QAction *>(n))
+            a->setText(text);
+        else if (auto *m = findChild<QMenu *>(n))
+            m->setTitle(text);
+        else if (auto *l = findChild<QLabel *>(n))
+            l->setText(text);
+        else if (auto *b = findChild<QAbstractButton *>(n))
+            b->setText(text);
+        else if (auto *g = findChild<QGroupBox *>(n))
+            g->setTitle(text);
+    };
+
+    setWindowTitle(tr("Vardexon TVD - Verkehrsstatistik"));
+    setze("Datei", tr("&Datei"));
+    setze("Öffnen", tr("Ö&ffnen..."));
+    setze("Exportieren", tr("&Exportieren..."));
+    setze("Exit", tr("&Beenden"));
+    setze("Datenübertragung", tr("Daten&übertragung"));
+    setze("Daten_übertragen", tr("Über &RS232 Daten empfangen..."));
+    setze("BT_DUE", tr("&Bluetooth Datenübertragung"));
+    setze("Extras", tr("E&xtras"));
+    setze("options", tr("&Optionen..."));
+    setze("Hilfe", tr("&?"));
+    setze("Info", tr("Inf&o"));
+    m_toolAktionen[0]->setToolTip(tr("Öffnen"));
+    m_toolAktionen[1]->setToolTip(tr("Exportieren"));
+    m_toolAktionen[2]->setToolTip(tr("Datenübertragung"));
+    m_toolAktionen[3]->setToolTip(tr("Bluetooth Datenübertragung"));
+    for (QAction *a : m_toolAktionen)
+        a->setText(a->toolTip());
+    // The file label shows the untitled caption only while no file is loaded.
+    if (m_dateiname->text().isEmpty() || m_dateiname->property("unbenannt").toBool()) {
+        m_dateiname->setText(m_texte.dateinameUnbenannt);
+        m_dateiname->setProperty("unbenannt", true);
+    }
+
+    setze("Frame1", tr("Zeitraum"));
+    setze("Label2", tr("Startdatum:"));
+    setze("Label3", tr("Enddatum:"));
+    setze("Label1", tr("Startzeit:"));
+    setze("Label28", tr("Endzeit:"));
+    setze("Frame2", tr("Filterfunktionen"));
+    setze("Label8", tr("Von:"));
+    setze("Label29", tr("Bis:"));
+    setze("Label9", tr("Uhrzeit:"));
+    setze("Label10", tr("Wochentag:"));
+    setze("Label11", tr("Geschwindigkeit:"));
+    setze("RichtungText", tr("Richtung:"));
+    setze("Filtern", tr("Filtern"));
+    setze("Neu_laden", tr("Alle Daten neu laden"));
+    setze("Diagrammdaten_löschen", tr("Diagrammdaten löschen"));
+
+    setze("Frame8", tr("Statistik"));
+    setze("Label35", tr("Anzahl der Messwerte:"));
+    setze("Label37", tr("Vd"));
+    setze("Label21", tr("V"));
+    setze("Label22", tr("Vmax"));
+    setze("Label6", tr("Vred"));
+    setze("Label16", tr("Erlaubte Geschwindigkeit:"));
+    setze("Label38", tr("Geschwindigkeitsübertretung:"));
+    for (const char *name : {"Label7", "Label12", "Label13", "Label14", "Label15", "Label24"})
+        setze(name, einheit);
+    const char *rahmen[] = {"Frame4", "Frame5", "Frame3", "Frame6", "Frame7", "Frame10"};
+    for (int i = 0; i < 6; ++i) {
+        setze(rahmen[i], tr("Diagramm %1").arg(i + 1));
+        m_dButton[static_cast<size_t>(i)]->setText(tr("Erstellen"));
+    }
+    const QString xText = m_vProzent->text();
+    setze("D1Titel", m_texte.titelVorX + xText + m_texte.d1TitelNachX);
+    setze("Label17", tr("Anzahl der Messwerte vs. Geschwindigkeit"));
+    setze("Label19", tr("Gemittelte Anzahl an Messwerten vs. Uhrzeit"));
+    setze("Label23", tr("Anzahl der Messwerte vs. Messzeitraum"));
+    setze("D5Titel", tr("Geschwindigkeit vs. prozentueller Anteil an Messwerten"));
+    setze("D6Titel", m_texte.titelVorX + xText + m_texte.d6TitelNachX);
+    for (const char *name : {"Label4", "Label25", "Label26", "Label27"})
+        setze(name, tr("Intervall:"));
+    for (const char *name : {"Label18", "Label36", "Label45"})
+        setze(name, tr("Std."));
+    setze("Frame9", tr("Textfeld im Diagramm"));
+    m_text1->setText(tr("Straße ..., Fahrtrichtung ..., .. %1 Beschränkung").arg(einheit));
+
+    setze("LegFrame", tr("Legende"));
+    setze("LegV1", tr("V1 ..... Geschwindigkeit bei der Einfahrt in  den"));
+    setze("LegV1b", tr("Erfassungsbereich (%1)").arg(einheit));
+    setze("LegV2", tr("V2 ..... Geschwindigkeit bei der Ausfahrt aus"));
+    setze("LegV2b", tr("dem Erfassungsbereich (%1)").arg(einheit));
+    setze("LegVd", tr("Vd ..... Durchschnittsgeschwindigkeit"));
+    const QString x = QString::number(m_x);
+    setze("LegV85", QLatin1Char('V') + x + QLatin1String(" ... ") + x + m_texte.legendeNachX);
+    setze("LegV85b", tr("oder maximal diese Geschwindigkeit"));
+    setze("LegVmax", tr("Vmax . Maximalgeschwindigkeit"));
+    setze("LegVred", tr("Vred .. Durchschnittliche Reduktion der"));
+    setze("LegVredb", tr("Geschwindigkeit durch die Anzeige (V1 minus V2)"));
+
+    // The record view gets the heading for the loaded table; a bidirectional
+    // table keeps its five columns.
+    const Spaltenkopf kopf = m_texte.spaltenkopf(m_tabelle.istBidirektional() && m_modell->columnCount() == 5);
+    m_modell->setzeKopf(kopf);
+    m_grid1->setzeBreiten(kopf.breiten);
+}
+
+// ---------------------------------------------------------------- start
+
+void Startfenster::startEinrichtung()
+{
+    m_x = 85;
+    Sprache_Startfenster();
+    const QStringList zeiten = zeitliste();
+    for (QComboBox *c : {m_startzeit, m_endzeit, m_zeitVon, m_zeitBis})
+        c->addItems(zeiten);
+    m_startzeit->setCurrentIndex(0);
+    m_zeitVon->setCurrentIndex(0);
+    m_endzeit->setCurrentIndex(24);
+    m_zeitBis->setCurrentIndex(24);
+    const QStringList tage = m_regional.wochentage();
+    m_starttag->addItems(tage);
+    m_endtag->addItems(tage);
+    QStringList geschwindigkeiten;
+    for (int v = 10; v <= 250; v += 10)
+        geschwindigkeiten << QString::number(v);
+    m_vmin->addItems(geschwindigkeiten);
+    m_vmax->addItems(geschwindigkeiten);
+    m_modell->zeigen(&m_tabelle, m_texte.spaltenkopf(false));
+    m_grid1->setzeBreiten({880, 570});
+    filterStandardSetzen();
+    m_tabelle.setzeBidirektional(false);
+}
+
+void Startfenster::filterStandardSetzen()
+{
+    const FilterWerte w = Einstellungen_Init();
+    m_rAuswahl->setCurrentText(w.richtung);
+    m_zeitVon->setCurrentIndex(0);
+    m_zeitVon->setCurrentText(w.zeitVon);
+    m_zeitBis->setCurrentIndex(24);
+    m_zeitBis->setCurrentText(w.zeitBis);
+    m_starttag->setCurrentIndex(w.starttag - 1);
+    m_endtag->setCurrentIndex(w.endtag - 1);
+    m_vmin->setCurrentText(w.vmin);
+    m_vmax->setCurrentText(w.vmax);
+}
+
+void Startfenster::einstellungenUebernehmen(const Einstellungen &e)
+{
+    m_einst = e;
+    for (int k = 0; k < 5; ++k) {
+        QAction *f = m_f[static_cast<size_t>(k)];
+        const ZuletztEintrag &z = e.zuletzt[static_cast<size_t>(k)];
+        f->setText(QStringLiteral("&%1 ").arg(k + 1) + z.titel);
+        f->setVisible(!z.titel.isEmpty());
+        if (k == 0)
+            m_trenn6->setVisible(!z.titel.isEmpty());
+    }
+    m_x = e.x;
+    // Filling the box runs its change handling, which renames the captions.
+    if (m_vProzent->text() == QString::number(e.x))
+        vProzentGeaendert(m_vProzent->text());
+    else
+        m_vProzent->setText(QString::number(e.x));
+    Sprache_Startfenster();
+    if (!e.diagrammtext.isEmpty())
+        m_text1->setText(e.diagrammtext);
+    m_schritte[0]->setText(e.d1schritte);
+    m_schritte[1]->setText(e.d2schritte);
+    m_schritte[2]->setText(e.d3schritte);
+    m_schritte[3]->setText(e.d4schritte);
+    m_d3d[0]->setChecked(e.d13d);
+    m_d3d[1]->setChecked(e.d23d);
+    m_d3d[2]->setChecked(e.d33d);
+    m_d3d[3]->setChecked(e.d43d);
+}
+
+Einstellungen Startfenster::einstellungen() const
+{
+    Einstellungen e = m_einst;
+    e.x = m_x;
+    e.diagrammtext = m_text1->text();
+    e.d1schritte = m_schritte[0]->text();
+    e.d2schritte = m_schritte[1]->text();
+    e.d3schritte = m_schritte[2]->text();
+    e.d4schritte = m_schritte[3]->text();
+    e.d13d = m_d3d[0]->isChecked();
+    e.d23d = m_d3d[1]->isChecked();
+    e.d33d = m_d3d[2]->isChecked();
+    e.d43d = m_d3d[3]->isChecked();
+    return e;
+}
+
+void Startfenster::setzeSpracheUndEinheit(const QString &sprache, const QString &einheit)
+{
+    m_einst.sprache = sprache;
+    m_einst.einheit = einheit;
+}
+
+void Startfenster::zuletztVerbergen()
+{
+    for (QAction *f : m_f)
+        f->setVisible(false);
+    m_trenn6->setVisible(false);
+}
+
+bool Startfenster::INIspeichern()
+{
+    return tvd::INIspeichern(einstellungen(), m_iniPfad);
+}
+
+// ---------------------------------------------------------------- files
+
+void Startfenster::oeffnen()
+{
+    m_rasterStapel->setCurrentWidget(m_grid1);
+    const auto wahl = m_interaktion.dateiOeffnen(
+        this, m_einst.letzterOrdner,
+        QCoreApplication::translate("Startfenster", "Verkehrsstatistikdateien (*.TVD)|*.TVD|Alle Dateien (*.*)|*.*"));
+    if (!wahl)
+        return;
+    const qsizetype trenner = std::max(wahl->pfad.lastIndexOf(QLatin1Char('/')), wahl->pfad.lastIndexOf(QLatin1Char('\\')));
+    if (trenner >= 0)
+        m_einst.letzterOrdner = wahl->pfad.left(trenner);
+    m_dateiname->setText(wahl->pfad);
+    m_dateiname->setProperty("unbenannt", false);
+
+    auto &liste = m_einst.zuletzt;
+    int gefunden = 0;
+    for (int j = 1; j <= 5; ++j) {
+        if (liste[static_cast<size_t>(j - 1)].pfad == wahl->pfad) {
+            gefunden = j;
+            break;
+        }
+    }
+    if (gefunden == 0) {
+        std::move_backward(liste.begin(), liste.end() - 1, liste.end());
+        liste[0] = {wahl->titel, wahl->pfad};
+        zuletztAnzeigen(5);
+    } else if (gefunden > 1) {
+        zuletztNachVorn(gefunden);
+    }
+    ladeSequenz();
+}
+
+void Startfenster::zuletztNachVorn(int k)
+{
+    auto &liste = m_einst.zuletzt;
+    std::rotate(liste.begin(), liste.begin() + (k - 1), liste.begin() + k);
+    zuletztAnzeigen(k);
+}
+
+void Startfenster::zuletztAnzeigen(int bis)
+{
+    for (int k = 0; k < bis; ++k)
+        m_f[static_cast<size_t>(k)]->setText(QStringLiteral("&%1 ").arg(k + 1) + m_einst.zuletzt[static_cast<size_t>(k)].titel);
+    // Items are only ever made visible here.
+    for (int k = 0; k < 5; ++k) {
+        if (m_f[static_cast<size_t>(k)]->text().size() >= 4)
+            m_f[static_cast<size_t>(k)]->setVisible(true);
+    }
+    if (m_f[0]->isVisible())
+        m_trenn6->setVisible(true);
+}
+
+void Startfenster::zuletztOeffnen(int k)
+{
+    if (k < 1 || k > 5)
+        return;
+    const QString pfad = m_einst.zuletzt[static_cast<size_t>(k - 1)].pfad;
+    m_dateiname->setText(pfad);
+    m_dateiname->setProperty("unbenannt", false);
+    if (k > 1)
+        zuletztNachVorn(k);
+    ladeSequenz();
+}
+
+void Startfenster::dateiLaden(const QString &pfad)
+{
+    m_dateiname->setText(pfad);
+    m_dateiname->setProperty("unbenannt", false);
+    ladeSequenz();
+}
+
+void Startfenster::ladeSequenz()
+{
+    m_rasterStapel->setCurrentWidget(m_grid1);
+    filterStandardSetzen();
+    m_tabelle.setzeBidirektional(false);
+    m_richtungText->hide();
+    m_rAuswahl->hide();
+    entpackenSchritt();
+    rtfToGridSchritt();
+    statistikSchritt();
+}
+
+void Startfenster::langeArbeitBeginnen(const QString &text)
+{
+    if (!QApplication::overrideCursor())
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    m_fortschritt->setValue(0);
+    m_fortschritt->show();
+    m_fortschrittInfo->setText(text);
+    m_fortschrittInfo->show();
+    m_fortschrittInfo->repaint();
+}
+
+void Startfenster::langeArbeitBeenden()
+{
+    while (QApplication::overrideCursor())
+        QApplication::restoreOverrideCursor();
+    m_fortschritt->hide();
+    m_fortschrittInfo->clear();
+    m_fortschrittInfo->hide();
+}
+
+void Startfenster::fortschritt(int prozent)
+{
+    m_fortschritt->setValue(std::min(prozent, 100));
+}
+
+void Startfenster::beepen(int anzahl)
+{
+    for (int i = 0; i < anzahl; ++i)
+        m_interaktion.beep();
+}
+
+void Startfenster::entpackenSchritt()
+{
+    langeArbeitBeginnen(m_texte.fortschrittEntpacken);
+    // A file that cannot be read decodes as an empty one: the invalid-file message.
+    QByteArray bytes;
+    QFile datei(m_dateiname->text());
+    if (datei.open(QIODevice::ReadOnly))
+        bytes = datei.readAll();
+    EntpackErgebnis e = entpacken(bytes, [this](int p) { fortschritt(p); });
+    if (!e.gueltig) {
+        m_tabelle.setzeDekodiert({});
+        m_interaktion.meldung(this, m_texte.ungueltigText, m_texte.ungueltigTitel, Interaktion::Symbol::Warnung);
+        m_dateiname->setText(m_texte.dateinameUnbenannt);
+        m_dateiname->setProperty("unbenannt", true);
+        return;
+    }
+    if (e.bidirektional) {
+        m_tabelle.setzeBidirektional(true);
+        m_richtungText->show();
+        m_rAuswahl->show();
+    }
+    m_tabelle.setzeDekodiert(std::move(e.datensaetze));
+    m_interaktion.meldung(this, dateiinformation(e.laeufe, m_regional, m_texte), m_texte.infoTitel,
+                          Interaktion::Symbol::Keins);
+}
+
+void Startfenster::tabelleZeigen()
+{
+    const Spaltenkopf kopf = m_texte.spaltenkopf(m_tabelle.istBidirektional());
+    m_modell->zeigen(&m_tabelle, kopf);
+    m_grid1->setzeBreiten(kopf.breiten);
+    // The whole row stays in view: the grid is as wide as its columns.
+    int breite = m_grid1->verticalScrollBar()->sizeHint().width() + 2 * m_grid1->frameWidth() + 2;
+    for (int c = 0; c < m_modell->columnCount(); ++c)
+        breite += m_grid1->columnWidth(c);
+    m_grid1->parentWidget()->setMinimumWidth(breite);
+    m_grid1->clearSelection();
+    m_grid1->scrollToTop();
+}
+
+void Startfenster::zeitraumSetzen(const Zeitraum &z)
+{
+    if (z.startdatum)
+        m_startdatum->setDate(*z.startdatum);
+    m_startzeit->setCurrentText(z.startzeit);
+    if (z.enddatum)
+        m_enddatum->setDate(*z.enddatum);
+    m_endzeit->setCurrentText(z.endzeit);
+}
+
+void Startfenster::rtfToGridSchritt()
+{
+    const Zeitraum z = rtf_to_grid(m_tabelle);
+    tabelleZeigen();
+    zeitraumSetzen(z);
+    langeArbeitBeenden();
+}
+
+void Startfenster::statistikSchritt()
+{
+    const bool gross = m_tabelle.anzahl() >= kFrageAbAnzahl;
+    const auto frage = [this] {
+        return m_interaktion.frage(this, m_texte.frageText(), m_texte.frageTitel, Interaktion::Symbol::Frage,
+                                   Interaktion::Knoepfe::JaNein)
+               == Interaktion::Antwort::Ja;
+    };
+    if (!m_tabelle.istLeer())
+        langeArbeitBeginnen(m_texte.fortschrittStatistik);
+    if (gross)
+        QApplication::restoreOverrideCursor();  // the question is answered with the normal pointer
+    const StatistikErgebnis s = Statistik(m_tabelle, m_x, m_verlaubt->text(), m_regional, frage,
+                                          [this](int p) { fortschritt(p); });
+    const std::pair<QLabel *, const std::optional<QString> *> ziele[] = {
+        {m_anzahl, &s.anzdFzge}, {m_vd, &s.vd},     {m_v85, &s.v85},
+        {m_vmaxLabel, &s.vmax},  {m_vred, &s.vred}, {m_vueber, &s.vuebertretung}};
+    for (const auto &[l, t] : ziele) {
+        if (*t)
+            l->setText(**t);
+    }
+    beepen(s.beeps);
+    // The table is now in date-and-time order.
+    m_modell->zeigen(&m_tabelle, m_texte.spaltenkopf(m_tabelle.istBidirektional()));
+    langeArbeitBeenden();
+}
+
+FilterWerte Startfenster::filterwerteLesen() const
+{
+    FilterWerte w;
+    w.startdatum = m_startdatum->date();
+    w.startzeit = m_startzeit->currentText();
+    w.enddatum = m_enddatum->date();
+    w.endzeit = m_endzeit->currentText();
+    w.zeitVon = m_zeitVon->currentText();
+    w.zeitBis = m_zeitBis->currentText();
+    w.starttag = m_starttag->currentIndex() + 1;
+    w.endtag = m_endtag->currentIndex() + 1;
+    w.vmin = m_vmin->currentText();
+    w.vmax = m_vmax->currentText();
+    w.richtung = m_rAuswahl->currentText();
+    return w;
+}
+
+void Startfenster::filternClick()
+{
+    if (!m_tabelle.istLeer()) {
+        const FilterWerte w = filterwerteLesen();
+        // The time boxes are checked before any work shows.
+        langeArbeitBeginnen(m_texte.fortschrittFiltern);
+        m_rasterStapel->setCurrentWidget(m_grid1);
+        const FilterErgebnis f = filtern(m_tabelle, w, m_regional, [this](int p) { fortschritt(p); });
+        langeArbeitBeenden();
+        if (f.ungueltig)
+            m_interaktion.meldung(this, m_texte.filterUngueltig, QString(), Interaktion::Symbol::Keins);
+        beepen(f.beeps);
+        tabelleZeigen();
+    }
+    statistikSchritt();
+}
+
+void Startfenster::neuLadenClick()
+{
+    m_rasterStapel->setCurrentWidget(m_grid1);
+    const auto z = Neu_laden(m_tabelle);
+    if (!z)
+        return;
+    tabelleZeigen();
+    zeitraumSetzen(*z);
+    statistikSchritt();
+}
+
+void Startfenster::diagrammdatenLoeschen()
+{
+    m_rasterStapel->setCurrentWidget(m_grid1);
+}
+
+void Startfenster::diagrammdatenZeigen(const QString &kopf, std::vector<QStringList> zeilen)
+{
+    m_ergebnis->zeigen(kopf, std::move(zeilen));
+    m_grid2->resizeColumnsToContents();
+    m_rasterStapel->setCurrentWidget(m_grid2);
+}
+
+void Startfenster::vProzentGeaendert(const QString &text)
+{
+    const ProzentAenderung a = VProzentBox_Change(text, m_x, m_regional, m_texte);
+    m_x = a.x;
+    if (a.bereichsmeldung)
+        m_interaktion.meldung(this, m_texte.prozentBereichText, m_texte.prozentBereichTitel, Interaktion::Symbol::Keins);
+    findChild<QLabel *>(QStringLiteral("D1Titel"))->setText(a.d1Titel);
+    findChild<QLabel *>(QStringLiteral("D6Titel"))->setText(a.d6Titel);
+    findChild<QLabel *>(QStringLiteral("LegV85"))->setText(a.legV85);
+}
+
+// ---------------------------------------------------------------- windows
+
+void Startfenster::optionenZeigen()
+{
+    setEnabled(false);
+    emit optionenGewuenscht();
+}
+
+void Startfenster::infoZeigen()
+{
+    emit infoGewuenscht();
+}
+
+void Startfenster::beenden()
+{
+    INIspeichern();
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (w != this && w->isVisible())
+            w->close();
+    }
+    close();
+}
+
+void Startfenster::closeEvent(QCloseEvent *ereignis)
+{
+    INIspeichern();
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (w != this && w->isVisible())
+            w->close();
+    }
+    ereignis->accept();
+}
+
+}  // namespace tvd

@@ -1,0 +1,181 @@
+#pragma once
+
+#include "datentabelle.h"
+#include "einstellungen.h"
+#include "filter.h"
+#include "regional.h"
+#include "texte.h"
+
+#include <QMainWindow>
+#include <array>
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QStackedLayout;
+class QToolBar;
+
+namespace tvd {
+
+class DatensatzModell;
+class ErgebnisModell;
+class Interaktion;
+class Raster;
+
+// The main window: record grid, period, statistics, filter, legend, the text
+// for the diagrams and the six diagram panels, with the menus and the toolbar.
+class Startfenster : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    // iniPfad: where INIspeichern writes. regional: the user's regional settings.
+    Startfenster(Interaktion &interaktion, QString iniPfad, Regional regional = Regional(),
+                 QWidget *eltern = nullptr);
+    ~Startfenster() override;
+
+    // Takes the settings read at start into the window's fields and controls.
+    void einstellungenUebernehmen(const Einstellungen &e);
+    // The settings as the window holds them now.
+    Einstellungen einstellungen() const;
+    const Einstellungen &basisEinstellungen() const { return m_einst; }
+    void setzeSpracheUndEinheit(const QString &sprache, const QString &einheit);
+    // Hides the recent-files items and their separator (first start).
+    void zuletztVerbergen();
+
+    // Writes the settings file; false when it could not be written.
+    bool INIspeichern();
+    void Sprache_Startfenster();
+
+    // The menu and button actions.
+    void oeffnen();
+    void zuletztOeffnen(int k);
+    void ladeSequenz();
+    // Makes the path the current file and runs the load sequence, without the
+    // open dialog and the recent-files list (the screenshot tool, benchmarks).
+    void dateiLaden(const QString &pfad);
+    void filternClick();
+    void neuLadenClick();
+    void diagrammdatenLoeschen();
+    void beenden();
+    void optionenZeigen();
+    void infoZeigen();
+
+    // Shows a result table in Grid2 in place of the record grid.
+    void diagrammdatenZeigen(const QString &kopf, std::vector<QStringList> zeilen);
+
+    const Datentabelle &tabelle() const { return m_tabelle; }
+    const StartfensterTexte &texte() const { return m_texte; }
+    int16_t prozentX() const { return m_x; }
+
+signals:
+    // The options dialog and the about box belong to the start-up code, which
+    // answers these.
+    void optionenGewuenscht();
+    void infoGewuenscht();
+
+protected:
+    void closeEvent(QCloseEvent *ereignis) override;
+
+private:
+    void aufbauen();
+    void menuesAufbauen();
+    QWidget *obenAufbauen();
+    QGroupBox *zeitraumAufbauen();
+    QGroupBox *statistikAufbauen();
+    QGroupBox *filterAufbauen();
+    QGroupBox *legendeAufbauen();
+    QGroupBox *textfeldAufbauen();
+    QWidget *diagrammeAufbauen();
+
+    void startEinrichtung();
+    void filterStandardSetzen();
+    void zuletztAnzeigen(int bis);
+    void zuletztNachVorn(int k);
+
+    void entpackenSchritt();
+    void rtfToGridSchritt();
+    void statistikSchritt();
+    void zeitraumSetzen(const Zeitraum &z);
+    void tabelleZeigen();
+    void vProzentGeaendert(const QString &text);
+    void langeArbeitBeginnen(const QString &text);
+    void langeArbeitBeenden();
+    void fortschritt(int prozent);
+    void beepen(int anzahl);
+    FilterWerte filterwerteLesen() const;
+
+    Interaktion &m_interaktion;
+    QString m_iniPfad;
+    Regional m_regional;
+    Einstellungen m_einst;
+    StartfensterTexte m_texte;
+    Datentabelle m_tabelle;
+    int16_t m_x = 85;
+    bool m_ini_geschrieben_beim_beenden = false;
+
+    DatensatzModell *m_modell = nullptr;
+    ErgebnisModell *m_ergebnis = nullptr;
+    QStackedLayout *m_rasterStapel = nullptr;
+
+    // Controls named as the program names them.
+    QMenu *m_datei = nullptr;
+    QMenu *m_uebertragung = nullptr;
+    QMenu *m_extras = nullptr;
+    QMenu *m_hilfe = nullptr;
+    QAction *m_oeffnenAktion = nullptr;
+    QAction *m_exportAktion = nullptr;
+    QAction *m_trenn6 = nullptr;
+    std::array<QAction *, 5> m_f{};
+    QAction *m_exit = nullptr;
+    QAction *m_rs232 = nullptr;
+    QAction *m_bt = nullptr;
+    QAction *m_optionen = nullptr;
+    QAction *m_info = nullptr;
+    QToolBar *m_toolbar = nullptr;
+    std::array<QAction *, 4> m_toolAktionen{};
+
+    QLabel *m_dateiname = nullptr;
+    QProgressBar *m_fortschritt = nullptr;
+    QLabel *m_fortschrittInfo = nullptr;
+    Raster *m_grid1 = nullptr;
+    Raster *m_grid2 = nullptr;
+
+    QDateEdit *m_startdatum = nullptr;
+    QDateEdit *m_enddatum = nullptr;
+    QComboBox *m_startzeit = nullptr;
+    QComboBox *m_endzeit = nullptr;
+    QComboBox *m_zeitVon = nullptr;
+    QComboBox *m_zeitBis = nullptr;
+    QComboBox *m_starttag = nullptr;
+    QComboBox *m_endtag = nullptr;
+    QComboBox *m_vmin = nullptr;
+    QComboBox *m_vmax = nullptr;
+    QLabel *m_richtungText = nullptr;
+    QComboBox *m_rAuswahl = nullptr;
+    QPushButton *m_filtern = nullptr;
+    QPushButton *m_neuLaden = nullptr;
+    QPushButton *m_loeschen = nullptr;
+
+    QLabel *m_anzahl = nullptr;
+    QLabel *m_vd = nullptr;
+    QLabel *m_v85 = nullptr;
+    QLabel *m_vmaxLabel = nullptr;
+    QLabel *m_vred = nullptr;
+    QLabel *m_vueber = nullptr;
+    QLineEdit *m_vProzent = nullptr;
+    QLineEdit *m_verlaubt = nullptr;
+
+    QLineEdit *m_text1 = nullptr;
+    std::array<QLineEdit *, 4> m_schritte{};
+    std::array<QCheckBox *, 5> m_d3d{};
+    std::array<QPushButton *, 6> m_dButton{};
+};
+
+}  // namespace tvd

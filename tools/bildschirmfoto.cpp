@@ -1,0 +1,81 @@
+// Renders the program's windows to PNG files without a display, in a chosen
+// language and with a data file loaded, so that anyone can look at them:
+//   tvd-screenshot OUT_DIR [--file FILE] [--language CODE] [--unit km/h|mph] [--locale NAME]
+#include "einstellungen.h"
+#include "frm_about.h"
+#include "frm_splash.h"
+#include "optionen.h"
+#include "skript_interaktion.h"
+#include "sprache.h"
+#include "startfenster.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QDir>
+#include <QTemporaryDir>
+#include <cstdio>
+
+namespace {
+
+bool speichern(QWidget &w, const QString &pfad)
+{
+    w.show();
+    QApplication::processEvents();
+    const bool ok = w.grab().save(pfad);
+    std::fprintf(ok ? stdout : stderr, "%s %s\n", ok ? "wrote" : "cannot write", qPrintable(pfad));
+    return ok;
+}
+
+}  // namespace
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QCommandLineParser p;
+    p.addPositionalArgument(QStringLiteral("out"), QStringLiteral("folder for the PNG files"));
+    p.addOption({QStringLiteral("file"), QStringLiteral("data file to load"), QStringLiteral("FILE")});
+    p.addOption({QStringLiteral("language"), QStringLiteral("language code"), QStringLiteral("CODE"), QStringLiteral("DE")});
+    p.addOption({QStringLiteral("unit"), QStringLiteral("km/h or mph"), QStringLiteral("UNIT"), QStringLiteral("km/h")});
+    p.addOption({QStringLiteral("locale"), QStringLiteral("regional settings"), QStringLiteral("NAME"), QStringLiteral("de_DE")});
+    p.addHelpOption();
+    p.process(app);
+    if (p.positionalArguments().size() != 1) {
+        std::fputs(qPrintable(p.helpText()), stderr);
+        return 2;
+    }
+    const QString aus = p.positionalArguments().front();
+    QDir().mkpath(aus);
+    const QString sprache = p.value(QStringLiteral("language"));
+    tvd::spracheInstallieren(sprache);
+    const QLocale locale(p.value(QStringLiteral("locale")));
+    QLocale::setDefault(locale);
+
+    tvd::SkriptInteraktion interaktion;
+    QTemporaryDir ini;
+    tvd::Startfenster fenster(interaktion, ini.filePath(QStringLiteral("tvd.ini")), tvd::Regional(locale));
+    tvd::Einstellungen e;
+    e.sprache = sprache;
+    e.einheit = p.value(QStringLiteral("unit"));
+    e.zuletzt[0] = {QStringLiteral("beispiel.TVD"), QStringLiteral("/tmp/beispiel.TVD")};
+    fenster.einstellungenUebernehmen(e);
+    if (p.isSet(QStringLiteral("file"))) {
+        interaktion.antworte(tvd::Interaktion::Antwort::Ja);
+        fenster.dateiLaden(QFileInfo(p.value(QStringLiteral("file"))).absoluteFilePath());
+    }
+    bool ok = speichern(fenster, aus + QStringLiteral("/startfenster.png"));
+    const auto meldungen = interaktion.aufrufeDerArt(tvd::SkriptInteraktion::Art::Meldung);
+    for (const auto &m : meldungen)
+        std::printf("message box \"%s\":\n%s\n", qPrintable(m.titel), qPrintable(m.text));
+
+    tvd::Optionen optionen(sprache, e.einheit);
+    ok = speichern(optionen, aus + QStringLiteral("/optionen.png")) && ok;
+    tvd::FrmSplash splash;
+    splash.Sprache_Splash(sprache);
+    ok = speichern(splash, aus + QStringLiteral("/frmSplash.png")) && ok;
+    tvd::FrmAbout about;
+    about.Sprache_Info(sprache);
+    ok = speichern(about, aus + QStringLiteral("/frmAbout.png")) && ok;
+    return ok ? 0 : 1;
+}
