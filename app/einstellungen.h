@@ -4,6 +4,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 namespace tvd {
@@ -55,8 +56,19 @@ struct Einstellungsorte {
 
     QString lesepfad() const;      // the file to read at start
     QString schreibpfad() const;   // the file INIspeichern writes
+
+    // The same decision with the test for "can a file be written here" given;
+    // it is asked about the program folder and, if present, its "tvd.ini".
+    // Creates the user folder when the choice falls on it.
+    QString schreibpfad(const std::function<bool(const QString &)> &beschreibbar) const;
 };
 
+// Whether a file can be written at the path: for a folder, whether a new file
+// can be created and removed in it; for a file, whether it may be replaced.
+bool beschreibbar(const QString &pfad);
+
+// The executable's folder and "tvd" in the generic configuration folder
+// (~/.config/tvd on Linux). Needs a QCoreApplication.
 Einstellungsorte standardEinstellungsorte();
 
 // Reads the settings from the given file; nullopt for a missing or unreadable

@@ -72,11 +72,11 @@ void Programmstart::optionenOeffnen(bool ersterStart)
 {
     const Einstellungen &e = m_fenster->basisEinstellungen();
     m_optionen = new Optionen(ersterStart ? QString() : e.sprache, ersterStart ? QString() : e.einheit);
-    m_optionen->setAttribute(Qt::WA_DeleteOnClose);
     if (ersterStart)
         m_optionen->ersterStartVorbelegen();
     connect(m_optionen, &QDialog::accepted, this, [this, ersterStart] { optionenBestaetigt(ersterStart); });
     connect(m_optionen, &QDialog::rejected, this, [this, ersterStart] { optionenVerworfen(ersterStart); });
+    connect(m_optionen, &QDialog::finished, m_optionen, &QObject::deleteLater);
     m_optionen->open();
 }
 

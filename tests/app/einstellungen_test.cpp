@@ -1,0 +1,567 @@
+#include "allgemein.h"
+#include "einstellungen.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <functional>
+#include <sys/resource.h>
+
+namespace tvd {
+
+// Readable failures: gtest would otherwise dump the record as raw bytes.
+void PrintTo(const Einstellungen &e, std::ostream *os)
+{
+    *os << einstellungenText(e).replace("\r\n", "|").toStdString();
+}
+
+namespace {
+
+QByteArray dateiInhalt(const QString &pfad)
+{
+    QFile f(pfad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+}
+
+bool dateiSchreiben(const QString &pfad, const QByteArray &inhalt)
+{
+    QFile f(pfad);
+    return f.open(QIODevice::WriteOnly) && f.write(inhalt) == inhalt.size();
+}
+
+// Every field away from its default, texts with blanks at their ends, umlauts
+// and characters outside Latin-1, so that a reader which trims texts or a
+// writer in the wrong character set is caught.
+Einstellungen vollerDatensatz()
+{
+    Einstellungen e;
+    e.sprache = QStringLiteral("CZ");
+    e.einheit = QStringLiteral("mph");
+    e.letzterOrdner = QStringLiteral("/home/jiří/Messungen Straße");
+    for (int k = 0; k < 5; ++k) {
+        e.zuletzt[k].titel = QStringLiteral("Messung %1.TVD").arg(k + 1);
+        e.zuletzt[k].pfad = QStringLiteral("/daten/Brücke/Messung %1.TVD").arg(k + 1);
+    }
+    e.x = 90;
+    e.diagrammtext = QStringLiteral(" Hauptstraße, Fahrtrichtung Süd, 30 mph Beschränkung ");
+    e.d1schritte = QStringLiteral("00:30");
+    e.d13d = true;
+    e.d2schritte = QStringLiteral(" 10 ");
+    e.d23d = false;
+    e.d3schritte = QStringLiteral("02:00");
+    e.d33d = true;
+    e.d43d = true;
+    e.d4schritte = QStringLiteral("00:15");
+    return e;
+}
+
+// The record a reader must produce from the first n lines of f's file: lines
+// it saw come from f, the others keep their defaults.
+Einstellungen ersteZeilen(const Einstellungen &f, int n)
+{
+    Einstellungen e;
+    const auto nimm = [n](int zeile, auto &ziel, const auto &quelle) {
+        if (zeile <= n)
+            ziel = quelle;
+    };
+    nimm(1, e.sprache, f.sprache);
+    nimm(2, e.einheit, f.einheit);
+    nimm(3, e.letzterOrdner, f.letzterOrdner);
+    for (int k = 0; k < 5; ++k) {
+        nimm(4 + 2 * k, e.zuletzt[k].titel, f.zuletzt[k].titel);
+        nimm(5 + 2 * k, e.zuletzt[k].pfad, f.zuletzt[k].pfad);
+    }
+    nimm(14, e.x, f.x);
+    nimm(15, e.diagrammtext, f.diagrammtext);
+    nimm(16, e.d1schritte, f.d1schritte);
+    nimm(17, e.d13d, f.d13d);
+    nimm(18, e.d2schritte, f.d2schritte);
+    nimm(19, e.d23d, f.d23d);
+    nimm(20, e.d3schritte, f.d3schritte);
+    nimm(21, e.d33d, f.d33d);
+    nimm(22, e.d4schritte, f.d4schritte);
+    nimm(23, e.d43d, f.d43d);
+    return e;
+}
+
+QByteArray zeilenText(const QList<QByteArray> &zeilen, const QByteArray &ende = "\r\n")
+{
+    QByteArray text;
+    for (const QByteArray &z : zeilen)
+        text += z + ende;
+    return text;
+}
+
+TEST(EinstellungenText, VolleDatensaetzeUeberlebenSchreibenUndLesen)
+{
+    Einstellungen kleinstes = vollerDatensatz();
+    kleinstes.x = -32768;
+    Einstellungen groesstes = vollerDatensatz();
+    groesstes.x = 32767;
+    Einstellungen nullProzent = vollerDatensatz();
+    nullProzent.x = 0;
+    nullProzent.d13d = nullProzent.d33d = nullProzent.d43d = false;
+    nullProzent.d23d = true;
+    Einstellungen nurSprache;
+    nurSprache.sprache = QStringLiteral("DE");
+    Einstellungen lueckenhaft = vollerDatensatz();
+    lueckenhaft.zuletzt[1] = {};
+    lueckenhaft.zuletzt[4] = {};
+    lueckenhaft.diagrammtext.clear();
+    for (const Einstellungen &e : {vollerDatensatz(), kleinstes, groesstes, nullProzent, nurSprache, lueckenhaft}) {
+        const std::optional<Einstellungen> gelesen = einstellungenLesen(einstellungenText(e));
+        ASSERT_TRUE(gelesen.has_value());
+        EXPECT_EQ(*gelesen, e);
+    }
+}
+
+TEST(EinstellungenText, SchreibtGenauDieDreiundzwanzigZeilen)
+{
+    Einstellungen standard;
+    standard.sprache = QStringLiteral("DE");
+    const QByteArray leer10 = QByteArray("\r\n").repeated(10);
+    const QByteArray diagrammeStandard = "01:00\r\n 0\r\n5\r\n 0\r\n01:00\r\n 0\r\n01:00\r\n 0\r\n";
+
+    Einstellungen negativ = standard;
+    negativ.x = -3;
+    negativ.d23d = negativ.d43d = true;
+    negativ.letzterOrdner = QStringLiteral("C:\\Straße");
+    negativ.zuletzt[2] = {QStringLiteral("a.TVD"), QStringLiteral("C:\\a.TVD")};
+
+    struct Fall {
+        Einstellungen e;
+        QByteArray erwartet;
+    };
+    const Fall faelle[] = {
+        {standard, "DE\r\nkm/h\r\n\r\n" + leer10 + " 85\r\n\r\n" + diagrammeStandard},
+        {negativ, "DE\r\nkm/h\r\nC:\\Stra\xc3\x9f" "e\r\n\r\n\r\n\r\n\r\na.TVD\r\nC:\\a.TVD\r\n\r\n\r\n\r\n\r\n"
+                  "-3\r\n\r\n01:00\r\n 0\r\n5\r\n 1\r\n01:00\r\n 0\r\n01:00\r\n 1\r\n"},
+    };
+    for (const Fall &f : faelle) {
+        const QByteArray text = einstellungenText(f.e);
+        EXPECT_EQ(text, f.erwartet);
+        // 23 lines, each ended by CR LF and by no bare LF.
+        EXPECT_EQ(text.count("\r\n"), 23);
+        EXPECT_EQ(text.count('\n'), 23);
+        EXPECT_TRUE(text.endsWith("\r\n"));
+    }
+}
+
+TEST(EinstellungenLesen, ZahlenzeilenMitLeerzeichenOderUnlesbar)
+{
+    // Each case replaces one line of a file written from the defaults.
+    Einstellungen basis;
+    basis.sprache = QStringLiteral("DE");
+    struct Fall {
+        int zeile;
+        QByteArray text;
+        std::function<void(Einstellungen &)> erwartet;
+    };
+    const auto x = [](int16_t wert) { return [wert](Einstellungen &e) { e.x = wert; }; };
+    const auto unveraendert = [](Einstellungen &) {};
+    const auto d13d = [](Einstellungen &e) { e.d13d = true; };
+    const auto d43d = [](Einstellungen &e) { e.d43d = true; };
+    const Fall faelle[] = {
+        {14, " 85 ", x(85)},
+        {14, "90", x(90)},
+        {14, "  90   ", x(90)},
+        {14, " 90\t", x(90)},
+        {14, "-5", x(-5)},
+        {14, " -5 ", x(-5)},
+        {14, "32767", x(32767)},
+        {14, "-32768", x(-32768)},
+        {14, "32768", unveraendert},
+        {14, "-32769", unveraendert},
+        {14, "", unveraendert},
+        {14, "neunzig", unveraendert},
+        {14, "9 0", unveraendert},
+        {14, "90%", unveraendert},
+        {14, "0x5A", unveraendert},
+        {17, " 1", d13d},
+        {17, "1", d13d},
+        {17, " 1 ", d13d},
+        {23, " 1", d43d},
+        {23, "1 ", d43d},
+        {17, " 0", unveraendert},
+        {17, "2", unveraendert},
+        {17, "-1", unveraendert},
+        {17, "ja", unveraendert},
+        {17, "", unveraendert},
+        {23, "1x", unveraendert},
+    };
+    QList<QByteArray> basisZeilen = einstellungenText(basis).split('\n');
+    basisZeilen.removeLast();
+    for (const Fall &f : faelle) {
+        QList<QByteArray> zeilen = basisZeilen;
+        zeilen[f.zeile - 1] = f.text + "\r";
+        Einstellungen erwartet = basis;
+        f.erwartet(erwartet);
+        const std::optional<Einstellungen> gelesen = einstellungenLesen(zeilenText(zeilen, "\n"));
+        ASSERT_TRUE(gelesen.has_value()) << f.text.toStdString();
+        EXPECT_EQ(*gelesen, erwartet) << "line " << f.zeile << ": '" << f.text.toStdString() << "'";
+    }
+}
+
+TEST(EinstellungenLesen, EnglischeDateiMitZweiLetztenDateien)
+{
+    const QList<QByteArray> zeilen = {
+        "EN", "mph", "/home/anna/TVD",
+        "Main Street.TVD", "/home/anna/TVD/Main Street.TVD",
+        "School.TVD", "/home/anna/TVD/School.TVD",
+        "", "", "", "", "", "",
+        " 90", "Main Street, northbound, 30 mph limit",
+        "00:30", " 1", "10", " 0", "01:00", " 0", "02:00", " 1",
+    };
+    // Windows line ends, bare LF and a last line without its end read alike.
+    QByteArray ohneLetztesEnde = zeilenText(zeilen);
+    ohneLetztesEnde.chop(2);
+    for (const QByteArray &inhalt : {zeilenText(zeilen), zeilenText(zeilen, "\n"), ohneLetztesEnde}) {
+        const std::optional<Einstellungen> e = einstellungenLesen(inhalt);
+        ASSERT_TRUE(e.has_value());
+        EXPECT_EQ(e->sprache, QStringLiteral("EN"));
+        EXPECT_EQ(e->einheit, QStringLiteral("mph"));
+        EXPECT_EQ(e->letzterOrdner, QStringLiteral("/home/anna/TVD"));
+        EXPECT_EQ(e->zuletzt[0], (ZuletztEintrag{QStringLiteral("Main Street.TVD"), QStringLiteral("/home/anna/TVD/Main Street.TVD")}));
+        EXPECT_EQ(e->zuletzt[1], (ZuletztEintrag{QStringLiteral("School.TVD"), QStringLiteral("/home/anna/TVD/School.TVD")}));
+        for (int k = 2; k < 5; ++k)
+            EXPECT_TRUE(e->zuletzt[k].titel.isEmpty() && e->zuletzt[k].pfad.isEmpty()) << k;
+        EXPECT_EQ(e->x, 90);
+        EXPECT_EQ(e->diagrammtext, QStringLiteral("Main Street, northbound, 30 mph limit"));
+        EXPECT_EQ(e->d1schritte, QStringLiteral("00:30"));
+        EXPECT_TRUE(e->d13d);
+        EXPECT_EQ(e->d2schritte, QStringLiteral("10"));
+        EXPECT_FALSE(e->d23d);
+        EXPECT_EQ(e->d3schritte, QStringLiteral("01:00"));
+        EXPECT_FALSE(e->d33d);
+        EXPECT_EQ(e->d4schritte, QStringLiteral("02:00"));
+        EXPECT_TRUE(e->d43d);
+    }
+}
+
+TEST(EinstellungenLesen, OhneSpracheIstEsDerErsteStart)
+{
+    const QByteArray rest = zeilenText({"km/h", "", "a.TVD", "/a.TVD"});
+    for (const QByteArray &inhalt : {QByteArray(), QByteArray("\r\n"), QByteArray("\n"), "\r\n" + rest, "\n" + rest}) {
+        EXPECT_FALSE(einstellungenLesen(inhalt).has_value()) << inhalt.toStdString();
+    }
+}
+
+TEST(EinstellungenLesen, KurzeDateienBehaltenDieStandardwerte)
+{
+    const Einstellungen voll = vollerDatensatz();
+    const QList<QByteArray> zeilen = einstellungenText(voll).split('\n');
+    for (int n = 1; n <= 23; ++n) {
+        QByteArray inhalt;
+        for (int i = 0; i < n; ++i)
+            inhalt += zeilen[i] + '\n';
+        const std::optional<Einstellungen> gelesen = einstellungenLesen(inhalt);
+        ASSERT_TRUE(gelesen.has_value()) << n;
+        EXPECT_EQ(*gelesen, ersteZeilen(voll, n)) << n << " lines";
+    }
+    // Lines after the 23rd belong to nobody.
+    EXPECT_EQ(einstellungenLesen(einstellungenText(voll) + "Rest\r\n 1\r\n"), voll);
+}
+
+TEST(EinstellungenLesen, ZeichensatzUtf8OderAchtBit)
+{
+    struct Fall {
+        QByteArray ordner;
+        QString erwartet;
+    };
+    const Fall faelle[] = {
+        {"C:\\Messungen\\Stra\xc3\x9f" "e", QStringLiteral("C:\\Messungen\\Straße")},
+        {"C:\\Messungen\\Stra\xdf" "e", QStringLiteral("C:\\Messungen\\Straße")},
+        {"D:\\Caf\xe9 \xc4pfel", QStringLiteral("D:\\Café Äpfel")},
+        {"/home/ji\xc5\x99\xc3\xad", QStringLiteral("/home/jiří")},
+        {"/nur/ascii", QStringLiteral("/nur/ascii")},
+    };
+    for (const Fall &f : faelle) {
+        const std::optional<Einstellungen> e = einstellungenLesen(zeilenText({"DE", "km/h", f.ordner}));
+        ASSERT_TRUE(e.has_value());
+        EXPECT_EQ(e->letzterOrdner, f.erwartet) << f.ordner.toStdString();
+    }
+    // One 8-bit byte anywhere makes the whole file 8-bit, also its valid-looking lines.
+    const std::optional<Einstellungen> gemischt =
+        einstellungenLesen(zeilenText({"DE", "km/h", "/Stra\xc3\x9f" "e", "\xfc" "ber.TVD"}));
+    ASSERT_TRUE(gemischt.has_value());
+    EXPECT_EQ(gemischt->letzterOrdner, QString::fromLatin1("/Stra\xc3\x9f" "e"));
+    EXPECT_EQ(gemischt->zuletzt[0].titel, QStringLiteral("über.TVD"));
+    // An editor's byte-order mark is no part of the language code.
+    const std::optional<Einstellungen> mitBom = einstellungenLesen("\xef\xbb\xbf" "EN\r\nmph\r\n");
+    ASSERT_TRUE(mitBom.has_value());
+    EXPECT_EQ(mitBom->sprache, QStringLiteral("EN"));
+}
+
+TEST(EinstellungenSpeichern, DateiErsetztDieAlteGanzUndWirdGelesen)
+{
+    QTemporaryDir ordner;
+    ASSERT_TRUE(ordner.isValid());
+    const QString pfad = ordner.filePath(QStringLiteral("tvd.ini"));
+    // The old file is longer than the new one: nothing of it may remain.
+    ASSERT_TRUE(dateiSchreiben(pfad, QByteArray(4096, 'A')));
+    const Einstellungen e = vollerDatensatz();
+    ASSERT_TRUE(INIspeichern(e, pfad));
+    EXPECT_EQ(dateiInhalt(pfad), einstellungenText(e));
+    EXPECT_EQ(einstellungenLaden(pfad), e);
+    EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("tvd.ini")});
+}
+
+TEST(EinstellungenSpeichern, LadenOhneBrauchbareDatei)
+{
+    QTemporaryDir ordner;
+    ASSERT_TRUE(ordner.isValid());
+    const QDir d(ordner.path());
+    ASSERT_TRUE(d.mkdir(QStringLiteral("ordner.ini")));
+    ASSERT_TRUE(dateiSchreiben(d.filePath(QStringLiteral("leer.ini")), {}));
+    ASSERT_TRUE(dateiSchreiben(d.filePath(QStringLiteral("ohne_sprache.ini")), "\r\nmph\r\n 90\r\n"));
+    for (const char *name : {"fehlt.ini", "ordner.ini", "leer.ini", "ohne_sprache.ini"})
+        EXPECT_FALSE(einstellungenLaden(d.filePath(QString::fromLatin1(name))).has_value()) << name;
+}
+
+TEST(EinstellungenSpeichern, FehlschlagMeldetFalschUndLaesstAllesStehen)
+{
+    QTemporaryDir ordner;
+    ASSERT_TRUE(ordner.isValid());
+    const QDir d(ordner.path());
+    const QByteArray alt = "alter Inhalt\r\n";
+    ASSERT_TRUE(dateiSchreiben(d.filePath(QStringLiteral("im_weg")), alt));
+    ASSERT_TRUE(d.mkdir(QStringLiteral("tvd.ini")));
+    const QStringList vorher = d.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    for (const char *ziel : {"fehlt/tvd.ini", "fehlt/auch/tvd.ini", "im_weg/tvd.ini", "tvd.ini"}) {
+        EXPECT_FALSE(INIspeichern(vollerDatensatz(), d.filePath(QString::fromLatin1(ziel)))) << ziel;
+    }
+    EXPECT_EQ(d.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), vorher);
+    EXPECT_EQ(dateiInhalt(d.filePath(QStringLiteral("im_weg"))), alt);
+    EXPECT_TRUE(QDir(d.filePath(QStringLiteral("tvd.ini"))).isEmpty());
+}
+
+TEST(EinstellungenSpeichern, AbbruchMittenImSchreibenLaesstDieAlteDatei)
+{
+    // A file size limit makes the write fail half way even for root, which
+    // permissions would not stop; a writer that empties the old file first
+    // would leave it cut short.
+    QTemporaryDir ordner;
+    ASSERT_TRUE(ordner.isValid());
+    const QString pfad = ordner.filePath(QStringLiteral("tvd.ini"));
+    Einstellungen alt;
+    alt.sprache = QStringLiteral("DE");
+    ASSERT_TRUE(INIspeichern(alt, pfad));
+    const QByteArray alterInhalt = dateiInhalt(pfad);
+
+    rlimit vorher{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &vorher), 0);
+    rlimit eng = vorher;
+    eng.rlim_cur = 16;
+    const auto alterHandler = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &eng), 0);
+    const bool ergebnis = INIspeichern(vollerDatensatz(), pfad);
+    setrlimit(RLIMIT_FSIZE, &vorher);
+    std::signal(SIGXFSZ, alterHandler);
+
+    EXPECT_FALSE(ergebnis);
+    EXPECT_EQ(dateiInhalt(pfad), alterInhalt);
+    EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("tvd.ini")});
+}
+
+class EinstellungenOrte : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(wurzel.isValid());
+        programm = wurzel.filePath(QStringLiteral("programm"));
+        benutzer = wurzel.filePath(QStringLiteral("konfiguration/tvd"));
+        ASSERT_TRUE(QDir().mkpath(programm));
+    }
+
+    QString programmIni() const { return QDir(programm).filePath(QStringLiteral("tvd.ini")); }
+    QString benutzerIni() const { return QDir(benutzer).filePath(QStringLiteral("tvd.ini")); }
+    Einstellungsorte orte() const { return {programm, benutzer}; }
+
+    QTemporaryDir wurzel;
+    QString programm;
+    QString benutzer;
+};
+
+TEST_F(EinstellungenOrte, LesenZuerstAusDemBenutzerordner)
+{
+    struct Fall {
+        bool programmDatei;
+        bool benutzerDatei;
+        bool benutzerOrdnerStattDatei;
+        bool erwartetBenutzer;
+    };
+    const Fall faelle[] = {
+        {false, false, false, false},
+        {true, false, false, false},
+        {false, true, false, true},
+        {true, true, false, true},
+        {true, false, true, false},
+    };
+    for (const Fall &f : faelle) {
+        QDir(benutzer).removeRecursively();
+        QFile::remove(programmIni());
+        ASSERT_TRUE(QDir().mkpath(benutzer));
+        if (f.programmDatei) {
+            ASSERT_TRUE(dateiSchreiben(programmIni(), "DE\r\n"));
+        }
+        if (f.benutzerDatei) {
+            ASSERT_TRUE(dateiSchreiben(benutzerIni(), "EN\r\n"));
+        }
+        if (f.benutzerOrdnerStattDatei) {
+            ASSERT_TRUE(QDir().mkpath(benutzerIni()));
+        }
+        EXPECT_EQ(orte().lesepfad(), f.erwartetBenutzer ? benutzerIni() : programmIni())
+            << f.programmDatei << f.benutzerDatei << f.benutzerOrdnerStattDatei;
+    }
+}
+
+TEST_F(EinstellungenOrte, SchreibenInDenProgrammordnerNurWennErBeschreibbarIst)
+{
+    struct Fall {
+        bool ordnerBeschreibbar;
+        bool programmDatei;
+        bool dateiBeschreibbar;
+        bool benutzerDatei;
+        bool erwartetBenutzer;
+    };
+    const Fall faelle[] = {
+        {true, false, false, false, false},
+        {true, true, true, false, false},
+        {false, false, false, false, true},
+        {false, true, true, false, true},
+        {true, true, false, false, true},
+        {true, false, false, true, true},
+        {true, true, true, true, true},
+        {false, true, true, true, true},
+    };
+    for (const Fall &f : faelle) {
+        QDir(wurzel.filePath(QStringLiteral("konfiguration"))).removeRecursively();
+        QFile::remove(programmIni());
+        if (f.programmDatei) {
+            ASSERT_TRUE(dateiSchreiben(programmIni(), "DE\r\n"));
+        }
+        if (f.benutzerDatei) {
+            ASSERT_TRUE(QDir().mkpath(benutzer));
+            ASSERT_TRUE(dateiSchreiben(benutzerIni(), "EN\r\n"));
+        }
+        QSet<QString> beschreibbar;
+        if (f.ordnerBeschreibbar)
+            beschreibbar.insert(programm);
+        if (f.dateiBeschreibbar)
+            beschreibbar.insert(programmIni());
+        const auto pruefen = [&beschreibbar](const QString &p) { return beschreibbar.contains(p); };
+
+        const QString gewaehlt = orte().schreibpfad(pruefen);
+        EXPECT_EQ(gewaehlt, f.erwartetBenutzer ? benutzerIni() : programmIni())
+            << f.ordnerBeschreibbar << f.programmDatei << f.dateiBeschreibbar << f.benutzerDatei;
+        // The chosen user folder is there to be written into.
+        EXPECT_EQ(QFileInfo(benutzer).isDir(), f.erwartetBenutzer || f.benutzerDatei);
+        // Whatever is written there is what the next start reads.
+        if (f.erwartetBenutzer) {
+            ASSERT_TRUE(INIspeichern(vollerDatensatz(), gewaehlt));
+            EXPECT_EQ(orte().lesepfad(), gewaehlt);
+        }
+    }
+}
+
+TEST_F(EinstellungenOrte, OhneBenutzerordnerBleibtNurDerProgrammordner)
+{
+    const Einstellungsorte nurProgramm{programm, QString()};
+    EXPECT_EQ(nurProgramm.lesepfad(), programmIni());
+    EXPECT_EQ(nurProgramm.schreibpfad([](const QString &) { return false; }), programmIni());
+}
+
+TEST_F(EinstellungenOrte, EchteRechteDesDateisystems)
+{
+    EXPECT_TRUE(beschreibbar(programm));
+    EXPECT_FALSE(beschreibbar(wurzel.filePath(QStringLiteral("fehlt"))));
+    EXPECT_FALSE(beschreibbar(programmIni()));
+    EXPECT_EQ(orte().schreibpfad(), programmIni());
+    // The probe leaves nothing behind.
+    EXPECT_TRUE(QDir(programm).isEmpty());
+
+    ASSERT_TRUE(QFile::setPermissions(programm, QFile::ReadOwner | QFile::ExeOwner));
+    QFile probe(QDir(programm).filePath(QStringLiteral("probe")));
+    const bool rechteGreifen = !probe.open(QIODevice::WriteOnly);
+    if (!rechteGreifen)
+        probe.remove();
+    const bool ordnerBeschreibbar = beschreibbar(programm);
+    const QString gewaehlt = orte().schreibpfad();
+    QFile::setPermissions(programm, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    if (!rechteGreifen)
+        GTEST_SKIP() << "running with rights that ignore file permissions (root); the decision is covered above";
+    EXPECT_FALSE(ordnerBeschreibbar);
+    EXPECT_EQ(gewaehlt, benutzerIni());
+    EXPECT_TRUE(QFileInfo(benutzer).isDir());
+}
+
+TEST(EinstellungenAllgemein, DateiExistiertNurFuerDateien)
+{
+    QTemporaryDir ordner;
+    ASSERT_TRUE(ordner.isValid());
+    const QDir d(ordner.path());
+    ASSERT_TRUE(dateiSchreiben(d.filePath(QStringLiteral("messung.TVD")), "x"));
+    ASSERT_TRUE(dateiSchreiben(d.filePath(QStringLiteral("leer.TVD")), {}));
+    ASSERT_TRUE(d.mkdir(QStringLiteral("ordner.TVD")));
+    ASSERT_TRUE(QFile::link(d.filePath(QStringLiteral("messung.TVD")), d.filePath(QStringLiteral("verweis.TVD"))));
+    ASSERT_TRUE(QFile::link(d.filePath(QStringLiteral("ordner.TVD")), d.filePath(QStringLiteral("ordnerverweis"))));
+    ASSERT_TRUE(QFile::link(d.filePath(QStringLiteral("fehlt.TVD")), d.filePath(QStringLiteral("kaputt.TVD"))));
+    struct Fall {
+        QString pfad;
+        bool erwartet;
+    };
+    const Fall faelle[] = {
+        {d.filePath(QStringLiteral("messung.TVD")), true},
+        {d.filePath(QStringLiteral("leer.TVD")), true},
+        {d.filePath(QStringLiteral("verweis.TVD")), true},
+        {d.filePath(QStringLiteral("ordner.TVD")), false},
+        {d.filePath(QStringLiteral("ordnerverweis")), false},
+        {d.filePath(QStringLiteral("kaputt.TVD")), false},
+        {d.filePath(QStringLiteral("fehlt.TVD")), false},
+        {d.filePath(QStringLiteral("*.TVD")), false},
+        {d.filePath(QStringLiteral("messung.TV?")), false},
+        {d.filePath(QStringLiteral("messung.TVD/")), false},
+        {ordner.path(), false},
+        {QString(), false},
+        {QStringLiteral("/dev/null"), false},
+    };
+    for (const Fall &f : faelle)
+        EXPECT_EQ(dateiExistiert(f.pfad), f.erwartet) << f.pfad.toStdString();
+}
+
+TEST(EinstellungenAllgemein, TemporaererOrdnerMitUndOhneTrenner)
+{
+    QTemporaryDir ordner;
+    ASSERT_TRUE(ordner.isValid());
+    const QString kanonisch = QDir(ordner.path()).canonicalPath();
+    const QByteArray altesTmpdir = qgetenv("TMPDIR");
+    const bool hatteTmpdir = qEnvironmentVariableIsSet("TMPDIR");
+    struct Fall {
+        QByteArray tmpdir;
+        QString mit;
+        QString ohne;
+    };
+    const Fall faelle[] = {
+        {ordner.path().toUtf8(), kanonisch + QLatin1Char('/'), kanonisch},
+        {ordner.path().toUtf8() + "/", kanonisch + QLatin1Char('/'), kanonisch},
+        {ordner.path().toUtf8() + "/fehlt", QString(), QString()},
+        {"/", QStringLiteral("/"), QStringLiteral("/")},
+    };
+    for (const Fall &f : faelle) {
+        qputenv("TMPDIR", f.tmpdir);
+        EXPECT_EQ(temporaererOrdner(true), f.mit) << f.tmpdir.toStdString();
+        EXPECT_EQ(temporaererOrdner(false), f.ohne) << f.tmpdir.toStdString();
+    }
+    if (hatteTmpdir)
+        qputenv("TMPDIR", altesTmpdir);
+    else
+        qunsetenv("TMPDIR");
+}
+
+}  // namespace
+}  // namespace tvd

@@ -1,0 +1,518 @@
+// The main window and the start-up, driven as a user would, without a display
+// and with every dialog answered by the scripted seam.
+#include "einstellungen.h"
+#include "kalender.h"
+#include "kodieren.h"
+#include "optionen.h"
+#include "programmstart.h"
+#include "raster.h"
+#include "skript_interaktion.h"
+#include "sprache.h"
+#include "startfenster.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+using namespace tvd;
+using Art = SkriptInteraktion::Art;
+
+namespace {
+
+QByteArray vierFahrzeuge()
+{
+    // 2007-11-19 is a Monday.
+    TvdSchreiber s;
+    s.start(2007, 11, 19, 8, 15);
+    s.messung(5, 50, 45);
+    s.messung(6, 60, 55);
+    s.messung(7, 70, 65);
+    s.messung(8, 80, 75);
+    return s.bytes();
+}
+
+QByteArray zweiRichtungen()
+{
+    TvdSchreiber s;
+    s.start(2007, 11, 21, 8, 0);
+    s.messung(17, 57, 49);
+    s.messung(18, 44, 0, true);
+    return s.bytes();
+}
+
+QByteArray vieleFahrzeuge(int n)
+{
+    std::vector<Datensatz> d;
+    d.reserve(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i)
+        d.push_back(Datensatz::plus(tagesnummer(2020, 1, 1) + i / 1440, i % 1440, static_cast<uint8_t>(20 + i % 60), 20));
+    return kodieren(d);
+}
+
+}  // namespace
+
+class StartfensterTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    std::unique_ptr<SkriptInteraktion> m_skript;
+    std::unique_ptr<Startfenster> m_fenster;
+
+    QString datei(const QString &name, const QByteArray &bytes)
+    {
+        const QString pfad = m_dir.filePath(name);
+        QFile f(pfad);
+        f.open(QIODevice::WriteOnly);
+        f.write(bytes);
+        return pfad;
+    }
+    template <typename T>
+    T *kind(const char *name) const
+    {
+        T *w = m_fenster->findChild<T *>(QString::fromUtf8(name));
+        if (!w)
+            qFatal("no control %s", name);
+        return w;
+    }
+    QString text(const char *name) const { return kind<QLabel>(name)->text(); }
+    QAbstractItemModel *grid1() const { return kind<Raster>("Grid1")->model(); }
+    QString iniPfad() const { return m_dir.filePath(QStringLiteral("tvd.ini")); }
+    void oeffnen(const QString &pfad)
+    {
+        m_skript->waehleDatei(pfad);
+        m_fenster->oeffnen();
+    }
+    QStringList statistik() const
+    {
+        return {text("AnzdFzge"), text("Vd"), text("V85"), text("Vmax"), text("Vred"), text("Vübertretung")};
+    }
+
+private slots:
+    void init()
+    {
+        spracheInstallieren(QStringLiteral("DE"));
+        m_skript = std::make_unique<SkriptInteraktion>();
+        m_fenster = std::make_unique<Startfenster>(*m_skript, iniPfad(), Regional(QLocale(QLocale::German, QLocale::Germany)));
+        Einstellungen e;
+        e.sprache = QStringLiteral("DE");
+        m_fenster->einstellungenUebernehmen(e);
+        m_skript->vergessen();
+    }
+    void cleanup()
+    {
+        m_fenster.reset();
+        spracheInstallieren(QStringLiteral("DE"));
+    }
+
+    void oeffnenZeigtTabelleZeitraumUndStatistik()
+    {
+        const QString pfad = datei(QStringLiteral("vier.TVD"), vierFahrzeuge());
+        oeffnen(pfad);
+
+        QCOMPARE(text("Dateiname"), pfad);
+        QCOMPARE(grid1()->rowCount(), 4);
+        QCOMPARE(grid1()->columnCount(), 4);
+        QCOMPARE(grid1()->headerData(2, Qt::Horizontal).toString(), QStringLiteral("V1 (km/h)"));
+        QCOMPARE(grid1()->index(3, 0).data().toString(), QStringLiteral("2007-11-19"));
+        QCOMPARE(grid1()->index(3, 1).data().toString(), QStringLiteral("08:23"));
+        // 880 twips for the date at the least.
+        QVERIFY(kind<Raster>("Grid1")->columnWidth(0) >= 880 * kind<Raster>("Grid1")->logicalDpiX() / 1440);
+        QCOMPARE(kind<QDateEdit>("Startdatum")->date(), QDate(2007, 11, 19));
+        QCOMPARE(kind<QComboBox>("Startzeit")->currentText(), QStringLiteral("08:20"));
+        QCOMPARE(kind<QDateEdit>("Enddatum")->date(), QDate(2007, 11, 19));
+        QCOMPARE(kind<QComboBox>("Endzeit")->currentText(), QStringLiteral("08:23"));
+        QCOMPARE(statistik(), (QStringList{"4", "65,0", "70", "80", "5,0", "0"}));
+
+        const auto meldungen = m_skript->aufrufeDerArt(Art::Meldung);
+        QCOMPARE(meldungen.size(), 1);
+        QCOMPARE(meldungen[0].titel, QStringLiteral("Datei - Information"));
+        QCOMPARE(meldungen[0].text, QStringLiteral("Messungen wurden gestartet:\r\nam:               um:\tAnzahl der "
+                                                   "Datensätze:\r\n19.11.2007  08:15\t4\r\n"));
+        QCOMPARE(m_skript->aufrufeDerArt(Art::Oeffnen)[0].text,
+                 QStringLiteral("Verkehrsstatistikdateien (*.TVD)|*.TVD|Alle Dateien (*.*)|*.*"));
+        QVERIFY(!kind<QProgressBar>("ProgressBar1")->isVisibleTo(m_fenster.get()));
+        QVERIFY(!kind<QComboBox>("RAuswahl")->isVisibleTo(m_fenster.get()));
+        QCOMPARE(m_fenster->basisEinstellungen().letzterOrdner, m_dir.path());
+        QCOMPARE(m_fenster->findChild<QAction *>(QStringLiteral("F1"))->text(), QStringLiteral("&1 vier.TVD"));
+        QVERIFY(m_fenster->findChild<QAction *>(QStringLiteral("trenn6"))->isVisible());
+    }
+
+    void bidirektionaleDateiZeigtRichtung()
+    {
+        oeffnen(datei(QStringLiteral("zwei.TVD"), zweiRichtungen()));
+        QCOMPARE(grid1()->columnCount(), 5);
+        QCOMPARE(grid1()->headerData(4, Qt::Horizontal).toString(), QStringLiteral("Rtg."));
+        QCOMPARE(grid1()->index(1, 3).data().toString(), QString());
+        QCOMPARE(grid1()->index(1, 4).data().toString(), QStringLiteral("-"));
+        QVERIFY(kind<QComboBox>("RAuswahl")->isVisibleTo(m_fenster.get()));
+        QVERIFY(kind<QLabel>("RichtungText")->isVisibleTo(m_fenster.get()));
+
+        // Opening a one-direction file afterwards hides them and drops the column.
+        oeffnen(datei(QStringLiteral("vier.TVD"), vierFahrzeuge()));
+        QCOMPARE(grid1()->columnCount(), 4);
+        QVERIFY(!kind<QComboBox>("RAuswahl")->isVisibleTo(m_fenster.get()));
+    }
+
+    void ungueltigeDateiLeertDieTabelle()
+    {
+        oeffnen(datei(QStringLiteral("vier.TVD"), vierFahrzeuge()));
+        m_skript->vergessen();
+        const QString kaputt = datei(QStringLiteral("kaputt.TVD"), QByteArray("\xFD\x3B\x07\x08\x0F\x00\x05\x39", 8));
+        oeffnen(kaputt);
+
+        const auto meldungen = m_skript->aufrufeDerArt(Art::Meldung);
+        QCOMPARE(meldungen.size(), 1);
+        QCOMPARE(meldungen[0].text, QStringLiteral("Diese Datei hat kein gültiges TVD-Format !"));
+        QCOMPARE(meldungen[0].titel, QStringLiteral("Öffnen nicht möglich!"));
+        QCOMPARE(meldungen[0].symbol, Interaktion::Symbol::Warnung);
+        QCOMPARE(text("Dateiname"), QStringLiteral("Dateiname: unbenannt"));
+        QCOMPARE(grid1()->rowCount(), 1);  // the one blank row
+        QCOMPARE(grid1()->index(0, 0).data().toString(), QString());
+        QCOMPARE(statistik(), (QStringList{"0", "0", "0", "0", "0", "0"}));
+        QCOMPARE(kind<QComboBox>("Startzeit")->currentText(), QString());
+        QCOMPARE(kind<QDateEdit>("Startdatum")->date(), QDate(2007, 11, 19));
+        // The bad file still went to the top of the list.
+        QCOMPARE(m_fenster->basisEinstellungen().zuletzt[0].pfad, kaputt);
+    }
+
+    void abgebrochenerDialogAendertNichts()
+    {
+        const QString pfad = datei(QStringLiteral("vier.TVD"), vierFahrzeuge());
+        oeffnen(pfad);
+        const Einstellungen vorher = m_fenster->basisEinstellungen();
+        m_skript->brichDateiwahlAb();
+        m_fenster->oeffnen();
+        QCOMPARE(text("Dateiname"), pfad);
+        QCOMPARE(grid1()->rowCount(), 4);
+        QVERIFY(m_fenster->basisEinstellungen() == vorher);
+    }
+
+    void zuletztGeoeffneteWandernNachOben()
+    {
+        Einstellungen e = m_fenster->einstellungen();
+        QStringList pfade;
+        for (int i = 1; i <= 6; ++i)
+            pfade << datei(QStringLiteral("f%1.TVD").arg(i), vierFahrzeuge());
+        for (int i = 0; i < 5; ++i)
+            e.zuletzt[static_cast<size_t>(i)] = {QStringLiteral("f%1.TVD").arg(i + 1), pfade[i]};
+        m_fenster->einstellungenUebernehmen(e);
+        const auto reihenfolge = [this] {
+            QStringList l;
+            for (const ZuletztEintrag &z : m_fenster->basisEinstellungen().zuletzt)
+                l << z.titel;
+            return l;
+        };
+        const auto beschriftung = [this](int k) {
+            return m_fenster->findChild<QAction *>(QStringLiteral("F%1").arg(k))->text();
+        };
+
+        oeffnen(pfade[2]);  // entry 3 moves to the top
+        QCOMPARE(reihenfolge(), (QStringList{"f3.TVD", "f1.TVD", "f2.TVD", "f4.TVD", "f5.TVD"}));
+        QCOMPARE(beschriftung(1), QStringLiteral("&1 f3.TVD"));
+        QCOMPARE(beschriftung(3), QStringLiteral("&3 f2.TVD"));
+        oeffnen(pfade[2]);  // already entry 1: unchanged, loaded again
+        QCOMPARE(reihenfolge(), (QStringList{"f3.TVD", "f1.TVD", "f2.TVD", "f4.TVD", "f5.TVD"}));
+        QCOMPARE(text("AnzdFzge"), QStringLiteral("4"));
+        oeffnen(pfade[5]);  // a sixth file drops the oldest
+        QCOMPARE(reihenfolge(), (QStringList{"f6.TVD", "f3.TVD", "f1.TVD", "f2.TVD", "f4.TVD"}));
+        m_fenster->findChild<QAction *>(QStringLiteral("F4"))->trigger();
+        QCOMPARE(reihenfolge(), (QStringList{"f2.TVD", "f6.TVD", "f3.TVD", "f1.TVD", "f4.TVD"}));
+        QCOMPARE(text("Dateiname"), pfade[1]);
+        QCOMPARE(beschriftung(5), QStringLiteral("&5 f4.TVD"));
+
+        // Paths differing only in letter case are different entries.
+        const QString gross = datei(QStringLiteral("F2.TVD"), vierFahrzeuge());
+        oeffnen(gross);
+        QCOMPARE(reihenfolge(), (QStringList{"F2.TVD", "f2.TVD", "f6.TVD", "f3.TVD", "f1.TVD"}));
+
+        // A recent file that is gone gives the invalid-file message and stays on top.
+        QFile::remove(pfade[0]);
+        m_skript->vergessen();
+        m_fenster->findChild<QAction *>(QStringLiteral("F5"))->trigger();
+        QCOMPARE(reihenfolge().front(), QStringLiteral("f1.TVD"));
+        QCOMPARE(m_skript->aufrufeDerArt(Art::Meldung).front().text, QStringLiteral("Diese Datei hat kein gültiges TVD-Format !"));
+    }
+
+    void filternUndNeuLaden()
+    {
+        oeffnen(datei(QStringLiteral("vier.TVD"), vierFahrzeuge()));
+        kind<QComboBox>("filtervmin")->setCurrentText(QStringLiteral("60"));
+        kind<QLineEdit>("Verlaubt")->setText(QStringLiteral("70"));
+        QTest::mouseClick(kind<QPushButton>("Filtern"), Qt::LeftButton);
+        QCOMPARE(grid1()->rowCount(), 3);
+        QCOMPARE(statistik(), (QStringList{"3", "70,0", "80", "80", "5,0", "33"}));
+
+        // A window that holds none of them leaves the empty table.
+        kind<QComboBox>("Zeit_von")->setCurrentText(QStringLiteral("22:00"));
+        kind<QComboBox>("Zeit_bis")->setCurrentText(QStringLiteral("06:00"));
+        QTest::mouseClick(kind<QPushButton>("Filtern"), Qt::LeftButton);
+        QCOMPARE(grid1()->rowCount(), 1);
+        QCOMPARE(statistik(), (QStringList{"0", "0", "0", "0", "0", "0"}));
+
+        QTest::mouseClick(kind<QPushButton>("Neu_laden"), Qt::LeftButton);
+        QCOMPARE(grid1()->rowCount(), 4);
+        QCOMPARE(text("AnzdFzge"), QStringLiteral("4"));
+        QCOMPARE(kind<QComboBox>("filtervmin")->currentText(), QStringLiteral("60"));  // controls kept
+
+        // Opening a file resets the filter controls.
+        oeffnen(datei(QStringLiteral("vier.TVD"), vierFahrzeuge()));
+        QCOMPARE(kind<QComboBox>("filtervmin")->currentText(), QStringLiteral("0"));
+        QCOMPARE(kind<QComboBox>("filtervmax")->currentText(), QStringLiteral("254"));
+        QCOMPARE(kind<QComboBox>("Zeit_bis")->currentText(), QStringLiteral("23:59"));
+        QCOMPARE(kind<QComboBox>("Endtag")->currentIndex(), 6);
+    }
+
+    void ungueltigeFilterwerteEntfernenNichts()
+    {
+        oeffnen(datei(QStringLiteral("vier.TVD"), vierFahrzeuge()));
+        m_skript->vergessen();
+        kind<QComboBox>("filtervmax")->setCurrentText(QStringLiteral("abc"));
+        QTest::mouseClick(kind<QPushButton>("Filtern"), Qt::LeftButton);
+        const auto meldungen = m_skript->aufrufeDerArt(Art::Meldung);
+        QCOMPARE(meldungen.size(), 1);
+        QCOMPARE(meldungen[0].text, QStringLiteral("Filterwerte sind ungültig!"));
+        QCOMPARE(meldungen[0].titel, QString());
+        QCOMPARE(grid1()->rowCount(), 4);
+        QCOMPARE(text("AnzdFzge"), QStringLiteral("4"));
+    }
+
+    void prozentfeldBenenntUmUndMeldetDenBereich()
+    {
+        oeffnen(datei(QStringLiteral("vier.TVD"), vierFahrzeuge()));
+        m_skript->vergessen();
+        auto *box = kind<QLineEdit>("VProzentBox");
+        box->setText(QStringLiteral("90"));
+        QCOMPARE(text("D1Titel"), QStringLiteral("Vd, V90, Vmax vs. Uhrzeit"));
+        QCOMPARE(text("D6Titel"), QStringLiteral("Vd, V90, Vmax, Anzahl der Messwerte vs. Wochentag"));
+        QCOMPARE(text("LegV85"), QStringLiteral("V90 ... 90% der Fahrzeuge fahren langsamer"));
+        QCOMPARE(m_fenster->prozentX(), int16_t{90});
+        QVERIFY(m_skript->aufrufeDerArt(Art::Meldung).isEmpty());
+
+        box->setText(QStringLiteral("150"));
+        const auto meldungen = m_skript->aufrufeDerArt(Art::Meldung);
+        QCOMPARE(meldungen.size(), 1);
+        QCOMPARE(meldungen[0].text, QStringLiteral("Wert muss zwischen 1 und 99 liegen!"));
+        QCOMPARE(meldungen[0].titel, QStringLiteral("VProzent"));
+        // The next statistics run keeps V85 and beeps.
+        QTest::mouseClick(kind<QPushButton>("Filtern"), Qt::LeftButton);
+        QCOMPARE(text("V85"), QStringLiteral("70"));
+        QCOMPARE(m_skript->beeps(), 1);
+
+        box->setText(QString());  // no number: x stays
+        QCOMPARE(m_fenster->prozentX(), int16_t{150});
+    }
+
+    void grosseTabelleFragtVorDerStatistik()
+    {
+        const QString gross = datei(QStringLiteral("gross.TVD"), vieleFahrzeuge(100000));
+        m_skript->antworte(Interaktion::Antwort::Nein);
+        oeffnen(gross);
+        const auto fragen = m_skript->aufrufeDerArt(Art::Frage);
+        QCOMPARE(fragen.size(), 1);
+        QCOMPARE(fragen[0].titel, QStringLiteral("Statistikberechnung"));
+        QVERIFY(fragen[0].text.startsWith(QStringLiteral("Soll die Statistik sofort berechnet werden?\r\n")));
+        QCOMPARE(statistik(), (QStringList{"100000", "0", "0", "0", "0", "0"}));
+
+        m_skript->vergessen();
+        m_skript->antworte(Interaktion::Antwort::Ja);
+        QTest::mouseClick(kind<QPushButton>("Neu_laden"), Qt::LeftButton);
+        QCOMPARE(text("AnzdFzge"), QStringLiteral("100000"));
+        QCOMPARE(text("Vmax"), QStringLiteral("79"));
+        QCOMPARE(m_skript->aufrufeDerArt(Art::Frage).size(), 1);
+    }
+
+    void strgCKopiertAusGrid2()
+    {
+        m_fenster->show();
+        m_fenster->diagrammdatenZeigen(QStringLiteral(">Geschw.|>Anzahl"), {{"10", "3"}, {"15", "7"}, {"20", "1"}});
+        auto *grid2 = kind<Raster>("Grid2");
+        QVERIFY(grid2->isVisible());
+        QVERIFY(!kind<Raster>("Grid1")->isVisible());
+        grid2->selectionModel()->select(QItemSelection(grid2->model()->index(0, 0), grid2->model()->index(1, 1)),
+                                        QItemSelectionModel::Select);
+        QApplication::clipboard()->setText(QStringLiteral("vorher"));
+        QTest::keyClick(grid2, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("vorher"));
+        QTest::keyClick(grid2, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("10\t3\r15\t7"));
+        QApplication::clipboard()->setText(QStringLiteral("vorher"));
+        QTest::keyClick(grid2, Qt::Key_Insert, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("10\t3\r15\t7"));
+
+        QTest::mouseClick(kind<QPushButton>("Diagrammdaten_löschen"), Qt::LeftButton);
+        QVERIFY(!grid2->isVisible());
+        QVERIFY(kind<Raster>("Grid1")->isVisible());
+    }
+
+    void beendenSchreibtAlleZeilen()
+    {
+        oeffnen(datei(QStringLiteral("vier.TVD"), vierFahrzeuge()));
+        kind<QLineEdit>("VProzentBox")->setText(QStringLiteral("90"));
+        m_fenster->show();
+        QWidget anderes;
+        anderes.show();
+        m_fenster->beenden();
+        QVERIFY(!m_fenster->isVisible());
+        QVERIFY(!anderes.isVisible());
+
+        QFile f(iniPfad());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QList<QByteArray> zeilen = f.readAll().split('\n');
+        QCOMPARE(zeilen.size(), 24);  // 23 lines, each ended by CR LF
+        QCOMPARE(zeilen[0], QByteArray("DE\r"));
+        QCOMPARE(zeilen[3], QByteArray("vier.TVD\r"));
+        QCOMPARE(zeilen[5], QByteArray("\r"));  // empty recent entries stay as empty lines
+        QCOMPARE(zeilen[13], QByteArray(" 90\r"));
+        QCOMPARE(zeilen[15], QByteArray("01:00\r"));
+    }
+};
+
+// The start-up with its settings file, through the real windows.
+class ProgrammstartTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    static Einstellungsorte orte(const QTemporaryDir &d)
+    {
+        return {d.filePath(QStringLiteral("programm")), d.filePath(QStringLiteral("benutzer"))};
+    }
+    static std::unique_ptr<Programmstart> start(SkriptInteraktion &s, const QTemporaryDir &d)
+    {
+        QDir().mkpath(d.filePath(QStringLiteral("programm")));
+        auto p = std::make_unique<Programmstart>(s, orte(d), Regional(QLocale(QLocale::German, QLocale::Germany)));
+        p->splashMs = 1;
+        p->ersterStartSplashMs = 1;
+        return p;
+    }
+    static QWidget *kind(Programmstart &p, const char *name)
+    {
+        return p.startfenster()->findChild<QWidget *>(QString::fromUtf8(name));
+    }
+
+private slots:
+    void cleanup() { spracheInstallieren(QStringLiteral("DE")); }
+
+    void ersterStartMitOk()
+    {
+        QTemporaryDir d;
+        SkriptInteraktion s;
+        auto p = start(s, d);
+        QSignalSpy gestartet(p.get(), &Programmstart::gestartet);
+        p->starten();
+        QVERIFY(p->optionen());
+        QVERIFY(p->optionen()->isVisible());
+        QVERIFY(!p->startfenster()->isVisible());
+        QVERIFY(!p->startfenster()->isEnabled());
+        QCOMPARE(p->optionen()->gewaehlteSprache(), QStringLiteral("DE"));
+        QCOMPARE(p->optionen()->gewaehlteEinheit(), QStringLiteral("km/h"));
+
+        p->optionen()->findChild<QAbstractButton *>(QStringLiteral("EN"))->click();
+        QTest::mouseClick(p->optionen()->findChild<QAbstractButton *>(QStringLiteral("OK_button")), Qt::LeftButton);
+        QVERIFY(gestartet.wait(2000));
+        QVERIFY(p->startfenster()->isVisible());
+        QVERIFY(p->startfenster()->isEnabled());
+        QCOMPARE(p->startfenster()->windowTitle(), QStringLiteral("Vardexon TVD - traffic statistics"));
+        for (const char *name : {"F1", "F2", "F3", "F4", "F5", "trenn6"})
+            QVERIFY(!p->startfenster()->findChild<QAction *>(QString::fromUtf8(name))->isVisible());
+        const auto e = einstellungenLaden(orte(d).schreibpfad());
+        QVERIFY(e);
+        QCOMPARE(e->sprache, QStringLiteral("EN"));
+        QCOMPARE(e->einheit, QStringLiteral("km/h"));
+        p->startfenster()->close();
+    }
+
+    void ersterStartMitAbbrechenSchreibtNichts()
+    {
+        QTemporaryDir d;
+        SkriptInteraktion s;
+        auto p = start(s, d);
+        QSignalSpy gestartet(p.get(), &Programmstart::gestartet);
+        p->starten();
+        p->optionen()->findChild<QAbstractButton *>(QStringLiteral("EN"))->click();
+        QTest::mouseClick(p->optionen()->findChild<QAbstractButton *>(QStringLiteral("Cancel_Button")), Qt::LeftButton);
+        QVERIFY(gestartet.wait(2000));
+        QVERIFY(p->startfenster()->isEnabled());
+        QCOMPARE(p->startfenster()->windowTitle(), QStringLiteral("Vardexon TVD - Verkehrsstatistik"));
+        QCOMPARE(p->startfenster()->texte().filterUngueltig, QStringLiteral("Filterwerte sind ungültig!"));
+        QVERIFY(!QFile::exists(orte(d).lesepfad()));
+        // Closing the window writes the German choice.
+        p->startfenster()->close();
+        const auto e = einstellungenLaden(orte(d).lesepfad());
+        QVERIFY(e);
+        QCOMPARE(e->sprache, QStringLiteral("DE"));
+    }
+
+    void einstellungenWerdenGelesen()
+    {
+        QTemporaryDir d;
+        SkriptInteraktion s;
+        Einstellungen e;
+        e.sprache = QStringLiteral("EN");
+        e.einheit = QStringLiteral("mph");
+        e.zuletzt[0] = {QStringLiteral("a.TVD"), QStringLiteral("/x/a.TVD")};
+        e.zuletzt[1] = {QStringLiteral("b.TVD"), QStringLiteral("/x/b.TVD")};
+        e.x = 90;
+        auto p = start(s, d);
+        QVERIFY(INIspeichern(e, orte(d).schreibpfad()));
+        QSignalSpy gestartet(p.get(), &Programmstart::gestartet);
+        p->starten();
+        QVERIFY(!p->optionen());
+        QVERIFY(gestartet.wait(2000));
+        Startfenster &f = *p->startfenster();
+        QCOMPARE(f.findChild<QAction *>(QStringLiteral("F1"))->text(), QStringLiteral("&1 a.TVD"));
+        QCOMPARE(f.findChild<QAction *>(QStringLiteral("F2"))->text(), QStringLiteral("&2 b.TVD"));
+        QVERIFY(f.findChild<QAction *>(QStringLiteral("F2"))->isVisible());
+        QVERIFY(!f.findChild<QAction *>(QStringLiteral("F3"))->isVisible());
+        QCOMPARE(f.findChild<QLineEdit *>(QStringLiteral("VProzentBox"))->text(), QStringLiteral("90"));
+        QCOMPARE(f.findChild<QLabel *>(QStringLiteral("D1Titel"))->text(), QStringLiteral("Va, V90, Vmax vs. Time"));
+        QCOMPARE(f.findChild<QLabel *>(QStringLiteral("D6Titel"))->text(),
+                 QStringLiteral("Va, V90, Vmax, Number of vehicles vs. Weekday"));
+        QCOMPARE(f.findChild<QLabel *>(QStringLiteral("LegV1b"))->text(), QStringLiteral("detection range (mph)"));
+        QCOMPARE(f.findChild<QLineEdit *>(QStringLiteral("Text1"))->text(),
+                 QStringLiteral("Street ..., direction ..., .. mph speed restriction"));
+
+        // Options from the menu: OK with German re-applies the texts at once.
+        f.findChild<QAction *>(QStringLiteral("options"))->trigger();
+        QVERIFY(!f.isEnabled());
+        QCOMPARE(p->optionen()->gewaehlteSprache(), QStringLiteral("EN"));
+        p->optionen()->findChild<QAbstractButton *>(QStringLiteral("DE"))->click();
+        p->optionen()->findChild<QAbstractButton *>(QStringLiteral("kmh_Button"))->click();
+        QTest::mouseClick(p->optionen()->findChild<QAbstractButton *>(QStringLiteral("OK_button")), Qt::LeftButton);
+        QVERIFY(f.isEnabled());
+        QCOMPARE(f.windowTitle(), QStringLiteral("Vardexon TVD - Verkehrsstatistik"));
+        QCOMPARE(f.findChild<QLabel *>(QStringLiteral("LegV1b"))->text(), QStringLiteral("Erfassungsbereich (km/h)"));
+        QCOMPARE(einstellungenLaden(orte(d).lesepfad())->einheit, QStringLiteral("km/h"));
+        f.close();
+    }
+};
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    int fehler = 0;
+    {
+        StartfensterTest t;
+        fehler += QTest::qExec(&t, argc, argv);
+    }
+    {
+        ProgrammstartTest t;
+        fehler += QTest::qExec(&t, argc, argv);
+    }
+    return fehler;
+}
+
+#include "startfenster_test.moc"
