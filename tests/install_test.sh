@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Installs the build into a scratch prefix and starts the installed program
+# there: it must come up (first start: the options dialog) and keep running,
+# with its settings going to the user's folder, not the program's.
+set -euo pipefail
+build=$1
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+
+cmake --install "$build" --prefix "$scratch/prefix" >/dev/null
+for f in bin/tvd bin/tvd-cli share/applications/tvd.desktop share/icons/hicolor/scalable/apps/tvd.svg \
+         share/tvd/examples/one_week_one_direction.TVD; do
+    [ -e "$scratch/prefix/$f" ] || { echo "missing after install: $f"; exit 1; }
+done
+grep -q '^Exec=tvd$' "$scratch/prefix/share/applications/tvd.desktop"
+
+# The program folder of an installed program is read-only for its users.
+chmod a-w "$scratch/prefix/bin"
+set +e
+HOME="$scratch/home" XDG_CONFIG_HOME="$scratch/home/.config" QT_QPA_PLATFORM=offscreen \
+    timeout 3 "$scratch/prefix/bin/tvd"
+status=$?
+set -e
+chmod u+w "$scratch/prefix/bin"
+if [ "$status" -ne 124 ]; then
+    echo "the installed program ended by itself with status $status"
+    exit 1
+fi
+[ ! -e "$scratch/prefix/bin/tvd.ini" ] || { echo "settings written into the program folder"; exit 1; }
+"$scratch/prefix/bin/tvd-cli" stats "$scratch/prefix/share/tvd/examples/one_week_one_direction.TVD" --locale de_DE \
+    | grep -q '^count'
+echo "installed program runs"
