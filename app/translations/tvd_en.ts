@@ -116,90 +116,94 @@
     <name>frmAbout</name>
     <message>
         <source>Betriebssystem</source>
-        <translation type="unfinished"></translation>
+        <translation>Operating system</translation>
     </message>
     <message>
         <source>Kernel</source>
-        <translation type="unfinished"></translation>
+        <translation>Kernel</translation>
     </message>
     <message>
         <source>Prozessorarchitektur</source>
-        <translation type="unfinished"></translation>
+        <translation>CPU architecture</translation>
     </message>
     <message>
         <source>Qt-Version</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 (übersetzt mit %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Qt version</translation>
     </message>
     <message>
         <source>Plattform</source>
-        <translation type="unfinished"></translation>
+        <translation>Platform</translation>
     </message>
     <message>
         <source>Bildschirm %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Screen %1</translation>
     </message>
     <message>
         <source>%1 × %2 Pixel, %3 dpi, Skalierung %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 × %2 pixels, %3 dpi, scale %4</translation>
     </message>
     <message>
         <source>Bildschirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Screen</translation>
     </message>
     <message>
         <source>keiner</source>
-        <translation type="unfinished"></translation>
+        <translation>none</translation>
     </message>
     <message>
         <source>Gebietsschema</source>
-        <translation type="unfinished"></translation>
+        <translation>Locale</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>Vardexon TVD Auswertesoftware</source>
-        <translation type="unfinished"></translation>
+        <translation>Vardexon TVD analysing software</translation>
     </message>
     <message>
         <source>Version 5.2</source>
-        <translation type="unfinished"></translation>
+        <translation>Version 5.2</translation>
     </message>
     <message>
         <source>Dieses Programm wertet die Messwerte der Geschwindigkeitsanzeige TVD aus. Die Ergebnisse dienen der Verkehrsstatistik und eignen sich nicht zur Ahndung von Geschwindigkeitsüberschreitungen. Für die Vollständigkeit und Richtigkeit der Auswertungen wird keine Gewähr übernommen.</source>
-        <translation type="unfinished"></translation>
+        <translation>This program analyses the measurements of the TVD speed display. The results serve traffic statistics and are not suitable for prosecuting speeding offences. No warranty is given that the analyses are complete or correct.</translation>
     </message>
     <message>
         <source>&amp;System Info...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;System Info...</translation>
     </message>
     <message>
         <source>Systeminformation</source>
-        <translation type="unfinished"></translation>
+        <translation>System information</translation>
+    </message>
+    <message>
+        <source>%1 (erstellt mit %2)</source>
+        <translation>%1 (built with %2)</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
     </message>
 </context>
 <context>
     <name>frmSplash</name>
     <message>
         <source>Version 5.2</source>
-        <translation type="unfinished"></translation>
+        <translation>Version 5.2</translation>
     </message>
     <message>
         <source>Auswertesoftware</source>
-        <translation type="unfinished"></translation>
+        <translation>Analysing software</translation>
     </message>
     <message>
         <source>Vardexon – Auswertung der Messdaten der Geschwindigkeitsanzeige TVD</source>
-        <translation type="unfinished"></translation>
+        <translation>Vardexon – analysis of TVD speed display data</translation>
     </message>
     <message>
         <source>Die Messwerte dienen ausschließlich der Verkehrsstatistik, nicht der Verkehrsüberwachung.</source>
-        <translation type="unfinished"></translation>
+        <translation>The measurements serve traffic statistics only, not traffic enforcement.</translation>
     </message>
 </context>
 <context>
