@@ -1,8 +1,12 @@
 #include "startfenster.h"
 
+#include "datensatz_export.h"
 #include "entpacken.h"
+#include "export_form.h"
+#include "allgemein.h"
 #include "interaktion.h"
 #include "raster.h"
+#include "speed_report.h"
 #include "sprache.h"
 #include "statistik.h"
 #include "tabelle_laden.h"
@@ -202,9 +206,8 @@ void Startfenster::menuesAufbauen()
     m_hilfe->setObjectName(QStringLiteral("Hilfe"));
     m_info = aktion("Info", m_hilfe);
 
-    // Export and the two transfers come with their own windows; until then they
-    // are shown but cannot be chosen.
-    m_exportAktion->setEnabled(false);
+    // The two transfers come with their own windows; until then they are shown
+    // but cannot be chosen.
     m_rs232->setEnabled(false);
     m_bt->setEnabled(false);
 
@@ -229,11 +232,13 @@ void Startfenster::menuesAufbauen()
         a->setProperty("key", QString::fromUtf8(knoepfe[i].first));
         m_toolAktionen[i] = a;
         if (i > 0) {
-            a->setEnabled(false);
+            a->setEnabled(i == 1);
             m_toolbar->insertSeparator(a);
         }
     }
     connect(m_toolAktionen[0], &QAction::triggered, this, &Startfenster::oeffnen);
+    connect(m_toolAktionen[1], &QAction::triggered, this, &Startfenster::exportZeigen);
+    connect(m_exportAktion, &QAction::triggered, this, &Startfenster::exportZeigen);
 }
 
 QWidget *Startfenster::obenAufbauen()
@@ -982,6 +987,104 @@ void Startfenster::vProzentGeaendert(const QString &text)
     findChild<QLabel *>(QStringLiteral("D1Titel"))->setText(a.d1Titel);
     findChild<QLabel *>(QStringLiteral("D6Titel"))->setText(a.d6Titel);
     findChild<QLabel *>(QStringLiteral("LegV85"))->setText(a.legV85);
+}
+
+// ---------------------------------------------------------------- exports
+
+void Startfenster::exportZeigen()
+{
+    auto *dialog = new Export_Form(*this, m_interaktion);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->Sprache_Export(m_einst.einheit);
+    dialog->show();
+}
+
+std::optional<QString> Startfenster::Exportdatei_waehlen()
+{
+    const QString name = m_dateiname->text();
+    const QString vorschlag = name.size() > 4 ? name.chopped(4) + QLatin1String(".txt") : QStringLiteral(".txt");
+    for (;;) {
+        const auto wahl = m_interaktion.dateiSpeichern(this, m_einst.letzterOrdner, vorschlag, m_texte.exportFilter);
+        if (!wahl)
+            return std::nullopt;
+        const qsizetype trenner = std::max(wahl->pfad.lastIndexOf(QLatin1Char('/')), wahl->pfad.lastIndexOf(QLatin1Char('\\')));
+        if (trenner >= 0)
+            m_einst.letzterOrdner = wahl->pfad.left(trenner);
+        if (!dateiExistiert(wahl->pfad))
+            return wahl->pfad;
+        switch (m_interaktion.frage(this, m_texte.ueberschreibenVor + wahl->pfad + m_texte.ueberschreibenNach,
+                                    QStringLiteral("Vardexon TVD"), Interaktion::Symbol::Warnung,
+                                    Interaktion::Knoepfe::JaNeinAbbrechen)) {
+        case Interaktion::Antwort::Ja:
+            return wahl->pfad;
+        case Interaktion::Antwort::Nein:
+            continue;
+        case Interaktion::Antwort::Abbrechen:
+            return std::nullopt;
+        }
+    }
+}
+
+bool Startfenster::exportSchreiben(const QString &pfad, const std::function<bool(QIODevice &)> &schreiber)
+{
+    QString fehler;
+    if (sicherSchreiben(pfad, schreiber, &fehler))
+        return true;
+    langeArbeitBeenden();
+    m_interaktion.meldung(this, m_texte.schreibfehler.arg(pfad, fehler), QString(), Interaktion::Symbol::Fehler);
+    return false;
+}
+
+void Startfenster::alle_expo()
+{
+    const auto pfad = Exportdatei_waehlen();
+    if (!pfad)
+        return;
+    exportSchreiben(*pfad, [this](QIODevice &d) { return alleExportSchreiben(m_tabelle, d); });
+}
+
+void Startfenster::gefilterte_expo()
+{
+    if (m_tabelle.istLeer())
+        return;
+    const auto pfad = Exportdatei_waehlen();
+    if (!pfad)
+        return;
+    langeArbeitBeginnen(m_texte.exportFortschritt);
+    const Spaltenkopf kopf = m_texte.spaltenkopf(m_tabelle.istBidirektional());
+    exportSchreiben(*pfad, [this, &kopf](QIODevice &d) {
+        return gefilterteExportSchreiben(m_tabelle, kopf, d, [this](int p) { fortschritt(p); });
+    });
+    langeArbeitBeenden();
+    m_grid1->setCurrentIndex(m_modell->index(0, 0));
+}
+
+void Startfenster::SpeedReport(const QString &v1, const QString &v2, const QString &sl1)
+{
+    if (m_tabelle.istLeer())
+        return;
+    const auto pfad = Exportdatei_waehlen();
+    if (!pfad)
+        return;
+    langeArbeitBeginnen(m_texte.exportFortschritt);
+    m_rasterStapel->setCurrentWidget(m_grid1);
+    ReportParameter p;
+    p.v1 = v1;
+    p.v2 = v2;
+    p.sl1 = sl1;
+    p.verlaubt = m_verlaubt->text();
+    p.p = m_x;
+    p.startdatum = m_startdatum->date();
+    p.enddatum = m_enddatum->date();
+    p.richtungText = m_richtungText->text();
+    p.zeit = m_texte.berichtZeit;
+    p.gesamt = m_texte.berichtGesamt;
+    p.vd = m_texte.berichtVd;
+    const ReportErgebnis bericht = tvd::SpeedReport(m_tabelle, p, m_regional, [this](int pr) { fortschritt(pr); });
+    m_grid1->setCurrentIndex(m_modell->index(0, 0));
+    langeArbeitBeenden();
+    beepen(bericht.beeps);
+    exportSchreiben(*pfad, [&bericht](QIODevice &d) { return d.write(bericht.text) == bericht.text.size(); });
 }
 
 // ---------------------------------------------------------------- windows

@@ -8,6 +8,8 @@
 
 #include <QMainWindow>
 #include <array>
+#include <functional>
+#include <optional>
 
 class QAction;
 class QCheckBox;
@@ -19,6 +21,7 @@ class QLineEdit;
 class QProgressBar;
 class QPushButton;
 class QStackedLayout;
+class QIODevice;
 class QToolBar;
 
 namespace tvd {
@@ -67,6 +70,14 @@ public:
     void optionenZeigen();
     void infoZeigen();
 
+    // The exports: the dialog, the shared file prompt and the three exports.
+    void exportZeigen();
+    std::optional<QString> Exportdatei_waehlen();
+    void alle_expo();
+    void gefilterte_expo();
+    void SpeedReport(const QString &v1, const QString &v2, const QString &sl1);
+    const Regional &regional() const { return m_regional; }
+
     // Shows a result table in Grid2 in place of the record grid.
     void diagrammdatenZeigen(const QString &kopf, std::vector<QStringList> zeilen);
 
@@ -110,6 +121,8 @@ private:
     void fortschritt(int prozent);
     void beepen(int anzahl);
     FilterWerte filterwerteLesen() const;
+    // Writes through the safe writer; a failure is reported to the user.
+    bool exportSchreiben(const QString &pfad, const std::function<bool(QIODevice &)> &schreiber);
 
     Interaktion &m_interaktion;
     QString m_iniPfad;

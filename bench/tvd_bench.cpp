@@ -1,13 +1,17 @@
+#include "datensatz_export.h"
 #include "datentabelle.h"
 #include "entpacken.h"
 #include "filter.h"
 #include "regional.h"
+#include "speed_report.h"
 #include "statistik.h"
 #include "tabelle_laden.h"
+#include "texte.h"
 #include "verkehrsgenerator.h"
 
 #include <benchmark/benchmark.h>
 
+#include <QFile>
 #include <QLocale>
 #include <cmath>
 #include <map>
@@ -202,6 +206,66 @@ void BM_DekodierterTextStueckweise(benchmark::State &state)
     zaehlerSetzen(state, n);
 }
 BENCHMARK(BM_DekodierterTextStueckweise)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+
+// A month of a two-way road, n vehicles in all: the speed report's case.
+Datentabelle monat(int64_t n)
+{
+    GeneratorOptionen o;
+    o.tage = 30;
+    // Barely more than a month's traffic, so that the cut falls on the last day.
+    o.proTag = static_cast<int>(std::ceil(static_cast<double>(n) / (o.tage * 0.864) * 1.01));
+    o.bidirektional = true;
+    o.hoechstens = n;
+    Datentabelle tabelle;
+    oeffnen(verkehrErzeugen(o), tabelle);
+    return tabelle;
+}
+
+void BM_SpeedReport(benchmark::State &state)
+{
+    const int64_t n = state.range(0);
+    const Datentabelle tabelle = monat(n);
+    const Zeitraum z = zeitraumDerTabelle(tabelle);
+    ReportParameter p;
+    p.verlaubt = QStringLiteral("50");
+    p.startdatum = z.startdatum.value_or(QDate());
+    p.enddatum = z.enddatum.value_or(QDate());
+    QByteArray text;
+    for (auto _ : state) {
+        ReportErgebnis e = SpeedReport(tabelle, p, regional());
+        benchmark::DoNotOptimize(e.text.constData());
+        text = std::move(e.text);
+    }
+    // A block ends with its last row's CR LF and the empty line.
+    state.counters["blocks"] = static_cast<double>(text.count("\r\n\r\n"));
+    state.counters["report_bytes"] = static_cast<double>(text.size());
+    zaehlerSetzen(state, tabelle.anzahl());
+}
+BENCHMARK(BM_SpeedReport)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+
+// The export of filtered records written to /dev/null as it would be to a file.
+void BM_GefilterterExport(benchmark::State &state)
+{
+    const int64_t n = state.range(0);
+    Datentabelle tabelle;
+    oeffnen(datei(n), tabelle);
+    const Spaltenkopf kopf = StartfensterTexte::anwenden(QStringLiteral("km/h")).spaltenkopf(true);
+    QFile senke(QStringLiteral("/dev/null"));
+    if (!senke.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        state.SkipWithError("/dev/null cannot be opened");
+        return;
+    }
+    int meldungen = 0;
+    for (auto _ : state) {
+        if (!gefilterteExportSchreiben(tabelle, kopf, senke, [&meldungen](int) { ++meldungen; })) {
+            state.SkipWithError("the export failed");
+            break;
+        }
+    }
+    benchmark::DoNotOptimize(meldungen);
+    zaehlerSetzen(state, n);
+}
+BENCHMARK(BM_GefilterterExport)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

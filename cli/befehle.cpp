@@ -4,12 +4,14 @@
 #include "entpacken.h"
 #include "filter.h"
 #include "regional.h"
+#include "speed_report.h"
 #include "sprache.h"
 #include "statistik.h"
 #include "tabelle_laden.h"
 #include "texte.h"
 #include "verkehrsgenerator.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QHash>
 #include <QSaveFile>
@@ -28,6 +30,9 @@ QByteArray cliBenutzung()
         "  stats FILE [FILTER] [--percent X] [--allowed A]\n"
         "                                   the statistics panel: count, Vd, Vx, Vmax, Vred, speeding\n"
         "  table FILE [FILTER]              the table as the export of filtered records writes it\n"
+        "  report FILE [FILTER] [--percent X] [--allowed A] [--v1 35] [--v2 90] [--sl1 15]\n"
+        "                                   the daily speed report by direction over the period\n"
+        "                                   (--start-date to --end-date, else the file's first to last day)\n"
         "  generate OUT [--seed S] [--days D] [--per-day M] [--bidirectional] [--runs R]\n"
         "               [--start YYYY-MM-DD]\n"
         "                                   writes a .TVD file of generated traffic\n"
@@ -43,7 +48,7 @@ QByteArray cliBenutzung()
         "  --vmin N --vmax N --direction +|-|+-\n"
         "\n"
         "Exit status: 0 success, 1 file cannot be read or written, 2 bad usage,\n"
-        "3 not a valid .TVD file.\n");
+        "3 not a valid .TVD file, 4 report parameters out of range.\n");
 }
 
 namespace {
@@ -83,6 +88,13 @@ const QHash<QString, bool> &optionenVon(const QString &befehl)
         o.insert(QStringLiteral("--allowed"), true);
         return o;
     }();
+    static const QHash<QString, bool> report = [] {
+        QHash<QString, bool> o = stats;
+        o.insert(QStringLiteral("--v1"), true);
+        o.insert(QStringLiteral("--v2"), true);
+        o.insert(QStringLiteral("--sl1"), true);
+        return o;
+    }();
     static const QHash<QString, bool> generate = {
         {QStringLiteral("--seed"), true}, {QStringLiteral("--days"), true},
         {QStringLiteral("--per-day"), true}, {QStringLiteral("--bidirectional"), false},
@@ -94,6 +106,8 @@ const QHash<QString, bool> &optionenVon(const QString &befehl)
         return tabelle;
     if (befehl == QLatin1String("stats"))
         return stats;
+    if (befehl == QLatin1String("report"))
+        return report;
     if (befehl == QLatin1String("generate"))
         return generate;
     return keine;
@@ -249,6 +263,25 @@ int cliAusfuehren(const QStringList &argumente, QByteArray &aus, QByteArray &feh
     const Regional regional(locale);
     const StartfensterTexte texte = StartfensterTexte::anwenden(einheit);
 
+    ReportParameter bericht;
+    if (a.befehl == QLatin1String("report")) {
+        bericht.v1 = a.werte.value(QStringLiteral("--v1"), bericht.v1);
+        bericht.v2 = a.werte.value(QStringLiteral("--v2"), bericht.v2);
+        bericht.sl1 = a.werte.value(QStringLiteral("--sl1"), bericht.sl1);
+        // Refused as the export dialog refuses them, before any file is read.
+        if (!reportParameterPruefen(bericht.v1, bericht.v2, bericht.sl1, regional)) {
+            fehler += lokal(QCoreApplication::translate(
+                                "tvd::Export_Form",
+                                "V1, V2 oder SL1 liegt ausserhalb des vorgegebenen Bereichs (0 bis 200, V1 + 10 < V2)")
+                            + QLatin1Char('\n'));
+            return kBerichtParameter;
+        }
+        bericht.richtungText = QCoreApplication::translate("Startfenster", "Richtung:");
+        bericht.zeit = QCoreApplication::translate("Startfenster", "Zeit");
+        bericht.gesamt = QCoreApplication::translate("Startfenster", "Gesamt");
+        bericht.vd = QCoreApplication::translate("Startfenster", "Vd   ");
+    }
+
     QFile datei(a.datei);
     if (!datei.open(QIODevice::ReadOnly)) {
         fehler += lokal(QStringLiteral("tvd-cli: cannot read %1: %2\n").arg(a.datei, datei.errorString()));
@@ -328,6 +361,18 @@ int cliAusfuehren(const QStringList &argumente, QByteArray &aus, QByteArray &feh
             {"Vred", s.vred.value_or(nullKomma)}, {"speeding", s.vuebertretung.value_or(null)}};
         for (const auto &[name, wert] : zeilen)
             aus += QByteArray(name) + '\t' + lokal(wert) + "\r\n";
+        return kOk;
+    }
+
+    if (a.befehl == QLatin1String("report")) {
+        // Nothing for the empty table: the program asks for no file then.
+        if (tabelle.istLeer())
+            return kOk;
+        bericht.verlaubt = verlaubt;
+        bericht.p = x;
+        bericht.startdatum = startdatum.value_or(zeitraum.startdatum.value_or(QDate()));
+        bericht.enddatum = enddatum.value_or(zeitraum.enddatum.value_or(QDate()));
+        aus += SpeedReport(tabelle, bericht, regional).text;
         return kOk;
     }
 

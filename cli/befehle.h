@@ -11,6 +11,7 @@ enum Ausgang : int {
     kNichtLesbar = 1,
     kFalscheBenutzung = 2,
     kUngueltigeDatei = 3,
+    kBerichtParameter = 4,
 };
 
 // Runs one tvd-cli command line (without the program name). What the command

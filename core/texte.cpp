@@ -32,6 +32,15 @@ StartfensterTexte StartfensterTexte::anwenden(const QString &einheit)
     t.d1TitelNachX = QCoreApplication::translate("Startfenster", ", Vmax vs. Uhrzeit");
     t.d6TitelNachX = QCoreApplication::translate("Startfenster", ", Vmax, Anzahl der Messwerte vs. Wochentag");
     t.legendeNachX = QCoreApplication::translate("Startfenster", "% der Fahrzeuge fahren langsamer");
+    t.exportFortschritt = QCoreApplication::translate("Startfenster", "Daten werden exportiert");
+    t.ueberschreibenVor = QCoreApplication::translate("Startfenster", "Soll die bereits existierende Datei ");
+    t.ueberschreibenNach = QCoreApplication::translate("Startfenster", " ersetzt werden?");
+    t.exportFilter = QCoreApplication::translate("Startfenster", "Textdateien (*.txt)|*.txt|Alle Dateien (*.*)|*.*");
+    t.schreibfehler = QCoreApplication::translate("Startfenster", "Die Datei %1 konnte nicht geschrieben werden:\n%2");
+    t.berichtZeit = QCoreApplication::translate("Startfenster", "Zeit");
+    t.berichtGesamt = QCoreApplication::translate("Startfenster", "Gesamt");
+    t.berichtVd = QCoreApplication::translate("Startfenster", "Vd   ");
+    t.richtungText = QCoreApplication::translate("Startfenster", "Richtung:");
     t.kopfBidirektional = QCoreApplication::translate("Startfenster", ">Datum|>Zeit|>V1|>V2|>Rtg.");
     t.kopfEinfach = QCoreApplication::translate("Startfenster", ">Datum|>Uhrzeit|>V1 (%1)|>V2 (%1)").arg(einheit);
     return t;

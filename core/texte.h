@@ -36,6 +36,15 @@ struct StartfensterTexte {
     QString d1TitelNachX;
     QString d6TitelNachX;
     QString legendeNachX;
+    QString exportFortschritt;
+    QString ueberschreibenVor;
+    QString ueberschreibenNach;
+    QString exportFilter;
+    QString schreibfehler;  // composed with the path and the reason
+    QString berichtZeit;
+    QString berichtGesamt;
+    QString berichtVd;
+    QString richtungText;
     QString kopfBidirektional;
     QString kopfEinfach;  // composed with the unit
 

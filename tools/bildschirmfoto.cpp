@@ -2,6 +2,7 @@
 // language and with a data file loaded, so that anyone can look at them:
 //   tvd-screenshot OUT_DIR [--file FILE] [--language CODE] [--unit km/h|mph] [--locale NAME]
 #include "einstellungen.h"
+#include "export_form.h"
 #include "frm_about.h"
 #include "frm_splash.h"
 #include "optionen.h"
@@ -68,6 +69,11 @@ int main(int argc, char *argv[])
     const auto meldungen = interaktion.aufrufeDerArt(tvd::SkriptInteraktion::Art::Meldung);
     for (const auto &m : meldungen)
         std::printf("message box \"%s\":\n%s\n", qPrintable(m.titel), qPrintable(m.text));
+
+    tvd::Export_Form export_(fenster, interaktion);
+    export_.Sprache_Export(e.einheit);
+    ok = speichern(export_, aus + QStringLiteral("/Export_Form.png")) && ok;
+    export_.hide();
 
     tvd::Optionen optionen(sprache, e.einheit);
     ok = speichern(optionen, aus + QStringLiteral("/optionen.png")) && ok;

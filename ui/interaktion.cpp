@@ -82,7 +82,10 @@ std::optional<Interaktion::Dateiwahl> QtInteraktion::dateiSpeichern(QWidget *elt
                                                                    const QString &vorschlag, const QString &filter)
 {
     // The program asks its own overwrite question.
-    const QString start = vorschlag.isEmpty() ? ordner : ordner + QLatin1Char('/') + vorschlag;
+    // The proposal may be a whole path (the data file's, with ".txt").
+    const QString start = vorschlag.isEmpty()            ? ordner
+                          : QFileInfo(vorschlag).isAbsolute() ? vorschlag
+                                                             : ordner + QLatin1Char('/') + vorschlag;
     const QString pfad = QFileDialog::getSaveFileName(eltern, QString(), start, qtDateifilter(filter), nullptr,
                                                       QFileDialog::DontConfirmOverwrite);
     if (pfad.isEmpty())

@@ -111,6 +111,44 @@
         <source>Verkehrsstatistikdateien (*.TVD)|*.TVD|Alle Dateien (*.*)|*.*</source>
         <translation>Traffic Data Files (*.TVD)|*.TVD|All Files (*.*)|*.*</translation>
     </message>
+    <message>
+        <source>Daten werden exportiert</source>
+        <translation>Exporting traffic data</translation>
+    </message>
+    <message>
+        <source>Soll die bereits existierende Datei </source>
+        <translation>Do you want to replace the existing file </translation>
+    </message>
+    <message>
+        <source> ersetzt werden?</source>
+        <translation>?</translation>
+    </message>
+    <message>
+        <source>Textdateien (*.txt)|*.txt|Alle Dateien (*.*)|*.*</source>
+        <translation>Text Files (*.txt)|*.txt|All Files (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 konnte nicht geschrieben werden:
+%2</source>
+        <translation>The file %1 could not be written:
+%2</translation>
+    </message>
+    <message>
+        <source>Zeit</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Gesamt</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Vd   </source>
+        <translation>Va   </translation>
+    </message>
+    <message>
+        <source>Richtung:</source>
+        <translation>Direction:</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>
@@ -204,6 +242,45 @@
     <message>
         <source>Die Messwerte dienen ausschließlich der Verkehrsstatistik, nicht der Verkehrsüberwachung.</source>
         <translation>The measurements serve traffic statistics only, not traffic enforcement.</translation>
+    </message>
+</context>
+<context>
+    <name>tvd::Export_Form</name>
+    <message>
+        <source>TVD Exportfunktionen</source>
+        <translation>TVD export functions</translation>
+    </message>
+    <message>
+        <source>Alle Datensätze exportieren</source>
+        <translation>Export the whole file(s)</translation>
+    </message>
+    <message>
+        <source>Gefilterte Datensätze exportieren</source>
+        <translation>Export the filtered database</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeitsberichte:</source>
+        <translation>Speed reports:</translation>
+    </message>
+    <message>
+        <source>Tagesüberblick getrennt nach Richtung</source>
+        <translation>Daily overview for each direction</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>V1, V2 oder SL1 liegt ausserhalb des vorgegebenen Bereichs (0 bis 200, V1 + 10 &lt; V2)</source>
+        <translation>V1, V2 or SL1 is outside the valid range (0 to 200, V1 + 10 &lt; V2)</translation>
+    </message>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Settings</translation>
     </message>
 </context>
 <context>

@@ -36,7 +36,7 @@ QStringList markiert(QDialog &d, int tab)
     return namen;
 }
 
-// Switches to the tab and tells whether it shows exactly the expected button selected.
+// Switches to the tab and checks that exactly the expected button is selected and visible.
 void reiterPruefen(Optionen &d, int tab, const QString &erwartet)
 {
     reiter(d)->setCurrentIndex(tab);

@@ -1,6 +1,7 @@
 // The main window and the start-up, driven as a user would, without a display
 // and with every dialog answered by the scripted seam.
 #include "einstellungen.h"
+#include "export_form.h"
 #include "kalender.h"
 #include "kodieren.h"
 #include "optionen.h"
@@ -20,6 +21,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -500,6 +502,167 @@ private slots:
     }
 };
 
+// The export dialog and the three exports, with the shared file prompt.
+class ExportTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    std::unique_ptr<SkriptInteraktion> m_skript;
+    std::unique_ptr<Startfenster> m_fenster;
+
+    QString datei(const QString &name, const QByteArray &bytes)
+    {
+        const QString pfad = m_dir.filePath(name);
+        QFile f(pfad);
+        f.open(QIODevice::WriteOnly);
+        f.write(bytes);
+        return pfad;
+    }
+    static QByteArray inhalt(const QString &pfad)
+    {
+        QFile f(pfad);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+    }
+    void laden(const QByteArray &bytes)
+    {
+        m_skript->waehleDatei(datei(QStringLiteral("vier.TVD"), bytes));
+        m_fenster->oeffnen();
+        m_skript->vergessen();
+    }
+    Export_Form *dialog() const { return m_fenster->findChild<Export_Form *>(QStringLiteral("Export_Form")); }
+
+private slots:
+    void init()
+    {
+        spracheInstallieren(QStringLiteral("DE"));
+        m_skript = std::make_unique<SkriptInteraktion>();
+        m_fenster = std::make_unique<Startfenster>(*m_skript, m_dir.filePath(QStringLiteral("tvd.ini")),
+                                                   Regional(QLocale(QLocale::German, QLocale::Germany)));
+        Einstellungen e;
+        e.sprache = QStringLiteral("DE");
+        m_fenster->einstellungenUebernehmen(e);
+        m_skript->vergessen();
+    }
+    void cleanup() { m_fenster.reset(); }
+
+    void ueberschreibenNurNachJa()
+    {
+        laden(vierFahrzeuge());
+        const QString ziel = datei(QStringLiteral("vier.txt"), "alt");
+        m_skript->waehleDatei(ziel);
+        m_skript->antworte(Interaktion::Antwort::Nein);  // asks for a file again
+        m_skript->waehleDatei(ziel);
+        m_skript->antworte(Interaktion::Antwort::Ja);
+        m_fenster->gefilterte_expo();
+
+        const auto speichern = m_skript->aufrufeDerArt(Art::Speichern);
+        QCOMPARE(speichern.size(), 2);
+        QCOMPARE(speichern[0].vorschlag, m_dir.filePath(QStringLiteral("vier.txt")));
+        QCOMPARE(speichern[0].text, QStringLiteral("Textdateien (*.txt)|*.txt|Alle Dateien (*.*)|*.*"));
+        const auto fragen = m_skript->aufrufeDerArt(Art::Frage);
+        QCOMPARE(fragen.size(), 2);
+        QCOMPARE(fragen[0].text, QStringLiteral("Soll die bereits existierende Datei ") + ziel + QStringLiteral(" ersetzt werden?"));
+        QCOMPARE(fragen[0].titel, QStringLiteral("Vardexon TVD"));
+        QCOMPARE(inhalt(ziel), QByteArray("Datum\tUhrzeit\tV1 (km/h)\tV2 (km/h)\t\r\n"
+                                         "2007-11-19\t08:20\t50\t45\t\r\n2007-11-19\t08:21\t60\t55\t\r\n"
+                                         "2007-11-19\t08:22\t70\t65\t\r\n2007-11-19\t08:23\t80\t75\t\r\n"));
+    }
+
+    void abbrechenSchreibtNichtsAberMerktDenOrdner()
+    {
+        laden(vierFahrzeuge());
+        QDir(m_dir.path()).mkdir(QStringLiteral("anders"));
+        const QString ziel = datei(QStringLiteral("anders/bericht.txt"), "alt");
+        m_skript->waehleDatei(ziel);
+        m_skript->antworte(Interaktion::Antwort::Abbrechen);
+        m_fenster->alle_expo();
+        QCOMPARE(inhalt(ziel), QByteArray("alt"));
+        QCOMPARE(m_fenster->basisEinstellungen().letzterOrdner, m_dir.filePath(QStringLiteral("anders")));
+    }
+
+    void alleDatensaetzeAuchNachDemFilter()
+    {
+        laden(zweiRichtungen());
+        m_fenster->findChild<QComboBox *>(QStringLiteral("RAuswahl"))->setCurrentText(QStringLiteral("-"));
+        m_fenster->filternClick();
+        QCOMPARE(m_fenster->tabelle().anzahl(), 1);
+        const QString alle = m_dir.filePath(QStringLiteral("alle.txt"));
+        const QString gefiltert = m_dir.filePath(QStringLiteral("gefiltert.txt"));
+        m_skript->waehleDatei(alle);
+        m_fenster->alle_expo();
+        m_skript->waehleDatei(gefiltert);
+        m_fenster->gefilterte_expo();
+        QCOMPARE(inhalt(alle), QByteArray("\t2007-11-21\t08:17\t57\t49\t+\r\n\t2007-11-21\t08:18\t44\t\t-\r\n"));
+        QCOMPARE(inhalt(gefiltert), QByteArray("Datum\tZeit\tV1\tV2\tRtg.\t\r\n2007-11-21\t08:18\t44\t\t-\t\r\n"));
+    }
+
+    void ohneDateiVorschlagAusDemLabel()
+    {
+        const QString ziel = m_dir.filePath(QStringLiteral("leer.txt"));
+        m_skript->waehleDatei(ziel);
+        m_fenster->alle_expo();
+        QCOMPARE(m_skript->aufrufeDerArt(Art::Speichern)[0].vorschlag, QStringLiteral("Dateiname: unben.txt"));
+        QCOMPARE(inhalt(ziel), QByteArray());
+        // The filtered export of an empty table does not even ask.
+        m_skript->vergessen();
+        m_fenster->gefilterte_expo();
+        QVERIFY(m_skript->aufrufe().isEmpty());
+    }
+
+    void schreibfehlerWirdGemeldet()
+    {
+        laden(vierFahrzeuge());
+        const QString ziel = m_dir.filePath(QStringLiteral("fehlt/ordner/x.txt"));
+        m_skript->waehleDatei(ziel);
+        m_fenster->gefilterte_expo();
+        const auto meldungen = m_skript->aufrufeDerArt(Art::Meldung);
+        QCOMPARE(meldungen.size(), 1);
+        QVERIFY(meldungen[0].text.startsWith(QStringLiteral("Die Datei ") + ziel + QStringLiteral(" konnte nicht geschrieben werden:")));
+        QCOMPARE(meldungen[0].symbol, Interaktion::Symbol::Fehler);
+        QVERIFY(!m_fenster->findChild<QProgressBar *>(QStringLiteral("ProgressBar1"))->isVisibleTo(m_fenster.get()));
+    }
+
+    void dialogPrueftDieBerichtsparameter()
+    {
+        laden(vierFahrzeuge());
+        m_fenster->show();
+        m_fenster->findChild<QAction *>(QStringLiteral("Exportieren"))->trigger();
+        Export_Form *d = dialog();
+        QVERIFY(d && d->isVisible());
+        QVERIFY(d->findChild<QRadioButton *>(QStringLiteral("Alle_OptButton"))->isChecked());
+        QCOMPARE(d->findChild<QLabel *>(QStringLiteral("ELabel3"))->text(), QStringLiteral("km/h"));
+        d->findChild<QRadioButton *>(QStringLiteral("SpeedRep_OptButton"))->click();
+        d->findChild<QLineEdit *>(QStringLiteral("V2"))->setText(QStringLiteral("45"));
+        d->findChild<QPushButton *>(QStringLiteral("OKButton"))->click();
+
+        auto meldungen = m_skript->aufrufeDerArt(Art::Meldung);
+        QCOMPARE(meldungen.size(), 1);
+        QCOMPARE(meldungen[0].text, QStringLiteral("V1, V2 oder SL1 liegt ausserhalb des vorgegebenen Bereichs (0 bis 200, V1 + 10 < V2)"));
+        QCOMPARE(meldungen[0].titel, QStringLiteral("Einstellungen"));
+        QVERIFY(d->isVisible());
+        QCOMPARE(d->findChild<QLineEdit *>(QStringLiteral("V2"))->text(), QStringLiteral("45"));
+        QVERIFY(m_skript->aufrufeDerArt(Art::Speichern).isEmpty());
+
+        const QString ziel = m_dir.filePath(QStringLiteral("bericht.txt"));
+        m_skript->waehleDatei(ziel);
+        d->findChild<QLineEdit *>(QStringLiteral("V2"))->setText(QStringLiteral("46"));
+        d->findChild<QPushButton *>(QStringLiteral("OKButton"))->click();
+        QTRY_VERIFY(!dialog());  // closed and gone
+        const QList<QByteArray> zeilen = inhalt(ziel).split('\n');
+        QCOMPARE(zeilen.size(), 35);  // one block: 33 rows and the empty line
+        QCOMPARE(zeilen[0], QByteArray("Montag, 19. November 2007, Richtung: +") + QByteArray(12, '\t') + '\r');
+        QCOMPARE(zeilen[1].count('\t'), 12);  // 13 columns for 35 and 46
+        QVERIFY(zeilen[12].startsWith("08:00\t4\t"));
+
+        // A new showing starts from the defaults.
+        m_fenster->exportZeigen();
+        QCOMPARE(dialog()->findChild<QLineEdit *>(QStringLiteral("V2"))->text(), QStringLiteral("90"));
+        QVERIFY(dialog()->findChild<QRadioButton *>(QStringLiteral("Alle_OptButton"))->isChecked());
+    }
+};
+
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
@@ -510,6 +673,10 @@ int main(int argc, char **argv)
     }
     {
         ProgrammstartTest t;
+        fehler += QTest::qExec(&t, argc, argv);
+    }
+    {
+        ExportTest t;
         fehler += QTest::qExec(&t, argc, argv);
     }
     return fehler;

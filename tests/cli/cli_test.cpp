@@ -144,6 +144,59 @@ TEST_F(CliTest, TableWritesHeadingAndRowsInTheLanguageAndUnit)
     EXPECT_EQ(minus.aus, QByteArray("Datum\tZeit\tV1\tV2\tRtg.\t\r\n2007-11-21\t08:18\t44\t\t-\t\r\n"));
 }
 
+TEST_F(CliTest, ReportWritesOneBlockPerDayByteForByte)
+{
+    // V1 35, V2 46: L 35, H 45, two fine classes, 13 columns; SL1 = 65 + 15.
+    const Lauf l = cli({QStringLiteral("report"), vierFahrzeuge(), QStringLiteral("--locale"), QStringLiteral("de_DE"),
+                        QStringLiteral("--allowed"), QStringLiteral("65"), QStringLiteral("--v1"), QStringLiteral("35"),
+                        QStringLiteral("--v2"), QStringLiteral("46")});
+    ASSERT_EQ(l.code, kOk) << l.fehler.toStdString();
+    const QByteArray figuren = "\t4\t70\t65\t11,2\t0\t0\t0\t4\t2\t50\t0\t0\r\n";
+    QByteArray erwartet = "Montag, 19. November 2007, Richtung: +" + QByteArray(12, '\t') + "\r\n"
+                          "Zeit\tGesamt\tV85\tVd   \tSD\tVbin\tVbin\tVbin\tVbin\t>PSL\t>PSL%\t>SL1\t>SL1%\r\n"
+                          "\t\t\t\t\t0\t36\t41\t46\t65\t65\t80\t80\r\n"
+                          "\t\t\t\t\t35\t40\t45\t255\t\t\t\t\r\n";
+    for (int h = 0; h < 24; ++h) {
+        erwartet += QByteArray::number(100 + h).mid(1) + ":00";
+        erwartet += h == 8 ? figuren : QByteArray("\t0").repeated(12) + "\r\n";
+    }
+    erwartet += QByteArray(12, '\t') + "\r\n";
+    for (const char *fenster : {"[12]", "[16]", "[18]", "[24]"})
+        erwartet += fenster + figuren;
+    erwartet += "\r\n";
+    EXPECT_EQ(l.aus, erwartet);
+
+    const Lauf en = cli({QStringLiteral("report"), vierFahrzeuge(), QStringLiteral("--locale"), QStringLiteral("en_US"),
+                         QStringLiteral("--language"), QStringLiteral("EN")});
+    ASSERT_EQ(en.code, kOk);
+    EXPECT_TRUE(en.aus.startsWith("Monday, November 19, 2007, Direction: +\t")) << en.aus.left(60).toStdString();
+    EXPECT_TRUE(en.aus.contains("\r\nTime\tTotal\tV85\tVa   \tSD\t")) << en.aus.left(200).toStdString();
+}
+
+TEST_F(CliTest, ReportRefusesParametersAsTheExportDialogDoes)
+{
+    const QString f = vierFahrzeuge();
+    const QStringList faelle[] = {
+        {QStringLiteral("--v1"), QStringLiteral("35"), QStringLiteral("--v2"), QStringLiteral("45")},
+        {QStringLiteral("--sl1"), QStringLiteral("201")},
+        {QStringLiteral("--v1"), QStringLiteral("abc")},
+        {QStringLiteral("--locale"), QStringLiteral("en_US"), QStringLiteral("--v1"), QStringLiteral("35,5")},
+    };
+    for (const QStringList &optionen : faelle) {
+        const Lauf l = cli(QStringList{QStringLiteral("report"), f} + optionen);
+        EXPECT_EQ(l.code, kBerichtParameter) << optionen.join(' ').toStdString();
+        EXPECT_TRUE(l.aus.isEmpty());
+        EXPECT_EQ(l.fehler, "V1, V2 oder SL1 liegt ausserhalb des vorgegebenen Bereichs (0 bis 200, V1 + 10 < V2)\n");
+    }
+    const Lauf en = cli({QStringLiteral("report"), f, QStringLiteral("--language"), QStringLiteral("EN"),
+                         QStringLiteral("--v2"), QStringLiteral("44")});
+    EXPECT_EQ(en.code, kBerichtParameter);
+    EXPECT_EQ(en.fehler, "V1, V2 or SL1 is outside the valid range (0 to 200, V1 + 10 < V2)\n");
+    EXPECT_EQ(cli({QStringLiteral("report"), f, QStringLiteral("--v1"), QStringLiteral("35,5"), QStringLiteral("--locale"),
+                   QStringLiteral("de_DE")}).code,
+              kOk);
+}
+
 TEST_F(CliTest, FailuresGiveTheirExitCodeAndAMessage)
 {
     const QString gut = vierFahrzeuge();

@@ -1,0 +1,139 @@
+#include "export_form.h"
+
+#include "interaktion.h"
+#include "speed_report.h"
+#include "startfenster.h"
+
+#include <QButtonGroup>
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace tvd {
+
+namespace {
+
+QLabel *beschriftung(const char *name, QWidget *eltern, const QString &text = {})
+{
+    auto *l = new QLabel(text, eltern);
+    l->setObjectName(QString::fromUtf8(name));
+    return l;
+}
+
+QLineEdit *feld(const char *name, QWidget *eltern, const QString &text)
+{
+    auto *f = new QLineEdit(text, eltern);
+    f->setObjectName(QString::fromUtf8(name));
+    f->setAlignment(Qt::AlignRight);
+    f->setFixedWidth(f->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 14);
+    return f;
+}
+
+}  // namespace
+
+Export_Form::Export_Form(Startfenster &fenster, Interaktion &interaktion)
+    : QDialog(&fenster), m_fenster(fenster), m_interaktion(interaktion)
+{
+    setObjectName(QStringLiteral("Export_Form"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setModal(false);
+
+    m_alle = new QRadioButton(this);
+    m_alle->setObjectName(QStringLiteral("Alle_OptButton"));
+    m_alle->setChecked(true);
+    m_gefiltert = new QRadioButton(this);
+    m_gefiltert->setObjectName(QStringLiteral("Filter_OptButton"));
+    m_bericht = new QRadioButton(this);
+    m_bericht->setObjectName(QStringLiteral("SpeedRep_OptButton"));
+    auto *gruppe = new QButtonGroup(this);
+    for (QRadioButton *b : {m_alle, m_gefiltert, m_bericht})
+        gruppe->addButton(b);
+
+    m_v1 = feld("V1", this, QStringLiteral("35"));
+    m_v2 = feld("V2", this, QStringLiteral("90"));
+    m_sl1 = feld("SL1", this, QStringLiteral("15"));
+    auto *parameter = new QGridLayout;
+    parameter->setContentsMargins(24, 0, 0, 0);
+    parameter->addWidget(beschriftung("Label4", this, QStringLiteral("V1:")), 0, 0);
+    parameter->addWidget(m_v1, 0, 1);
+    parameter->addWidget(beschriftung("ELabel1", this), 0, 2);
+    parameter->addWidget(beschriftung("Label5", this, QStringLiteral("V2:")), 1, 0);
+    parameter->addWidget(m_v2, 1, 1);
+    parameter->addWidget(beschriftung("ELabel2", this), 1, 2);
+    parameter->addItem(new QSpacerItem(24, 1), 0, 3);
+    parameter->addWidget(beschriftung("Label3", this, QStringLiteral("Speed Limit SL1 = SL +")), 0, 4);
+    parameter->addWidget(m_sl1, 0, 5);
+    parameter->addWidget(beschriftung("ELabel3", this), 0, 6);
+    parameter->setColumnStretch(7, 1);
+
+    auto *links = new QVBoxLayout;
+    links->addWidget(m_alle);
+    links->addWidget(m_gefiltert);
+    links->addSpacing(10);
+    links->addWidget(beschriftung("Label1", this));
+    auto *bericht = new QHBoxLayout;
+    bericht->addSpacing(16);
+    bericht->addWidget(m_bericht);
+    links->addLayout(bericht);
+    links->addLayout(parameter);
+    links->addStretch(1);
+
+    auto *ok = new QPushButton(this);
+    ok->setObjectName(QStringLiteral("OKButton"));
+    ok->setDefault(true);
+    auto *abbrechen = new QPushButton(this);
+    abbrechen->setObjectName(QStringLiteral("CancelButton"));
+    auto *rechts = new QVBoxLayout;
+    rechts->addWidget(ok);
+    rechts->addWidget(abbrechen);
+    rechts->addStretch(1);
+
+    auto *haupt = new QHBoxLayout(this);
+    haupt->addLayout(links, 1);
+    haupt->addSpacing(12);
+    haupt->addLayout(rechts);
+
+    connect(ok, &QPushButton::clicked, this, &Export_Form::okClick);
+    connect(abbrechen, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void Export_Form::Sprache_Export(const QString &einheit)
+{
+    setWindowTitle(tr("TVD Exportfunktionen"));
+    m_alle->setText(tr("Alle Datensätze exportieren"));
+    m_gefiltert->setText(tr("Gefilterte Datensätze exportieren"));
+    findChild<QLabel *>(QStringLiteral("Label1"))->setText(tr("Geschwindigkeitsberichte:"));
+    m_bericht->setText(tr("Tagesüberblick getrennt nach Richtung"));
+    findChild<QPushButton *>(QStringLiteral("OKButton"))->setText(tr("OK"));
+    findChild<QPushButton *>(QStringLiteral("CancelButton"))->setText(tr("Abbrechen"));
+    for (const char *name : {"ELabel1", "ELabel2", "ELabel3"})
+        findChild<QLabel *>(QString::fromUtf8(name))->setText(einheit);
+    m_parameterText = tr("V1, V2 oder SL1 liegt ausserhalb des vorgegebenen Bereichs (0 bis 200, V1 + 10 < V2)");
+    m_parameterTitel = tr("Einstellungen");
+}
+
+void Export_Form::okClick()
+{
+    hide();
+    if (m_alle->isChecked())
+        m_fenster.alle_expo();
+    else if (m_gefiltert->isChecked())
+        m_fenster.gefilterte_expo();
+    else if (m_bericht->isChecked()) {
+        if (!reportParameterPruefen(m_v1->text(), m_v2->text(), m_sl1->text(), m_fenster.regional())) {
+            m_interaktion.meldung(this, m_parameterText, m_parameterTitel, Interaktion::Symbol::Fehler);
+            // The dialog stays, with what the user entered.
+            show();
+            return;
+        }
+        m_fenster.SpeedReport(m_v1->text(), m_v2->text(), m_sl1->text());
+    }
+    accept();
+}
+
+}  // namespace tvd

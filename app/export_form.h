@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QDialog>
+
+class QLineEdit;
+class QRadioButton;
+
+namespace tvd {
+
+class Interaktion;
+class Startfenster;
+
+// The export dialog: all records, the filtered records, or the daily speed
+// report with its three parameters. Made anew for every showing, so its
+// fields start from their defaults; not modal.
+class Export_Form : public QDialog
+{
+    Q_OBJECT
+
+public:
+    Export_Form(Startfenster &fenster, Interaktion &interaktion);
+
+    // Texts of the current language; the unit labels show einheit.
+    void Sprache_Export(const QString &einheit);
+
+private:
+    void okClick();
+
+    Startfenster &m_fenster;
+    Interaktion &m_interaktion;
+    QRadioButton *m_alle = nullptr;
+    QRadioButton *m_gefiltert = nullptr;
+    QRadioButton *m_bericht = nullptr;
+    QLineEdit *m_v1 = nullptr;
+    QLineEdit *m_v2 = nullptr;
+    QLineEdit *m_sl1 = nullptr;
+    QString m_parameterText;
+    QString m_parameterTitel;
+};
+
+}  // namespace tvd
