@@ -71,6 +71,13 @@ QLabel *wert(const char *name, QWidget *eltern, const QString &text)
     return l;
 }
 
+QGroupBox *rahmen(const char *name, QWidget *eltern)
+{
+    auto *g = new QGroupBox(eltern);
+    g->setObjectName(QString::fromUtf8(name));
+    return g;
+}
+
 QComboBox *auswahl(const char *name, QWidget *eltern, bool editierbar)
 {
     auto *c = new QComboBox(eltern);
@@ -269,8 +276,7 @@ QWidget *Startfenster::obenAufbauen()
 
 QGroupBox *Startfenster::zeitraumAufbauen()
 {
-    auto *g = new QGroupBox(this);
-    g->setObjectName(QStringLiteral("Frame1"));
+    QGroupBox *g = rahmen("Frame1", this);
     auto *l = new QGridLayout(g);
     m_startdatum = new QDateEdit(g);
     m_startdatum->setObjectName(QStringLiteral("Startdatum"));
@@ -301,8 +307,7 @@ QGroupBox *Startfenster::zeitraumAufbauen()
 
 QGroupBox *Startfenster::statistikAufbauen()
 {
-    auto *g = new QGroupBox(this);
-    g->setObjectName(QStringLiteral("Frame8"));
+    QGroupBox *g = rahmen("Frame8", this);
     auto *l = new QGridLayout(g);
     l->setVerticalSpacing(4);
     const auto einheit = [g](const char *name) { return label(name, g); };
@@ -360,8 +365,7 @@ QGroupBox *Startfenster::statistikAufbauen()
 
 QGroupBox *Startfenster::filterAufbauen()
 {
-    auto *g = new QGroupBox(this);
-    g->setObjectName(QStringLiteral("Frame2"));
+    QGroupBox *g = rahmen("Frame2", this);
     auto *l = new QGridLayout(g);
     l->addWidget(label("Label8", g, Qt::AlignCenter), 0, 1);
     l->addWidget(label("Label29", g, Qt::AlignCenter), 0, 2);
@@ -413,8 +417,7 @@ QGroupBox *Startfenster::filterAufbauen()
 
 QGroupBox *Startfenster::legendeAufbauen()
 {
-    auto *g = new QGroupBox(this);
-    g->setObjectName(QStringLiteral("LegFrame"));
+    QGroupBox *g = rahmen("LegFrame", this);
     auto *l = new QVBoxLayout(g);
     l->setSpacing(0);
     const char *namen[] = {"LegV1", "LegV1b", "LegV2", "LegV2b", "LegVd", "LegV85", "LegV85b", "LegVmax", "LegVred", "LegVredb"};
@@ -433,8 +436,7 @@ QGroupBox *Startfenster::legendeAufbauen()
 
 QGroupBox *Startfenster::textfeldAufbauen()
 {
-    auto *g = new QGroupBox(this);
-    g->setObjectName(QStringLiteral("Frame9"));
+    QGroupBox *g = rahmen("Frame9", this);
     auto *l = new QHBoxLayout(g);
     m_text1 = new QLineEdit(g);
     m_text1->setObjectName(QStringLiteral("Text1"));
@@ -463,8 +465,7 @@ QWidget *Startfenster::diagrammeAufbauen()
     };
     for (size_t i = 0; i < 6; ++i) {
         const auto &p = panele[i];
-        auto *g = new QGroupBox(reihe);
-        g->setObjectName(QString::fromUtf8(p.rahmen));
+        QGroupBox *g = rahmen(p.rahmen, reihe);
         auto *v = new QGridLayout(g);
         QLabel *titel = label(p.titel, g, Qt::AlignLeft | Qt::AlignTop);
         QFont f = titel->font();

@@ -27,6 +27,15 @@ QVariant ausrichtung(bool rechts)
     return QVariant::fromValue(Qt::Alignment((rechts ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter));
 }
 
+QVariant kopfDaten(const QStringList &kopf, const std::vector<bool> &rechts, int abschnitt, int rolle)
+{
+    if (rolle == Qt::DisplayRole)
+        return abschnitt < kopf.size() ? kopf[abschnitt] : QString();
+    if (rolle == Qt::TextAlignmentRole)
+        return ausrichtung(static_cast<size_t>(abschnitt) < rechts.size() && rechts[static_cast<size_t>(abschnitt)]);
+    return {};
+}
+
 }  // namespace
 
 void DatensatzModell::zeigen(const Datentabelle *tabelle, const Spaltenkopf &kopf)
@@ -81,11 +90,7 @@ QVariant DatensatzModell::headerData(int abschnitt, Qt::Orientation richtung, in
 {
     if (richtung != Qt::Horizontal)
         return QAbstractTableModel::headerData(abschnitt, richtung, rolle);
-    if (rolle == Qt::DisplayRole)
-        return abschnitt < m_kopf.size() ? m_kopf[abschnitt] : QString();
-    if (rolle == Qt::TextAlignmentRole)
-        return ausrichtung(static_cast<size_t>(abschnitt) < m_rechts.size() && m_rechts[static_cast<size_t>(abschnitt)]);
-    return {};
+    return kopfDaten(m_kopf, m_rechts, abschnitt, rolle);
 }
 
 void ErgebnisModell::zeigen(const QString &kopf, std::vector<QStringList> zeilen)
@@ -122,11 +127,7 @@ QVariant ErgebnisModell::headerData(int abschnitt, Qt::Orientation richtung, int
 {
     if (richtung != Qt::Horizontal)
         return QAbstractTableModel::headerData(abschnitt, richtung, rolle);
-    if (rolle == Qt::DisplayRole)
-        return abschnitt < m_kopf.size() ? m_kopf[abschnitt] : QString();
-    if (rolle == Qt::TextAlignmentRole)
-        return ausrichtung(static_cast<size_t>(abschnitt) < m_rechts.size() && m_rechts[static_cast<size_t>(abschnitt)]);
-    return {};
+    return kopfDaten(m_kopf, m_rechts, abschnitt, rolle);
 }
 
 Raster::Raster(QWidget *eltern) : QTableView(eltern)

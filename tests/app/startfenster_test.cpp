@@ -64,11 +64,10 @@ QByteArray vieleFahrzeuge(int n)
 
 }  // namespace
 
-class StartfensterTest : public QObject
+// A German main window on a scratch folder, with every dialog scripted.
+class FensterFixture : public QObject
 {
-    Q_OBJECT
-
-private:
+protected:
     QTemporaryDir m_dir;
     std::unique_ptr<SkriptInteraktion> m_skript;
     std::unique_ptr<Startfenster> m_fenster;
@@ -81,6 +80,25 @@ private:
         f.write(bytes);
         return pfad;
     }
+
+    void fensterAnlegen()
+    {
+        spracheInstallieren(QStringLiteral("DE"));
+        m_skript = std::make_unique<SkriptInteraktion>();
+        m_fenster = std::make_unique<Startfenster>(*m_skript, m_dir.filePath(QStringLiteral("tvd.ini")),
+                                                   Regional(QLocale(QLocale::German, QLocale::Germany)));
+        Einstellungen e;
+        e.sprache = QStringLiteral("DE");
+        m_fenster->einstellungenUebernehmen(e);
+        m_skript->vergessen();
+    }
+};
+
+class StartfensterTest : public FensterFixture
+{
+    Q_OBJECT
+
+private:
     template <typename T>
     T *kind(const char *name) const
     {
@@ -103,16 +121,7 @@ private:
     }
 
 private slots:
-    void init()
-    {
-        spracheInstallieren(QStringLiteral("DE"));
-        m_skript = std::make_unique<SkriptInteraktion>();
-        m_fenster = std::make_unique<Startfenster>(*m_skript, iniPfad(), Regional(QLocale(QLocale::German, QLocale::Germany)));
-        Einstellungen e;
-        e.sprache = QStringLiteral("DE");
-        m_fenster->einstellungenUebernehmen(e);
-        m_skript->vergessen();
-    }
+    void init() { fensterAnlegen(); }
     void cleanup()
     {
         m_fenster.reset();
@@ -503,23 +512,11 @@ private slots:
 };
 
 // The export dialog and the three exports, with the shared file prompt.
-class ExportTest : public QObject
+class ExportTest : public FensterFixture
 {
     Q_OBJECT
 
 private:
-    QTemporaryDir m_dir;
-    std::unique_ptr<SkriptInteraktion> m_skript;
-    std::unique_ptr<Startfenster> m_fenster;
-
-    QString datei(const QString &name, const QByteArray &bytes)
-    {
-        const QString pfad = m_dir.filePath(name);
-        QFile f(pfad);
-        f.open(QIODevice::WriteOnly);
-        f.write(bytes);
-        return pfad;
-    }
     static QByteArray inhalt(const QString &pfad)
     {
         QFile f(pfad);
@@ -534,17 +531,7 @@ private:
     Export_Form *dialog() const { return m_fenster->findChild<Export_Form *>(QStringLiteral("Export_Form")); }
 
 private slots:
-    void init()
-    {
-        spracheInstallieren(QStringLiteral("DE"));
-        m_skript = std::make_unique<SkriptInteraktion>();
-        m_fenster = std::make_unique<Startfenster>(*m_skript, m_dir.filePath(QStringLiteral("tvd.ini")),
-                                                   Regional(QLocale(QLocale::German, QLocale::Germany)));
-        Einstellungen e;
-        e.sprache = QStringLiteral("DE");
-        m_fenster->einstellungenUebernehmen(e);
-        m_skript->vergessen();
-    }
+    void init() { fensterAnlegen(); }
     void cleanup() { m_fenster.reset(); }
 
     void ueberschreibenNurNachJa()
