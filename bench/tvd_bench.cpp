@@ -1,5 +1,7 @@
 #include "datensatz_export.h"
 #include "datentabelle.h"
+#include "diagramm1.h"
+#include "diagramm2.h"
 #include "entpacken.h"
 #include "filter.h"
 #include "regional.h"
@@ -266,6 +268,40 @@ void BM_GefilterterExport(benchmark::State &state)
     zaehlerSetzen(state, n);
 }
 BENCHMARK(BM_GefilterterExport)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+
+// Diagram 1 with the default hour interval over a year of traffic.
+void BM_Diagramm1(benchmark::State &state)
+{
+    const int64_t n = state.range(0);
+    Datentabelle tabelle;
+    oeffnen(datei(n), tabelle);
+    Diagramm1Eingabe eingabe;
+    eingabe.texte = Diagramm1Texte::anwenden(QStringLiteral("km/h"));
+    eingabe.regional = regional();
+    for (auto _ : state) {
+        const Diagramm1Ergebnis e = diagramm1Erstellen(tabelle, eingabe);
+        benchmark::DoNotOptimize(e.tabelle.zeilen.data());
+    }
+    zaehlerSetzen(state, n);
+}
+BENCHMARK(BM_Diagramm1)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+
+// Diagram 2 with the default class width 5.
+void BM_Diagramm2(benchmark::State &state)
+{
+    const int64_t n = state.range(0);
+    Datentabelle tabelle;
+    oeffnen(datei(n), tabelle);
+    Diagramm2Eingabe eingabe;
+    eingabe.texte = Diagramm2Texte::anwenden(QStringLiteral("km/h"));
+    eingabe.regional = regional();
+    for (auto _ : state) {
+        const Diagramm2Ergebnis e = diagramm2Erstellen(tabelle, eingabe);
+        benchmark::DoNotOptimize(e.tabelle.zeilen.data());
+    }
+    zaehlerSetzen(state, n);
+}
+BENCHMARK(BM_Diagramm2)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

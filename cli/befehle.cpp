@@ -1,6 +1,8 @@
 #include "befehle.h"
 
 #include "datentabelle.h"
+#include "diagramm1.h"
+#include "diagramm2.h"
 #include "entpacken.h"
 #include "filter.h"
 #include "regional.h"
@@ -14,6 +16,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QHash>
+#include <QSet>
 #include <QSaveFile>
 #include <optional>
 
@@ -30,6 +33,10 @@ QByteArray cliBenutzung()
         "  stats FILE [FILTER] [--percent X] [--allowed A]\n"
         "                                   the statistics panel: count, Vd, Vx, Vmax, Vred, speeding\n"
         "  table FILE [FILTER]              the table as the export of filtered records writes it\n"
+        "  diagram N FILE [FILTER] [--interval S] [--percent X] [--3d]\n"
+        "                                   the data grid of diagram N (1: speeds by time of day,\n"
+        "                                   interval h:mm, default 01:00; 2: count by speed class,\n"
+        "                                   class width, default 5), TAB-separated\n"
         "  report FILE [FILTER] [--percent X] [--allowed A] [--v1 35] [--v2 90] [--sl1 15]\n"
         "                                   the daily speed report by direction over the period\n"
         "                                   (--start-date to --end-date, else the file's first to last day)\n"
@@ -61,8 +68,9 @@ QByteArray lokal(const QString &s)
 struct Aufruf {
     QString befehl;
     QString datei;
+    QString nummer;  // the diagram of "diagram N"
     QHash<QString, QString> werte;
-    bool bidirektional = false;
+    QSet<QString> schalter;
 };
 
 // The options each command takes; true when the option has a value.
@@ -99,6 +107,13 @@ const QHash<QString, bool> &optionenVon(const QString &befehl)
         {QStringLiteral("--seed"), true}, {QStringLiteral("--days"), true},
         {QStringLiteral("--per-day"), true}, {QStringLiteral("--bidirectional"), false},
         {QStringLiteral("--runs"), true}, {QStringLiteral("--start"), true}};
+    static const QHash<QString, bool> diagramm = [] {
+        QHash<QString, bool> o = stats;
+        o.remove(QStringLiteral("--allowed"));
+        o.insert(QStringLiteral("--interval"), true);
+        o.insert(QStringLiteral("--3d"), false);
+        return o;
+    }();
     static const QHash<QString, bool> keine;
     if (befehl == QLatin1String("decode") || befehl == QLatin1String("runs"))
         return einfach;
@@ -110,6 +125,8 @@ const QHash<QString, bool> &optionenVon(const QString &befehl)
         return report;
     if (befehl == QLatin1String("generate"))
         return generate;
+    if (befehl == QLatin1String("diagram"))
+        return diagramm;
     return keine;
 }
 
@@ -129,7 +146,7 @@ std::optional<QString> zerlegen(const QStringList &args, Aufruf &a)
             if (it == optionen.cend())
                 return QStringLiteral("unknown option '%1' for %2").arg(arg, a.befehl);
             if (!it.value()) {
-                a.bidirektional = true;
+                a.schalter.insert(arg);
                 continue;
             }
             if (i + 1 >= args.size())
@@ -137,12 +154,16 @@ std::optional<QString> zerlegen(const QStringList &args, Aufruf &a)
             if (a.werte.contains(arg))
                 return QStringLiteral("option '%1' given twice").arg(arg);
             a.werte.insert(arg, args[++i]);
+        } else if (a.befehl == QLatin1String("diagram") && a.nummer.isNull()) {
+            a.nummer = arg;
         } else if (a.datei.isNull()) {
             a.datei = arg;
         } else {
             return QStringLiteral("unexpected argument '%1'").arg(arg);
         }
     }
+    if (a.befehl == QLatin1String("diagram") && a.nummer != QLatin1String("1") && a.nummer != QLatin1String("2"))
+        return QStringLiteral("diagram needs its number, 1 or 2");
     if (a.datei.isEmpty())
         return QStringLiteral("no file given");
     return std::nullopt;
@@ -193,7 +214,7 @@ int generieren(const Aufruf &a, QByteArray &fehler)
     o.tage = *tage;
     o.proTag = *proTag;
     o.laeufe = *laeufe;
-    o.bidirektional = a.bidirektional;
+    o.bidirektional = a.schalter.contains(QStringLiteral("--bidirectional"));
     if (o.start.year() < 1930 || o.start.addDays(o.tage).year() > 2029) {
         fehler += "tvd-cli: the device's dates run from 1930 to 2029\n" + cliBenutzung();
         return kFalscheBenutzung;
@@ -282,6 +303,36 @@ int cliAusfuehren(const QStringList &argumente, QByteArray &aus, QByteArray &feh
         bericht.vd = QCoreApplication::translate("Startfenster", "Vd   ");
     }
 
+    // A diagram's interval is refused before any file is read, as the
+    // window refuses it before building.
+    Diagramm1Eingabe d1;
+    Diagramm2Eingabe d2;
+    if (a.befehl == QLatin1String("diagram")) {
+        if (a.nummer == QLatin1String("1")) {
+            d1.intervall = a.werte.value(QStringLiteral("--interval"), d1.intervall);
+            d1.dreiD = a.schalter.contains(QStringLiteral("--3d"));
+            d1.texte = Diagramm1Texte::anwenden(einheit);
+            d1.regional = regional;
+            if (!intervallLesen(d1.intervall)) {
+                fehler += lokal(QCoreApplication::translate("Startfenster",
+                                                            "Das Intervall muss eine Uhrzeit von 00:01 bis 23:59 sein (h:mm).")
+                                + QLatin1Char('\n'));
+                return kFalscheBenutzung;
+            }
+        } else {
+            d2.klassenbreite = a.werte.value(QStringLiteral("--interval"), d2.klassenbreite);
+            d2.dreiD = a.schalter.contains(QStringLiteral("--3d"));
+            d2.texte = Diagramm2Texte::anwenden(einheit);
+            d2.regional = regional;
+            if (!klassenbreiteLesen(d2.klassenbreite, regional)) {
+                fehler += lokal(QCoreApplication::translate("Startfenster",
+                                                            "Das Intervall muss eine positive Zahl ab 0,01 sein.")
+                                + QLatin1Char('\n'));
+                return kFalscheBenutzung;
+            }
+        }
+    }
+
     QFile datei(a.datei);
     if (!datei.open(QIODevice::ReadOnly)) {
         fehler += lokal(QStringLiteral("tvd-cli: cannot read %1: %2\n").arg(a.datei, datei.errorString()));
@@ -361,6 +412,24 @@ int cliAusfuehren(const QStringList &argumente, QByteArray &aus, QByteArray &feh
             {"Vred", s.vred.value_or(nullKomma)}, {"speeding", s.vuebertretung.value_or(null)}};
         for (const auto &[name, wert] : zeilen)
             aus += QByteArray(name) + '\t' + lokal(wert) + "\r\n";
+        return kOk;
+    }
+
+    if (a.befehl == QLatin1String("diagram")) {
+        // The data grid: headings without their alignment marks, then the
+        // rows; nothing for the empty table, where the builder does nothing.
+        Ergebnistabelle t;
+        if (a.nummer == QLatin1String("1")) {
+            d1.prozent = x;
+            t = diagramm1Erstellen(tabelle, d1).tabelle;
+        } else {
+            t = diagramm2Erstellen(tabelle, d2).tabelle;
+        }
+        if (t.kopf.isEmpty())
+            return kOk;
+        aus += lokal(Spaltenkopf{t.kopf, {}}.zellen().join(QLatin1Char('\t'))) + "\r\n";
+        for (const QStringList &zeile : t.zeilen)
+            aus += lokal(zeile.join(QLatin1Char('\t'))) + "\r\n";
         return kOk;
     }
 

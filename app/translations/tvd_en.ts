@@ -149,6 +149,46 @@
         <source>Richtung:</source>
         <translation>Direction:</translation>
     </message>
+    <message>
+        <source>Das Intervall muss eine Uhrzeit von 00:01 bis 23:59 sein (h:mm).</source>
+        <translation>The interval must be a time from 00:01 to 23:59 (h:mm).</translation>
+    </message>
+    <message>
+        <source>Das Intervall muss eine positive Zahl ab 0,01 sein.</source>
+        <translation>The interval must be a positive number of at least 0.01.</translation>
+    </message>
+    <message>
+        <source>&gt;Uhrzeit|&gt;     Vd|&gt;     V</source>
+        <translation>&gt;Time  |&gt;     Va|&gt;     V</translation>
+    </message>
+    <message>
+        <source>|&gt;     Vmax</source>
+        <translation>|&gt;     Vmax</translation>
+    </message>
+    <message>
+        <source>Vmax </source>
+        <translation>Vmax</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>Uhrzeit</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit (%1)</source>
+        <translation>Speed (%1)</translation>
+    </message>
+    <message>
+        <source>&gt;Geschw.|&gt;Anzahl</source>
+        <translation>&gt;Speed|&gt;Count</translation>
+    </message>
+    <message>
+        <source>Anzahl der Messwerte</source>
+        <translation>Number of records</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>

@@ -144,6 +144,57 @@ TEST_F(CliTest, TableWritesHeadingAndRowsInTheLanguageAndUnit)
     EXPECT_EQ(minus.aus, QByteArray("Datum\tZeit\tV1\tV2\tRtg.\t\r\n2007-11-21\t08:18\t44\t\t-\t\r\n"));
 }
 
+TEST_F(CliTest, DiagramWritesTheDataGridHeadingAndRows)
+{
+    // 08:20 … 08:23 with V1 50, 60, 70, 80: Vmax 80, V85 the second largest, Vd 65.
+    const Lauf d1 = cli({QStringLiteral("diagram"), QStringLiteral("1"), vierFahrzeuge(), QStringLiteral("--interval"),
+                         QStringLiteral("06:00"), QStringLiteral("--locale"), QStringLiteral("de_DE")});
+    EXPECT_EQ(d1.code, kOk);
+    EXPECT_EQ(d1.aus, QByteArray("Uhrzeit\t     Vmax\t     V85\t     Vd\r\n"
+                                 "00:00\t0\t0\t0\r\n"
+                                 "06:00\t80\t70\t65\r\n"
+                                 "12:00\t0\t0\t0\r\n"
+                                 "18:00\t0\t0\t0\r\n"));
+
+    const Lauf d1en = cli({QStringLiteral("diagram"), QStringLiteral("1"), vierFahrzeuge(), QStringLiteral("--interval"),
+                           QStringLiteral("12:00"), QStringLiteral("--percent"), QStringLiteral("30"),
+                           QStringLiteral("--language"), QStringLiteral("EN"), QStringLiteral("--3d")});
+    EXPECT_EQ(d1en.code, kOk);
+    EXPECT_EQ(d1en.aus, QByteArray("Time  \t     Vmax\t     V30\t     Va\r\n"
+                                   "00:00\t80\t50\t65\r\n"
+                                   "12:00\t0\t0\t0\r\n"));
+
+    // Width 25: 50 in <=50, 60 and 70 in <=75, 80 in <=100; empty classes above are trimmed.
+    const Lauf d2 = cli({QStringLiteral("diagram"), QStringLiteral("2"), vierFahrzeuge(), QStringLiteral("--interval"),
+                         QStringLiteral("25"), QStringLiteral("--locale"), QStringLiteral("de_DE")});
+    EXPECT_EQ(d2.code, kOk);
+    EXPECT_EQ(d2.aus, QByteArray("Geschw.\tAnzahl\r\n<=25\t0\r\n<=50\t1\r\n<=75\t2\r\n<=100\t1\r\n"));
+
+    const Lauf d2komma = cli({QStringLiteral("diagram"), QStringLiteral("2"), vierFahrzeuge(), QStringLiteral("--interval"),
+                              QStringLiteral("37,5"), QStringLiteral("--locale"), QStringLiteral("de_DE")});
+    EXPECT_EQ(d2komma.aus, QByteArray("Geschw.\tAnzahl\r\n<=37,5\t0\r\n<=75\t3\r\n<=112,5\t1\r\n"));
+}
+
+TEST_F(CliTest, DiagramRefusesAMeaninglessIntervalBeforeReadingTheFile)
+{
+    const QString fehlt = QStringLiteral("/nonexistent/missing.TVD");
+    const struct {
+        const char *nummer;
+        const char *intervall;
+    } faelle[] = {{"1", "00:00"}, {"1", "1:30:00"}, {"1", "5"}, {"2", "0"}, {"2", "-5"}, {"2", "fast"}};
+    for (const auto &f : faelle) {
+        const Lauf l = cli({QStringLiteral("diagram"), QString::fromLatin1(f.nummer), fehlt, QStringLiteral("--interval"),
+                            QString::fromLatin1(f.intervall), QStringLiteral("--locale"), QStringLiteral("de_DE")});
+        EXPECT_EQ(l.code, kFalscheBenutzung) << f.nummer << " " << f.intervall;
+        EXPECT_TRUE(l.aus.isEmpty());
+        EXPECT_TRUE(l.fehler.startsWith("Das Intervall muss")) << l.fehler.constData();
+    }
+    for (const char *nummer : {"3", "x"}) {
+        const Lauf l = cli({QStringLiteral("diagram"), QString::fromLatin1(nummer), vierFahrzeuge()});
+        EXPECT_EQ(l.code, kFalscheBenutzung) << nummer;
+    }
+}
+
 TEST_F(CliTest, ReportWritesOneBlockPerDayByteForByte)
 {
     // V1 35, V2 46: L 35, H 45, two fine classes, 13 columns; SL1 = 65 + 15.

@@ -1,0 +1,970 @@
+#include "chart_control.h"
+
+#include <QBuffer>
+#include <QFontMetricsF>
+#include <QLocale>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPolygonF>
+#include <QSvgGenerator>
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+
+namespace tvd {
+
+namespace {
+
+constexpr double leer = std::numeric_limits<double>::quiet_NaN();
+
+// Muted, well separated colours, as the common plotting libraries use them.
+constexpr std::array<QRgb, 10> palette = {0x1f77b4, 0xff7f0e, 0x2ca02c, 0xd62728, 0x9467bd,
+                                          0x8c564b, 0xe377c2, 0x7f7f7f, 0xbcbd22, 0x17becf};
+
+const QColor textFarbe(0x33, 0x33, 0x33);
+const QColor achsenFarbe(0x55, 0x55, 0x55);
+const QColor gitterFarbe(0xe3, 0xe3, 0xe3);
+
+// Sizes are designed for a 960 x 600 chart and grow with the target, so a
+// printed page at 1200 dpi looks like the window.
+double einheitFuer(const QRectF &ziel)
+{
+    return std::max(0.6, std::min(ziel.width() / 960.0, ziel.height() / 600.0));
+}
+
+QFont schrift(double pixel)
+{
+    QFont f;
+    f.setPixelSize(std::max(6, static_cast<int>(std::lround(pixel))));
+    return f;
+}
+
+QString zahlText(double v, double schritt)
+{
+    int stellen = 0;
+    if (schritt < 1)
+        stellen = static_cast<int>(std::ceil(-std::log10(schritt) - 1e-9));
+    if (std::abs(v) < schritt * 1e-9)
+        v = 0;
+    return QLocale().toString(v, 'f', stellen);
+}
+
+double titelHoehe(const Achsentitel &t, double u)
+{
+    if (!t.sichtbar || t.text.isEmpty())
+        return 0;
+    return QFontMetricsF(schrift(t.punkte * 4.0 / 3.0 * u)).height();
+}
+
+void titelZeichnen(QPainter &p, const Achsentitel &t, double u, QPointF mitte, double drehung)
+{
+    if (!t.sichtbar || t.text.isEmpty())
+        return;
+    const QFont f = schrift(t.punkte * 4.0 / 3.0 * u);
+    const QFontMetricsF fm(f);
+    p.save();
+    p.setFont(f);
+    p.setPen(textFarbe);
+    p.translate(mitte);
+    p.rotate(drehung);
+    const double w = fm.horizontalAdvance(t.text);
+    p.drawText(QRectF(-w / 2 - 2, -fm.height() / 2, w + 4, fm.height()), Qt::AlignCenter, t.text);
+    p.restore();
+}
+
+double breiteste(const QFontMetricsF &fm, const Achsenteilung &t)
+{
+    double w = 0;
+    for (int i = 0; i <= t.schritte(); ++i)
+        w = std::max(w, fm.horizontalAdvance(zahlText(t.wert(i), t.schritt)));
+    return w;
+}
+
+struct Vek {
+    double x, y, z;
+};
+
+Vek minus(Vek a, Vek b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+Vek kreuz(Vek a, Vek b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
+double punktprodukt(Vek a, Vek b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+
+// Camera that turns around the chart's centre by the rotation and looks down by
+// the elevation, with a moderate perspective.
+struct Kamera {
+    Vek mitte;
+    double cr, sr, ce, se, abstand;
+
+    Kamera(Vek m, double rotationGrad, double elevationGrad, double groesse)
+        : mitte(m), abstand(groesse * 5)
+    {
+        // The diagrams ask for steep angles (up to 50 degrees each); taken
+        // literally a long category axis shrinks to a diagonal, so the camera
+        // turns by part of them.
+        const double r = rotationGrad * 0.45 * M_PI / 180.0;
+        const double e = std::clamp(elevationGrad, -80.0, 80.0) * 0.6 * M_PI / 180.0;
+        cr = std::cos(r);
+        sr = std::sin(r);
+        ce = std::cos(e);
+        se = std::sin(e);
+    }
+
+    // Rotation only: world direction into camera axes (x right, y up, z away).
+    Vek drehen(Vek v) const
+    {
+        const double xc = v.x * cr + v.z * sr;
+        const double zc = -v.x * sr + v.z * cr;
+        return {xc, v.y * ce + zc * se, zc * ce - v.y * se};
+    }
+    Vek kamera(Vek p) const { return drehen(minus(p, mitte)); }
+    QPointF bild(Vek p, double *tiefe = nullptr) const
+    {
+        const Vek c = kamera(p);
+        if (tiefe)
+            *tiefe = c.z;
+        const double f = abstand / (abstand + c.z);
+        return {c.x * f, -c.y * f};
+    }
+    // Is a face with this outward normal turned towards the eye?
+    bool sichtbar(Vek mittelpunkt, Vek normale) const
+    {
+        const Vek c = kamera(mittelpunkt);
+        const Vek n = drehen(normale);
+        return punktprodukt(n, {-c.x, -c.y, -abstand - c.z}) > 0;
+    }
+};
+
+struct Flaeche {
+    QPolygonF ecken;
+    double gruppe;  // depth of the whole box or ribbon piece, so its faces stay together
+    double tiefe;
+    QColor fuellung;
+    QColor rand;
+    QLineF kante = {};
+    double kantenbreite = 0;
+    QColor kantenfarbe = {};
+};
+
+QColor mischen(const QColor &a, const QColor &b, double t)
+{
+    t = std::clamp(t, 0.0, 1.0);
+    return QColor::fromRgbF(static_cast<float>(a.redF() + (b.redF() - a.redF()) * t),
+                            static_cast<float>(a.greenF() + (b.greenF() - a.greenF()) * t),
+                            static_cast<float>(a.blueF() + (b.blueF() - a.blueF()) * t));
+}
+
+}  // namespace
+
+int Achsenteilung::schritte() const
+{
+    return static_cast<int>(std::lround((max - min) / schritt));
+}
+
+Achsenteilung achseTeilen(double lo, double hi, int hoechstensSchritte)
+{
+    if (!std::isfinite(lo) || !std::isfinite(hi))
+        return {};
+    if (hi < lo)
+        std::swap(lo, hi);
+    if (hi == lo) {
+        const double rand = lo == 0 ? 1 : std::abs(lo) * 0.1;
+        lo -= lo == 0 ? 0 : rand;
+        hi += rand;
+    }
+    const int n = std::max(1, hoechstensSchritte);
+    double potenz = std::pow(10.0, std::floor(std::log10((hi - lo) / n)));
+    // Walk up the 1-2-5 ladder until the rounded-out range fits in n steps.
+    for (int versuch = 0; versuch < 40; ++versuch) {
+        for (double m : {1.0, 2.0, 5.0}) {
+            const double schritt = m * potenz;
+            const double a = std::floor(lo / schritt + 1e-9) * schritt;
+            const double b = std::ceil(hi / schritt - 1e-9) * schritt;
+            if ((b - a) / schritt <= n + 1e-9)
+                return {a, b, schritt};
+        }
+        potenz *= 10;
+    }
+    return {lo, hi, hi - lo};
+}
+
+namespace {
+
+// 1, 2, 3, 4, 6, 8, 12, 16, 24, ...
+int naechsterFaktor(int k)
+{
+    if (k < 4)
+        return k + 1;
+    return (k & (k - 1)) == 0 ? k / 4 * 6 : k / 3 * 4;
+}
+
+}  // namespace
+
+std::vector<int> labelsAuswaehlen(const std::vector<double> &mitten, const std::vector<double> &breiten, int jedes,
+                                  double abstand)
+{
+    const int n = static_cast<int>(std::min(mitten.size(), breiten.size()));
+    std::vector<int> auswahl;
+    if (n == 0)
+        return auswahl;
+    jedes = std::max(1, jedes);
+    // Multiples 1, 2, 3, 4, 6, 8, 12, ... keep hours and days on even marks.
+    for (int k = 1;; k = naechsterFaktor(k)) {
+        const int schritt = jedes * k;
+        bool frei = true;
+        int vorher = -1;
+        for (int i = 0; i < n && frei; i += schritt) {
+            if (breiten[i] <= 0)
+                continue;
+            if (vorher >= 0 && mitten[i] - breiten[i] / 2 - (mitten[vorher] + breiten[vorher] / 2) < abstand)
+                frei = false;
+            vorher = i;
+        }
+        if (frei || schritt >= n) {
+            for (int i = 0; i < n; i += schritt)
+                auswahl.push_back(i);
+            return auswahl;
+        }
+    }
+}
+
+ChartControl::ChartControl()
+{
+    setDatenraster(1, 1);
+}
+
+void ChartControl::setAnsicht3D(double rotation, double elevation)
+{
+    m_rotation = rotation;
+    m_elevation = elevation;
+}
+
+void ChartControl::setDatenraster(int spalten, int zeilen)
+{
+    m_spalten = std::max(0, spalten);
+    m_zeilen = std::max(0, zeilen);
+    m_werte.assign(static_cast<size_t>(m_spalten) * m_zeilen, leer);
+    m_spaltenText = QStringList(m_spalten, QString());
+    m_zeilenText = QStringList(m_zeilen, QString());
+    m_breiten.assign(m_spalten, 20);
+    m_sekundaer.assign(m_spalten, false);
+    m_linie.assign(m_spalten, false);
+}
+
+void ChartControl::setSpaltenbeschriftung(int spalte, const QString &text)
+{
+    if (spalte >= 0 && spalte < m_spalten)
+        m_spaltenText[spalte] = text;
+}
+
+void ChartControl::setZeilenbeschriftung(int zeile, const QString &text)
+{
+    if (zeile >= 0 && zeile < m_zeilen)
+        m_zeilenText[zeile] = text;
+}
+
+QString ChartControl::spaltenbeschriftung(int spalte) const
+{
+    return spalte >= 0 && spalte < m_spalten ? m_spaltenText[spalte] : QString();
+}
+
+QString ChartControl::zeilenbeschriftung(int zeile) const
+{
+    return zeile >= 0 && zeile < m_zeilen ? m_zeilenText[zeile] : QString();
+}
+
+void ChartControl::setPunkt(int zeile, int spalte, double wert)
+{
+    if (zeile >= 0 && zeile < m_zeilen && spalte >= 0 && spalte < m_spalten)
+        m_werte[static_cast<size_t>(zeile) * m_spalten + spalte] = wert;
+}
+
+void ChartControl::setPunktLeer(int zeile, int spalte)
+{
+    setPunkt(zeile, spalte, leer);
+}
+
+std::optional<double> ChartControl::punkt(int zeile, int spalte) const
+{
+    if (zeile < 0 || zeile >= m_zeilen || spalte < 0 || spalte >= m_spalten)
+        return std::nullopt;
+    const double v = m_werte[static_cast<size_t>(zeile) * m_spalten + spalte];
+    if (std::isnan(v))
+        return std::nullopt;
+    return v;
+}
+
+void ChartControl::setLinienbreite(int spalte, int breite)
+{
+    if (spalte >= 0 && spalte < m_spalten && breite > 0)
+        m_breiten[spalte] = breite;
+}
+
+int ChartControl::linienbreite(int spalte) const
+{
+    return spalte >= 0 && spalte < m_spalten ? m_breiten[spalte] : 0;
+}
+
+bool ChartControl::setKategorienProTick(int n)
+{
+    if (n < 1)
+        return false;
+    m_proTick = n;
+    return true;
+}
+
+bool ChartControl::setKategorienProLabel(int n)
+{
+    if (n < 1)
+        return false;
+    m_proLabel = n;
+    return true;
+}
+
+void ChartControl::setAchsentitel(Achse achse, const QString &text, double punkte, bool sichtbar)
+{
+    m_titel[static_cast<int>(achse)] = {text, punkte > 0 ? punkte : 12, sichtbar};
+}
+
+Achsentitel ChartControl::achsentitel(Achse achse) const
+{
+    return m_titel[static_cast<int>(achse)];
+}
+
+void ChartControl::setAufSekundaerachse(int spalte, bool an)
+{
+    if (spalte >= 0 && spalte < m_spalten)
+        m_sekundaer[spalte] = an;
+}
+
+bool ChartControl::aufSekundaerachse(int spalte) const
+{
+    return spalte >= 0 && spalte < m_spalten && m_sekundaer[spalte];
+}
+
+void ChartControl::setAlsLinie(int spalte, bool an)
+{
+    if (spalte >= 0 && spalte < m_spalten)
+        m_linie[spalte] = an;
+}
+
+bool ChartControl::alsLinie(int spalte) const
+{
+    return spalte >= 0 && spalte < m_spalten && m_linie[spalte];
+}
+
+bool ChartControl::istLinie(int spalte) const
+{
+    return m_typ == ChartTyp::Linie2D || m_typ == ChartTyp::Linie3D || alsLinie(spalte);
+}
+
+bool ChartControl::hatSekundaerachse() const
+{
+    const Achsentitel &t = m_titel[static_cast<int>(Achse::Y2)];
+    if (t.sichtbar && !t.text.isEmpty())
+        return true;
+    return std::any_of(m_sekundaer.begin(), m_sekundaer.end(), [](bool b) { return b; });
+}
+
+QColor ChartControl::reihenfarbe(int spalte)
+{
+    return QColor(palette[static_cast<size_t>(std::max(0, spalte)) % palette.size()]);
+}
+
+std::optional<std::pair<double, double>> ChartControl::wertebereich(bool sekundaer) const
+{
+    double lo = std::numeric_limits<double>::infinity();
+    double hi = -lo;
+    bool balken = false;
+    for (int s = 0; s < m_spalten; ++s) {
+        if (m_sekundaer[s] != sekundaer)
+            continue;
+        balken = balken || !istLinie(s);
+        for (int r = 0; r < m_zeilen; ++r) {
+            const double v = m_werte[static_cast<size_t>(r) * m_spalten + s];
+            if (std::isfinite(v)) {
+                lo = std::min(lo, v);
+                hi = std::max(hi, v);
+            }
+        }
+    }
+    if (lo > hi)
+        return std::nullopt;
+    // Bars stand on zero; lines too unless their values sit far from it.
+    if (balken || (lo >= 0 && lo <= hi * 0.5))
+        lo = std::min(lo, 0.0);
+    if (balken || (hi <= 0 && hi >= lo * 0.5))
+        hi = std::max(hi, 0.0);
+    return std::make_pair(lo, hi);
+}
+
+Achsenteilung ChartControl::teilung(Achse achse, double plotHoehe, double einheit) const
+{
+    const auto b = wertebereich(achse == Achse::Y2);
+    const int n = std::clamp(static_cast<int>(plotHoehe / (48 * einheit)), 2, 10);
+    if (!b)
+        return achseTeilen(0, 1, n);
+    return achseTeilen(b->first, b->second, n);
+}
+
+int ChartControl::labelSchritt() const
+{
+    return m_kategorienAutomatisch ? 1 : m_proLabel;
+}
+
+std::vector<int> ChartControl::tickPositionen() const
+{
+    std::vector<int> t;
+    const int schritt = m_kategorienAutomatisch ? 1 : m_proTick;
+    for (int k = 0; k <= m_zeilen; k += schritt)
+        t.push_back(k);
+    if (t.empty() || t.back() != m_zeilen)
+        t.push_back(m_zeilen);
+    return t;
+}
+
+double ChartControl::kategorieMitte(const QRectF &plot, int zeile) const
+{
+    const double band = plot.width() / std::max(1, m_zeilen);
+    return plot.left() + (zeile + 0.5) * band;
+}
+
+// Legend entries flow in centred rows above the plot.
+double ChartControl::legendenHoehe(double breite, double einheit) const
+{
+    if (!m_legende)
+        return 0;
+    const QFontMetricsF fm(schrift(12 * einheit));
+    int zeilen = 0;
+    double x = breite + 1;
+    for (int s = 0; s < m_spalten; ++s) {
+        if (m_spaltenText[s].isEmpty())
+            continue;
+        const double w = 28 * einheit + fm.horizontalAdvance(m_spaltenText[s]);
+        if (x + w > breite) {
+            ++zeilen;
+            x = 0;
+        }
+        x += w;
+    }
+    return zeilen * fm.height() * 1.5;
+}
+
+void ChartControl::legendeZeichnen(QPainter &p, const QRectF &bereich, double u) const
+{
+    if (!m_legende || bereich.height() <= 0)
+        return;
+    const QFont f = schrift(12 * u);
+    const QFontMetricsF fm(f);
+    const double zeilenHoehe = fm.height() * 1.5;
+    std::vector<std::vector<int>> reihen;
+    double x = bereich.width() + 1;
+    std::vector<double> breiten;
+    for (int s = 0; s < m_spalten; ++s) {
+        if (m_spaltenText[s].isEmpty())
+            continue;
+        const double w = 28 * u + fm.horizontalAdvance(m_spaltenText[s]);
+        if (x + w > bereich.width()) {
+            reihen.emplace_back();
+            breiten.push_back(0);
+            x = 0;
+        }
+        reihen.back().push_back(s);
+        breiten.back() += w;
+        x += w;
+    }
+    p.save();
+    p.setFont(f);
+    for (size_t r = 0; r < reihen.size(); ++r) {
+        double lx = bereich.center().x() - (breiten[r] - 8 * u) / 2;
+        const double my = bereich.top() + (r + 0.5) * zeilenHoehe;
+        for (int s : reihen[r]) {
+            const QColor c = reihenfarbe(s);
+            if (istLinie(s)) {
+                p.setPen(QPen(c, std::max(1.0, m_breiten[s] / 10.0 * u), Qt::SolidLine, Qt::RoundCap));
+                p.drawLine(QPointF(lx, my), QPointF(lx + 16 * u, my));
+            } else {
+                p.setPen(Qt::NoPen);
+                p.setBrush(c);
+                p.drawRoundedRect(QRectF(lx + 2 * u, my - 6 * u, 12 * u, 12 * u), 2 * u, 2 * u);
+            }
+            p.setPen(textFarbe);
+            const double tw = fm.horizontalAdvance(m_spaltenText[s]);
+            p.drawText(QRectF(lx + 20 * u, my - fm.height() / 2, tw + 2, fm.height()), Qt::AlignLeft | Qt::AlignVCenter,
+                       m_spaltenText[s]);
+            lx += 28 * u + tw;
+        }
+    }
+    p.restore();
+}
+
+struct ChartControl::Layout {
+    QRectF ziel;
+    double u = 1;
+    QRectF legende;
+    QRectF plot;
+    Achsenteilung y;
+    Achsenteilung y2;
+    bool mitY2 = false;
+};
+
+ChartControl::Layout ChartControl::layout(const QRectF &ziel) const
+{
+    Layout l;
+    l.ziel = ziel;
+    l.u = einheitFuer(ziel);
+    const double u = l.u;
+    const double rand = 12 * u;
+    const double tick = 5 * u;
+    const QFontMetricsF fm(schrift(12 * u));
+    const double lh = legendenHoehe(ziel.width() - 2 * rand, u);
+    l.legende = QRectF(ziel.left() + rand, ziel.top() + rand * 0.7, ziel.width() - 2 * rand, lh);
+    l.mitY2 = hatSekundaerachse();
+
+    const double oben = rand + lh + (lh > 0 ? rand * 0.5 : 0) + fm.height() * 0.6;
+    const double tx = titelHoehe(m_titel[0], u);
+    const double unten = rand + tick + fm.height() * 1.2 + (tx > 0 ? tx + 4 * u : 0);
+    const double hoehe = std::max(10.0, ziel.height() - oben - unten);
+    l.y = teilung(Achse::Y, hoehe, u);
+    l.y2 = teilung(Achse::Y2, hoehe, u);
+
+    const double ty = titelHoehe(m_titel[1], u);
+    const double links = rand + (ty > 0 ? ty + 8 * u : 0) + breiteste(fm, l.y) + tick + 4 * u;
+    double rechts = rand * 2;
+    if (l.mitY2) {
+        const double ty2 = titelHoehe(m_titel[2], u);
+        rechts = rand + (ty2 > 0 ? ty2 + 8 * u : 0) + breiteste(fm, l.y2) + tick + 4 * u;
+    }
+    l.plot = QRectF(ziel.left() + links, ziel.top() + oben, std::max(10.0, ziel.width() - links - rechts), hoehe);
+    return l;
+}
+
+QRectF ChartControl::plotflaeche(const QRectF &ziel) const
+{
+    return layout(ziel).plot;
+}
+
+void ChartControl::zeichnen(QPainter &painter, const QRectF &ziel) const
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setClipRect(ziel);
+    painter.fillRect(ziel, Qt::white);
+    if (m_typ == ChartTyp::Balken3D || m_typ == ChartTyp::Linie3D)
+        zeichnen3D(painter, ziel);
+    else
+        zeichnen2D(painter, layout(ziel));
+    painter.restore();
+}
+
+void ChartControl::zeichnen2D(QPainter &p, const Layout &l) const
+{
+    const double u = l.u;
+    const QRectF &plot = l.plot;
+    const double tick = 5 * u;
+    const QFont f = schrift(12 * u);
+    const QFontMetricsF fm(f);
+    p.setFont(f);
+    const int n = std::max(1, m_zeilen);
+    const double band = plot.width() / n;
+
+    auto yPos = [&](const Achsenteilung &t, double v) {
+        return plot.bottom() - (v - t.min) / (t.max - t.min) * plot.height();
+    };
+
+    // Horizontal grid at the primary axis' steps.
+    p.setPen(QPen(gitterFarbe, std::max(1.0, 0.8 * u)));
+    for (int i = 0; i <= l.y.schritte(); ++i) {
+        const double y = yPos(l.y, l.y.wert(i));
+        p.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
+    }
+
+    // Category labels: the wanted spacing, thinned until they no longer touch.
+    std::vector<double> mitten(m_zeilen), breiten(m_zeilen);
+    for (int r = 0; r < m_zeilen; ++r) {
+        mitten[r] = m_labelsAnTicks ? plot.left() + r * band : kategorieMitte(plot, r);
+        breiten[r] = 0;
+    }
+    const int jedes = labelSchritt();
+    for (int r = 0; r < m_zeilen; r += jedes)
+        breiten[r] = m_zeilenText[r].isEmpty() ? 0 : fm.horizontalAdvance(m_zeilenText[r]);
+    const std::vector<int> labels = labelsAuswaehlen(mitten, breiten, jedes, 8 * u);
+
+    // Automatic: a tick under each label, so a dense axis stays calm;
+    // otherwise the asked spacing on the category borders.
+    std::vector<double> tickX;
+    std::vector<int> ticks;
+    if (m_kategorienAutomatisch) {
+        for (int r : labels)
+            tickX.push_back(mitten[r]);
+    } else {
+        ticks = tickPositionen();
+        for (int k : ticks)
+            tickX.push_back(plot.left() + k * band);
+    }
+    if (!m_kategorienAutomatisch && ticks.size() > 2 && ticks.size() < 80) {
+        p.setPen(QPen(gitterFarbe, std::max(1.0, 0.8 * u)));
+        for (int k : ticks)
+            if (k > 0 && k < m_zeilen)
+                p.drawLine(QPointF(plot.left() + k * band, plot.top()), QPointF(plot.left() + k * band, plot.bottom()));
+    }
+
+    // Series: bars first, lines on top.
+    p.save();
+    p.setClipRect(plot.adjusted(-20 * u, -20 * u, 20 * u, 1), Qt::IntersectClip);
+    std::vector<int> balken;
+    for (int s = 0; s < m_spalten; ++s)
+        if (!istLinie(s))
+            balken.push_back(s);
+    if (!balken.empty()) {
+        const double gruppe = band * 0.8;
+        const double bw = gruppe / balken.size();
+        for (size_t j = 0; j < balken.size(); ++j) {
+            const int s = balken[j];
+            const Achsenteilung &t = m_sekundaer[s] ? l.y2 : l.y;
+            const double basis = yPos(t, std::clamp(0.0, t.min, t.max));
+            p.setBrush(reihenfarbe(s));
+            p.setPen(bw > 6 * u ? QPen(Qt::white, 0.8 * u) : QPen(Qt::NoPen));
+            for (int r = 0; r < m_zeilen; ++r) {
+                const auto v = punkt(r, s);
+                if (!v)
+                    continue;
+                const double x = kategorieMitte(plot, r) - gruppe / 2 + j * bw;
+                const double y = yPos(t, *v);
+                p.drawRect(QRectF(QPointF(x, std::min(y, basis)), QPointF(x + bw, std::max(y, basis))));
+            }
+        }
+    }
+    for (int s = 0; s < m_spalten; ++s) {
+        if (!istLinie(s))
+            continue;
+        const Achsenteilung &t = m_sekundaer[s] ? l.y2 : l.y;
+        const QColor c = reihenfarbe(s);
+        const double breite = std::max(1.0, m_breiten[s] / 10.0 * u);
+        p.setPen(QPen(c, breite, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(Qt::NoBrush);
+        QPolygonF lauf;
+        auto abschliessen = [&] {
+            if (lauf.size() > 1) {
+                // Short pieces: the raster stroker slows down badly on one long zigzag.
+                constexpr int stueck = 64;
+                for (int i = 0; i + 1 < lauf.size(); i += stueck)
+                    p.drawPolyline(lauf.constData() + i, std::min<int>(stueck + 1, lauf.size() - i));
+            } else if (lauf.size() == 1) {
+                // A lone point between gaps would vanish as a line.
+                p.save();
+                p.setPen(Qt::NoPen);
+                p.setBrush(c);
+                p.drawEllipse(lauf[0], breite * 1.2, breite * 1.2);
+                p.restore();
+            }
+            lauf.clear();
+        };
+        for (int r = 0; r < m_zeilen; ++r) {
+            const auto v = punkt(r, s);
+            if (!v) {
+                abschliessen();
+                continue;
+            }
+            lauf.append(QPointF(kategorieMitte(plot, r), yPos(t, *v)));
+        }
+        abschliessen();
+        if (m_zeilen <= 40) {
+            p.setPen(QPen(Qt::white, std::max(1.0, 0.8 * u)));
+            p.setBrush(c);
+            const double rad = std::max(breite * 1.3, 3 * u);
+            for (int r = 0; r < m_zeilen; ++r)
+                if (const auto v = punkt(r, s))
+                    p.drawEllipse(QPointF(kategorieMitte(plot, r), yPos(t, *v)), rad, rad);
+        }
+    }
+    p.restore();
+
+    // Spines left and bottom (and right for the second axis), ticks outward.
+    const QPen achsenStift(achsenFarbe, std::max(1.0, u));
+    p.setPen(achsenStift);
+    p.drawLine(plot.bottomLeft(), plot.bottomRight());
+    p.drawLine(plot.bottomLeft(), plot.topLeft());
+    if (l.mitY2)
+        p.drawLine(plot.bottomRight(), plot.topRight());
+    auto wertachse = [&](const Achsenteilung &t, bool rechts) {
+        const double x = rechts ? plot.right() : plot.left();
+        for (int i = 0; i <= t.schritte(); ++i) {
+            const double y = yPos(t, t.wert(i));
+            p.setPen(achsenStift);
+            p.drawLine(QPointF(x, y), QPointF(rechts ? x + tick : x - tick, y));
+            p.setPen(textFarbe);
+            const QString text = zahlText(t.wert(i), t.schritt);
+            const double w = fm.horizontalAdvance(text) + 2;
+            const QRectF box(rechts ? x + tick + 4 * u : x - tick - 4 * u - w, y - fm.height() / 2, w, fm.height());
+            p.drawText(box, (rechts ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter, text);
+        }
+    };
+    wertachse(l.y, false);
+    if (l.mitY2)
+        wertachse(l.y2, true);
+    p.setPen(achsenStift);
+    for (double x : tickX)
+        p.drawLine(QPointF(x, plot.bottom()), QPointF(x, plot.bottom() + tick));
+    p.setPen(textFarbe);
+    for (int r : labels) {
+        if (m_zeilenText[r].isEmpty())
+            continue;
+        const double w = breiten[r] + 2;
+        p.drawText(QRectF(mitten[r] - w / 2, plot.bottom() + tick + 3 * u, w, fm.height()), Qt::AlignCenter,
+                   m_zeilenText[r]);
+    }
+
+    const double tx = titelHoehe(m_titel[0], u);
+    titelZeichnen(p, m_titel[0], u, {plot.center().x(), plot.bottom() + tick + 3 * u + fm.height() * 1.2 + tx / 2}, 0);
+    const double ty = titelHoehe(m_titel[1], u);
+    titelZeichnen(p, m_titel[1], u, {l.ziel.left() + 12 * u + ty / 2, plot.center().y()}, -90);
+    if (l.mitY2) {
+        const double ty2 = titelHoehe(m_titel[2], u);
+        titelZeichnen(p, m_titel[2], u, {l.ziel.right() - 12 * u - ty2 / 2, plot.center().y()}, 90);
+    }
+    legendeZeichnen(p, l.legende, u);
+}
+
+void ChartControl::zeichnen3D(QPainter &p, const QRectF &ziel) const
+{
+    const double u = einheitFuer(ziel);
+    const double rand = 12 * u;
+    const QFont f = schrift(12 * u);
+    const QFontMetricsF fm(f);
+    p.setFont(f);
+
+    const double lh = legendenHoehe(ziel.width() - 2 * rand, u);
+    const QRectF legende(ziel.left() + rand, ziel.top() + rand * 0.7, ziel.width() - 2 * rand, lh);
+    const bool mitY2 = hatSekundaerachse();
+    const double hoeheSchaetzung = (ziel.height() - lh) * 0.6;
+    const Achsenteilung ty = teilung(Achse::Y, hoeheSchaetzung, u);
+    const Achsenteilung ty2 = teilung(Achse::Y2, hoeheSchaetzung, u);
+
+    const double tx = titelHoehe(m_titel[0], u);
+    const double tyh = titelHoehe(m_titel[1], u);
+    const double ty2h = mitY2 ? titelHoehe(m_titel[2], u) : 0;
+    QRectF frei = ziel.adjusted(rand + (tyh > 0 ? tyh + 8 * u : 0) + breiteste(fm, ty) + 12 * u,
+                                rand * 0.7 + lh + rand + fm.height() / 2,
+                                -(rand + (ty2h > 0 ? ty2h + 8 * u : 0) + (mitY2 ? breiteste(fm, ty2) + 12 * u : rand)),
+                                -(rand + fm.height() * 1.4 + 8 * u + (tx > 0 ? tx + 4 * u : 0)));
+
+    // World box: width 1, height 0.62, one depth slot per series.
+    const int ns = std::max(1, m_spalten);
+    const double W = 1.0, H = 0.62;
+    const int n = std::max(1, m_zeilen);
+    const double D = std::min(0.45, ns * std::max(1.3 / n, 0.07));
+    const double slot = D / ns;
+    const double band = W / n;
+    const Kamera kam({W / 2, H / 2, D / 2}, m_rotation, m_elevation, 1.2);
+
+    QPolygonF ecken;
+    for (int i = 0; i < 8; ++i)
+        ecken << kam.bild({(i & 1) ? W : 0, (i & 2) ? H : 0, (i & 4) ? D : 0});
+    const QRectF huelle = ecken.boundingRect();
+    const double skala = std::min(frei.width() / std::max(1e-9, huelle.width()),
+                                  frei.height() / std::max(1e-9, huelle.height()));
+    const QPointF versatz = frei.center() - huelle.center() * skala;
+    auto bild = [&](Vek v, double *tiefe = nullptr) { return versatz + kam.bild(v, tiefe) * skala; };
+    auto hoehe = [&](const Achsenteilung &t, double v) {
+        return std::clamp((v - t.min) / (t.max - t.min), 0.0, 1.0) * H;
+    };
+
+    auto viereck = [&](Vek a, Vek b, Vek c, Vek d) {
+        return QPolygonF({bild(a), bild(b), bild(c), bild(d)});
+    };
+    const bool bodenSichtbar = m_elevation > 0;
+    const double wandX = kam.sichtbar({0, H / 2, D / 2}, {1, 0, 0}) ? 0 : W;
+    const double wandZ = kam.sichtbar({W / 2, H / 2, D}, {0, 0, -1}) ? D : 0;
+
+    // Walls and floor: pale panels with the grid, always behind the data.
+    p.setPen(QPen(QColor(0xcf, 0xcf, 0xcf), std::max(1.0, 0.8 * u)));
+    p.setBrush(QColor(0xf6, 0xf6, 0xf6));
+    p.drawPolygon(viereck({0, 0, wandZ}, {W, 0, wandZ}, {W, H, wandZ}, {0, H, wandZ}));
+    p.setBrush(QColor(0xf0, 0xf0, 0xf0));
+    p.drawPolygon(viereck({wandX, 0, 0}, {wandX, 0, D}, {wandX, H, D}, {wandX, H, 0}));
+    if (bodenSichtbar) {
+        p.setBrush(QColor(0xea, 0xea, 0xea));
+        p.drawPolygon(viereck({0, 0, 0}, {W, 0, 0}, {W, 0, D}, {0, 0, D}));
+    }
+    p.setPen(QPen(QColor(0xdc, 0xdc, 0xdc), std::max(1.0, 0.8 * u)));
+    for (int i = 1; i <= ty.schritte(); ++i) {
+        const double y = hoehe(ty, ty.wert(i));
+        p.drawLine(bild({0, y, wandZ}), bild({W, y, wandZ}));
+        p.drawLine(bild({wandX, y, 0}), bild({wandX, y, D}));
+    }
+
+    // Data as faces, drawn far to near.
+    std::vector<Flaeche> flaechen;
+    const Vek licht{-0.35, 0.85, -0.4};
+    for (int s = 0; s < m_spalten; ++s) {
+        const Achsenteilung &t = m_sekundaer[s] ? ty2 : ty;
+        const QColor c = reihenfarbe(s);
+        const double z0 = s * slot;
+        if (!istLinie(s)) {
+            const double basis = hoehe(t, std::clamp(0.0, t.min, t.max));
+            const double zA = z0 + slot * 0.15, zB = z0 + slot * 0.85;
+            for (int r = 0; r < m_zeilen; ++r) {
+                const auto v = punkt(r, s);
+                if (!v)
+                    continue;
+                const double xA = r * band + band * 0.15, xB = (r + 1) * band - band * 0.15;
+                const double yA = std::min(basis, hoehe(t, *v)), yB = std::max(basis, hoehe(t, *v));
+                if (yB - yA < 1e-9)
+                    continue;
+                double gruppe = 0;
+                bild({(xA + xB) / 2, (yA + yB) / 2, (zA + zB) / 2}, &gruppe);
+                struct Seite {
+                    Vek n;
+                    std::array<Vek, 4> e;
+                    int ton;
+                };
+                const std::array<Seite, 5> seiten = {{
+                    {{0, 0, -1}, {{{xA, yA, zA}, {xB, yA, zA}, {xB, yB, zA}, {xA, yB, zA}}}, 100},
+                    {{0, 0, 1}, {{{xA, yA, zB}, {xB, yA, zB}, {xB, yB, zB}, {xA, yB, zB}}}, 140},
+                    {{-1, 0, 0}, {{{xA, yA, zA}, {xA, yA, zB}, {xA, yB, zB}, {xA, yB, zA}}}, 125},
+                    {{1, 0, 0}, {{{xB, yA, zA}, {xB, yA, zB}, {xB, yB, zB}, {xB, yB, zA}}}, 125},
+                    {{0, 1, 0}, {{{xA, yB, zA}, {xB, yB, zA}, {xB, yB, zB}, {xA, yB, zB}}}, 70},
+                }};
+                for (const Seite &sd : seiten) {
+                    const Vek m{(sd.e[0].x + sd.e[2].x) / 2, (sd.e[0].y + sd.e[2].y) / 2, (sd.e[0].z + sd.e[2].z) / 2};
+                    if (!kam.sichtbar(m, sd.n))
+                        continue;
+                    double tiefe = 0;
+                    bild(m, &tiefe);
+                    const QColor fuell = sd.ton >= 100 ? c.darker(sd.ton) : c.lighter(100 + (100 - sd.ton));
+                    flaechen.push_back(
+                        {viereck(sd.e[0], sd.e[1], sd.e[2], sd.e[3]), gruppe, tiefe, fuell, c.darker(150)});
+                }
+            }
+        } else {
+            // A ribbon whose depth grows with the series' line width.
+            // Dense series get a thinner ribbon, or every zigzag turns into a wall.
+            const double anteil =
+                std::clamp(0.3 + m_breiten[s] / 100.0, 0.3, 0.9) * std::clamp(150.0 / n, 0.25, 1.0);
+            const double zA = z0 + slot * (1 - anteil) / 2, zB = z0 + slot * (1 + anteil) / 2;
+            auto band3 = [&](Vek a, Vek b) {
+                const Vek q[4] = {{a.x, a.y, zA}, {b.x, b.y, zA}, {b.x, b.y, zB}, {a.x, a.y, zB}};
+                Vek nv = kreuz(minus(q[1], q[0]), minus(q[3], q[0]));
+                const double len = std::sqrt(punktprodukt(nv, nv));
+                if (len > 0)
+                    nv = {nv.x / len, nv.y / len, nv.z / len};
+                if (nv.y < 0)
+                    nv = {-nv.x, -nv.y, -nv.z};
+                const double hell = std::clamp(punktprodukt(nv, licht), 0.0, 1.0);
+                double tiefe = 0;
+                bild({(a.x + b.x) / 2, (a.y + b.y) / 2, (zA + zB) / 2}, &tiefe);
+                const QColor fuell = mischen(c.darker(125), c.lighter(135), hell);
+                flaechen.push_back({viereck(q[0], q[1], q[2], q[3]), tiefe, tiefe, fuell, fuell,
+                                    QLineF(bild(q[0]), bild(q[1])), std::max(1.0, m_breiten[s] / 20.0 * u),
+                                    c.darker(115)});
+            };
+            for (int r = 0; r < m_zeilen; ++r) {
+                const auto v = punkt(r, s);
+                if (!v)
+                    continue;
+                const double x = (r + 0.5) * band, y = hoehe(t, *v);
+                const auto naechster = r + 1 < m_zeilen ? punkt(r + 1, s) : std::nullopt;
+                const bool vorher = r > 0 && punkt(r - 1, s).has_value();
+                if (naechster)
+                    band3({x, y, 0}, {x + band, hoehe(t, *naechster), 0});
+                else if (!vorher)
+                    band3({x - band * 0.25, y, 0}, {x + band * 0.25, y, 0});
+            }
+        }
+    }
+    std::stable_sort(flaechen.begin(), flaechen.end(), [](const Flaeche &a, const Flaeche &b) {
+        return a.gruppe != b.gruppe ? a.gruppe > b.gruppe : a.tiefe > b.tiefe;
+    });
+    for (const Flaeche &fl : flaechen) {
+        p.setBrush(fl.fuellung);
+        p.setPen(QPen(fl.rand, std::max(0.6, 0.6 * u)));
+        p.drawPolygon(fl.ecken);
+        if (fl.kantenbreite > 0) {
+            // The ribbon's front edge carries the line itself.
+            p.setPen(QPen(fl.kantenfarbe, fl.kantenbreite, Qt::SolidLine, Qt::RoundCap));
+            p.drawLine(fl.kante);
+        }
+    }
+
+    // Value labels beside the outer front edges, category labels under the front.
+    const QPen achsenStift(achsenFarbe, std::max(1.0, u));
+    double labelsLinks = ziel.right(), labelsRechts = ziel.left();
+    auto wertachse = [&](const Achsenteilung &t, bool rechts) {
+        const double x = rechts ? W : 0;
+        for (int i = 0; i <= t.schritte(); ++i) {
+            const double y = hoehe(t, t.wert(i));
+            const QPointF a = bild({x, y, 0}), b = bild({x, y, D});
+            const QPointF q = rechts ? (a.x() > b.x() ? a : b) : (a.x() < b.x() ? a : b);
+            const QString text = zahlText(t.wert(i), t.schritt);
+            const double w = fm.horizontalAdvance(text) + 2;
+            p.setPen(textFarbe);
+            const QRectF box(rechts ? q.x() + 6 * u : q.x() - 6 * u - w, q.y() - fm.height() / 2, w, fm.height());
+            p.drawText(box, (rechts ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter, text);
+            if (rechts)
+                labelsRechts = std::max(labelsRechts, box.right());
+            else
+                labelsLinks = std::min(labelsLinks, box.left());
+        }
+    };
+    wertachse(ty, false);
+    if (mitY2)
+        wertachse(ty2, true);
+    p.setPen(achsenStift);
+    p.drawLine(bild({0, 0, 0}), bild({W, 0, 0}));
+
+    std::vector<double> mitten(m_zeilen), breiten(m_zeilen, 0.0);
+    std::vector<double> unterkante(m_zeilen);
+    for (int r = 0; r < m_zeilen; ++r) {
+        const QPointF q = bild({m_labelsAnTicks ? r * band : (r + 0.5) * band, 0, 0});
+        mitten[r] = q.x();
+        unterkante[r] = q.y();
+    }
+    const int jedes = labelSchritt();
+    for (int r = 0; r < m_zeilen; r += jedes)
+        breiten[r] = m_zeilenText[r].isEmpty() ? 0 : fm.horizontalAdvance(m_zeilenText[r]);
+    const std::vector<int> labels = labelsAuswaehlen(mitten, breiten, jedes, 8 * u);
+    const std::vector<int> ticks = m_kategorienAutomatisch ? std::vector<int>() : tickPositionen();
+    for (int k : ticks) {
+        const QPointF q = bild({k * band, 0, 0});
+        p.drawLine(q, q + QPointF(0, 5 * u));
+    }
+    p.setPen(textFarbe);
+    double labelUnten = bild({0, 0, 0}).y();
+    for (int r : labels) {
+        if (m_zeilenText[r].isEmpty())
+            continue;
+        const double w = breiten[r] + 2;
+        p.drawText(QRectF(mitten[r] - w / 2, unterkante[r] + 7 * u, w, fm.height()), Qt::AlignCenter, m_zeilenText[r]);
+        labelUnten = std::max(labelUnten, unterkante[r] + 7 * u + fm.height());
+    }
+    labelUnten = std::max({labelUnten, bild({0, 0, 0}).y(), bild({W, 0, 0}).y()});
+
+    const QPointF linksOben = bild({0, H, 0}), linksUnten = bild({0, 0, 0});
+    titelZeichnen(p, m_titel[0], u, {frei.center().x(), labelUnten + 4 * u + tx / 2}, 0);
+    titelZeichnen(p, m_titel[1], u, {labelsLinks - 8 * u - tyh / 2, (linksOben.y() + linksUnten.y()) / 2}, -90);
+    if (mitY2) {
+        const QPointF rechtsOben = bild({W, H, 0}), rechtsUnten = bild({W, 0, 0});
+        titelZeichnen(p, m_titel[2], u, {labelsRechts + 8 * u + ty2h / 2, (rechtsOben.y() + rechtsUnten.y()) / 2}, 90);
+    }
+    legendeZeichnen(p, legende, u);
+}
+
+QByteArray ChartControl::vektorbild(const QSize &groesse) const
+{
+    QByteArray daten;
+    QBuffer puffer(&daten);
+    puffer.open(QIODevice::WriteOnly);
+    QSvgGenerator svg;
+    svg.setOutputDevice(&puffer);
+    svg.setSize(groesse);
+    svg.setViewBox(QRect(QPoint(0, 0), groesse));
+    svg.setTitle(QStringLiteral("Diagramm"));
+    {
+        QPainter p(&svg);
+        zeichnen(p, QRectF(QPointF(0, 0), groesse));
+    }
+    return daten;
+}
+
+}  // namespace tvd

@@ -1,0 +1,151 @@
+#pragma once
+
+#include <QByteArray>
+#include <QColor>
+#include <QRectF>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+class QPainter;
+
+namespace tvd {
+
+enum class ChartTyp { Balken3D, Balken2D, Linie3D, Linie2D };
+
+enum class Achse { X, Y, Y2 };
+
+// A value axis cut into round steps (1, 2 or 5 times a power of ten).
+struct Achsenteilung {
+    double min = 0;
+    double max = 1;
+    double schritt = 1;
+
+    int schritte() const;
+    double wert(int i) const { return min + i * schritt; }
+};
+
+// Round steps covering [lo, hi] with at most hoechstensSchritte steps
+// (at least 1); the smallest round step that fits, so the axis is as fine as allowed.
+Achsenteilung achseTeilen(double lo, double hi, int hoechstensSchritte);
+
+// Which category labels to draw: every jedes-th from the first, thinned further
+// by a whole multiple until no two neighbouring label boxes (centre, width)
+// come closer than abstand. Returns the indices drawn, ascending.
+std::vector<int> labelsAuswaehlen(const std::vector<double> &mitten, const std::vector<double> &breiten, int jedes,
+                                  double abstand);
+
+struct Achsentitel {
+    QString text;
+    double punkte = 12;
+    bool sichtbar = false;
+};
+
+// Our chart: a grid of rows (categories) by columns (series), drawn as flat or
+// perspective bars or lines into any paint device. Rows and columns count from 0.
+class ChartControl {
+public:
+    ChartControl();
+
+    void setChartTyp(ChartTyp typ) { m_typ = typ; }
+    ChartTyp chartTyp() const { return m_typ; }
+
+    // Degrees; the camera turns right by the rotation and looks down by the elevation.
+    void setAnsicht3D(double rotation, double elevation);
+    double rotation() const { return m_rotation; }
+    double elevation() const { return m_elevation; }
+
+    // Drops all earlier content: every point empty, labels and series settings reset.
+    void setDatenraster(int spalten, int zeilen);
+    int spalten() const { return m_spalten; }
+    int zeilen() const { return m_zeilen; }
+
+    void setSpaltenbeschriftung(int spalte, const QString &text);
+    void setZeilenbeschriftung(int zeile, const QString &text);
+    QString spaltenbeschriftung(int spalte) const;
+    QString zeilenbeschriftung(int zeile) const;
+
+    void setPunkt(int zeile, int spalte, double wert);
+    void setPunktLeer(int zeile, int spalte);
+    std::optional<double> punkt(int zeile, int spalte) const;
+
+    // Widths in tenths of a point as the diagrams pass them (20, 30, 40).
+    void setLinienbreite(int spalte, int breite);
+    int linienbreite(int spalte) const;
+
+    // Category axis. The spacings refuse values below 1 (returns false, keeps the old one).
+    void setKategorienAutomatisch(bool an) { m_kategorienAutomatisch = an; }
+    bool kategorienAutomatisch() const { return m_kategorienAutomatisch; }
+    bool setKategorienProTick(int n);
+    int kategorienProTick() const { return m_proTick; }
+    bool setKategorienProLabel(int n);
+    int kategorienProLabel() const { return m_proLabel; }
+    void setLabelsAnTicks(bool an) { m_labelsAnTicks = an; }
+    bool labelsAnTicks() const { return m_labelsAnTicks; }
+
+    void setAchsentitel(Achse achse, const QString &text, double punkte = 12, bool sichtbar = true);
+    Achsentitel achsentitel(Achse achse) const;
+
+    // Plot options: a series read against the second value axis, and a series
+    // drawn as a line although the chart shows bars.
+    void setAufSekundaerachse(int spalte, bool an);
+    bool aufSekundaerachse(int spalte) const;
+    void setAlsLinie(int spalte, bool an);
+    bool alsLinie(int spalte) const;
+    void setLegendeSichtbar(bool an) { m_legende = an; }
+
+    // Three numbers the diagram window passes for the plot's look; kept for the caller.
+    void setPlotansicht(double a, double b, double c) { m_plotansicht = {a, b, c}; }
+    std::vector<double> plotansicht() const { return m_plotansicht; }
+
+    // Paints the whole chart (legend, axes, titles) into ziel.
+    void zeichnen(QPainter &painter, const QRectF &ziel) const;
+
+    // The chart as an SVG document, for printing and the clipboard.
+    QByteArray vektorbild(const QSize &groesse = QSize(1200, 750)) const;
+
+    // Where a flat chart puts its plot inside ziel and the centre of a category in
+    // it; lets callers and tests find what was drawn.
+    QRectF plotflaeche(const QRectF &ziel) const;
+    double kategorieMitte(const QRectF &plot, int zeile) const;
+    // Value scale of a flat chart's axis for the plot height given.
+    Achsenteilung teilung(Achse achse, double plotHoehe, double einheit) const;
+    bool hatSekundaerachse() const;
+
+    static QColor reihenfarbe(int spalte);
+
+private:
+    struct Layout;
+    Layout layout(const QRectF &ziel) const;
+    void zeichnen2D(QPainter &p, const Layout &l) const;
+    void zeichnen3D(QPainter &p, const QRectF &ziel) const;
+    void legendeZeichnen(QPainter &p, const QRectF &bereich, double einheit) const;
+    double legendenHoehe(double breite, double einheit) const;
+    bool istLinie(int spalte) const;
+    std::optional<std::pair<double, double>> wertebereich(bool sekundaer) const;
+    std::vector<int> tickPositionen() const;
+    int labelSchritt() const;
+
+    ChartTyp m_typ = ChartTyp::Linie2D;
+    double m_rotation = 30;
+    double m_elevation = 20;
+    int m_spalten = 0;
+    int m_zeilen = 0;
+    std::vector<double> m_werte;  // row-major, NaN = empty
+    QStringList m_spaltenText;
+    QStringList m_zeilenText;
+    std::vector<int> m_breiten;
+    std::vector<bool> m_sekundaer;
+    std::vector<bool> m_linie;
+    bool m_kategorienAutomatisch = true;
+    int m_proTick = 1;
+    int m_proLabel = 1;
+    bool m_labelsAnTicks = false;
+    Achsentitel m_titel[3];
+    bool m_legende = true;
+    std::vector<double> m_plotansicht;
+};
+
+}  // namespace tvd

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+namespace tvd {
+
+// A result table as the diagram data grid Grid2 shows it.
+struct Ergebnistabelle {
+    // Headings separated by "|"; a leading ">" right-aligns the column.
+    QString kopf;
+    // The rows below the heading, one cell text per column.
+    std::vector<QStringList> zeilen;
+};
+
+enum class Diagrammart { Linie2D, Linie3D, Balken2D, Balken3D };
+
+// What a builder asks the chart renderer to draw. The data form a grid of
+// rows (categories along the X axis) and series; everything here is plain
+// values, the renderer decides how it looks.
+struct Diagrammbeschreibung {
+    Diagrammart art = Diagrammart::Linie2D;
+    // View of the 3D kinds, in degrees; set by the builders for both kinds.
+    double rotation = 0;
+    double elevation = 0;
+    // One label per row, shown on the category axis.
+    QStringList zeilenbeschriftungen;
+    // One name per series, used in the legend; an empty name means the
+    // builder sets none (no legend entry).
+    QStringList reihennamen;
+    // werte[series][row]; nullopt is an empty point: no point or bar, and a
+    // line breaks there.
+    std::vector<std::vector<std::optional<double>>> werte;
+    // Line width per series in the old chart's units (30 thin, 40 for the
+    // 3D bars); a renderer scales them, relative sizes are what matter.
+    std::vector<int> linienbreiten;
+    QString xAchsentitel;
+    QString yAchsentitel;
+    // Plot options of the old chart component, set to these values before
+    // the data (the first to 1 in every diagram, a second to 0 only in
+    // Diagram 1). Their meaning belongs to that component; a renderer may
+    // ignore them.
+    std::vector<int> darstellungsoptionen;
+};
+
+}  // namespace tvd
