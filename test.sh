@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything once and runs every test through
 # CTest; then the logic tests again under AddressSanitizer and
-# UndefinedBehaviorSanitizer (clang), and a brief libFuzzer run of the decoder.
+# UndefinedBehaviorSanitizer (clang), and brief libFuzzer runs of the decoder and
+# of the logo's metafile player.
 set -euo pipefail
 cd "$(dirname "$0")"
 top=$PWD
@@ -29,5 +30,12 @@ mkdir -p "$corpus"
 cp tests/fixtures/*.TVD examples/*.TVD "$corpus"/ 2>/dev/null || true
 build-san/fuzz/entpacken_fuzz -max_total_time="${TVD_FUZZ_SECONDS:-60}" -max_len=4096 -timeout=10 \
     -print_final_stats=1 "$corpus" 2>&1 | tail -n 12
+
+# The logo's metafile player, seeded with the shipped logo.
+wmf_corpus=build-san/fuzz/wmf_corpus
+mkdir -p "$wmf_corpus"
+cp app/logo.wmf "$wmf_corpus"/
+build-san/fuzz/wmf_fuzz -max_total_time=20 -max_len=4096 -timeout=10 \
+    -print_final_stats=1 "$wmf_corpus" 2>&1 | tail -n 12
 
 echo "== All tests passed"

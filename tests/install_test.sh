@@ -8,7 +8,7 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
 cmake --install "$build" --prefix "$scratch/prefix" >/dev/null
-for f in bin/tvd bin/tvd-cli share/applications/tvd.desktop share/icons/hicolor/scalable/apps/tvd.svg \
+for f in bin/tvd bin/tvd-cli bin/logo.wmf share/applications/tvd.desktop share/icons/hicolor/scalable/apps/tvd.svg \
          share/tvd/examples/one_week_one_direction.TVD; do
     [ -e "$scratch/prefix/$f" ] || { echo "missing after install: $f"; exit 1; }
 done
