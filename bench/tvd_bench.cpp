@@ -269,37 +269,32 @@ void BM_GefilterterExport(benchmark::State &state)
 }
 BENCHMARK(BM_GefilterterExport)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 
-// Diagram 1 with the default hour interval over a year of traffic.
-void BM_Diagramm1(benchmark::State &state)
+// A diagram builder with its default interval or class width over a year of traffic.
+template <typename Eingabe, typename Texte, auto erstellen>
+void diagrammMessen(benchmark::State &state)
 {
     const int64_t n = state.range(0);
     Datentabelle tabelle;
     oeffnen(datei(n), tabelle);
-    Diagramm1Eingabe eingabe;
-    eingabe.texte = Diagramm1Texte::anwenden(QStringLiteral("km/h"));
+    Eingabe eingabe;
+    eingabe.texte = Texte::anwenden(QStringLiteral("km/h"));
     eingabe.regional = regional();
     for (auto _ : state) {
-        const Diagramm1Ergebnis e = diagramm1Erstellen(tabelle, eingabe);
+        const auto e = erstellen(tabelle, eingabe, Fortschritt{});
         benchmark::DoNotOptimize(e.tabelle.zeilen.data());
     }
     zaehlerSetzen(state, n);
 }
+
+void BM_Diagramm1(benchmark::State &state)
+{
+    diagrammMessen<Diagramm1Eingabe, Diagramm1Texte, &diagramm1Erstellen>(state);
+}
 BENCHMARK(BM_Diagramm1)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 
-// Diagram 2 with the default class width 5.
 void BM_Diagramm2(benchmark::State &state)
 {
-    const int64_t n = state.range(0);
-    Datentabelle tabelle;
-    oeffnen(datei(n), tabelle);
-    Diagramm2Eingabe eingabe;
-    eingabe.texte = Diagramm2Texte::anwenden(QStringLiteral("km/h"));
-    eingabe.regional = regional();
-    for (auto _ : state) {
-        const Diagramm2Ergebnis e = diagramm2Erstellen(tabelle, eingabe);
-        benchmark::DoNotOptimize(e.tabelle.zeilen.data());
-    }
-    zaehlerSetzen(state, n);
+    diagrammMessen<Diagramm2Eingabe, Diagramm2Texte, &diagramm2Erstellen>(state);
 }
 BENCHMARK(BM_Diagramm2)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 
