@@ -40,14 +40,14 @@ QFont schrift(double pixel)
     return f;
 }
 
-QString zahlText(double v, double schritt)
+QString zahlText(const QLocale &locale, double v, double schritt)
 {
     int stellen = 0;
     if (schritt < 1)
         stellen = static_cast<int>(std::ceil(-std::log10(schritt) - 1e-9));
     if (std::abs(v) < schritt * 1e-9)
         v = 0;
-    return QLocale().toString(v, 'f', stellen);
+    return locale.toString(v, 'f', stellen);
 }
 
 double titelHoehe(const Achsentitel &t, double u)
@@ -73,11 +73,11 @@ void titelZeichnen(QPainter &p, const Achsentitel &t, double u, QPointF mitte, d
     p.restore();
 }
 
-double breiteste(const QFontMetricsF &fm, const Achsenteilung &t)
+double breiteste(const QLocale &locale, const QFontMetricsF &fm, const Achsenteilung &t)
 {
     double w = 0;
     for (int i = 0; i <= t.schritte(); ++i)
-        w = std::max(w, fm.horizontalAdvance(zahlText(t.wert(i), t.schritt)));
+        w = std::max(w, fm.horizontalAdvance(zahlText(locale, t.wert(i), t.schritt)));
     return w;
 }
 
@@ -528,11 +528,11 @@ ChartControl::Layout ChartControl::layout(const QRectF &ziel) const
     l.y2 = teilung(Achse::Y2, hoehe, u);
 
     const double ty = titelHoehe(m_titel[1], u);
-    const double links = rand + (ty > 0 ? ty + 8 * u : 0) + breiteste(fm, l.y) + tick + 4 * u;
+    const double links = rand + (ty > 0 ? ty + 8 * u : 0) + breiteste(m_locale, fm, l.y) + tick + 4 * u;
     double rechts = rand * 2;
     if (l.mitY2) {
         const double ty2 = titelHoehe(m_titel[2], u);
-        rechts = rand + (ty2 > 0 ? ty2 + 8 * u : 0) + breiteste(fm, l.y2) + tick + 4 * u;
+        rechts = rand + (ty2 > 0 ? ty2 + 8 * u : 0) + breiteste(m_locale, fm, l.y2) + tick + 4 * u;
     }
     l.plot = QRectF(ziel.left() + links, ziel.top() + oben, std::max(10.0, ziel.width() - links - rechts), hoehe);
     return l;
@@ -694,7 +694,7 @@ void ChartControl::zeichnen2D(QPainter &p, const Layout &l) const
             p.setPen(achsenStift);
             p.drawLine(QPointF(x, y), QPointF(rechts ? x + tick : x - tick, y));
             p.setPen(textFarbe);
-            const QString text = zahlText(t.wert(i), t.schritt);
+            const QString text = zahlText(m_locale, t.wert(i), t.schritt);
             const double w = fm.horizontalAdvance(text) + 2;
             const QRectF box(rechts ? x + tick + 4 * u : x - tick - 4 * u - w, y - fm.height() / 2, w, fm.height());
             p.drawText(box, (rechts ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter, text);
@@ -744,9 +744,9 @@ void ChartControl::zeichnen3D(QPainter &p, const QRectF &ziel) const
     const double tx = titelHoehe(m_titel[0], u);
     const double tyh = titelHoehe(m_titel[1], u);
     const double ty2h = mitY2 ? titelHoehe(m_titel[2], u) : 0;
-    QRectF frei = ziel.adjusted(rand + (tyh > 0 ? tyh + 8 * u : 0) + breiteste(fm, ty) + 12 * u,
+    QRectF frei = ziel.adjusted(rand + (tyh > 0 ? tyh + 8 * u : 0) + breiteste(m_locale, fm, ty) + 12 * u,
                                 rand * 0.7 + lh + rand + fm.height() / 2,
-                                -(rand + (ty2h > 0 ? ty2h + 8 * u : 0) + (mitY2 ? breiteste(fm, ty2) + 12 * u : rand)),
+                                -(rand + (ty2h > 0 ? ty2h + 8 * u : 0) + (mitY2 ? breiteste(m_locale, fm, ty2) + 12 * u : rand)),
                                 -(rand + fm.height() * 1.4 + 8 * u + (tx > 0 ? tx + 4 * u : 0)));
 
     // World box: width 1, height 0.62, one depth slot per series.
@@ -896,7 +896,7 @@ void ChartControl::zeichnen3D(QPainter &p, const QRectF &ziel) const
             const double y = hoehe(t, t.wert(i));
             const QPointF a = bild({x, y, 0}), b = bild({x, y, D});
             const QPointF q = rechts ? (a.x() > b.x() ? a : b) : (a.x() < b.x() ? a : b);
-            const QString text = zahlText(t.wert(i), t.schritt);
+            const QString text = zahlText(m_locale, t.wert(i), t.schritt);
             const double w = fm.horizontalAdvance(text) + 2;
             p.setPen(textFarbe);
             const QRectF box(rechts ? q.x() + 6 * u : q.x() - 6 * u - w, q.y() - fm.height() / 2, w, fm.height());

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QColor>
+#include <QLocale>
 #include <QRectF>
 #include <QSize>
 #include <QString>
@@ -95,6 +96,8 @@ public:
     void setAlsLinie(int spalte, bool an);
     bool alsLinie(int spalte) const;
     void setLegendeSichtbar(bool an) { m_legende = an; }
+    // Axis numbers are written in this locale's form (decimal and group separators).
+    void setLocale(const QLocale &locale) { m_locale = locale; }
 
     // Three numbers the diagram window passes for the plot's look; kept for the caller.
     void setPlotansicht(double a, double b, double c) { m_plotansicht = {a, b, c}; }
@@ -146,6 +149,7 @@ private:
     Achsentitel m_titel[3];
     bool m_legende = true;
     std::vector<double> m_plotansicht;
+    QLocale m_locale;
 };
 
 }  // namespace tvd

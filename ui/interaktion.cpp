@@ -4,6 +4,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 
 namespace tvd {
 
@@ -96,6 +98,17 @@ std::optional<Interaktion::Dateiwahl> QtInteraktion::dateiSpeichern(QWidget *elt
 void QtInteraktion::beep()
 {
     QApplication::beep();
+}
+
+bool QtInteraktion::drucken(QWidget *eltern, QPrinter &drucker)
+{
+    drucker.setCopyCount(1);
+    QPrintDialog dialog(&drucker, eltern);
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
+    return dialog.exec() == QDialog::Accepted;
 }
 
 }  // namespace tvd

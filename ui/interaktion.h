@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <optional>
 
+class QPrinter;
 class QWidget;
 
 namespace tvd {
@@ -34,6 +35,10 @@ public:
     virtual std::optional<Dateiwahl> dateiSpeichern(QWidget *eltern, const QString &ordner, const QString &vorschlag,
                                                     const QString &filter) = 0;
     virtual void beep() = 0;
+    // The print dialog for drucker: true when the user chose to print, with the
+    // choices applied to drucker. Selection, page ranges and printing to a file
+    // are not offered: the program prints one whole page to a printer.
+    virtual bool drucken(QWidget *eltern, QPrinter &drucker) = 0;
 };
 
 // "Verkehrsstatistikdateien (*.TVD)|*.TVD|Alle Dateien (*.*)|*.*" as a Qt name
@@ -51,6 +56,7 @@ public:
     std::optional<Dateiwahl> dateiSpeichern(QWidget *eltern, const QString &ordner, const QString &vorschlag,
                                             const QString &filter) override;
     void beep() override;
+    bool drucken(QWidget *eltern, QPrinter &drucker) override;
 };
 
 }  // namespace tvd

@@ -1,5 +1,7 @@
 #include "skript_interaktion.h"
 
+#include <QPrinter>
+
 #include <QFileInfo>
 
 namespace tvd {
@@ -54,6 +56,21 @@ std::optional<Interaktion::Dateiwahl> SkriptInteraktion::dateiSpeichern(QWidget 
 {
     m_aufrufe << Aufruf{Art::Speichern, filter, ordner, Symbol::Keins, vorschlag};
     return naechsteDatei();
+}
+
+bool SkriptInteraktion::drucken(QWidget *, QPrinter &drucker)
+{
+    m_aufrufe << Aufruf{Art::Drucken, {}, drucker.printerName(), Symbol::Keins, {}};
+    if (m_drucke.empty())
+        return false;
+    const auto [pfad, ausrichtung] = m_drucke.front();
+    m_drucke.pop_front();
+    if (pfad.isEmpty())
+        return false;
+    drucker.setOutputFormat(QPrinter::PdfFormat);
+    drucker.setOutputFileName(pfad);
+    drucker.setPageOrientation(ausrichtung);
+    return true;
 }
 
 void SkriptInteraktion::beep()

@@ -3,6 +3,7 @@
 #include "interaktion.h"
 
 #include <QList>
+#include <QPageLayout>
 #include <deque>
 
 namespace tvd {
@@ -13,7 +14,7 @@ namespace tvd {
 class SkriptInteraktion : public Interaktion
 {
 public:
-    enum class Art { Meldung, Frage, Oeffnen, Speichern, Beep };
+    enum class Art { Meldung, Frage, Oeffnen, Speichern, Beep, Drucken };
 
     struct Aufruf {
         Art art;
@@ -26,6 +27,13 @@ public:
     void antworte(Antwort a) { m_antworten.push_back(a); }
     void waehleDatei(const QString &pfad) { m_dateien.push_back(pfad); }
     void brichDateiwahlAb() { m_dateien.push_back(QString()); }
+    // The next print dialog prints into a PDF file at pfad, as if the user had
+    // picked that orientation; brichDruckAb cancels it. Unscripted: cancelled.
+    void druckeNach(const QString &pfad, QPageLayout::Orientation ausrichtung = QPageLayout::Portrait)
+    {
+        m_drucke.push_back({pfad, ausrichtung});
+    }
+    void brichDruckAb() { m_drucke.push_back({QString(), QPageLayout::Portrait}); }
 
     const QList<Aufruf> &aufrufe() const { return m_aufrufe; }
     QList<Aufruf> aufrufeDerArt(Art art) const;
@@ -38,6 +46,7 @@ public:
     std::optional<Dateiwahl> dateiSpeichern(QWidget *eltern, const QString &ordner, const QString &vorschlag,
                                             const QString &filter) override;
     void beep() override;
+    bool drucken(QWidget *eltern, QPrinter &drucker) override;
 
 private:
     std::optional<Dateiwahl> naechsteDatei();
@@ -45,6 +54,7 @@ private:
     QList<Aufruf> m_aufrufe;
     std::deque<Antwort> m_antworten;
     std::deque<QString> m_dateien;
+    std::deque<std::pair<QString, QPageLayout::Orientation>> m_drucke;
 };
 
 }  // namespace tvd

@@ -1,0 +1,149 @@
+#include "diagramm_seite.h"
+
+#include "chart_control.h"
+#include "wmf_logo.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPaintDevice>
+#include <QPainter>
+#include <QPen>
+
+namespace tvd {
+
+QString mitPunktenAuffuellen(const QString &label, double perzentilBreite,
+                             const std::function<double(const QString &)> &breite)
+{
+    QString t = label;
+    // A label that never grows wider (an empty one in an empty font) must not
+    // pad for ever; a thousand dots are wider than any page.
+    for (int i = 0; i < 1000 && perzentilBreite > breite(t); ++i)
+        t += QLatin1Char('.');
+    return t;
+}
+
+namespace {
+
+// Writes texts with their top edge at y, as a printer's current position does.
+class Schreiber {
+public:
+    Schreiber(QPainter &p, QPaintDevice &geraet) : m_p(p), m_geraet(geraet) {}
+
+    void schrift(double punkte)
+    {
+        m_schrift = QFont(QStringLiteral("Arial"));
+        m_schrift.setPointSizeF(std::max(punkte, 0.5));
+        m_schrift.setItalic(false);
+        m_p.setFont(m_schrift);
+    }
+    QFontMetricsF metrik() const { return QFontMetricsF(m_schrift, &m_geraet); }
+    double breite(const QString &t) const { return metrik().horizontalAdvance(t); }
+    double hoehe() const { return metrik().height(); }
+    void text(double x, double y, const QString &t)
+    {
+        m_p.drawText(QPointF(x, y + metrik().ascent()), t);
+    }
+
+private:
+    QPainter &m_p;
+    QPaintDevice &m_geraet;
+    QFont m_schrift;
+};
+
+}  // namespace
+
+void seiteZeichnen(QPaintDevice &geraet, const Druckseite &seite)
+{
+    QPainter p(&geraet);
+    if (p.isActive())
+        seiteZeichnen(p, geraet, seite);
+}
+
+void seiteZeichnen(QPainter &p, QPaintDevice &geraet, const Druckseite &seite)
+{
+    // Positions are fractions of the printable area, so they are the same in
+    // device pixels as in millimetres; only the text sizes need the height in mm.
+    const double W = geraet.width();
+    const double H = geraet.height();
+    const double hoeheMm = geraet.heightMM() > 0 ? geraet.heightMM() : H / geraet.logicalDpiY() * 25.4;
+    const auto groesse = [hoeheMm](double k) { return hoeheMm / 200.0 * k; };
+
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+
+    if (seite.chart)
+        seite.chart->zeichnen(p, QRectF(0.05 * W, 0.21 * H, 0.9 * W, 0.6 * H));
+    if (seite.banner)
+        seite.banner->zeichnen(p, QRectF(0.05 * W, 0.05 * H, 0.9 * W, 0.09 * W), Qt::IgnoreAspectRatio);
+
+    Schreiber s(p, geraet);
+    p.setPen(Qt::black);
+
+    s.schrift(groesse(14));
+    s.text((W - s.breite(seite.kopf)) / 2, 0.19 * H, seite.kopf);
+
+    // The box, with a gap in its top edge for the title.
+    s.schrift(groesse(10));
+    const DiagrammfensterTexte &t = seite.texte;
+    const double titelBreite = s.breite(t.druckTitel);
+    QPen linie(Qt::black);
+    linie.setWidthF(std::max(1.0, 0.25 / 25.4 * geraet.logicalDpiX()));
+    p.setPen(linie);
+    const double oben = 0.77 * H, unten = 0.95 * H, links = 0.05 * W, rechts = 0.95 * W;
+    p.drawLine(QPointF(links, oben), QPointF(0.075 * W, oben));
+    p.drawLine(QPointF(0.075 * W + titelBreite, oben), QPointF(rechts, oben));
+    p.drawLine(QPointF(links, oben), QPointF(links, unten));
+    p.drawLine(QPointF(links, unten), QPointF(rechts, unten));
+    p.drawLine(QPointF(rechts, oben), QPointF(rechts, unten));
+    p.setPen(Qt::black);
+
+    const double h = s.hoehe();
+    const double spalte = 0.075 * W;
+    s.text(spalte, oben - h / 2, t.druckTitel);
+
+    const double y0 = oben + h;
+    const double y1 = oben + 3 * h;
+    const double y2 = y1 + 1.5 * h;
+    const double y3 = y2 + 1.5 * h;
+    const double y4 = y3 + 1.5 * h;
+    const double S = spalte + s.breite(t.druckPerzentil) + s.breite(QStringLiteral(" "));
+    const double P = S + s.breite(QStringLiteral("Vmax 200000"));
+    const double U = P + s.breite(QStringLiteral(",3 "));
+    const double nachkomma = s.breite(QStringLiteral(",3"));
+
+    s.schrift(groesse(12));
+    s.text(spalte, y0, t.druckZeitraum);
+    s.text(0.5 * W - s.breite(seite.zeitraum) / 2, y0, seite.zeitraum);
+
+    s.schrift(groesse(10));
+    const double perzentilBreite = s.breite(t.druckPerzentil);
+    const auto breite = [&s](const QString &x) { return s.breite(x); };
+    s.text(spalte, y1, mitPunktenAuffuellen(t.druckAnzahl, perzentilBreite, breite));
+    s.text(spalte, y2, mitPunktenAuffuellen(t.druckMittel, perzentilBreite, breite));
+    s.text(spalte, y3, t.druckPerzentil);
+    s.text(spalte, y4, mitPunktenAuffuellen(t.druckMaximum, perzentilBreite, breite));
+
+    s.text(S, y2, t.symbolMittel);
+    s.text(S, y3, t.symbolPerzentil);
+    s.text(S, y4, t.symbolMaximum);
+    for (double y : {y2, y3, y4})
+        s.text(U, y, t.einheit);
+
+    s.text(P - s.breite(seite.anzahl), y1, seite.anzahl);
+    // The mean's integer digits end where the others end; its decimal stands beyond.
+    s.text(P - s.breite(seite.vd) + nachkomma, y2, seite.vd);
+    s.text(P - s.breite(seite.vx), y3, seite.vx);
+    s.text(P - s.breite(seite.vmax), y4, seite.vmax);
+
+    s.schrift(groesse(6));
+    s.text(0.95 * W - s.breite(seite.dateiname), 0.96 * H, seite.dateiname);
+
+    if (seite.kleinesLogo) {
+        const double b = 0.12 * W;
+        seite.kleinesLogo->zeichnen(p, QRectF(0.82 * W, 0.94 * H - b / 3.15, b, b / 3.15), Qt::IgnoreAspectRatio);
+    }
+    p.restore();
+}
+
+}  // namespace tvd

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "diagramm_texte.h"
+
+#include <QString>
+#include <functional>
+
+class QPaintDevice;
+class QPainter;
+
+namespace tvd {
+
+class ChartControl;
+class WmfLogo;
+
+// Everything a diagram window puts on its printed page, read back from its
+// controls.
+struct Druckseite {
+    const ChartControl *chart = nullptr;
+    const WmfLogo *banner = nullptr;     // nullptr: no banner
+    const WmfLogo *kleinesLogo = nullptr;
+    QString kopf;       // Text1
+    QString zeitraum;
+    QString anzahl;     // AnzdFzge
+    QString vd;
+    QString vx;         // V85
+    QString vmax;
+    QString dateiname;  // the main window's file-name caption
+    DiagrammfensterTexte texte;
+};
+
+// Paints the diagram's page on one sheet of geraet. W and H are the device's
+// printable width and height; text sizes follow the height in millimetres
+// (size(k) = H / 200 × k points), so a taller sheet gets larger text.
+void seiteZeichnen(QPaintDevice &geraet, const Druckseite &seite);
+
+// The same onto a painter already open on geraet.
+void seiteZeichnen(QPainter &painter, QPaintDevice &geraet, const Druckseite &seite);
+
+// The texts of the count, mean and maximum rows, padded with dots one at a
+// time while the percentile label is still wider (widths by breite).
+QString mitPunktenAuffuellen(const QString &label, double perzentilBreite,
+                             const std::function<double(const QString &)> &breite);
+
+}  // namespace tvd

@@ -1,0 +1,40 @@
+#include "diagramm_uebertragen.h"
+
+namespace tvd {
+
+ChartTyp chartTypVon(Diagrammart art)
+{
+    switch (art) {
+    case Diagrammart::Linie3D: return ChartTyp::Linie3D;
+    case Diagrammart::Balken2D: return ChartTyp::Balken2D;
+    case Diagrammart::Balken3D: return ChartTyp::Balken3D;
+    case Diagrammart::Linie2D: break;
+    }
+    return ChartTyp::Linie2D;
+}
+
+void diagrammUebertragen(ChartControl &chart, const Diagrammbeschreibung &d)
+{
+    chart.setAnsicht3D(d.rotation, d.elevation);
+    const int spalten = static_cast<int>(d.werte.size());
+    const int zeilen = static_cast<int>(d.zeilenbeschriftungen.size());
+    chart.setDatenraster(spalten, zeilen);
+    for (int z = 0; z < zeilen; ++z)
+        chart.setZeilenbeschriftung(z, d.zeilenbeschriftungen[z]);
+    for (int s = 0; s < spalten; ++s) {
+        if (s < d.reihennamen.size())
+            chart.setSpaltenbeschriftung(s, d.reihennamen[s]);
+        const auto &reihe = d.werte[static_cast<size_t>(s)];
+        for (int z = 0; z < zeilen && z < static_cast<int>(reihe.size()); ++z) {
+            if (const auto &w = reihe[static_cast<size_t>(z)])
+                chart.setPunkt(z, s, *w);
+            else
+                chart.setPunktLeer(z, s);
+        }
+    }
+    chart.setChartTyp(chartTypVon(d.art));
+    for (int s = 0; s < spalten && s < static_cast<int>(d.linienbreiten.size()); ++s)
+        chart.setLinienbreite(s, d.linienbreiten[static_cast<size_t>(s)]);
+}
+
+}  // namespace tvd

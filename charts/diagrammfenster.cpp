@@ -1,0 +1,320 @@
+#include "diagrammfenster.h"
+
+#include "chart_widget.h"
+#include "interaktion.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPrinter>
+#include <QScreen>
+#include <QTextEdit>
+#include <QToolBar>
+
+namespace tvd {
+
+void LogoBild::setLogo(std::optional<WmfLogo> logo)
+{
+    m_logo = std::move(logo);
+    update();
+}
+
+void LogoBild::paintEvent(QPaintEvent *)
+{
+    if (!m_logo)
+        return;
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    m_logo->zeichnen(p, QRectF(rect()), Qt::IgnoreAspectRatio);
+}
+
+namespace {
+
+// The printer the user chose last; the next print dialog opens on it.
+QString &letzterDrucker()
+{
+    static QString name;
+    return name;
+}
+
+int twipsInPixeln(int twips, const QWidget *w)
+{
+    return twips * w->logicalDpiY() / 1440;
+}
+
+// A small printer, drawn so it is sharp at any size and needs no icon theme.
+QIcon druckerIcon()
+{
+    QIcon icon;
+    for (int groesse : {16, 24, 32, 48}) {
+        QPixmap bild(groesse, groesse);
+        bild.fill(Qt::transparent);
+        QPainter p(&bild);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.scale(groesse / 24.0, groesse / 24.0);
+        p.setPen(QPen(QColor(0x44, 0x44, 0x44), 1.4));
+        p.setBrush(Qt::white);
+        p.drawRect(QRectF(7, 3, 10, 6));
+        p.setBrush(QColor(0x6b, 0x7b, 0x8c));
+        p.drawRoundedRect(QRectF(3, 9, 18, 8), 2, 2);
+        p.setBrush(Qt::white);
+        p.drawRect(QRectF(7, 14, 10, 7));
+        p.setPen(QPen(QColor(0x99, 0x99, 0x99), 1));
+        p.drawLine(QPointF(9, 17), QPointF(15, 17));
+        p.drawLine(QPointF(9, 19), QPointF(14, 19));
+        icon.addPixmap(bild);
+    }
+    return icon;
+}
+
+}  // namespace
+
+QString Diagrammfenster::standardLogoPfad()
+{
+    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("logo.wmf"));
+}
+
+Diagrammfenster::Diagrammfenster(int nummer, Interaktion &interaktion, const QString &einheit, int prozent,
+                                 QWidget *eltern, const QString &logoPfad)
+    : QMainWindow(eltern, Qt::Window),
+      m_nummer(std::clamp(nummer, 1, 6)),
+      m_interaktion(interaktion),
+      m_einheit(einheit),
+      m_prozent(prozent),
+      m_logoPfad(logoPfad.isNull() ? standardLogoPfad() : logoPfad)
+{
+    setObjectName(QStringLiteral("Diagramm%1").arg(m_nummer));
+    setAttribute(Qt::WA_DeleteOnClose);
+    aufbauen();
+    Sprache_Diagramm();
+    Sprache_Statistik();
+}
+
+void Diagrammfenster::aufbauen()
+{
+    setBackgroundRole(QPalette::Window);
+    // Design size, centred on the screen for when the window is restored.
+    resize(twipsInPixeln(8880, this), twipsInPixeln(8595, this));
+    if (const QScreen *s = screen())
+        move(s->availableGeometry().center() - rect().center());
+
+    m_icons = new Bildliste(this);
+    m_icons->setObjectName(QStringLiteral("imlToolbarIcons"));
+    m_icons->hinzufuegen(QStringLiteral("Print"), druckerIcon());
+
+    m_toolbar = addToolBar(QString());
+    m_toolbar->setObjectName(QStringLiteral("Toolbar1"));
+    m_toolbar->setMovable(false);
+    m_toolbar->setFloatable(false);
+    // Three buttons of the design have no action; they stay out of sight.
+    for (int i = 1; i <= 3; ++i) {
+        QAction *a = m_toolbar->addAction(QString());
+        a->setVisible(false);
+    }
+    m_druckAktion = m_toolbar->addAction(m_icons->icon(QStringLiteral("Print")), QString());
+    m_druckAktion->setData(QStringLiteral("Print"));
+    m_druckAktion->setShortcut(QKeySequence::Print);
+    connect(m_toolbar, &QToolBar::actionTriggered, this, &Diagrammfenster::werkzeugGeklickt);
+
+    m_flaeche = new QWidget(this);
+    m_flaeche->setAutoFillBackground(true);
+    setCentralWidget(m_flaeche);
+    m_flaeche->installEventFilter(this);
+
+    m_logo = new LogoBild(m_flaeche);
+    m_logo->setObjectName(QStringLiteral("logoimage"));
+
+    m_text1 = new QTextEdit(m_flaeche);
+    m_text1->setObjectName(QStringLiteral("Text1"));
+    m_text1->setAcceptRichText(false);
+    m_text1->setFrameShape(QFrame::NoFrame);
+    m_text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_text1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_text1->viewport()->setBackgroundRole(QPalette::Window);
+    QFont kopfschrift(QStringLiteral("MS Sans Serif"));
+    kopfschrift.setStyleHint(QFont::SansSerif);
+    kopfschrift.setPointSize(12);
+    m_text1->setFont(kopfschrift);
+    m_text1->setPlainText(QStringLiteral("Text1"));
+    m_text1->setAlignment(Qt::AlignCenter);
+    m_text1->resize(m_text1->width(), twipsInPixeln(m_nummer == 1 ? 345 : 660, this));
+
+    m_chart = new ChartWidget(m_flaeche);
+    m_chart->setObjectName(QStringLiteral("MSChart1"));
+
+    m_picture1 = new QLabel(m_flaeche);
+    m_picture1->setObjectName(QStringLiteral("Picture1"));
+    m_picture1->hide();
+
+    m_statistik = new QGroupBox(QStringLiteral("Statistik"), m_flaeche);
+    m_statistik->setObjectName(QStringLiteral("Statistikframe"));
+    m_statistik->resize(m_statistik->width(), twipsInPixeln(1935, this));
+    auto *g = new QGridLayout(m_statistik);
+    g->setContentsMargins(8, 2, 8, 4);
+    g->setVerticalSpacing(0);
+    g->setHorizontalSpacing(8);
+    QFont arial(QStringLiteral("Arial"));
+    arial.setPointSizeF(9.75);
+    const auto label = [this, &arial](const char *name, const QString &text, Qt::Alignment ausrichtung = Qt::AlignLeft) {
+        auto *l = new QLabel(text, m_statistik);
+        l->setObjectName(QString::fromUtf8(name));
+        l->setFont(arial);
+        l->setAlignment(ausrichtung | Qt::AlignVCenter);
+        m_labels.insert(l->objectName(), l);
+        return l;
+    };
+    g->addWidget(label("Label3", QStringLiteral("Zeitraum:")), 0, 0);
+    g->addWidget(label("Zeitraum", QString()), 0, 1, 1, 4);
+    const char *zeilen[4][4] = {{"Label5", nullptr, "AnzdFzge", nullptr},
+                                {"Label20", "Label6", "Vd", "Label7"},
+                                {"Label21", "Label2", "V85", "Label8"},
+                                {"Label22", "Label4", "Vmax", "Label9"}};
+    const QString symbole[4] = {QString(), QStringLiteral("Vd"), QStringLiteral("V85"), QStringLiteral("Vmax")};
+    const QString werte[4] = {QStringLiteral("200000"), QStringLiteral("0,0"), QStringLiteral("0"), QStringLiteral("0")};
+    for (int z = 0; z < 4; ++z) {
+        g->addWidget(label(zeilen[z][0], QString()), z + 1, 0);
+        if (zeilen[z][1])
+            g->addWidget(label(zeilen[z][1], symbole[z]), z + 1, 1);
+        g->addWidget(label(zeilen[z][2], werte[z], Qt::AlignRight), z + 1, 2);
+        if (zeilen[z][3])
+            g->addWidget(label(zeilen[z][3], QStringLiteral("km/h")), z + 1, 3);
+    }
+    g->setColumnStretch(4, 1);
+    m_slogo = new LogoBild(m_statistik);
+    m_slogo->setObjectName(QStringLiteral("slogo"));
+    const int logoHoehe = twipsInPixeln(600, this);
+    m_slogo->setFixedSize(qRound(logoHoehe * 3.15), logoHoehe);
+    g->addWidget(m_slogo, 2, 5, 3, 1, Qt::AlignRight | Qt::AlignBottom);
+
+    std::optional<WmfLogo> logo = WmfLogo::ausDatei(m_logoPfad);
+    m_logo->setLogo(logo);
+    m_slogo->setLogo(std::move(logo));
+}
+
+void Diagrammfenster::Sprache_Diagramm()
+{
+    m_texte = DiagrammfensterTexte::anwenden(m_nummer, m_einheit, m_prozent);
+    setWindowTitle(m_texte.titel);
+    m_druckAktion->setToolTip(m_texte.druckenTipp);
+    m_druckAktion->setText(m_texte.druckenTipp);
+}
+
+void Diagrammfenster::Sprache_Statistik()
+{
+    m_statistik->setTitle(m_texte.statistikRahmen);
+    const std::pair<const char *, QString> texte[] = {
+        {"Label3", m_texte.zeitraumLabel},    {"Label5", m_texte.anzahlLabel},
+        {"Label20", m_texte.mittelLabel},     {"Label21", m_texte.perzentilLabel},
+        {"Label22", m_texte.maximumLabel},    {"Label6", m_texte.symbolMittel},
+        {"Label2", m_texte.symbolPerzentil},  {"Label4", m_texte.symbolMaximum},
+        {"Label7", m_texte.einheit},          {"Label8", m_texte.einheit},
+        {"Label9", m_texte.einheit}};
+    for (const auto &[name, text] : texte)
+        m_labels.value(QString::fromUtf8(name))->setText(text);
+}
+
+void Diagrammfenster::setKopf(const QString &text)
+{
+    m_text1->setPlainText(text);
+    m_text1->selectAll();
+    m_text1->setAlignment(Qt::AlignCenter);
+    m_text1->moveCursor(QTextCursor::Start);
+}
+
+void Diagrammfenster::setZeitraum(const QString &text)
+{
+    m_labels.value(QStringLiteral("Zeitraum"))->setText(text);
+}
+
+void Diagrammfenster::setStatistik(const QString &anzahl, const QString &vd, const QString &vx, const QString &vmax)
+{
+    m_labels.value(QStringLiteral("AnzdFzge"))->setText(anzahl);
+    m_labels.value(QStringLiteral("Vd"))->setText(vd);
+    m_labels.value(QStringLiteral("V85"))->setText(vx);
+    m_labels.value(QStringLiteral("Vmax"))->setText(vmax);
+}
+
+ChartControl &Diagrammfenster::chart()
+{
+    return m_chart->chart();
+}
+
+void Diagrammfenster::chartAktualisieren()
+{
+    m_chart->update();
+}
+
+bool Diagrammfenster::eventFilter(QObject *objekt, QEvent *ereignis)
+{
+    if (objekt == m_flaeche && ereignis->type() == QEvent::Resize)
+        anordnen();
+    return QMainWindow::eventFilter(objekt, ereignis);
+}
+
+void Diagrammfenster::anordnen()
+{
+    const double wf = m_flaeche->width();
+    const double hf = m_flaeche->height();
+    m_statistik->setGeometry(qRound(0.05 * wf), qRound(0.77 * hf), qRound(0.9 * wf), m_statistik->height());
+    const int logoBreite = qRound(0.9 * wf);
+    m_logo->setGeometry(qRound(0.05 * wf), qRound(0.05 * hf), logoBreite, qRound(0.1 * logoBreite));
+    m_chart->setGeometry(qRound(0.05 * wf), qRound(0.21 * hf), qRound(0.9 * wf), qRound(0.6 * hf));
+
+    ChartControl &c = m_chart->chart();
+    if (m_nummer == 1)
+        c.setPlotansicht(100, 1.0, 2.6);
+    else
+        c.setPlotansicht(0, 2.5, 2.9);
+    m_text1->setGeometry(qRound(0.05 * wf), qRound(0.19 * hf), qRound(0.9 * wf), m_text1->height());
+    c.setAchsentitel(m_nummer == 6 ? Achse::Y2 : Achse::X, m_texte.erstesAchsen, 12, true);
+    c.setAchsentitel(Achse::Y, m_texte.zweitesAchsen, 12, true);
+    m_chart->update();
+}
+
+void Diagrammfenster::werkzeugGeklickt(QAction *aktion)
+{
+    if (aktion->data().toString() == QLatin1String("Print"))
+        DiagrammDrucken();
+}
+
+Druckseite Diagrammfenster::druckseite() const
+{
+    Druckseite s;
+    s.chart = &m_chart->chart();
+    s.banner = m_logo->logo();
+    s.kleinesLogo = m_slogo->logo();
+    s.kopf = m_text1->toPlainText();
+    s.zeitraum = m_labels.value(QStringLiteral("Zeitraum"))->text();
+    s.anzahl = m_labels.value(QStringLiteral("AnzdFzge"))->text();
+    s.vd = m_labels.value(QStringLiteral("Vd"))->text();
+    s.vx = m_labels.value(QStringLiteral("V85"))->text();
+    s.vmax = m_labels.value(QStringLiteral("Vmax"))->text();
+    if (const QWidget *haupt = parentWidget()) {
+        if (const auto *d = haupt->findChild<QLabel *>(QStringLiteral("Dateiname")))
+            s.dateiname = d->text();
+    }
+    s.texte = m_texte;
+    return s;
+}
+
+void Diagrammfenster::DiagrammDrucken()
+{
+    QPrinter drucker(QPrinter::HighResolution);
+    if (!letzterDrucker().isEmpty())
+        drucker.setPrinterName(letzterDrucker());
+    if (!m_interaktion.drucken(this, drucker))
+        return;
+    if (drucker.outputFormat() == QPrinter::NativeFormat)
+        letzterDrucker() = drucker.printerName();
+    // One landscape page, whatever the dialog chose.
+    drucker.setPageOrientation(QPageLayout::Landscape);
+    seiteZeichnen(drucker, druckseite());
+}
+
+}  // namespace tvd

@@ -1,0 +1,112 @@
+#pragma once
+
+#include "chart_control.h"
+#include "diagramm_seite.h"
+#include "diagramm_texte.h"
+#include "wmf_logo.h"
+
+#include <QHash>
+#include <QIcon>
+#include <QMainWindow>
+#include <optional>
+
+class QGroupBox;
+class QLabel;
+class QTextEdit;
+class QToolBar;
+
+namespace tvd {
+
+class ChartWidget;
+class Interaktion;
+
+// The icon store of a diagram window's toolbar, looked up by key.
+class Bildliste : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+    void hinzufuegen(const QString &schluessel, const QIcon &icon) { m_icons.insert(schluessel, icon); }
+    QIcon icon(const QString &schluessel) const { return m_icons.value(schluessel); }
+
+private:
+    QHash<QString, QIcon> m_icons;
+};
+
+// A metafile picture stretched to its frame; empty without a logo.
+class LogoBild : public QWidget {
+    Q_OBJECT
+public:
+    using QWidget::QWidget;
+    void setLogo(std::optional<WmfLogo> logo);
+    const WmfLogo *logo() const { return m_logo ? &*m_logo : nullptr; }
+
+protected:
+    void paintEvent(QPaintEvent *ereignis) override;
+
+private:
+    std::optional<WmfLogo> m_logo;
+};
+
+// One diagram window: banner, header text, chart and statistics box, printed on
+// one landscape page. The six diagrams use the same window and differ only in
+// their number: caption, axis titles, the header's height and the plot view.
+// The builders fill it; the window computes nothing of its own.
+class Diagrammfenster : public QMainWindow {
+    Q_OBJECT
+
+public:
+    // nummer 1 … 6. Loading applies the texts with the unit and percentage given.
+    // The logo comes from logoPfad (by default "logo.wmf" in the program folder).
+    Diagrammfenster(int nummer, Interaktion &interaktion, const QString &einheit, int prozent,
+                    QWidget *eltern = nullptr, const QString &logoPfad = QString());
+
+    int nummer() const { return m_nummer; }
+
+    // What the builders write before showing the window.
+    void setKopf(const QString &text);
+    void setZeitraum(const QString &text);
+    void setStatistik(const QString &anzahl, const QString &vd, const QString &vx, const QString &vmax);
+    ChartControl &chart();
+    // Repaints after the builder changed the chart.
+    void chartAktualisieren();
+
+    void Sprache_Diagramm();
+    void Sprache_Statistik();
+
+    // Asks for a printer through the seam and prints the page; cancelling prints nothing.
+    void DiagrammDrucken();
+    // The page as the controls hold it now; the footer is the main window's file name.
+    Druckseite druckseite() const;
+
+    const DiagrammfensterTexte &texte() const { return m_texte; }
+    static QString standardLogoPfad();
+
+protected:
+    bool eventFilter(QObject *objekt, QEvent *ereignis) override;
+
+private:
+    void aufbauen();
+    void anordnen();
+    void werkzeugGeklickt(QAction *aktion);
+
+    int m_nummer;
+    Interaktion &m_interaktion;
+    QString m_einheit;
+    int m_prozent;
+    QString m_logoPfad;
+    DiagrammfensterTexte m_texte;
+
+    QWidget *m_flaeche = nullptr;
+    QToolBar *m_toolbar = nullptr;
+    QAction *m_druckAktion = nullptr;
+    Bildliste *m_icons = nullptr;
+    LogoBild *m_logo = nullptr;
+    QTextEdit *m_text1 = nullptr;
+    ChartWidget *m_chart = nullptr;
+    QGroupBox *m_statistik = nullptr;
+    QLabel *m_picture1 = nullptr;
+    LogoBild *m_slogo = nullptr;
+    QHash<QString, QLabel *> m_labels;
+};
+
+}  // namespace tvd
