@@ -1,6 +1,11 @@
 #include "startfenster.h"
 
 #include "datensatz_export.h"
+#include "diagramm1.h"
+#include "diagramm2.h"
+#include "diagramm_texte.h"
+#include "diagramm_uebertragen.h"
+#include "diagrammfenster.h"
 #include "entpacken.h"
 #include "export_form.h"
 #include "allgemein.h"
@@ -493,13 +498,15 @@ QWidget *Startfenster::diagrammeAufbauen()
         }
         auto *k = new QPushButton(g);
         k->setObjectName(QString::fromUtf8(p.knopf));
-        // The diagrams come with their own windows; until then the buttons stay inert.
-        k->setEnabled(false);
+        // Diagrams 3 to 6 are not built yet; their buttons stay inert.
+        k->setEnabled(i < 2);
         m_dButton[i] = k;
         v->setRowStretch(3, 1);
         v->addWidget(k, 4, 0, 1, 3);
         l->addWidget(g, 1);
     }
+    connect(m_dButton[0], &QPushButton::clicked, this, &Startfenster::d1Click);
+    connect(m_dButton[1], &QPushButton::clicked, this, &Startfenster::d2Click);
     m_schritte[0]->setText(QStringLiteral("01:00"));
     m_schritte[1]->setText(QStringLiteral("5"));
     m_schritte[2]->setText(QStringLiteral("01:00"));
@@ -977,6 +984,87 @@ void Startfenster::diagrammdatenZeigen(const QString &kopf, std::vector<QStringL
     m_ergebnis->zeigen(kopf, std::move(zeilen));
     m_grid2->resizeColumnsToContents();
     m_rasterStapel->setCurrentWidget(m_grid2);
+}
+
+// ---------------------------------------------------------------- diagrams
+
+Diagrammfenster *Startfenster::diagrammfenster(int n) const
+{
+    return n >= 1 && n <= 6 ? m_diagramme[n - 1].data() : nullptr;
+}
+
+void Startfenster::d1Click()
+{
+    if (m_tabelle.istLeer())
+        return;
+    Diagramm1Eingabe e;
+    e.intervall = m_schritte[0]->text();
+    e.dreiD = m_d3d[0]->isChecked();
+    e.prozent = m_x;
+    e.texte = Diagramm1Texte::anwenden(m_einst.einheit);
+    e.regional = m_regional;
+    if (!intervallLesen(e.intervall)) {
+        m_interaktion.meldung(this, m_texte.intervallUngueltig, QString(), Interaktion::Symbol::Warnung);
+        m_schritte[0]->setFocus();
+        m_schritte[0]->selectAll();
+        return;
+    }
+    langeArbeitBeginnen(m_texte.diagrammFortschritt);
+    Diagramm1Ergebnis r = diagramm1Erstellen(m_tabelle, e, [this](int p) { fortschritt(p); });
+    beepen(r.beeps);
+    if (r.gebaut) {
+        diagrammdatenZeigen(r.tabelle.kopf, std::move(r.tabelle.zeilen));
+        diagrammZeigen(1, r.diagramm);
+    }
+    langeArbeitBeenden();
+}
+
+void Startfenster::d2Click()
+{
+    if (m_tabelle.istLeer())
+        return;
+    Diagramm2Eingabe e;
+    e.klassenbreite = m_schritte[1]->text();
+    e.dreiD = m_d3d[1]->isChecked();
+    e.texte = Diagramm2Texte::anwenden(m_einst.einheit);
+    e.regional = m_regional;
+    if (!klassenbreiteLesen(e.klassenbreite, m_regional)) {
+        m_interaktion.meldung(this, m_texte.klassenbreiteUngueltig, QString(), Interaktion::Symbol::Warnung);
+        m_schritte[1]->setFocus();
+        m_schritte[1]->selectAll();
+        return;
+    }
+    langeArbeitBeginnen(m_texte.diagrammFortschritt);
+    Diagramm2Ergebnis r = diagramm2Erstellen(m_tabelle, e, [this](int p) { fortschritt(p); });
+    beepen(r.beeps);
+    if (r.gebaut) {
+        diagrammdatenZeigen(r.tabelle.kopf, std::move(r.tabelle.zeilen));
+        diagrammZeigen(2, r.diagramm);
+    }
+    langeArbeitBeenden();
+}
+
+void Startfenster::diagrammZeigen(int n, const Diagrammbeschreibung &d)
+{
+    QPointer<Diagrammfenster> &f = m_diagramme[static_cast<size_t>(n - 1)];
+    const bool neu = f.isNull();
+    if (neu)
+        f = new Diagrammfenster(n, m_interaktion, m_einst.einheit, m_x, this);
+    f->setZeitraum(diagrammZeitraum(m_regional, m_startdatum->date(), m_startzeit->currentText(),
+                                    m_enddatum->date(), m_endzeit->currentText()));
+    f->setStatistik(m_anzahl->text(), m_vd->text(), m_v85->text(), m_vmaxLabel->text());
+    f->setKopf(m_text1->text());
+    ChartControl &c = f->chart();
+    c.setLocale(m_regional.locale());
+    diagrammUebertragen(c, d);
+    f->chartAktualisieren();
+    if (neu) {
+        f->showMaximized();
+    } else {
+        f->show();
+        f->raise();
+        f->activateWindow();
+    }
 }
 
 void Startfenster::vProzentGeaendert(const QString &text)

@@ -7,6 +7,7 @@
 #include "texte.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <array>
 #include <functional>
 #include <optional>
@@ -30,6 +31,8 @@ class DatensatzModell;
 class ErgebnisModell;
 class Interaktion;
 class Raster;
+class Diagrammfenster;
+struct Diagrammbeschreibung;
 
 // The main window: record grid, period, statistics, filter, legend, the text
 // for the diagrams and the six diagram panels, with the menus and the toolbar.
@@ -66,6 +69,9 @@ public:
     void filternClick();
     void neuLadenClick();
     void diagrammdatenLoeschen();
+    // Erstellen in the panels of Diagrams 1 and 2.
+    void d1Click();
+    void d2Click();
     void beenden();
     void optionenZeigen();
     void infoZeigen();
@@ -83,6 +89,8 @@ public:
 
     const Datentabelle &tabelle() const { return m_tabelle; }
     const StartfensterTexte &texte() const { return m_texte; }
+    // The open window of diagram n (1 … 6), or nullptr.
+    Diagrammfenster *diagrammfenster(int n) const;
     int16_t prozentX() const { return m_x; }
 
 signals:
@@ -121,6 +129,9 @@ private:
     void fortschritt(int prozent);
     void beepen(int anzahl);
     FilterWerte filterwerteLesen() const;
+    // Fills diagram window n (opened when needed) with the period, the
+    // statistics and the header text of this window and the builder's chart, and shows it.
+    void diagrammZeigen(int n, const Diagrammbeschreibung &d);
     // Writes through the safe writer; a failure is reported to the user.
     bool exportSchreiben(const QString &pfad, const std::function<bool(QIODevice &)> &schreiber);
 
@@ -189,6 +200,7 @@ private:
     std::array<QLineEdit *, 4> m_schritte{};
     std::array<QCheckBox *, 5> m_d3d{};
     std::array<QPushButton *, 6> m_dButton{};
+    std::array<QPointer<Diagrammfenster>, 6> m_diagramme{};
 };
 
 }  // namespace tvd

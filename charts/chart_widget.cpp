@@ -12,7 +12,9 @@ ChartWidget::ChartWidget(QWidget *parent) : QWidget(parent)
 void ChartWidget::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    m_chart.zeichnen(p, QRectF(rect()));
+    QRectF ziel(rect());
+    ziel.setHeight(ziel.height() * (1 - m_freiUnten));
+    m_chart.zeichnen(p, ziel);
 }
 
 }  // namespace tvd

@@ -72,8 +72,17 @@ void seiteZeichnen(QPainter &p, QPaintDevice &geraet, const Druckseite &seite)
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
 
-    if (seite.chart)
-        seite.chart->zeichnen(p, QRectF(0.05 * W, 0.21 * H, 0.9 * W, 0.6 * H));
+    if (seite.chart) {
+        // Drawn at the size of a small window and scaled up, so its texts read
+        // on paper about as large as the box text.
+        const QRectF ziel(0.05 * W, 0.21 * H, 0.9 * W, 0.6 * H * (1 - kChartFreiUnten));
+        const double skala = ziel.height() / 300.0;
+        p.save();
+        p.translate(ziel.topLeft());
+        p.scale(skala, skala);
+        seite.chart->zeichnen(p, QRectF(0, 0, ziel.width() / skala, ziel.height() / skala));
+        p.restore();
+    }
     if (seite.banner)
         seite.banner->zeichnen(p, QRectF(0.05 * W, 0.05 * H, 0.9 * W, 0.09 * W), Qt::IgnoreAspectRatio);
 

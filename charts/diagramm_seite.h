@@ -29,6 +29,11 @@ struct Druckseite {
     DiagrammfensterTexte texte;
 };
 
+// The statistics box starts at 0.77 of the height, inside the chart's frame
+// (0.21 + 0.6); the chart leaves that band and a small gap blank, so no axis
+// label disappears under the box.
+inline constexpr double kChartFreiUnten = (0.21 + 0.6 - 0.77 + 0.01) / 0.6;
+
 // Paints the diagram's page on one sheet of geraet. W and H are the device's
 // printable width and height; text sizes follow the height in millimetres
 // (size(k) = H / 200 × k points), so a taller sheet gets larger text.

@@ -135,7 +135,8 @@ void Diagrammfenster::aufbauen()
     m_text1->setAcceptRichText(false);
     m_text1->setFrameShape(QFrame::NoFrame);
     m_text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_text1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_text1->document()->setDocumentMargin(1);
     m_text1->viewport()->setBackgroundRole(QPalette::Window);
     QFont kopfschrift(QStringLiteral("MS Sans Serif"));
     kopfschrift.setStyleHint(QFont::SansSerif);
@@ -147,6 +148,9 @@ void Diagrammfenster::aufbauen()
 
     m_chart = new ChartWidget(m_flaeche);
     m_chart->setObjectName(QStringLiteral("MSChart1"));
+    m_chart->setFreiUnten(kChartFreiUnten);
+    m_chart->setFocusPolicy(Qt::StrongFocus);
+    setFocusProxy(m_chart);
 
     m_picture1 = new QLabel(m_flaeche);
     m_picture1->setObjectName(QStringLiteral("Picture1"));

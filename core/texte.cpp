@@ -33,6 +33,10 @@ StartfensterTexte StartfensterTexte::anwenden(const QString &einheit)
     t.d6TitelNachX = QCoreApplication::translate("Startfenster", ", Vmax, Anzahl der Messwerte vs. Wochentag");
     t.legendeNachX = QCoreApplication::translate("Startfenster", "% der Fahrzeuge fahren langsamer");
     t.exportFortschritt = QCoreApplication::translate("Startfenster", "Daten werden exportiert");
+    t.diagrammFortschritt = QCoreApplication::translate("Startfenster", "Diagramm wird erstellt");
+    t.intervallUngueltig = QCoreApplication::translate(
+        "Startfenster", "Das Intervall muss eine Uhrzeit von 00:01 bis 23:59 sein (h:mm).");
+    t.klassenbreiteUngueltig = QCoreApplication::translate("Startfenster", "Das Intervall muss eine positive Zahl ab 0,01 sein.");
     t.ueberschreibenVor = QCoreApplication::translate("Startfenster", "Soll die bereits existierende Datei ");
     t.ueberschreibenNach = QCoreApplication::translate("Startfenster", " ersetzt werden?");
     t.exportFilter = QCoreApplication::translate("Startfenster", "Textdateien (*.txt)|*.txt|Alle Dateien (*.*)|*.*");

@@ -37,6 +37,9 @@ struct StartfensterTexte {
     QString d6TitelNachX;
     QString legendeNachX;
     QString exportFortschritt;
+    QString diagrammFortschritt;
+    QString intervallUngueltig;      // Diagram 1 and the other time-of-day diagrams
+    QString klassenbreiteUngueltig;  // Diagram 2
     QString ueberschreibenVor;
     QString ueberschreibenNach;
     QString exportFilter;

@@ -1,6 +1,7 @@
 // Renders the program's windows to PNG files without a display, in a chosen
 // language and with a data file loaded, so that anyone can look at them:
 //   tvd-screenshot OUT_DIR [--file FILE] [--language CODE] [--unit km/h|mph] [--locale NAME]
+#include "diagrammfenster.h"
 #include "einstellungen.h"
 #include "export_form.h"
 #include "frm_about.h"
@@ -13,6 +14,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <cstdio>
 
@@ -69,6 +71,29 @@ int main(int argc, char *argv[])
     const auto meldungen = interaktion.aufrufeDerArt(tvd::SkriptInteraktion::Art::Meldung);
     for (const auto &m : meldungen)
         std::printf("message box \"%s\":\n%s\n", qPrintable(m.titel), qPrintable(m.text));
+
+    // Both diagrams, their windows, the data grid beside them and their printed pages.
+    if (p.isSet(QStringLiteral("file"))) {
+        for (int n = 1; n <= 2; ++n) {
+            fenster.findChild<QPushButton *>(QStringLiteral("D%1Button").arg(n))->click();
+            tvd::Diagrammfenster *d = fenster.diagrammfenster(n);
+            if (!d) {
+                std::fprintf(stderr, "diagram %d was not built\n", n);
+                ok = false;
+                continue;
+            }
+            d->showNormal();
+            d->resize(1400, 1000);
+            ok = speichern(*d, aus + QStringLiteral("/Diagramm%1.png").arg(n)) && ok;
+            const QString pdf = aus + QStringLiteral("/Diagramm%1.pdf").arg(n);
+            interaktion.druckeNach(pdf);
+            d->DiagrammDrucken();
+            const bool gedruckt = QFileInfo::exists(pdf);
+            std::fprintf(gedruckt ? stdout : stderr, "%s %s\n", gedruckt ? "wrote" : "cannot write", qPrintable(pdf));
+            ok = gedruckt && ok;
+        }
+        ok = speichern(fenster, aus + QStringLiteral("/startfenster_Grid2.png")) && ok;
+    }
 
     tvd::Export_Form export_(fenster, interaktion);
     export_.Sprache_Export(e.einheit);
