@@ -1,5 +1,7 @@
 // The main window and the start-up, driven as a user would, without a display
 // and with every dialog answered by the scripted seam.
+#include "chart_control.h"
+#include "diagrammfenster.h"
 #include "einstellungen.h"
 #include "export_form.h"
 #include "kalender.h"
@@ -13,6 +15,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDateEdit>
@@ -25,6 +28,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextEdit>
 #include <memory>
 
 using namespace tvd;
@@ -650,6 +654,157 @@ private slots:
     }
 };
 
+// Erstellen of Diagrams 1 and 2: the data grid, the window and its contents.
+class DiagrammTest : public FensterFixture
+{
+    Q_OBJECT
+
+private:
+    template <typename T>
+    T *kind(const char *name) const
+    {
+        T *w = m_fenster->findChild<T *>(QString::fromUtf8(name));
+        if (!w)
+            qFatal("no control %s", name);
+        return w;
+    }
+    QAbstractItemModel *grid2() const { return kind<Raster>("Grid2")->model(); }
+    QStringList zeile(int r) const
+    {
+        QStringList z;
+        for (int c = 0; c < grid2()->columnCount(); ++c)
+            z << grid2()->index(r, c).data().toString();
+        return z;
+    }
+    static QString label(const Diagrammfenster *f, const char *name)
+    {
+        return f->findChild<QLabel *>(QString::fromUtf8(name))->text();
+    }
+    void laden()
+    {
+        m_skript->waehleDatei(datei(QStringLiteral("vier.TVD"), vierFahrzeuge()));
+        m_fenster->oeffnen();
+        m_skript->vergessen();
+    }
+
+private slots:
+    void init() { fensterAnlegen(); }
+    void cleanup() { m_fenster.reset(); }
+
+    void diagramm1FuelltGrid2UndFenster()
+    {
+        laden();
+        kind<QLineEdit>("Text1")->setText(QStringLiteral("Hauptstraße, Richtung Süd"));
+        kind<QPushButton>("D1Button")->click();
+
+        QVERIFY(kind<Raster>("Grid2")->isVisibleTo(m_fenster.get()));
+        QVERIFY(!kind<Raster>("Grid1")->isVisibleTo(m_fenster.get()));
+        QCOMPARE(grid2()->rowCount(), 24);
+        QCOMPARE(grid2()->headerData(1, Qt::Horizontal).toString().trimmed(), QStringLiteral("Vmax"));
+        // Four records at 08:20 … 08:23 with 50, 60, 70 and 80: V85 is the second largest.
+        QCOMPARE(zeile(8), (QStringList{"08:00", "80", "70", "65"}));
+        QCOMPARE(zeile(9), (QStringList{"09:00", "0", "0", "0"}));
+        QVERIFY(!kind<QProgressBar>("ProgressBar1")->isVisibleTo(m_fenster.get()));
+        QCOMPARE(m_skript->beeps(), 0);
+
+        Diagrammfenster *f = m_fenster->diagrammfenster(1);
+        QVERIFY(f && f->isVisible());
+        QCOMPARE(f->objectName(), QStringLiteral("Diagramm1"));
+        QCOMPARE(f->windowTitle(), QStringLiteral("Diagramm Vd, V85, Vmax vs. Uhrzeit"));
+        QVERIFY(!f->isModal());
+        QCOMPARE(label(f, "Zeitraum"),
+                 QStringLiteral("Montag, 19. November 2007, 08:20 Uhr bis Montag, 19. November 2007, 08:23 Uhr"));
+        QCOMPARE((QStringList{label(f, "AnzdFzge"), label(f, "Vd"), label(f, "V85"), label(f, "Vmax")}),
+                 (QStringList{"4", "65,0", "70", "80"}));
+        QCOMPARE(f->findChild<QTextEdit *>(QStringLiteral("Text1"))->toPlainText(),
+                 QStringLiteral("Hauptstraße, Richtung Süd"));
+        const ChartControl &c = f->chart();
+        QCOMPARE(c.chartTyp(), ChartTyp::Linie2D);
+        QCOMPARE(c.spalten(), 3);
+        QCOMPARE(c.zeilen(), 24);
+        QCOMPARE(c.spaltenbeschriftung(1), QStringLiteral("V85  "));
+        QCOMPARE(c.punkt(8, 0), std::optional<double>(80));
+        QVERIFY(!c.punkt(9, 0));  // no records: a gap
+
+        // A second build with 3D reuses the open window.
+        kind<QCheckBox>("D13D")->setChecked(true);
+        kind<QPushButton>("D1Button")->click();
+        QCOMPARE(m_fenster->diagrammfenster(1), f);
+        QCOMPARE(f->chart().chartTyp(), ChartTyp::Linie3D);
+    }
+
+    void diagramm2ZaehltKlassen()
+    {
+        laden();
+        kind<QLineEdit>("d2schritte")->setText(QStringLiteral("2,5"));
+        kind<QCheckBox>("D23D")->setChecked(true);
+        kind<QPushButton>("D2Button")->click();
+
+        QCOMPARE(grid2()->rowCount(), 32);  // up to the class of 80
+        QCOMPARE(zeile(19), (QStringList{"<=50", "1"}));
+        QCOMPARE(zeile(20), (QStringList{"<=52,5", "0"}));
+        Diagrammfenster *f = m_fenster->diagrammfenster(2);
+        QVERIFY(f && f->isVisible());
+        QCOMPARE(f->windowTitle(), QStringLiteral("Diagramm Anzahl der Messwerte vs. Geschwindigkeit"));
+        QCOMPARE(f->chart().chartTyp(), ChartTyp::Balken3D);
+        QCOMPARE(f->chart().zeilen(), 32);
+        QCOMPARE(f->chart().linienbreite(0), 40);
+        QCOMPARE(f->chart().achsentitel(Achse::X).text, QStringLiteral("Geschwindigkeit (km/h)"));
+        QVERIFY(!m_fenster->diagrammfenster(1));
+    }
+
+    void ungueltigeEingabeWirdGemeldet_data()
+    {
+        QTest::addColumn<QString>("knopf");
+        QTest::addColumn<QString>("feld");
+        QTest::addColumn<QString>("wert");
+        QTest::addColumn<QString>("meldung");
+        const QString zeit = QStringLiteral("Das Intervall muss eine Uhrzeit von 00:01 bis 23:59 sein (h:mm).");
+        QTest::newRow("00:00") << "D1Button" << "d1schritte" << "00:00" << zeit;
+        QTest::newRow("kein Text") << "D1Button" << "d1schritte" << "eine Stunde" << zeit;
+        QTest::newRow("Breite 0") << "D2Button" << "d2schritte" << "0" << "Das Intervall muss eine positive Zahl ab 0,01 sein.";
+        QTest::newRow("Breite Text") << "D2Button" << "d2schritte" << "fünf" << "Das Intervall muss eine positive Zahl ab 0,01 sein.";
+    }
+
+    void ungueltigeEingabeWirdGemeldet()
+    {
+        QFETCH(QString, knopf);
+        QFETCH(QString, feld);
+        QFETCH(QString, wert);
+        QFETCH(QString, meldung);
+        laden();
+        kind<QLineEdit>(feld.toUtf8().constData())->setText(wert);
+        kind<QPushButton>(knopf.toUtf8().constData())->click();
+        const auto m = m_skript->aufrufeDerArt(Art::Meldung);
+        QCOMPARE(m.size(), 1);
+        QCOMPARE(m[0].text, meldung);
+        QVERIFY(!m_fenster->diagrammfenster(1) && !m_fenster->diagrammfenster(2));
+        QVERIFY(kind<Raster>("Grid1")->isVisibleTo(m_fenster.get()));
+    }
+
+    void ohneDatensaetzeGeschiehtNichts()
+    {
+        kind<QLineEdit>("d1schritte")->setText(QStringLiteral("00:00"));
+        kind<QPushButton>("D1Button")->click();
+        kind<QPushButton>("D2Button")->click();
+        QVERIFY(m_skript->aufrufe().isEmpty());
+        QVERIFY(!m_fenster->diagrammfenster(1) && !m_fenster->diagrammfenster(2));
+    }
+
+    void hauptfensterSchliesstDieDiagramme()
+    {
+        laden();
+        kind<QPushButton>("D1Button")->click();
+        kind<QPushButton>("D2Button")->click();
+        QPointer<Diagrammfenster> d1 = m_fenster->diagrammfenster(1);
+        QPointer<Diagrammfenster> d2 = m_fenster->diagrammfenster(2);
+        QVERIFY(d1 && d2);
+        m_fenster->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!d1 && !d2);
+    }
+};
+
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
@@ -664,6 +819,10 @@ int main(int argc, char **argv)
     }
     {
         ExportTest t;
+        fehler += QTest::qExec(&t, argc, argv);
+    }
+    {
+        DiagrammTest t;
         fehler += QTest::qExec(&t, argc, argv);
     }
     return fehler;
