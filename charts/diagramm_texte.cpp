@@ -11,7 +11,7 @@ namespace {
 
 QString tr(const char *text)
 {
-    return QCoreApplication::translate("tvd::Diagrammfenster", text);
+    return QCoreApplication::translate("tvd::DiagrammfensterTexte", text);
 }
 
 }  // namespace

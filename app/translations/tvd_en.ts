@@ -189,6 +189,18 @@
         <source>Anzahl der Messwerte</source>
         <translation>Number of records</translation>
     </message>
+    <message>
+        <source>Diagramm wird erstellt</source>
+        <translation>Creating diagram</translation>
+    </message>
+    <message>
+        <source> Uhr bis </source>
+        <translation> o&apos;clock to </translation>
+    </message>
+    <message>
+        <source> Uhr</source>
+        <translation> o&apos;clock</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>
@@ -282,6 +294,113 @@
     <message>
         <source>Die Messwerte dienen ausschließlich der Verkehrsstatistik, nicht der Verkehrsüberwachung.</source>
         <translation>The measurements serve traffic statistics only, not traffic enforcement.</translation>
+    </message>
+</context>
+<context>
+    <name>tvd::DiagrammfensterTexte</name>
+    <message>
+        <source>Geschwindigkeit (%1)</source>
+        <translation>Speed (%1)</translation>
+    </message>
+    <message>
+        <source>Diagramm Vd, V%1, Vmax vs. Uhrzeit</source>
+        <translation>Diagram Va, V%1, Vmax vs. Time</translation>
+    </message>
+    <message>
+        <source>Uhrzeit</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Diagramm Anzahl der Messwerte vs. Geschwindigkeit</source>
+        <translation>Diagram Number of records vs. Speed</translation>
+    </message>
+    <message>
+        <source>Anzahl der Messwerte</source>
+        <translation>Number of records</translation>
+    </message>
+    <message>
+        <source>Diagramm gemittelte Anzahl an Messwerten vs. Uhrzeit</source>
+        <translation>Diagram Average number of records vs. Time</translation>
+    </message>
+    <message>
+        <source>Anzahl der Messwerten</source>
+        <translation>Number of records</translation>
+    </message>
+    <message>
+        <source>Diagramm Anzahl der Messwerte vs. Messzeitraum</source>
+        <translation>Diagram Number of records vs. Period of time</translation>
+    </message>
+    <message>
+        <source>Datum, Uhrzeit</source>
+        <translation>Date, Time</translation>
+    </message>
+    <message>
+        <source>Diagramm Geschwindigkeit vs. prozentueller Anteil an Messwerten</source>
+        <translation>Diagram Speed vs. No. of records percentile</translation>
+    </message>
+    <message>
+        <source>Vx (%) Hinweis: x % der Fahrzeuge, fahren langsamer oder maximal y %1</source>
+        <translation>Vx (%) Comment: x % of vehicles are driving at or below y %1</translation>
+    </message>
+    <message>
+        <source>Diagramm Vd, V%1, Vmax, Anzahl der Messwerte vs. Wochentag</source>
+        <translation>Diagram Va, V%1, Vmax, Number of records vs. Weekday</translation>
+    </message>
+    <message>
+        <source>Drucken</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Statistik</source>
+        <translation>Statistics</translation>
+    </message>
+    <message>
+        <source>Zeitraum:</source>
+        <translation>Period:</translation>
+    </message>
+    <message>
+        <source>Anzahl der Messwerte .............................................</source>
+        <translation>Number of records ...........................................</translation>
+    </message>
+    <message>
+        <source>Durchschnittsgeschwindigkeit ..................................</source>
+        <translation>Average speed ................................................</translation>
+    </message>
+    <message>
+        <source>%1% der Fahrzeuge fahren langsamer oder maximal ...</source>
+        <translation>%1% of the vehicles are driving slower or up to ...</translation>
+    </message>
+    <message>
+        <source>Maximalgeschwindigkeit ..........................................</source>
+        <translation>Maximum speed .............................................</translation>
+    </message>
+    <message>
+        <source>Vd</source>
+        <translation>Va</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>Vmax</source>
+        <translation>Vmax</translation>
+    </message>
+    <message>
+        <source>Zeitraum: </source>
+        <translation>Period: </translation>
+    </message>
+    <message>
+        <source>Anzahl der Messwerte </source>
+        <translation>Number of records </translation>
+    </message>
+    <message>
+        <source>Durchschnittsgeschwindigkeit </source>
+        <translation>Average speed </translation>
+    </message>
+    <message>
+        <source>Maximalgeschwindigkeit </source>
+        <translation>Maximum speed </translation>
     </message>
 </context>
 <context>
