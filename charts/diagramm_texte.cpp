@@ -7,70 +7,61 @@
 
 namespace tvd {
 
-namespace {
-
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("tvd::DiagrammfensterTexte", text);
-}
-
-}  // namespace
-
 DiagrammfensterTexte DiagrammfensterTexte::anwenden(int nummer, const QString &einheit, int prozent)
 {
     DiagrammfensterTexte t;
     const QString x = QString::number(prozent);
-    const QString geschwindigkeit = tr("Geschwindigkeit (%1)").arg(einheit);
+    const QString geschwindigkeit = QCoreApplication::translate("tvd::DiagrammfensterTexte", "Geschwindigkeit (%1)").arg(einheit);
     switch (nummer) {
     case 1:
-        t.titel = tr("Diagramm Vd, V%1, Vmax vs. Uhrzeit").arg(x);
-        t.erstesAchsen = tr("Uhrzeit");
+        t.titel = QCoreApplication::translate("tvd::DiagrammfensterTexte", "Diagramm Vd, V%1, Vmax vs. Uhrzeit").arg(x);
+        t.erstesAchsen = QCoreApplication::translate("tvd::DiagrammfensterTexte", "Uhrzeit");
         t.zweitesAchsen = geschwindigkeit;
         break;
     case 2:
-        t.titel = tr("Diagramm Anzahl der Messwerte vs. Geschwindigkeit");
+        t.titel = QCoreApplication::translate("tvd::DiagrammfensterTexte", "Diagramm Anzahl der Messwerte vs. Geschwindigkeit");
         t.erstesAchsen = geschwindigkeit;
-        t.zweitesAchsen = tr("Anzahl der Messwerte");
+        t.zweitesAchsen = QCoreApplication::translate("tvd::DiagrammfensterTexte", "Anzahl der Messwerte");
         break;
     case 3:
-        t.titel = tr("Diagramm gemittelte Anzahl an Messwerten vs. Uhrzeit");
-        t.erstesAchsen = tr("Uhrzeit");
-        t.zweitesAchsen = tr("Anzahl der Messwerten");
+        t.titel = QCoreApplication::translate("tvd::DiagrammfensterTexte", "Diagramm gemittelte Anzahl an Messwerten vs. Uhrzeit");
+        t.erstesAchsen = QCoreApplication::translate("tvd::DiagrammfensterTexte", "Uhrzeit");
+        t.zweitesAchsen = QCoreApplication::translate("tvd::DiagrammfensterTexte", "Anzahl der Messwerten");
         break;
     case 4:
-        t.titel = tr("Diagramm Anzahl der Messwerte vs. Messzeitraum");
-        t.erstesAchsen = tr("Datum, Uhrzeit");
-        t.zweitesAchsen = tr("Anzahl der Messwerte");
+        t.titel = QCoreApplication::translate("tvd::DiagrammfensterTexte", "Diagramm Anzahl der Messwerte vs. Messzeitraum");
+        t.erstesAchsen = QCoreApplication::translate("tvd::DiagrammfensterTexte", "Datum, Uhrzeit");
+        t.zweitesAchsen = QCoreApplication::translate("tvd::DiagrammfensterTexte", "Anzahl der Messwerte");
         break;
     case 5:
-        t.titel = tr("Diagramm Geschwindigkeit vs. prozentueller Anteil an Messwerten");
-        t.erstesAchsen = tr("Vx (%) Hinweis: x % der Fahrzeuge, fahren langsamer oder maximal y %1").arg(einheit);
+        t.titel = QCoreApplication::translate("tvd::DiagrammfensterTexte", "Diagramm Geschwindigkeit vs. prozentueller Anteil an Messwerten");
+        t.erstesAchsen = QCoreApplication::translate("tvd::DiagrammfensterTexte", "Vx (%) Hinweis: x % der Fahrzeuge, fahren langsamer oder maximal y %1").arg(einheit);
         t.zweitesAchsen = geschwindigkeit;
         break;
     default:
-        t.titel = tr("Diagramm Vd, V%1, Vmax, Anzahl der Messwerte vs. Wochentag").arg(x);
-        t.erstesAchsen = tr("Anzahl der Messwerte");
+        t.titel = QCoreApplication::translate("tvd::DiagrammfensterTexte", "Diagramm Vd, V%1, Vmax, Anzahl der Messwerte vs. Wochentag").arg(x);
+        t.erstesAchsen = QCoreApplication::translate("tvd::DiagrammfensterTexte", "Anzahl der Messwerte");
         t.zweitesAchsen = geschwindigkeit;
         break;
     }
-    t.druckenTipp = tr("Drucken");
-    t.statistikRahmen = tr("Statistik");
-    t.zeitraumLabel = tr("Zeitraum:");
-    t.anzahlLabel = tr("Anzahl der Messwerte .............................................");
-    t.mittelLabel = tr("Durchschnittsgeschwindigkeit ..................................");
-    t.perzentilLabel = tr("%1% der Fahrzeuge fahren langsamer oder maximal ...").arg(x);
-    t.maximumLabel = tr("Maximalgeschwindigkeit ..........................................");
-    t.symbolMittel = tr("Vd");
-    t.symbolPerzentil = tr("V") + x;
-    t.symbolMaximum = tr("Vmax");
+    t.druckenTipp = QCoreApplication::translate("tvd::DiagrammfensterTexte", "Drucken");
+    t.statistikRahmen = QCoreApplication::translate("tvd::DiagrammfensterTexte", "Statistik");
+    t.zeitraumLabel = QCoreApplication::translate("tvd::DiagrammfensterTexte", "Zeitraum:");
+    t.anzahlLabel = QCoreApplication::translate("tvd::DiagrammfensterTexte", "Anzahl der Messwerte .............................................");
+    t.mittelLabel = QCoreApplication::translate("tvd::DiagrammfensterTexte", "Durchschnittsgeschwindigkeit ..................................");
+    t.perzentilLabel = QCoreApplication::translate("tvd::DiagrammfensterTexte", "%1% der Fahrzeuge fahren langsamer oder maximal ...").arg(x);
+    t.maximumLabel = QCoreApplication::translate("tvd::DiagrammfensterTexte", "Maximalgeschwindigkeit ..........................................");
+    t.symbolMittel = QCoreApplication::translate("tvd::DiagrammfensterTexte", "Vd");
+    t.symbolPerzentil = QCoreApplication::translate("tvd::DiagrammfensterTexte", "V") + x;
+    t.symbolMaximum = QCoreApplication::translate("tvd::DiagrammfensterTexte", "Vmax");
     t.einheit = einheit;
 
-    t.druckTitel = tr("Statistik");
-    t.druckZeitraum = tr("Zeitraum: ");
-    t.druckAnzahl = tr("Anzahl der Messwerte ");
-    t.druckMittel = tr("Durchschnittsgeschwindigkeit ");
+    t.druckTitel = QCoreApplication::translate("tvd::DiagrammfensterTexte", "Statistik");
+    t.druckZeitraum = QCoreApplication::translate("tvd::DiagrammfensterTexte", "Zeitraum: ");
+    t.druckAnzahl = QCoreApplication::translate("tvd::DiagrammfensterTexte", "Anzahl der Messwerte ");
+    t.druckMittel = QCoreApplication::translate("tvd::DiagrammfensterTexte", "Durchschnittsgeschwindigkeit ");
     t.druckPerzentil = t.perzentilLabel;
-    t.druckMaximum = tr("Maximalgeschwindigkeit ");
+    t.druckMaximum = QCoreApplication::translate("tvd::DiagrammfensterTexte", "Maximalgeschwindigkeit ");
     return t;
 }
 
