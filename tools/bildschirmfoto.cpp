@@ -1,6 +1,6 @@
 // Renders the program's windows to PNG files without a display, in a chosen
 // language and with a data file loaded, so that anyone can look at them:
-//   tvd-screenshot OUT_DIR [--file FILE] [--language CODE] [--unit km/h|mph] [--locale NAME]
+//   tvd-screenshot OUT_DIR [--file FILE] [--language CODE] [--unit km/h|mph] [--locale NAME] [--3d]
 #include "diagrammfenster.h"
 #include "einstellungen.h"
 #include "export_form.h"
@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QCheckBox>
 #include <QDir>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -42,6 +43,7 @@ int main(int argc, char *argv[])
     p.addOption({QStringLiteral("language"), QStringLiteral("language code"), QStringLiteral("CODE"), QStringLiteral("DE")});
     p.addOption({QStringLiteral("unit"), QStringLiteral("km/h or mph"), QStringLiteral("UNIT"), QStringLiteral("km/h")});
     p.addOption({QStringLiteral("locale"), QStringLiteral("regional settings"), QStringLiteral("NAME"), QStringLiteral("de_DE")});
+    p.addOption({QStringLiteral("3d"), QStringLiteral("diagrams in 3D")});
     p.addHelpOption();
     p.process(app);
     if (p.positionalArguments().size() != 1) {
@@ -75,6 +77,7 @@ int main(int argc, char *argv[])
     // Both diagrams, their windows, the data grid beside them and their printed pages.
     if (p.isSet(QStringLiteral("file"))) {
         for (int n = 1; n <= 2; ++n) {
+            fenster.findChild<QCheckBox *>(QStringLiteral("D") + QString::number(n) + QStringLiteral("3D"))->setChecked(p.isSet(QStringLiteral("3d")));
             fenster.findChild<QPushButton *>(QStringLiteral("D%1Button").arg(n))->click();
             tvd::Diagrammfenster *d = fenster.diagrammfenster(n);
             if (!d) {
