@@ -749,19 +749,32 @@ void ChartControl::zeichnen3D(QPainter &p, const QRectF &ziel) const
                                 -(rand + (ty2h > 0 ? ty2h + 8 * u : 0) + (mitY2 ? breiteste(m_locale, fm, ty2) + 12 * u : rand)),
                                 -(rand + fm.height() * 1.4 + 8 * u + (tx > 0 ? tx + 4 * u : 0)));
 
-    // World box: width 1, height 0.62, one depth slot per series.
+    // World box: height 0.62, one depth slot per series, and as wide (1 to
+    // 2.6) as makes its picture fill a wide frame instead of floating in it.
     const int ns = std::max(1, m_spalten);
-    const double W = 1.0, H = 0.62;
+    const double H = 0.62;
     const int n = std::max(1, m_zeilen);
     const double D = std::min(0.45, ns * std::max(1.3 / n, 0.07));
     const double slot = D / ns;
+    const auto kameraFuer = [&](double breite) {
+        return Kamera({breite / 2, H / 2, D / 2}, m_rotation, m_elevation, std::max(1.2, breite));
+    };
+    const auto huelleFuer = [&](const Kamera &k, double breite) {
+        QPolygonF ecken;
+        for (int i = 0; i < 8; ++i)
+            ecken << k.bild({(i & 1) ? breite : 0, (i & 2) ? H : 0, (i & 4) ? D : 0});
+        return ecken.boundingRect();
+    };
+    double W = 1.0;
+    const double sollVerhaeltnis = frei.width() / std::max(1e-9, frei.height());
+    for (int i = 0; i < 4; ++i) {
+        const QRectF h = huelleFuer(kameraFuer(W), W);
+        const double ist = h.width() / std::max(1e-9, h.height());
+        W = std::clamp(W * sollVerhaeltnis / ist, 1.0, 2.6);
+    }
     const double band = W / n;
-    const Kamera kam({W / 2, H / 2, D / 2}, m_rotation, m_elevation, 1.2);
-
-    QPolygonF ecken;
-    for (int i = 0; i < 8; ++i)
-        ecken << kam.bild({(i & 1) ? W : 0, (i & 2) ? H : 0, (i & 4) ? D : 0});
-    const QRectF huelle = ecken.boundingRect();
+    const Kamera kam = kameraFuer(W);
+    const QRectF huelle = huelleFuer(kam, W);
     const double skala = std::min(frei.width() / std::max(1e-9, huelle.width()),
                                   frei.height() / std::max(1e-9, huelle.height()));
     const QPointF versatz = frei.center() - huelle.center() * skala;
