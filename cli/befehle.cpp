@@ -1,8 +1,14 @@
 #include "befehle.h"
 
+#include "chart_control.h"
+#include "datensatz_export.h"
 #include "datentabelle.h"
 #include "diagramm1.h"
 #include "diagramm2.h"
+#include "diagramm_seite.h"
+#include "diagramm_texte.h"
+#include "diagramm_uebertragen.h"
+#include "diagrammfenster.h"
 #include "entpacken.h"
 #include "filter.h"
 #include "regional.h"
@@ -12,10 +18,16 @@
 #include "tabelle_laden.h"
 #include "texte.h"
 #include "verkehrsgenerator.h"
+#include "wmf_logo.h"
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <QHash>
+#include <QImage>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QSet>
 #include <QSaveFile>
 #include <optional>
@@ -34,9 +46,13 @@ QByteArray cliBenutzung()
         "                                   the statistics panel: count, Vd, Vx, Vmax, Vred, speeding\n"
         "  table FILE [FILTER]              the table as the export of filtered records writes it\n"
         "  diagram N FILE [FILTER] [--interval S] [--percent X] [--3d]\n"
+        "          [--svg OUT | --png OUT | --pdf OUT] [--header TEXT]\n"
         "                                   the data grid of diagram N (1: speeds by time of day,\n"
         "                                   interval h:mm, default 01:00; 2: count by speed class,\n"
-        "                                   class width, default 5), TAB-separated\n"
+        "                                   class width, default 5), TAB-separated; with --svg or\n"
+        "                                   --png also the chart as SVG or as a 1600x1000 PNG, with\n"
+        "                                   --pdf the printed page (landscape A4) whose heading is\n"
+        "                                   --header (default: the main window's template)\n"
         "  report FILE [FILTER] [--percent X] [--allowed A] [--v1 35] [--v2 90] [--sl1 15]\n"
         "                                   the daily speed report by direction over the period\n"
         "                                   (--start-date to --end-date, else the file's first to last day)\n"
@@ -64,6 +80,9 @@ QByteArray lokal(const QString &s)
 {
     return s.toUtf8();
 }
+
+// The chart outputs of "diagram"; one at a time.
+const QStringList kBildoptionen = {QStringLiteral("--svg"), QStringLiteral("--png"), QStringLiteral("--pdf")};
 
 struct Aufruf {
     QString befehl;
@@ -112,6 +131,9 @@ const QHash<QString, bool> &optionenVon(const QString &befehl)
         o.remove(QStringLiteral("--allowed"));
         o.insert(QStringLiteral("--interval"), true);
         o.insert(QStringLiteral("--3d"), false);
+        for (const QString &ausgabe : kBildoptionen)
+            o.insert(ausgabe, true);
+        o.insert(QStringLiteral("--header"), true);
         return o;
     }();
     static const QHash<QString, bool> keine;
@@ -166,6 +188,11 @@ std::optional<QString> zerlegen(const QStringList &args, Aufruf &a)
         return QStringLiteral("diagram needs its number, 1 or 2");
     if (a.datei.isEmpty())
         return QStringLiteral("no file given");
+    qsizetype bilder = 0;
+    for (const QString &ausgabe : kBildoptionen)
+        bilder += a.werte.contains(ausgabe) ? 1 : 0;
+    if (bilder > 1)
+        return QStringLiteral("give only one of --svg, --png and --pdf");
     return std::nullopt;
 }
 
@@ -223,6 +250,69 @@ int generieren(const Aufruf &a, QByteArray &fehler)
     QSaveFile datei(a.datei);
     if (!datei.open(QIODevice::WriteOnly) || datei.write(bytes) != bytes.size() || !datei.commit()) {
         fehler += lokal(QStringLiteral("tvd-cli: cannot write %1: %2\n").arg(a.datei, datei.errorString()));
+        return kNichtLesbar;
+    }
+    return kOk;
+}
+
+// The statistics panel's texts. A label whose step failed keeps its caption;
+// before any run that is the panel's initial "0" (and "0,0" for the two means).
+struct Statistikfeld {
+    QString anzahl, vd, vx, vmax, vred, uebertretung;
+};
+
+Statistikfeld statistikfeld(const StatistikErgebnis &s)
+{
+    const QString null = QStringLiteral("0");
+    const QString nullKomma = QStringLiteral("0,0");
+    return {s.anzdFzge.value_or(null), s.vd.value_or(nullKomma), s.v85.value_or(null),
+            s.vmax.value_or(null),     s.vred.value_or(nullKomma), s.vuebertretung.value_or(null)};
+}
+
+// Writes the chart of seite (--svg, --png) or the whole page (--pdf) to pfad,
+// whole or not at all.
+int bildSchreiben(const QString &art, const QString &pfad, const Druckseite &seite, QByteArray &fehler)
+{
+    // Fonts need the graphical application object; without it Qt aborts.
+    if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
+        fehler += lokal(QStringLiteral("tvd-cli: cannot write %1: drawing needs a QGuiApplication\n").arg(pfad));
+        return kNichtLesbar;
+    }
+    const auto schreiber = [&](QIODevice &geraet) {
+        if (art == QLatin1String("--svg")) {
+            const QByteArray svg = seite.chart->vektorbild(QSize(1200, 750));
+            return geraet.write(svg) == svg.size();
+        }
+        if (art == QLatin1String("--png")) {
+            QImage bild(1600, 1000, QImage::Format_RGB32);
+            bild.fill(Qt::white);
+            QPainter p(&bild);
+            seite.chart->zeichnen(p, QRectF(bild.rect()));
+            p.end();
+            return bild.save(&geraet, "PNG");
+        }
+        // The logo beside the program, as the window loads it; a missing or
+        // damaged one leaves its places empty.
+        const std::optional<WmfLogo> logo = WmfLogo::ausDatei(Diagrammfenster::standardLogoPfad());
+        Druckseite mitLogo = seite;
+        mitLogo.banner = logo ? &*logo : nullptr;
+        mitLogo.kleinesLogo = mitLogo.banner;
+        QPdfWriter pdf(&geraet);
+        pdf.setPageSize(QPageSize(QPageSize::A4));
+        pdf.setPageOrientation(QPageLayout::Landscape);
+        pdf.setResolution(1200);
+        pdf.setCreator(QStringLiteral("tvd-cli"));
+        // Our own painter rather than seiteZeichnen's: a painter that cannot
+        // start or finish must fail the run, not leave an empty page.
+        QPainter p;
+        if (!p.begin(&pdf))
+            return false;
+        seiteZeichnen(p, pdf, mitLogo);
+        return p.end();
+    };
+    QString grund;
+    if (!sicherSchreiben(pfad, schreiber, &grund)) {
+        fehler += lokal(QStringLiteral("tvd-cli: cannot write %1: %2\n").arg(pfad, grund));
         return kNichtLesbar;
     }
     return kOk;
@@ -401,15 +491,12 @@ int cliAusfuehren(const QStringList &argumente, QByteArray &aus, QByteArray &feh
     const QString verlaubt = a.werte.value(QStringLiteral("--allowed"), QStringLiteral("250"));
     const StatistikErgebnis s = Statistik(tabelle, x, verlaubt, regional, [] { return true; });
 
+    const Statistikfeld feld = statistikfeld(s);
+
     if (a.befehl == QLatin1String("stats")) {
-        // A label whose step failed keeps its caption; before any run that is
-        // the panel's initial "0" (and "0,0" for the two means).
-        const QString null = QStringLiteral("0");
-        const QString nullKomma = QStringLiteral("0,0");
         const std::pair<const char *, QString> zeilen[] = {
-            {"count", s.anzdFzge.value_or(null)}, {"Vd", s.vd.value_or(nullKomma)},
-            {"Vx", s.v85.value_or(null)},         {"Vmax", s.vmax.value_or(null)},
-            {"Vred", s.vred.value_or(nullKomma)}, {"speeding", s.vuebertretung.value_or(null)}};
+            {"count", feld.anzahl}, {"Vd", feld.vd},     {"Vx", feld.vx},
+            {"Vmax", feld.vmax},    {"Vred", feld.vred}, {"speeding", feld.uebertretung}};
         for (const auto &[name, wert] : zeilen)
             aus += QByteArray(name) + '\t' + lokal(wert) + "\r\n";
         return kOk;
@@ -418,19 +505,66 @@ int cliAusfuehren(const QStringList &argumente, QByteArray &aus, QByteArray &feh
     if (a.befehl == QLatin1String("diagram")) {
         // The data grid: headings without their alignment marks, then the
         // rows; nothing for the empty table, where the builder does nothing.
+        const int nummer = a.nummer.toInt();
         Ergebnistabelle t;
-        if (a.nummer == QLatin1String("1")) {
+        Diagrammbeschreibung beschreibung;
+        bool gebaut = false;
+        if (nummer == 1) {
             d1.prozent = x;
-            t = diagramm1Erstellen(tabelle, d1).tabelle;
+            Diagramm1Ergebnis e = diagramm1Erstellen(tabelle, d1);
+            gebaut = e.gebaut;
+            t = std::move(e.tabelle);
+            beschreibung = std::move(e.diagramm);
         } else {
-            t = diagramm2Erstellen(tabelle, d2).tabelle;
+            Diagramm2Ergebnis e = diagramm2Erstellen(tabelle, d2);
+            gebaut = e.gebaut;
+            t = std::move(e.tabelle);
+            beschreibung = std::move(e.diagramm);
         }
-        if (t.kopf.isEmpty())
+        if (!gebaut)
             return kOk;
         aus += lokal(Spaltenkopf{t.kopf, {}}.zellen().join(QLatin1Char('\t'))) + "\r\n";
         for (const QStringList &zeile : t.zeilen)
             aus += lokal(zeile.join(QLatin1Char('\t'))) + "\r\n";
-        return kOk;
+
+        QString art;
+        for (const QString &ausgabe : kBildoptionen) {
+            if (a.werte.contains(ausgabe))
+                art = ausgabe;
+        }
+        if (art.isEmpty())
+            return kOk;
+        const DiagrammfensterTexte fenster = DiagrammfensterTexte::anwenden(nummer, einheit, x);
+        ChartControl chart;
+        diagrammUebertragen(chart, beschreibung);
+        chart.setAchsentitel(Achse::X, fenster.erstesAchsen, 12, true);
+        chart.setAchsentitel(Achse::Y, fenster.zweitesAchsen, 12, true);
+        if (nummer == 1)
+            chart.setPlotansicht(100, 1.0, 2.6);
+        else
+            chart.setPlotansicht(0, 2.5, 2.9);
+        chart.setLocale(regional.locale());
+
+        Druckseite seite;
+        seite.chart = &chart;
+        seite.kopf = a.werte.value(
+            QStringLiteral("--header"),
+            QCoreApplication::translate("tvd::Startfenster", "Straße ..., Fahrtrichtung ..., .. %1 Beschränkung")
+                .arg(einheit));
+        // The period the main window's controls would hold: the options given,
+        // else the loaded table's first and last record.
+        seite.zeitraum = diagrammZeitraum(
+            regional, startdatum.value_or(zeitraum.startdatum.value_or(QDate())),
+            a.werte.value(QStringLiteral("--start-time"), zeitraum.startzeit),
+            enddatum.value_or(zeitraum.enddatum.value_or(QDate())),
+            a.werte.value(QStringLiteral("--end-time"), zeitraum.endzeit));
+        seite.anzahl = feld.anzahl;
+        seite.vd = feld.vd;
+        seite.vx = feld.vx;
+        seite.vmax = feld.vmax;
+        seite.dateiname = QFileInfo(a.datei).absoluteFilePath();
+        seite.texte = fenster;
+        return bildSchreiben(art, a.werte.value(art), seite, fehler);
     }
 
     if (a.befehl == QLatin1String("report")) {

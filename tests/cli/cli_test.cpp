@@ -279,6 +279,9 @@ TEST_F(CliTest, FailuresGiveTheirExitCodeAndAMessage)
         {{QStringLiteral("generate"), m_dir.filePath(QStringLiteral("g.TVD")), QStringLiteral("--days"), QStringLiteral("0")},
          kFalscheBenutzung, "--days"},
         {{QStringLiteral("generate"), m_dir.filePath(QStringLiteral("kein/ordner/g.TVD"))}, kNichtLesbar, "cannot write"},
+        {{QStringLiteral("diagram"), QStringLiteral("1"), gut, QStringLiteral("--png"), m_dir.filePath(QStringLiteral("d.png")),
+          QStringLiteral("--pdf"), m_dir.filePath(QStringLiteral("d.pdf"))},
+         kFalscheBenutzung, "only one of"},
     };
     for (const Fall &f : faelle) {
         const Lauf l = cli(f.args);
@@ -287,6 +290,18 @@ TEST_F(CliTest, FailuresGiveTheirExitCodeAndAMessage)
         EXPECT_TRUE(l.aus.isEmpty()) << was;
         EXPECT_TRUE(l.fehler.contains(f.meldung)) << was << ": " << l.fehler.toStdString();
     }
+}
+
+TEST_F(CliTest, ChartOutputWithoutAGraphicalApplicationWritesTheGridButNoFile)
+{
+    // This test runs on a QCoreApplication, where drawing text would abort.
+    const QString ziel = m_dir.filePath(QStringLiteral("d.svg"));
+    const Lauf l = cli({QStringLiteral("diagram"), QStringLiteral("2"), vierFahrzeuge(), QStringLiteral("--interval"),
+                        QStringLiteral("25"), QStringLiteral("--svg"), ziel});
+    EXPECT_EQ(l.code, kNichtLesbar);
+    EXPECT_EQ(l.aus, QByteArray("Geschw.\tAnzahl\r\n<=25\t0\r\n<=50\t1\r\n<=75\t2\r\n<=100\t1\r\n"));
+    EXPECT_TRUE(l.fehler.contains("cannot write")) << l.fehler.toStdString();
+    EXPECT_FALSE(QFile::exists(ziel));
 }
 
 TEST_F(CliTest, GenerateWritesAFileTheOtherCommandsRead)
