@@ -1,0 +1,353 @@
+// The diagram window, driven through its controls as a user would: what it
+// shows after loading, how it lays itself out, and what it prints.
+#include "diagrammfenster.h"
+#include "skript_interaktion.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QToolBar>
+#include <QtTest>
+
+using namespace tvd;
+
+Q_DECLARE_METATYPE(tvd::Achse)
+
+namespace {
+
+const QString kopf = QStringLiteral("Hauptstraße 12, Fahrtrichtung Nord");
+const QString zeitraum = QStringLiteral("Montag, 3. März 2025, 06:00 Uhr bis Sonntag, 9. März 2025, 22:00 Uhr");
+const QString dateiname = QStringLiteral("/daten/messung/nord.TVD");
+const QStringList statistik = {QStringLiteral("12345"), QStringLiteral("52,3"), QStringLiteral("61"),
+                               QStringLiteral("97")};
+
+// Output of a poppler tool on pdf; empty with a reason in fehler when the tool
+// is missing or fails.
+QString popplerAusgabe(const QString &werkzeug, const QString &pdf, QString &fehler)
+{
+    const QString programm = QStandardPaths::findExecutable(werkzeug);
+    if (programm.isEmpty()) {
+        fehler = werkzeug + QStringLiteral(" not found; install poppler-utils");
+        return {};
+    }
+    QProcess p;
+    QStringList argumente{pdf};
+    if (werkzeug == QLatin1String("pdftotext"))
+        argumente << QStringLiteral("-");
+    p.start(programm, argumente);
+    if (!p.waitForFinished(60000) || p.exitCode() != 0) {
+        fehler = werkzeug + QStringLiteral(" failed: ") + QString::fromLocal8Bit(p.readAllStandardError());
+        return {};
+    }
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// The main window as the diagram window sees it: a parent with the file-name caption.
+struct Hauptfenster {
+    QWidget widget;
+    QLabel *beschriftung = new QLabel(dateiname, &widget);
+    Hauptfenster() { beschriftung->setObjectName(QStringLiteral("Dateiname")); }
+};
+
+Diagrammfenster *gefuellt(Diagrammfenster *f)
+{
+    f->setKopf(kopf);
+    f->setZeitraum(zeitraum);
+    f->setStatistik(statistik[0], statistik[1], statistik[2], statistik[3]);
+    return f;
+}
+
+QAction *druckAktion(Diagrammfenster &f)
+{
+    auto *leiste = f.findChild<QToolBar *>(QStringLiteral("Toolbar1"));
+    if (!leiste)
+        return nullptr;
+    for (QAction *a : leiste->actions())
+        if (a->data().toString() == QLatin1String("Print"))
+            return a;
+    return nullptr;
+}
+
+}  // namespace
+
+class DiagrammfensterTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void steuerelementeMitIhrenNamen();
+    void texteUndAchsentitelNachDemLaden_data();
+    void texteUndAchsentitelNachDemLaden();
+    void anordnungFolgtDerFlaeche_data();
+    void anordnungFolgtDerFlaeche();
+    void druckenGibtEineQuerseiteMitDenWerten();
+    void druckenAbgebrochenSchreibtNichts();
+    void logoAusDerDatei_data();
+    void logoAusDerDatei();
+
+private:
+    // Clicks the print button and returns the text of the PDF printed; empty
+    // with the reason in fehler when nothing was printed.
+    QString druckenUndLesen(Diagrammfenster &f, const QString &pdf, QString &fehler);
+
+    SkriptInteraktion m_interaktion;
+    QTemporaryDir m_ordner;
+};
+
+QString DiagrammfensterTest::druckenUndLesen(Diagrammfenster &f, const QString &pdf, QString &fehler)
+{
+    m_interaktion.vergessen();
+    m_interaktion.druckeNach(pdf, QPageLayout::Portrait);
+    QAction *drucken = druckAktion(f);
+    if (!drucken) {
+        fehler = QStringLiteral("no print button");
+        return {};
+    }
+    QTest::mouseClick(f.findChild<QToolBar *>(QStringLiteral("Toolbar1"))->widgetForAction(drucken), Qt::LeftButton);
+    if (m_interaktion.aufrufeDerArt(SkriptInteraktion::Art::Drucken).size() != 1) {
+        fehler = QStringLiteral("the print dialog was not asked exactly once");
+        return {};
+    }
+    if (!QFile::exists(pdf)) {
+        fehler = QStringLiteral("no PDF written");
+        return {};
+    }
+    return popplerAusgabe(QStringLiteral("pdftotext"), pdf, fehler);
+}
+
+void DiagrammfensterTest::steuerelementeMitIhrenNamen()
+{
+    for (int nummer = 1; nummer <= 6; ++nummer) {
+        Diagrammfenster f(nummer, m_interaktion, QStringLiteral("km/h"), 85, nullptr, QStringLiteral(TVD_LOGO));
+        f.setAttribute(Qt::WA_DeleteOnClose, false);
+        f.show();
+        QCOMPARE(f.objectName(), QStringLiteral("Diagramm%1").arg(nummer));
+        QVERIFY(f.findChild<QObject *>(QStringLiteral("imlToolbarIcons")));
+        for (const char *name :
+             {"Toolbar1", "logoimage", "Text1", "MSChart1", "Statistikframe", "Label3", "Zeitraum", "Label5",
+              "Label20", "Label21", "Label22", "Label6", "Label2", "Label4", "AnzdFzge", "Vd", "V85", "Vmax", "Label7",
+              "Label8", "Label9", "slogo"}) {
+            const auto *w = f.findChild<QWidget *>(QString::fromLatin1(name));
+            QVERIFY2(w, name);
+            QVERIFY2(w->isVisible(), name);
+        }
+        const auto *bild = f.findChild<QWidget *>(QStringLiteral("Picture1"));
+        QVERIFY(bild);
+        QVERIFY(!bild->isVisible());
+    }
+}
+
+void DiagrammfensterTest::texteUndAchsentitelNachDemLaden_data()
+{
+    QTest::addColumn<int>("nummer");
+    QTest::addColumn<QString>("einheit");
+    QTest::addColumn<int>("prozent");
+    QTest::addColumn<QString>("titel");
+    QTest::addColumn<Achse>("ersteAchse");
+    QTest::addColumn<QString>("ersterTitel");
+    QTest::addColumn<QString>("zweiterTitel");
+
+    const QString kmh = QStringLiteral("Geschwindigkeit (km/h)");
+    const QString anzahl = QStringLiteral("Anzahl der Messwerte");
+    QTest::newRow("1") << 1 << "km/h" << 85 << "Diagramm Vd, V85, Vmax vs. Uhrzeit" << Achse::X << "Uhrzeit" << kmh;
+    QTest::newRow("2") << 2 << "km/h" << 85 << "Diagramm Anzahl der Messwerte vs. Geschwindigkeit" << Achse::X << kmh
+                       << anzahl;
+    QTest::newRow("3") << 3 << "km/h" << 85 << "Diagramm gemittelte Anzahl an Messwerten vs. Uhrzeit" << Achse::X
+                       << "Uhrzeit" << "Anzahl der Messwerten";
+    QTest::newRow("4") << 4 << "km/h" << 85 << "Diagramm Anzahl der Messwerte vs. Messzeitraum" << Achse::X
+                       << "Datum, Uhrzeit" << anzahl;
+    QTest::newRow("5 mph") << 5 << "mph" << 85 << "Diagramm Geschwindigkeit vs. prozentueller Anteil an Messwerten"
+                           << Achse::X << "Vx (%) Hinweis: x % der Fahrzeuge, fahren langsamer oder maximal y mph"
+                           << "Geschwindigkeit (mph)";
+    QTest::newRow("6 mit 90 %") << 6 << "km/h" << 90
+                                << "Diagramm Vd, V90, Vmax, Anzahl der Messwerte vs. Wochentag" << Achse::Y2 << anzahl
+                                << kmh;
+}
+
+void DiagrammfensterTest::texteUndAchsentitelNachDemLaden()
+{
+    QFETCH(int, nummer);
+    QFETCH(QString, einheit);
+    QFETCH(int, prozent);
+    QFETCH(QString, titel);
+    QFETCH(Achse, ersteAchse);
+    QFETCH(QString, ersterTitel);
+    QFETCH(QString, zweiterTitel);
+
+    Diagrammfenster f(nummer, m_interaktion, einheit, prozent, nullptr, QStringLiteral(TVD_LOGO));
+    f.setAttribute(Qt::WA_DeleteOnClose, false);
+    QCOMPARE(f.windowTitle(), titel);
+    const auto text = [&f](const char *name) {
+        const auto *l = f.findChild<QLabel *>(QString::fromLatin1(name));
+        return l ? l->text() : QStringLiteral("<missing %1>").arg(QLatin1String(name));
+    };
+    const auto *rahmen = f.findChild<QGroupBox *>(QStringLiteral("Statistikframe"));
+    QVERIFY(rahmen);
+    QCOMPARE(rahmen->title(), QStringLiteral("Statistik"));
+    QCOMPARE(text("Label3"), QStringLiteral("Zeitraum:"));
+    QCOMPARE(text("Label21"), QStringLiteral("%1% der Fahrzeuge fahren langsamer oder maximal ...").arg(prozent));
+    QCOMPARE(text("Label2"), QStringLiteral("V%1").arg(prozent));
+    QCOMPARE(text("Label6"), QStringLiteral("Vd"));
+    QCOMPARE(text("Label4"), QStringLiteral("Vmax"));
+    // The screen's labels carry their dots themselves.
+    QVERIFY(text("Label5").startsWith(QStringLiteral("Anzahl der Messwerte ...")));
+    QVERIFY(text("Label20").startsWith(QStringLiteral("Durchschnittsgeschwindigkeit ...")));
+    QVERIFY(text("Label22").startsWith(QStringLiteral("Maximalgeschwindigkeit ...")));
+    for (const char *name : {"Label7", "Label8", "Label9"})
+        QCOMPARE(text(name), einheit);
+
+    // The axis titles come with the first layout.
+    f.show();
+    f.resize(800, 600);
+    QCoreApplication::processEvents();
+    const Achsentitel erster = f.chart().achsentitel(ersteAchse);
+    QCOMPARE(erster.text, ersterTitel);
+    QVERIFY(erster.sichtbar);
+    const Achsentitel zweiter = f.chart().achsentitel(Achse::Y);
+    QCOMPARE(zweiter.text, zweiterTitel);
+    QVERIFY(zweiter.sichtbar);
+    const Achse andere = ersteAchse == Achse::X ? Achse::Y2 : Achse::X;
+    QVERIFY(!f.chart().achsentitel(andere).sichtbar);
+}
+
+void DiagrammfensterTest::anordnungFolgtDerFlaeche_data()
+{
+    QTest::addColumn<int>("nummer");
+    QTest::addColumn<QSize>("erste");
+    QTest::addColumn<QSize>("zweite");
+    QTest::newRow("1, wider") << 1 << QSize(700, 650) << QSize(1300, 800);
+    QTest::newRow("6, narrower") << 6 << QSize(1200, 900) << QSize(640, 700);
+}
+
+void DiagrammfensterTest::anordnungFolgtDerFlaeche()
+{
+    QFETCH(int, nummer);
+    QFETCH(QSize, erste);
+    QFETCH(QSize, zweite);
+
+    Diagrammfenster f(nummer, m_interaktion, QStringLiteral("km/h"), 85, nullptr, QStringLiteral(TVD_LOGO));
+    f.setAttribute(Qt::WA_DeleteOnClose, false);
+    f.show();
+    for (const QSize &groesse : {erste, zweite}) {
+        f.resize(groesse);
+        QCoreApplication::processEvents();
+        const QWidget *flaeche = f.centralWidget();
+        QVERIFY(flaeche);
+        const double wf = flaeche->width(), hf = flaeche->height();
+        QVERIFY2(wf > 0.8 * groesse.width() && hf > 0.6 * groesse.height(), "central widget follows the window");
+        const auto geo = [&f](const char *name) {
+            const auto *w = f.findChild<QWidget *>(QString::fromLatin1(name));
+            return w ? w->geometry() : QRect();
+        };
+        const auto nahe = [](double ist, double soll) { return std::abs(ist - soll) <= 1; };
+        const QString bei = QStringLiteral(" at %1x%2").arg(wf).arg(hf);
+
+        const QRect statistik = geo("Statistikframe");
+        QVERIFY2(nahe(statistik.x(), 0.05 * wf) && nahe(statistik.y(), 0.77 * hf)
+                     && nahe(statistik.width(), 0.9 * wf),
+                 qPrintable(QStringLiteral("Statistikframe") + bei));
+        const QRect chart = geo("MSChart1");
+        QVERIFY2(nahe(chart.x(), 0.05 * wf) && nahe(chart.y(), 0.21 * hf) && nahe(chart.width(), 0.9 * wf)
+                     && nahe(chart.height(), 0.6 * hf),
+                 qPrintable(QStringLiteral("MSChart1") + bei));
+        const QRect logo = geo("logoimage");
+        QVERIFY2(nahe(logo.x(), 0.05 * wf) && nahe(logo.y(), 0.05 * hf) && nahe(logo.width(), 0.9 * wf)
+                     && nahe(logo.height(), 0.09 * wf),
+                 qPrintable(QStringLiteral("logoimage") + bei));
+        const QRect text1 = geo("Text1");
+        QVERIFY2(nahe(text1.x(), 0.05 * wf) && nahe(text1.y(), 0.19 * hf) && nahe(text1.width(), 0.9 * wf),
+                 qPrintable(QStringLiteral("Text1") + bei));
+    }
+}
+
+void DiagrammfensterTest::druckenGibtEineQuerseiteMitDenWerten()
+{
+    Hauptfenster haupt;
+    auto *f = gefuellt(
+        new Diagrammfenster(1, m_interaktion, QStringLiteral("km/h"), 85, &haupt.widget, QStringLiteral(TVD_LOGO)));
+    f->show();
+    const QString pdf = m_ordner.filePath(QStringLiteral("quer.pdf"));
+    QString fehler;
+    const QString text = druckenUndLesen(*f, pdf, fehler);
+    QVERIFY2(fehler.isEmpty(), qPrintable(fehler));
+
+    // Portrait was asked for; the page is landscape all the same.
+    const QString info = popplerAusgabe(QStringLiteral("pdfinfo"), pdf, fehler);
+    QVERIFY2(fehler.isEmpty(), qPrintable(fehler));
+    const auto m = QRegularExpression(QStringLiteral("Page size:\\s*([0-9.]+) x ([0-9.]+) pts")).match(info);
+    QVERIFY2(m.hasMatch(), qPrintable(info));
+    QVERIFY(m.captured(1).toDouble() > m.captured(2).toDouble());
+    QVERIFY(info.contains(QRegularExpression(QStringLiteral("Pages:\\s*1\\n"))));
+    for (const QString &erwartet : QStringList{kopf, zeitraum, dateiname, QStringLiteral("Statistik")} + statistik)
+        QVERIFY2(text.contains(erwartet), qPrintable(erwartet));
+}
+
+void DiagrammfensterTest::druckenAbgebrochenSchreibtNichts()
+{
+    Hauptfenster haupt;
+    auto *f = gefuellt(
+        new Diagrammfenster(1, m_interaktion, QStringLiteral("km/h"), 85, &haupt.widget, QStringLiteral(TVD_LOGO)));
+    f->show();
+    QTemporaryDir ordner;
+    const QString pdf = ordner.filePath(QStringLiteral("abgebrochen.pdf"));
+    m_interaktion.vergessen();
+    m_interaktion.brichDruckAb();
+    m_interaktion.druckeNach(pdf);
+    QAction *drucken = druckAktion(*f);
+    QVERIFY(drucken);
+    // The first print is cancelled and leaves the second answer for the next one.
+    drucken->trigger();
+    QCOMPARE(m_interaktion.aufrufeDerArt(SkriptInteraktion::Art::Drucken).size(), 1);
+    QVERIFY(QDir(ordner.path()).entryList(QDir::Files).isEmpty());
+    drucken->trigger();
+    QCOMPARE(m_interaktion.aufrufeDerArt(SkriptInteraktion::Art::Drucken).size(), 2);
+    QVERIFY(QFile::exists(pdf));
+}
+
+void DiagrammfensterTest::logoAusDerDatei_data()
+{
+    QTest::addColumn<QString>("pfad");
+    QTest::addColumn<bool>("geladen");
+    QTest::newRow("sample logo") << QStringLiteral(TVD_LOGO) << true;
+    QTest::newRow("missing file") << QStringLiteral("fehlt/logo.wmf") << false;
+}
+
+void DiagrammfensterTest::logoAusDerDatei()
+{
+    QFETCH(QString, pfad);
+    QFETCH(bool, geladen);
+    if (!geladen)
+        pfad = m_ordner.filePath(pfad);
+
+    Hauptfenster haupt;
+    auto *f = gefuellt(new Diagrammfenster(1, m_interaktion, QStringLiteral("km/h"), 85, &haupt.widget, pfad));
+    f->show();
+    for (const char *name : {"logoimage", "slogo"}) {
+        const auto *logo = f->findChild<LogoBild *>(QString::fromLatin1(name));
+        QVERIFY2(logo, name);
+        QVERIFY2(bool(logo->logo()) == geladen, name);
+    }
+    // With or without a logo, the page carries the same texts.
+    QString fehler;
+    const QString text = druckenUndLesen(*f, m_ordner.filePath(QStringLiteral("logo-%1.pdf").arg(geladen)), fehler);
+    QVERIFY2(fehler.isEmpty(), qPrintable(fehler));
+    for (const QString &erwartet : QStringList{kopf, zeitraum, dateiname} + statistik)
+        QVERIFY2(text.contains(erwartet), qPrintable(erwartet));
+}
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    DiagrammfensterTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "diagrammfenster_test.moc"
