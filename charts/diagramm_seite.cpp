@@ -8,6 +8,7 @@
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPen>
+#include <QRegularExpression>
 
 namespace tvd {
 
@@ -72,10 +73,19 @@ void seiteZeichnen(QPainter &p, QPaintDevice &geraet, const Druckseite &seite)
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
 
+    Schreiber s(p, geraet);
+    // The header may hold several lines; each is centred, one below the other,
+    // and the chart starts below the last one when they reach into its frame.
+    s.schrift(groesse(14));
+    const QStringList kopfzeilen = seite.kopf.split(QRegularExpression(QStringLiteral("\\r\\n|\\r|\\n")));
+    const double kopfHoehe = s.hoehe();
+    const double kopfUnten = 0.19 * H + kopfzeilen.size() * kopfHoehe;
     if (seite.chart) {
         // Drawn at the size of a small window and scaled up, so its texts read
         // on paper about as large as the box text.
-        const QRectF ziel(0.05 * W, 0.21 * H, 0.9 * W, 0.6 * H * (1 - kChartFreiUnten));
+        const double oben = std::max(0.21 * H, kopfUnten + 0.005 * H);
+        const double unten = 0.21 * H + 0.6 * H * (1 - kChartFreiUnten);
+        const QRectF ziel(0.05 * W, oben, 0.9 * W, std::max(unten - oben, 0.1 * H));
         const double skala = ziel.height() / 300.0;
         p.save();
         p.translate(ziel.topLeft());
@@ -86,11 +96,10 @@ void seiteZeichnen(QPainter &p, QPaintDevice &geraet, const Druckseite &seite)
     if (seite.banner)
         seite.banner->zeichnen(p, QRectF(0.05 * W, 0.05 * H, 0.9 * W, 0.09 * W), Qt::IgnoreAspectRatio);
 
-    Schreiber s(p, geraet);
     p.setPen(Qt::black);
-
     s.schrift(groesse(14));
-    s.text((W - s.breite(seite.kopf)) / 2, 0.19 * H, seite.kopf);
+    for (qsizetype i = 0; i < kopfzeilen.size(); ++i)
+        s.text((W - s.breite(kopfzeilen[i])) / 2, 0.19 * H + i * kopfHoehe, kopfzeilen[i]);
 
     // The box, with a gap in its top edge for the title.
     s.schrift(groesse(10));

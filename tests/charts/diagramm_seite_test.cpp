@@ -571,6 +571,41 @@ TEST(SeiteBilder, DiagrammInSeinemRahmenUndUeberDemKasten)
     EXPECT_GT(diagrammPixel.height(), 0.7 * (0.77 - 0.21) * H);
 }
 
+// A header of two lines: each centred, the second one line lower, and the
+// chart moves down below it instead of running under the text.
+TEST(SeiteKopf, MehrereZeilenUntereinanderUndDasDiagrammDarunter)
+{
+    QTemporaryDir dir;
+    const QPageLayout layout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(12, 15, 12, 15),
+                             QPageLayout::Millimeter);
+    const ChartControl diagramm = kleinesDiagramm();
+    Druckseite seite = beispielseite(&diagramm);
+    seite.kopf = QStringLiteral("Hauptstraße 12\r\nRichtung Nord, 50 km/h");
+    const Gedruckt g = drucken(dir.filePath(QStringLiteral("kopf.pdf")), layout, seite);
+    const auto erste = fundstellen(g.woerter, QStringLiteral("Hauptstraße 12"));
+    const auto zweite = fundstellen(g.woerter, QStringLiteral("Richtung Nord, 50 km/h"));
+    ASSERT_EQ(erste.size(), 1u);
+    ASSERT_EQ(zweite.size(), 1u);
+    const double W = g.masse.W, H = g.masse.H;
+    QPdfWriter messer(dir.filePath(QStringLiteral("messer.pdf")));
+    messer.setPageLayout(layout);
+    Masse m = g.masse;
+    m.geraet = &messer;
+    const double zeile = m.hoehe(14);
+    EXPECT_NEAR(erste[0].center().x(), W / 2, xToleranz);
+    EXPECT_NEAR(zweite[0].center().x(), W / 2, xToleranz);
+    EXPECT_NEAR(erste[0].top(), 0.19 * H, obenToleranz);
+    EXPECT_NEAR(zweite[0].top(), 0.19 * H + zeile, obenToleranz);
+
+    // The chart's topmost text (its legend) stands below the second line.
+    double diagrammOben = H;
+    for (const Wort &w : g.woerter) {
+        if (w.text == QLatin1String("Reihe"))
+            diagrammOben = std::min(diagrammOben, w.box.top());
+    }
+    EXPECT_GT(diagrammOben, zweite[0].bottom());
+}
+
 // --- Padding the labels -----------------------------------------------------
 
 TEST(MitPunktenAuffuellen, BisMindestensSoBreitWieDasPerzentilLabel)
