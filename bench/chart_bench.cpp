@@ -1,9 +1,13 @@
 #include "chart_control.h"
+#include "diagramm_seite.h"
+#include "diagramm_texte.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
+#include <QBuffer>
 #include <QImage>
+#include <QPdfWriter>
 #include <QPainter>
 #include <cmath>
 
@@ -40,6 +44,45 @@ void linienchart3000(benchmark::State &state)
     }
 }
 BENCHMARK(linienchart3000)->Unit(benchmark::kMillisecond);
+
+// The printed page of Diagram 1 (24 intervals, three series) as a 1200 dpi PDF,
+// what the print button hands to the printer.
+void druckseitePdf(benchmark::State &state)
+{
+    ChartControl chart;
+    chart.setChartTyp(ChartTyp::Linie2D);
+    chart.setDatenraster(3, 24);
+    for (int r = 0; r < 24; ++r) {
+        chart.setZeilenbeschriftung(r, QStringLiteral("%1:00").arg(r, 2, 10, QLatin1Char('0')));
+        for (int s = 0; s < 3; ++s)
+            chart.setPunkt(r, s, 50 + 10 * s + 5 * std::sin(r));
+    }
+    chart.setAchsentitel(Achse::X, QStringLiteral("Uhrzeit"));
+    chart.setAchsentitel(Achse::Y, QStringLiteral("Geschwindigkeit (km/h)"));
+    Druckseite seite;
+    seite.chart = &chart;
+    seite.kopf = QStringLiteral("Hauptstraße 12, Fahrtrichtung Nord, 50 km/h Beschränkung");
+    seite.zeitraum = QStringLiteral("Montag, 3. März 2025, 06:00 Uhr bis Sonntag, 9. März 2025, 22:00 Uhr");
+    seite.anzahl = QStringLiteral("123456");
+    seite.vd = QStringLiteral("52,3");
+    seite.vx = QStringLiteral("61");
+    seite.vmax = QStringLiteral("97");
+    seite.dateiname = QStringLiteral("/daten/messung/test.TVD");
+    seite.texte = DiagrammfensterTexte::anwenden(1, QStringLiteral("km/h"), 85);
+    for (auto _ : state) {
+        QBuffer puffer;
+        puffer.open(QIODevice::WriteOnly);
+        {
+            QPdfWriter pdf(&puffer);
+            pdf.setPageSize(QPageSize(QPageSize::A4));
+            pdf.setPageOrientation(QPageLayout::Landscape);
+            pdf.setResolution(1200);
+            seiteZeichnen(pdf, seite);
+        }
+        benchmark::DoNotOptimize(puffer.data().size());
+    }
+}
+BENCHMARK(druckseitePdf)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
