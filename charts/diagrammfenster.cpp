@@ -133,6 +133,8 @@ void Diagrammfenster::aufbauen()
     m_text1 = new QTextEdit(m_flaeche);
     m_text1->setObjectName(QStringLiteral("Text1"));
     m_text1->setAcceptRichText(false);
+    // Editable by a click; opening the window does not put a cursor in the header.
+    m_text1->setFocusPolicy(Qt::ClickFocus);
     m_text1->setFrameShape(QFrame::NoFrame);
     m_text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
