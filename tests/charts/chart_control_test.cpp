@@ -155,6 +155,23 @@ TEST(ChartControl, ZweiteAchseHatTitelUndSkaliertIhreReihen)
     EXPECT_FALSE(QString::fromUtf8(chart.vektorbild()).contains(QStringLiteral("Anzahl der Messwerte")));
 }
 
+// Axis numbers are written as the user's regional settings write numbers.
+TEST(ChartControl, AchsenzahlenImGebietsschema)
+{
+    ChartControl chart;
+    chart.setChartTyp(ChartTyp::Balken2D);
+    chart.setDatenraster(1, 2);
+    chart.setPunkt(0, 0, 1200);
+    chart.setPunkt(1, 0, 6900);
+    const std::pair<QLocale, QString> faelle[] = {{QLocale(QLocale::German, QLocale::Germany), "7.000"},
+                                                  {QLocale(QLocale::English, QLocale::UnitedStates), "7,000"}};
+    for (const auto &[locale, zahl] : faelle) {
+        chart.setLocale(locale);
+        const QString svg = QString::fromUtf8(chart.vektorbild());
+        EXPECT_TRUE(svg.contains(QStringLiteral(">%1<").arg(zahl))) << zahl.toStdString();
+    }
+}
+
 TEST(ChartControl, VektorbildIstSvgMitPfadenUndText)
 {
     ChartControl chart;
