@@ -7,12 +7,14 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QScreen>
 #include <QTextEdit>
 #include <QToolBar>
@@ -314,13 +316,23 @@ void Diagrammfenster::DiagrammDrucken()
     QPrinter drucker(QPrinter::HighResolution);
     if (!letzterDrucker().isEmpty())
         drucker.setPrinterName(letzterDrucker());
+    // Names the print job; without any printer the dialog offers a PDF file
+    // beside the data file, named after it and the diagram.
+    const Druckseite seite = druckseite();
+    const QFileInfo daten(seite.dateiname);
+    const QString name = daten.exists() ? daten.completeBaseName() + QLatin1Char('_') + objectName() : objectName();
+    drucker.setDocName(name);
+    if (QPrinterInfo::availablePrinters().isEmpty()) {
+        const QString ordner = daten.exists() ? daten.absolutePath() : QDir::homePath();
+        drucker.setOutputFileName(QDir(ordner).filePath(name + QStringLiteral(".pdf")));
+    }
     if (!m_interaktion.drucken(this, drucker))
         return;
     if (drucker.outputFormat() == QPrinter::NativeFormat)
         letzterDrucker() = drucker.printerName();
     // One landscape page, whatever the dialog chose.
     drucker.setPageOrientation(QPageLayout::Landscape);
-    seiteZeichnen(drucker, druckseite());
+    seiteZeichnen(drucker, seite);
 }
 
 }  // namespace tvd

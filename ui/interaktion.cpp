@@ -107,7 +107,9 @@ bool QtInteraktion::drucken(QWidget *eltern, QPrinter &drucker)
     dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
     dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
-    dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
+    // Qt's file output writes a PDF: on a machine without a printer the only way
+    // to the page, as a PDF printer would be elsewhere.
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
     return dialog.exec() == QDialog::Accepted;
 }
 

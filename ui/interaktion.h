@@ -36,8 +36,8 @@ public:
                                                     const QString &filter) = 0;
     virtual void beep() = 0;
     // The print dialog for drucker: true when the user chose to print, with the
-    // choices applied to drucker. Selection, page ranges and printing to a file
-    // are not offered: the program prints one whole page to a printer.
+    // choices applied to drucker. Selection and page ranges are not offered: the
+    // program prints one whole page, to a printer or into a PDF file.
     virtual bool drucken(QWidget *eltern, QPrinter &drucker) = 0;
 };
 

@@ -60,7 +60,8 @@ std::optional<Interaktion::Dateiwahl> SkriptInteraktion::dateiSpeichern(QWidget 
 
 bool SkriptInteraktion::drucken(QWidget *, QPrinter &drucker)
 {
-    m_aufrufe << Aufruf{Art::Drucken, {}, drucker.printerName(), Symbol::Keins, {}};
+    m_aufrufe << Aufruf{Art::Drucken, drucker.docName(), drucker.printerName(), Symbol::Keins,
+                        drucker.outputFileName()};
     if (m_drucke.empty())
         return false;
     const auto [pfad, ausrichtung] = m_drucke.front();

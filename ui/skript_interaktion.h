@@ -18,10 +18,10 @@ public:
 
     struct Aufruf {
         Art art;
-        QString text;    // message text; the filter for file dialogs
-        QString titel;   // title; the folder for file dialogs
+        QString text;    // message text; the filter for file dialogs; the print job's name
+        QString titel;   // title; the folder for file dialogs; the printer's name
         Symbol symbol = Symbol::Keins;
-        QString vorschlag;
+        QString vorschlag;  // proposed file; the PDF file the print dialog opens with
     };
 
     void antworte(Antwort a) { m_antworten.push_back(a); }

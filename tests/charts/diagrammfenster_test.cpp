@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -88,6 +89,7 @@ private slots:
     void anordnungFolgtDerFlaeche();
     void druckenGibtEineQuerseiteMitDenWerten();
     void druckenAbgebrochenSchreibtNichts();
+    void ohneDruckerSchlaegtDerDialogEinePdfVor();
     void logoAusDerDatei_data();
     void logoAusDerDatei();
 
@@ -308,6 +310,29 @@ void DiagrammfensterTest::druckenAbgebrochenSchreibtNichts()
     drucken->trigger();
     QCOMPARE(m_interaktion.aufrufeDerArt(SkriptInteraktion::Art::Drucken).size(), 2);
     QVERIFY(QFile::exists(pdf));
+}
+
+// With no printer installed the dialog opens on a PDF file beside the data
+// file, named after it and the diagram; the job carries the same name.
+void DiagrammfensterTest::ohneDruckerSchlaegtDerDialogEinePdfVor()
+{
+    if (!QPrinterInfo::availablePrinters().isEmpty())
+        QSKIP("a printer is installed here");
+    const QString daten = m_ordner.filePath(QStringLiteral("nord.TVD"));
+    QFile datei(daten);
+    QVERIFY(datei.open(QIODevice::WriteOnly));
+    datei.close();
+    Hauptfenster haupt;
+    haupt.beschriftung->setText(daten);
+    auto *f = gefuellt(new Diagrammfenster(2, m_interaktion, QStringLiteral("km/h"), 85, &haupt.widget));
+    m_interaktion.vergessen();
+    m_interaktion.brichDruckAb();
+    f->DiagrammDrucken();
+    const auto aufrufe = m_interaktion.aufrufeDerArt(SkriptInteraktion::Art::Drucken);
+    QCOMPARE(aufrufe.size(), 1);
+    QCOMPARE(aufrufe[0].text, QStringLiteral("nord_Diagramm2"));
+    QCOMPARE(aufrufe[0].vorschlag, m_ordner.filePath(QStringLiteral("nord_Diagramm2.pdf")));
+    QVERIFY(!QFile::exists(aufrufe[0].vorschlag));
 }
 
 void DiagrammfensterTest::logoAusDerDatei_data()
