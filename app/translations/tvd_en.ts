@@ -297,6 +297,13 @@
     </message>
 </context>
 <context>
+    <name>tvd::ChartWidget</name>
+    <message>
+        <source>Diagramm kopieren</source>
+        <translation>Copy chart</translation>
+    </message>
+</context>
+<context>
     <name>tvd::DiagrammfensterTexte</name>
     <message>
         <source>Geschwindigkeit (%1)</source>

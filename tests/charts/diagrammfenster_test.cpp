@@ -9,6 +9,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPrinterInfo>
+#include <QClipboard>
+#include <QMimeData>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -90,6 +92,7 @@ private slots:
     void druckenGibtEineQuerseiteMitDenWerten();
     void druckenAbgebrochenSchreibtNichts();
     void ohneDruckerSchlaegtDerDialogEinePdfVor();
+    void strgCKopiertDasDiagramm();
     void logoAusDerDatei_data();
     void logoAusDerDatei();
 
@@ -333,6 +336,37 @@ void DiagrammfensterTest::ohneDruckerSchlaegtDerDialogEinePdfVor()
     QCOMPARE(aufrufe[0].text, QStringLiteral("nord_Diagramm2"));
     QCOMPARE(aufrufe[0].vorschlag, m_ordner.filePath(QStringLiteral("nord_Diagramm2.pdf")));
     QVERIFY(!QFile::exists(aufrufe[0].vorschlag));
+}
+
+// The chart goes to the clipboard as SVG and as an image for a report.
+void DiagrammfensterTest::strgCKopiertDasDiagramm()
+{
+    Hauptfenster haupt;
+    auto *f = gefuellt(new Diagrammfenster(2, m_interaktion, QStringLiteral("km/h"), 85, &haupt.widget));
+    ChartControl &c = f->chart();
+    c.setDatenraster(1, 3);
+    for (int r = 0; r < 3; ++r) {
+        c.setZeilenbeschriftung(r, QStringLiteral("<=%1").arg(5 * (r + 1)));
+        c.setPunkt(r, 0, 10 * r);
+    }
+    f->resize(900, 700);
+    f->show();
+    QGuiApplication::clipboard()->clear();
+    QWidget *diagramm = f->findChild<QWidget *>(QStringLiteral("MSChart1"));
+    QVERIFY(diagramm);
+    QTest::keyClick(diagramm, Qt::Key_C, Qt::ControlModifier);
+    const QMimeData *daten = QGuiApplication::clipboard()->mimeData();
+    QVERIFY(daten);
+    const QByteArray svg = daten->data(QStringLiteral("image/svg+xml"));
+    QVERIFY(svg.contains("<svg"));
+    QVERIFY(svg.contains("Geschwindigkeit (km/h)"));
+    const QImage bild = qvariant_cast<QImage>(daten->imageData());
+    QVERIFY(!bild.isNull());
+    QVERIFY(bild.width() >= 2 * diagramm->width() - 2);
+
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(diagramm, Qt::Key_Insert, Qt::ControlModifier);
+    QVERIFY(QGuiApplication::clipboard()->mimeData()->hasImage());
 }
 
 void DiagrammfensterTest::logoAusDerDatei_data()
