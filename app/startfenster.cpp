@@ -993,6 +993,31 @@ Diagrammfenster *Startfenster::diagrammfenster(int n) const
     return n >= 1 && n <= 6 ? m_diagramme[n - 1].data() : nullptr;
 }
 
+bool Startfenster::eingabeAnnehmen(int feld, bool gueltig, const QString &meldung)
+{
+    if (gueltig)
+        return true;
+    m_interaktion.meldung(this, meldung, QString(), Interaktion::Symbol::Warnung);
+    m_schritte[static_cast<size_t>(feld)]->setFocus();
+    m_schritte[static_cast<size_t>(feld)]->selectAll();
+    return false;
+}
+
+// Runs a builder with the progress display and shows what it built: the data
+// grid in place of the records and diagram window n.
+template <typename Bauen>
+void Startfenster::diagrammBauen(int n, Bauen bauen)
+{
+    langeArbeitBeginnen(m_texte.diagrammFortschritt);
+    auto r = bauen([this](int p) { fortschritt(p); });
+    beepen(r.beeps);
+    if (r.gebaut) {
+        diagrammdatenZeigen(r.tabelle.kopf, std::move(r.tabelle.zeilen));
+        diagrammZeigen(n, r.diagramm);
+    }
+    langeArbeitBeenden();
+}
+
 void Startfenster::d1Click()
 {
     if (m_tabelle.istLeer())
@@ -1003,20 +1028,8 @@ void Startfenster::d1Click()
     e.prozent = m_x;
     e.texte = Diagramm1Texte::anwenden(m_einst.einheit);
     e.regional = m_regional;
-    if (!intervallLesen(e.intervall)) {
-        m_interaktion.meldung(this, m_texte.intervallUngueltig, QString(), Interaktion::Symbol::Warnung);
-        m_schritte[0]->setFocus();
-        m_schritte[0]->selectAll();
-        return;
-    }
-    langeArbeitBeginnen(m_texte.diagrammFortschritt);
-    Diagramm1Ergebnis r = diagramm1Erstellen(m_tabelle, e, [this](int p) { fortschritt(p); });
-    beepen(r.beeps);
-    if (r.gebaut) {
-        diagrammdatenZeigen(r.tabelle.kopf, std::move(r.tabelle.zeilen));
-        diagrammZeigen(1, r.diagramm);
-    }
-    langeArbeitBeenden();
+    if (eingabeAnnehmen(0, intervallLesen(e.intervall).has_value(), m_texte.intervallUngueltig))
+        diagrammBauen(1, [&](const Fortschritt &f) { return diagramm1Erstellen(m_tabelle, e, f); });
 }
 
 void Startfenster::d2Click()
@@ -1028,20 +1041,8 @@ void Startfenster::d2Click()
     e.dreiD = m_d3d[1]->isChecked();
     e.texte = Diagramm2Texte::anwenden(m_einst.einheit);
     e.regional = m_regional;
-    if (!klassenbreiteLesen(e.klassenbreite, m_regional)) {
-        m_interaktion.meldung(this, m_texte.klassenbreiteUngueltig, QString(), Interaktion::Symbol::Warnung);
-        m_schritte[1]->setFocus();
-        m_schritte[1]->selectAll();
-        return;
-    }
-    langeArbeitBeginnen(m_texte.diagrammFortschritt);
-    Diagramm2Ergebnis r = diagramm2Erstellen(m_tabelle, e, [this](int p) { fortschritt(p); });
-    beepen(r.beeps);
-    if (r.gebaut) {
-        diagrammdatenZeigen(r.tabelle.kopf, std::move(r.tabelle.zeilen));
-        diagrammZeigen(2, r.diagramm);
-    }
-    langeArbeitBeenden();
+    if (eingabeAnnehmen(1, klassenbreiteLesen(e.klassenbreite, m_regional).has_value(), m_texte.klassenbreiteUngueltig))
+        diagrammBauen(2, [&](const Fortschritt &f) { return diagramm2Erstellen(m_tabelle, e, f); });
 }
 
 void Startfenster::diagrammZeigen(int n, const Diagrammbeschreibung &d)

@@ -129,6 +129,11 @@ private:
     void fortschritt(int prozent);
     void beepen(int anzahl);
     FilterWerte filterwerteLesen() const;
+    // A diagram's interval box m_schritte[feld]: false after telling the user
+    // why its text cannot be used.
+    bool eingabeAnnehmen(int feld, bool gueltig, const QString &meldung);
+    template <typename Bauen>
+    void diagrammBauen(int n, Bauen bauen);
     // Fills diagram window n (opened when needed) with the period, the
     // statistics and the header text of this window and the builder's chart, and shows it.
     void diagrammZeigen(int n, const Diagrammbeschreibung &d);

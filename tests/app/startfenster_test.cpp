@@ -85,6 +85,16 @@ protected:
         return pfad;
     }
 
+    // A control of the main window by its name; a missing one ends the test run.
+    template <typename T>
+    T *kind(const char *name) const
+    {
+        T *w = m_fenster->findChild<T *>(QString::fromUtf8(name));
+        if (!w)
+            qFatal("no control %s", name);
+        return w;
+    }
+
     void fensterAnlegen()
     {
         spracheInstallieren(QStringLiteral("DE"));
@@ -103,14 +113,6 @@ class StartfensterTest : public FensterFixture
     Q_OBJECT
 
 private:
-    template <typename T>
-    T *kind(const char *name) const
-    {
-        T *w = m_fenster->findChild<T *>(QString::fromUtf8(name));
-        if (!w)
-            qFatal("no control %s", name);
-        return w;
-    }
     QString text(const char *name) const { return kind<QLabel>(name)->text(); }
     QAbstractItemModel *grid1() const { return kind<Raster>("Grid1")->model(); }
     QString iniPfad() const { return m_dir.filePath(QStringLiteral("tvd.ini")); }
@@ -660,14 +662,6 @@ class DiagrammTest : public FensterFixture
     Q_OBJECT
 
 private:
-    template <typename T>
-    T *kind(const char *name) const
-    {
-        T *w = m_fenster->findChild<T *>(QString::fromUtf8(name));
-        if (!w)
-            qFatal("no control %s", name);
-        return w;
-    }
     QAbstractItemModel *grid2() const { return kind<Raster>("Grid2")->model(); }
     QStringList zeile(int r) const
     {
