@@ -1,12 +1,12 @@
 #include "einstellungen.h"
 
 #include "allgemein.h"
+#include "sicher_schreiben.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QStringDecoder>
 #include <QTemporaryFile>
@@ -201,19 +201,10 @@ std::optional<Einstellungen> einstellungenLaden(const QString &pfad)
     return einstellungenLesen(datei.readAll());
 }
 
-bool INIspeichern(const Einstellungen &e, const QString &pfad)
+bool INIspeichern(const Einstellungen &e, const QString &pfad, QString *fehler)
 {
-    QSaveFile datei(pfad);
-    // Unbuffered: a buffered QSaveFile drops the rest of a short write (full
-    // disk, size limit) at commit and still reports success.
-    if (!datei.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return false;
     const QByteArray inhalt = einstellungenText(e);
-    if (datei.write(inhalt) != inhalt.size()) {
-        datei.cancelWriting();
-        return false;
-    }
-    return datei.commit();
+    return sicherSchreiben(pfad, [&inhalt](QIODevice &d) { return d.write(inhalt) == inhalt.size(); }, fehler);
 }
 
 }  // namespace tvd

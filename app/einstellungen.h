@@ -76,7 +76,7 @@ Einstellungsorte standardEinstellungsorte();
 std::optional<Einstellungen> einstellungenLaden(const QString &pfad);
 
 // Writes the whole file atomically; false when it could not be written (the
-// old file is then untouched).
-bool INIspeichern(const Einstellungen &e, const QString &pfad);
+// old file is then untouched) and fehler, when given, holds the reason.
+bool INIspeichern(const Einstellungen &e, const QString &pfad, QString *fehler = nullptr);
 
 }  // namespace tvd

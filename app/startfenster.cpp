@@ -11,6 +11,7 @@
 #include "allgemein.h"
 #include "interaktion.h"
 #include "raster.h"
+#include "sicher_schreiben.h"
 #include "speed_report.h"
 #include "sprache.h"
 #include "statistik.h"

@@ -12,6 +12,7 @@
 #include "entpacken.h"
 #include "filter.h"
 #include "regional.h"
+#include "sicher_schreiben.h"
 #include "speed_report.h"
 #include "sprache.h"
 #include "statistik.h"
@@ -29,7 +30,6 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSet>
-#include <QSaveFile>
 #include <optional>
 
 namespace tvd {
@@ -247,9 +247,8 @@ int generieren(const Aufruf &a, QByteArray &fehler)
         return kFalscheBenutzung;
     }
     const QByteArray bytes = verkehrErzeugen(o);
-    QSaveFile datei(a.datei);
-    if (!datei.open(QIODevice::WriteOnly) || datei.write(bytes) != bytes.size() || !datei.commit()) {
-        fehler += lokal(QStringLiteral("tvd-cli: cannot write %1: %2\n").arg(a.datei, datei.errorString()));
+    if (!sicherSchreiben(a.datei, [&bytes](QIODevice &d) { return d.write(bytes) == bytes.size(); }, &grund)) {
+        fehler += lokal(QStringLiteral("tvd-cli: cannot write %1: %2\n").arg(a.datei, grund));
         return kNichtLesbar;
     }
     return kOk;

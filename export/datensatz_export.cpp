@@ -4,7 +4,6 @@
 #include "runden.h"
 
 #include <QIODevice>
-#include <QSaveFile>
 #include <vector>
 
 namespace tvd {
@@ -55,29 +54,6 @@ bool gefilterteExportSchreiben(const Datentabelle &tabelle, const Spaltenkopf &k
         }
     }
     return out == anfang || schreiben(aus, anfang, static_cast<size_t>(out - anfang));
-}
-
-bool sicherSchreiben(const QString &pfad, const std::function<bool(QIODevice &)> &schreiber, QString *fehler)
-{
-    // Unbuffered: a buffered QSaveFile may lose a short write and still commit
-    // the truncated file; every write is checked instead.
-    QSaveFile datei(pfad);
-    const auto scheitern = [&] {
-        if (fehler)
-            *fehler = datei.errorString();
-        datei.cancelWriting();
-        return false;
-    };
-    if (!datei.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return scheitern();
-    if (!schreiber(datei) || datei.error() != QFileDevice::NoError)
-        return scheitern();
-    if (!datei.commit()) {
-        if (fehler)
-            *fehler = datei.errorString();
-        return false;
-    }
-    return true;
 }
 
 }  // namespace tvd

@@ -22,9 +22,4 @@ bool alleExportSchreiben(const Datentabelle &tabelle, QIODevice &aus);
 bool gefilterteExportSchreiben(const Datentabelle &tabelle, const Spaltenkopf &kopf, QIODevice &aus,
                                const Fortschritt &fortschritt = {});
 
-// Writes the file through schreiber so that it is replaced whole or not at all:
-// a failed write leaves an existing file untouched. On failure fehler gets the
-// reason.
-bool sicherSchreiben(const QString &pfad, const std::function<bool(QIODevice &)> &schreiber, QString *fehler);
-
 }  // namespace tvd

@@ -8,6 +8,7 @@ packages=(
     qt6-base-dev qt6-svg-dev libqt6opengl6-dev libxkbcommon-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     libgtest-dev googletest libbenchmark-dev
     fonts-dejavu-core
+    poppler-utils python3
     "$@"
 )
 

@@ -1,4 +1,5 @@
 #include "datensatz_export.h"
+#include "sicher_schreiben.h"
 
 #include "../core/test_hilfen.h"
 #include "texte.h"
