@@ -1,8 +1,10 @@
 #include "export_form.h"
 
+#include "auswertung.h"
+#include "exporte.h"
 #include "interaktion.h"
 #include "speed_report.h"
-#include "startfenster.h"
+#include "texte.h"
 
 #include <QButtonGroup>
 #include <QDialogButtonBox>
@@ -36,8 +38,8 @@ QLineEdit *feld(const char *name, QWidget *eltern, const QString &text)
 
 }  // namespace
 
-Export_Form::Export_Form(Startfenster &fenster, Interaktion &interaktion)
-    : QDialog(&fenster), m_fenster(fenster), m_interaktion(interaktion)
+Export_Form::Export_Form(Exporte &exporte, const StartfensterTexte &texte, Interaktion &interaktion)
+    : QDialog(nullptr), m_exporte(exporte), m_texte(texte), m_interaktion(interaktion)
 {
     setObjectName(QStringLiteral("Export_Form"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -113,25 +115,24 @@ void Export_Form::Sprache_Export(const QString &einheit)
     findChild<QPushButton *>(QStringLiteral("CancelButton"))->setText(tr("Abbrechen"));
     for (const char *name : {"ELabel1", "ELabel2", "ELabel3"})
         findChild<QLabel *>(QString::fromUtf8(name))->setText(einheit);
-    m_parameterText = tr("V1, V2 oder SL1 liegt ausserhalb des vorgegebenen Bereichs (0 bis 200, V1 + 10 < V2)");
-    m_parameterTitel = tr("Einstellungen");
 }
 
 void Export_Form::okClick()
 {
     hide();
     if (m_alle->isChecked())
-        m_fenster.alle_expo();
+        m_exporte.alle_expo();
     else if (m_gefiltert->isChecked())
-        m_fenster.gefilterte_expo();
+        m_exporte.gefilterte_expo();
     else if (m_bericht->isChecked()) {
-        if (!reportParameterPruefen(m_v1->text(), m_v2->text(), m_sl1->text(), m_fenster.regional())) {
-            m_interaktion.meldung(this, m_parameterText, m_parameterTitel, Interaktion::Symbol::Fehler);
+        if (!reportParameterPruefen(m_v1->text(), m_v2->text(), m_sl1->text(), m_exporte.auswertung().regional())) {
+            m_interaktion.meldung(this, m_texte.berichtParameterText, m_texte.berichtParameterTitel,
+                                  Interaktion::Symbol::Fehler);
             // The dialog stays, with what the user entered.
             show();
             return;
         }
-        m_fenster.SpeedReport(m_v1->text(), m_v2->text(), m_sl1->text());
+        m_exporte.SpeedReport(m_v1->text(), m_v2->text(), m_sl1->text());
     }
     accept();
 }

@@ -7,8 +7,9 @@ class QRadioButton;
 
 namespace tvd {
 
+class Exporte;
 class Interaktion;
-class Startfenster;
+struct StartfensterTexte;
 
 // The export dialog: all records, the filtered records, or the daily speed
 // report with its three parameters. Made anew for every showing, so its
@@ -18,7 +19,7 @@ class Export_Form : public QDialog
     Q_OBJECT
 
 public:
-    Export_Form(Startfenster &fenster, Interaktion &interaktion);
+    Export_Form(Exporte &exporte, const StartfensterTexte &texte, Interaktion &interaktion);
 
     // Texts of the current language; the unit labels show einheit.
     void Sprache_Export(const QString &einheit);
@@ -26,7 +27,8 @@ public:
 private:
     void okClick();
 
-    Startfenster &m_fenster;
+    Exporte &m_exporte;
+    const StartfensterTexte &m_texte;
     Interaktion &m_interaktion;
     QRadioButton *m_alle = nullptr;
     QRadioButton *m_gefiltert = nullptr;
@@ -34,8 +36,6 @@ private:
     QLineEdit *m_v1 = nullptr;
     QLineEdit *m_v2 = nullptr;
     QLineEdit *m_sl1 = nullptr;
-    QString m_parameterText;
-    QString m_parameterTitel;
 };
 
 }  // namespace tvd

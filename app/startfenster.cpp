@@ -1,21 +1,14 @@
 #include "startfenster.h"
 
-#include "datensatz_export.h"
 #include "diagramm1.h"
 #include "diagramm2.h"
 #include "diagramm_texte.h"
 #include "diagramm_uebertragen.h"
 #include "diagrammfenster.h"
-#include "entpacken.h"
 #include "export_form.h"
-#include "allgemein.h"
 #include "interaktion.h"
 #include "raster.h"
-#include "sicher_schreiben.h"
-#include "speed_report.h"
 #include "sprache.h"
-#include "statistik.h"
-#include "tabelle_laden.h"
 
 #include <QAction>
 #include <QApplication>
@@ -23,7 +16,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QFile>
+#include <QDir>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -32,6 +25,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QProgressBar>
+#include <QStatusBar>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStackedLayout>
@@ -125,7 +119,11 @@ QPixmap logoBild(int breite, int hoehe)
 }  // namespace
 
 Startfenster::Startfenster(Interaktion &interaktion, QString iniPfad, Regional regional, QWidget *eltern)
-    : QMainWindow(eltern), m_interaktion(interaktion), m_iniPfad(std::move(iniPfad)), m_regional(std::move(regional))
+    : QMainWindow(eltern),
+      m_interaktion(interaktion),
+      m_iniPfad(std::move(iniPfad)),
+      m_auswertung(std::move(regional)),
+      m_exporte(m_auswertung, interaktion, *this, m_texte, m_einst.letzterOrdner, this)
 {
     setObjectName(QStringLiteral("Startfenster"));
     setWindowIcon(QIcon(logoBild(64, 64)));
@@ -133,7 +131,14 @@ Startfenster::Startfenster(Interaktion &interaktion, QString iniPfad, Regional r
     startEinrichtung();
 }
 
-Startfenster::~Startfenster() = default;
+Startfenster::~Startfenster()
+{
+    // The diagram windows and the export dialog have no parent; they go with
+    // the main window all the same.
+    for (const QPointer<Diagrammfenster> &f : m_diagramme)
+        delete f.data();
+    delete m_exportForm.data();
+}
 
 // ---------------------------------------------------------------- layout
 
@@ -290,10 +295,10 @@ QGroupBox *Startfenster::zeitraumAufbauen()
     m_enddatum->setObjectName(QStringLiteral("Enddatum"));
     for (QDateEdit *d : {m_startdatum, m_enddatum}) {
         d->setCalendarPopup(true);
-        d->setDisplayFormat(m_regional.locale().dateFormat(QLocale::ShortFormat).contains(QLatin1String("yyyy"))
-                                ? m_regional.locale().dateFormat(QLocale::ShortFormat)
-                                : QString(m_regional.locale().dateFormat(QLocale::ShortFormat)).replace(QLatin1String("yy"), QLatin1String("yyyy")));
-        d->setLocale(m_regional.locale());
+        d->setDisplayFormat(m_auswertung.regional().locale().dateFormat(QLocale::ShortFormat).contains(QLatin1String("yyyy"))
+                                ? m_auswertung.regional().locale().dateFormat(QLocale::ShortFormat)
+                                : QString(m_auswertung.regional().locale().dateFormat(QLocale::ShortFormat)).replace(QLatin1String("yy"), QLatin1String("yyyy")));
+        d->setLocale(m_auswertung.regional().locale());
         d->setDate(QDate::currentDate());
     }
     m_startzeit = auswahl("Startzeit", g, true);
@@ -366,6 +371,10 @@ QGroupBox *Startfenster::statistikAufbauen()
     l->setColumnStretch(0, 0);
     l->setColumnStretch(3, 1);
     connect(m_vProzent, &QLineEdit::textChanged, this, &Startfenster::vProzentGeaendert);
+    connect(m_verlaubt, &QLineEdit::textChanged, this, [this](const QString &text) {
+        m_auswertung.setzeVerlaubt(text);
+        statistikZeigen();
+    });
     return g;
 }
 
@@ -553,11 +562,7 @@ void Startfenster::Sprache_Startfenster()
     m_toolAktionen[3]->setToolTip(tr("Bluetooth Datenübertragung"));
     for (QAction *a : m_toolAktionen)
         a->setText(a->toolTip());
-    // The file label shows the untitled caption only while no file is loaded.
-    if (m_dateiname->text().isEmpty() || m_dateiname->property("unbenannt").toBool()) {
-        m_dateiname->setText(m_texte.dateinameUnbenannt);
-        m_dateiname->setProperty("unbenannt", true);
-    }
+    dateinameZeigen();
 
     setze("Frame1", tr("Zeitraum"));
     setze("Label2", tr("Startdatum:"));
@@ -602,7 +607,7 @@ void Startfenster::Sprache_Startfenster()
     for (const char *name : {"Label18", "Label36", "Label45"})
         setze(name, tr("Std."));
     setze("Frame9", tr("Textfeld im Diagramm"));
-    m_text1->setText(tr("Straße ..., Fahrtrichtung ..., .. %1 Beschränkung").arg(einheit));
+    m_text1->setText(m_texte.diagrammtextVorlage);
 
     setze("LegFrame", tr("Legende"));
     setze("LegV1", tr("V1 ..... Geschwindigkeit bei der Einfahrt in  den"));
@@ -610,7 +615,7 @@ void Startfenster::Sprache_Startfenster()
     setze("LegV2", tr("V2 ..... Geschwindigkeit bei der Ausfahrt aus"));
     setze("LegV2b", tr("dem Erfassungsbereich (%1)").arg(einheit));
     setze("LegVd", tr("Vd ..... Durchschnittsgeschwindigkeit"));
-    const QString x = QString::number(m_x);
+    const QString x = QString::number(m_auswertung.x());
     setze("LegV85", QLatin1Char('V') + x + QLatin1String(" ... ") + x + m_texte.legendeNachX);
     setze("LegV85b", tr("oder maximal diese Geschwindigkeit"));
     setze("LegVmax", tr("Vmax . Maximalgeschwindigkeit"));
@@ -619,7 +624,7 @@ void Startfenster::Sprache_Startfenster()
 
     // The record view gets the heading for the loaded table; a bidirectional
     // table keeps its five columns.
-    const Spaltenkopf kopf = m_texte.spaltenkopf(m_tabelle.istBidirektional() && m_modell->columnCount() == 5);
+    const Spaltenkopf kopf = m_texte.spaltenkopf(tabelle().istBidirektional() && m_modell->columnCount() == 5);
     m_modell->setzeKopf(kopf);
     m_grid1->setzeBreiten(kopf.breiten);
 }
@@ -628,7 +633,6 @@ void Startfenster::Sprache_Startfenster()
 
 void Startfenster::startEinrichtung()
 {
-    m_x = 85;
     Sprache_Startfenster();
     const QStringList zeiten = zeitliste();
     for (QComboBox *c : {m_startzeit, m_endzeit, m_zeitVon, m_zeitBis})
@@ -637,7 +641,7 @@ void Startfenster::startEinrichtung()
     m_zeitVon->setCurrentIndex(0);
     m_endzeit->setCurrentIndex(24);
     m_zeitBis->setCurrentIndex(24);
-    const QStringList tage = m_regional.wochentage();
+    const QStringList tage = m_auswertung.regional().wochentage();
     m_starttag->addItems(tage);
     m_endtag->addItems(tage);
     QStringList geschwindigkeiten;
@@ -645,10 +649,15 @@ void Startfenster::startEinrichtung()
         geschwindigkeiten << QString::number(v);
     m_vmin->addItems(geschwindigkeiten);
     m_vmax->addItems(geschwindigkeiten);
-    m_modell->zeigen(&m_tabelle, m_texte.spaltenkopf(false));
+    m_modell->zeigen(&tabelle(), m_texte.spaltenkopf(false));
     m_grid1->setzeBreiten({880, 570});
     filterStandardSetzen();
-    m_tabelle.setzeBidirektional(false);
+    filterwerteUebernehmen();
+    // From here on the evaluation follows every filter control.
+    for (QDateEdit *d : {m_startdatum, m_enddatum})
+        connect(d, &QDateEdit::dateChanged, this, &Startfenster::filterwerteUebernehmen);
+    for (QComboBox *c : {m_startzeit, m_endzeit, m_zeitVon, m_zeitBis, m_starttag, m_endtag, m_vmin, m_vmax, m_rAuswahl})
+        connect(c, &QComboBox::currentTextChanged, this, &Startfenster::filterwerteUebernehmen);
 }
 
 void Startfenster::filterStandardSetzen()
@@ -676,7 +685,7 @@ void Startfenster::einstellungenUebernehmen(const Einstellungen &e)
         if (k == 0)
             m_trenn6->setVisible(!z.titel.isEmpty());
     }
-    m_x = e.x;
+    m_auswertung.setzeX(e.x);
     // Filling the box runs its change handling, which renames the captions.
     if (m_vProzent->text() == QString::number(e.x))
         vProzentGeaendert(m_vProzent->text());
@@ -698,7 +707,7 @@ void Startfenster::einstellungenUebernehmen(const Einstellungen &e)
 Einstellungen Startfenster::einstellungen() const
 {
     Einstellungen e = m_einst;
-    e.x = m_x;
+    e.x = m_auswertung.x();
     e.diagrammtext = m_text1->text();
     e.d1schritte = m_schritte[0]->text();
     e.d2schritte = m_schritte[1]->text();
@@ -726,7 +735,12 @@ void Startfenster::zuletztVerbergen()
 
 bool Startfenster::INIspeichern()
 {
-    return tvd::INIspeichern(einstellungen(), m_iniPfad);
+    QString grund;
+    if (tvd::INIspeichern(einstellungen(), m_iniPfad, &grund))
+        return true;
+    m_interaktion.meldung(this, m_texte.schreibfehler.arg(QDir::toNativeSeparators(m_iniPfad), grund), QString(),
+                          Interaktion::Symbol::Fehler);
+    return false;
 }
 
 // ---------------------------------------------------------------- files
@@ -742,9 +756,6 @@ void Startfenster::oeffnen()
     const qsizetype trenner = std::max(wahl->pfad.lastIndexOf(QLatin1Char('/')), wahl->pfad.lastIndexOf(QLatin1Char('\\')));
     if (trenner >= 0)
         m_einst.letzterOrdner = wahl->pfad.left(trenner);
-    m_dateiname->setText(wahl->pfad);
-    m_dateiname->setProperty("unbenannt", false);
-
     auto &liste = m_einst.zuletzt;
     int gefunden = 0;
     for (int j = 1; j <= 5; ++j) {
@@ -760,7 +771,7 @@ void Startfenster::oeffnen()
     } else if (gefunden > 1) {
         zuletztNachVorn(gefunden);
     }
-    ladeSequenz();
+    ladeSequenz(wahl->pfad);
 }
 
 void Startfenster::zuletztNachVorn(int k)
@@ -788,28 +799,23 @@ void Startfenster::zuletztOeffnen(int k)
     if (k < 1 || k > 5)
         return;
     const QString pfad = m_einst.zuletzt[static_cast<size_t>(k - 1)].pfad;
-    m_dateiname->setText(pfad);
-    m_dateiname->setProperty("unbenannt", false);
     if (k > 1)
         zuletztNachVorn(k);
-    ladeSequenz();
+    ladeSequenz(pfad);
 }
 
 void Startfenster::dateiLaden(const QString &pfad)
 {
-    m_dateiname->setText(pfad);
-    m_dateiname->setProperty("unbenannt", false);
-    ladeSequenz();
+    ladeSequenz(pfad);
 }
 
-void Startfenster::ladeSequenz()
+void Startfenster::ladeSequenz(const QString &pfad)
 {
     m_rasterStapel->setCurrentWidget(m_grid1);
     filterStandardSetzen();
-    m_tabelle.setzeBidirektional(false);
     m_richtungText->hide();
     m_rAuswahl->hide();
-    entpackenSchritt();
+    entpackenSchritt(pfad);
     rtfToGridSchritt();
     statistikSchritt();
 }
@@ -845,36 +851,34 @@ void Startfenster::beepen(int anzahl)
         m_interaktion.beep();
 }
 
-void Startfenster::entpackenSchritt()
+void Startfenster::entpackenSchritt(const QString &pfad)
 {
     langeArbeitBeginnen(m_texte.fortschrittEntpacken);
-    // A file that cannot be read decodes as an empty one: the invalid-file message.
-    QByteArray bytes;
-    QFile datei(m_dateiname->text());
-    if (datei.open(QIODevice::ReadOnly))
-        bytes = datei.readAll();
-    EntpackErgebnis e = entpacken(bytes, [this](int p) { fortschritt(p); });
-    if (!e.gueltig) {
-        m_tabelle.setzeDekodiert({});
+    // A file that cannot be read is treated as an invalid one.
+    const Entpackbericht e = m_auswertung.dateiEntpacken(pfad, [this](int p) { fortschritt(p); });
+    dateinameZeigen();
+    langeArbeitBeenden();
+    if (e.status != Entpackbericht::Status::Gelesen) {
         m_interaktion.meldung(this, m_texte.ungueltigText, m_texte.ungueltigTitel, Interaktion::Symbol::Warnung);
-        m_dateiname->setText(m_texte.dateinameUnbenannt);
-        m_dateiname->setProperty("unbenannt", true);
         return;
     }
-    if (e.bidirektional) {
-        m_tabelle.setzeBidirektional(true);
+    if (m_auswertung.tabelle().istBidirektional()) {
         m_richtungText->show();
         m_rAuswahl->show();
     }
-    m_tabelle.setzeDekodiert(std::move(e.datensaetze));
-    m_interaktion.meldung(this, dateiinformation(e.laeufe, m_regional, m_texte), m_texte.infoTitel,
+    m_interaktion.meldung(this, dateiinformation(e.laeufe, m_auswertung.regional(), m_texte), m_texte.infoTitel,
                           Interaktion::Symbol::Keins);
+}
+
+void Startfenster::dateinameZeigen()
+{
+    m_dateiname->setText(m_auswertung.hatDatei() ? m_auswertung.datei() : m_texte.dateinameUnbenannt);
 }
 
 void Startfenster::tabelleZeigen()
 {
-    const Spaltenkopf kopf = m_texte.spaltenkopf(m_tabelle.istBidirektional());
-    m_modell->zeigen(&m_tabelle, kopf);
+    const Spaltenkopf kopf = m_texte.spaltenkopf(tabelle().istBidirektional());
+    m_modell->zeigen(&tabelle(), kopf);
     m_grid1->setzeBreiten(kopf.breiten);
     // The whole row stays in view: the grid is as wide as its columns.
     int breite = m_grid1->verticalScrollBar()->sizeHint().width() + 2 * m_grid1->frameWidth() + 2;
@@ -897,7 +901,8 @@ void Startfenster::zeitraumSetzen(const Zeitraum &z)
 
 void Startfenster::rtfToGridSchritt()
 {
-    const Zeitraum z = rtf_to_grid(m_tabelle);
+    langeArbeitBeginnen(m_texte.fortschrittEntpacken);
+    const Zeitraum z = m_auswertung.tabelleLaden();
     tabelleZeigen();
     zeitraumSetzen(z);
     langeArbeitBeenden();
@@ -905,29 +910,39 @@ void Startfenster::rtfToGridSchritt()
 
 void Startfenster::statistikSchritt()
 {
-    const bool gross = m_tabelle.anzahl() >= kFrageAbAnzahl;
+    const bool gross = tabelle().anzahl() >= kFrageAbAnzahl;
     const auto frage = [this] {
-        return m_interaktion.frage(this, m_texte.frageText(), m_texte.frageTitel, Interaktion::Symbol::Frage,
-                                   Interaktion::Knoepfe::JaNein)
-               == Interaktion::Antwort::Ja;
+        // The question is answered with the normal pointer.
+        while (QApplication::overrideCursor())
+            QApplication::restoreOverrideCursor();
+        const bool ja = m_interaktion.frage(this, m_texte.frageText(), m_texte.frageTitel, Interaktion::Symbol::Frage,
+                                            Interaktion::Knoepfe::JaNein)
+                        == Interaktion::Antwort::Ja;
+        if (ja)
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+        return ja;
     };
-    if (!m_tabelle.istLeer())
+    if (!tabelle().istLeer() && !gross)
         langeArbeitBeginnen(m_texte.fortschrittStatistik);
-    if (gross)
-        QApplication::restoreOverrideCursor();  // the question is answered with the normal pointer
-    const StatistikErgebnis s = Statistik(m_tabelle, m_x, m_verlaubt->text(), m_regional, frage,
-                                          [this](int p) { fortschritt(p); });
-    const std::pair<QLabel *, const std::optional<QString> *> ziele[] = {
-        {m_anzahl, &s.anzdFzge}, {m_vd, &s.vd},     {m_v85, &s.v85},
-        {m_vmaxLabel, &s.vmax},  {m_vred, &s.vred}, {m_vueber, &s.vuebertretung}};
-    for (const auto &[l, t] : ziele) {
-        if (*t)
-            l->setText(**t);
-    }
+    else if (gross)
+        m_fortschrittInfo->setText(m_texte.fortschrittStatistik);
+    const StatistikErgebnis s = m_auswertung.statistikBerechnen(frage, [this](int p) { fortschritt(p); });
+    statistikZeigen();
     beepen(s.beeps);
     // The table is now in date-and-time order.
-    m_modell->zeigen(&m_tabelle, m_texte.spaltenkopf(m_tabelle.istBidirektional()));
+    m_modell->zeigen(&tabelle(), m_texte.spaltenkopf(tabelle().istBidirektional()));
     langeArbeitBeenden();
+}
+
+void Startfenster::statistikZeigen()
+{
+    const Statistikanzeige &s = m_auswertung.statistik();
+    m_anzahl->setText(s.anzahl);
+    m_vd->setText(s.vd);
+    m_v85->setText(s.vx);
+    m_vmaxLabel->setText(s.vmax);
+    m_vred->setText(s.vred);
+    m_vueber->setText(s.uebertretung);
 }
 
 FilterWerte Startfenster::filterwerteLesen() const
@@ -947,14 +962,18 @@ FilterWerte Startfenster::filterwerteLesen() const
     return w;
 }
 
+void Startfenster::filterwerteUebernehmen()
+{
+    m_auswertung.setzeFilterwerte(filterwerteLesen());
+}
+
 void Startfenster::filternClick()
 {
-    if (!m_tabelle.istLeer()) {
+    if (!tabelle().istLeer()) {
         const FilterWerte w = filterwerteLesen();
-        // The time boxes are checked before any work shows.
         langeArbeitBeginnen(m_texte.fortschrittFiltern);
         m_rasterStapel->setCurrentWidget(m_grid1);
-        const FilterErgebnis f = filtern(m_tabelle, w, m_regional, [this](int p) { fortschritt(p); });
+        const FilterErgebnis f = m_auswertung.filtern(w, [this](int p) { fortschritt(p); });
         langeArbeitBeenden();
         if (f.ungueltig)
             m_interaktion.meldung(this, m_texte.filterUngueltig, QString(), Interaktion::Symbol::Keins);
@@ -967,7 +986,7 @@ void Startfenster::filternClick()
 void Startfenster::neuLadenClick()
 {
     m_rasterStapel->setCurrentWidget(m_grid1);
-    const auto z = Neu_laden(m_tabelle);
+    const auto z = m_auswertung.neuLaden();
     if (!z)
         return;
     tabelleZeigen();
@@ -1021,43 +1040,47 @@ void Startfenster::diagrammBauen(int n, Bauen bauen)
 
 void Startfenster::d1Click()
 {
-    if (m_tabelle.istLeer())
+    if (tabelle().istLeer())
         return;
     Diagramm1Eingabe e;
     e.intervall = m_schritte[0]->text();
     e.dreiD = m_d3d[0]->isChecked();
-    e.prozent = m_x;
+    e.prozent = m_auswertung.x();
     e.texte = Diagramm1Texte::anwenden(m_einst.einheit);
-    e.regional = m_regional;
+    e.regional = m_auswertung.regional();
     if (eingabeAnnehmen(0, intervallLesen(e.intervall).has_value(), m_texte.intervallUngueltig))
-        diagrammBauen(1, [&](const Fortschritt &f) { return diagramm1Erstellen(m_tabelle, e, f); });
+        diagrammBauen(1, [&](const Fortschritt &f) { return diagramm1Erstellen(m_auswertung.tabelle(), e, f); });
 }
 
 void Startfenster::d2Click()
 {
-    if (m_tabelle.istLeer())
+    if (tabelle().istLeer())
         return;
     Diagramm2Eingabe e;
     e.klassenbreite = m_schritte[1]->text();
     e.dreiD = m_d3d[1]->isChecked();
     e.texte = Diagramm2Texte::anwenden(m_einst.einheit);
-    e.regional = m_regional;
-    if (eingabeAnnehmen(1, klassenbreiteLesen(e.klassenbreite, m_regional).has_value(), m_texte.klassenbreiteUngueltig))
-        diagrammBauen(2, [&](const Fortschritt &f) { return diagramm2Erstellen(m_tabelle, e, f); });
+    e.regional = m_auswertung.regional();
+    if (eingabeAnnehmen(1, klassenbreiteLesen(e.klassenbreite, m_auswertung.regional()).has_value(), m_texte.klassenbreiteUngueltig))
+        diagrammBauen(2, [&](const Fortschritt &f) { return diagramm2Erstellen(m_auswertung.tabelle(), e, f); });
 }
 
 void Startfenster::diagrammZeigen(int n, const Diagrammbeschreibung &d)
 {
     QPointer<Diagrammfenster> &f = m_diagramme[static_cast<size_t>(n - 1)];
     const bool neu = f.isNull();
+    // A window of its own, not tied to the main window: it can stand behind it.
     if (neu)
-        f = new Diagrammfenster(n, m_interaktion, m_einst.einheit, m_x, this);
-    f->setZeitraum(diagrammZeitraum(m_regional, m_startdatum->date(), m_startzeit->currentText(),
-                                    m_enddatum->date(), m_endzeit->currentText()));
-    f->setStatistik(m_anzahl->text(), m_vd->text(), m_v85->text(), m_vmaxLabel->text());
+        f = new Diagrammfenster(n, m_interaktion, m_einst.einheit, m_auswertung.x());
+    // The window keeps what it was built from, whatever is loaded later.
+    const FilterWerte &w = m_auswertung.filterwerte();
+    f->setZeitraum(diagrammZeitraum(m_auswertung.regional(), w.startdatum, w.startzeit, w.enddatum, w.endzeit));
+    const Statistikanzeige &s = m_auswertung.statistik();
+    f->setStatistik(s.anzahl, s.vd, s.vx, s.vmax);
+    f->setDateiname(m_auswertung.datei());
     f->setKopf(m_text1->text());
     ChartControl &c = f->chart();
-    c.setLocale(m_regional.locale());
+    c.setLocale(m_auswertung.regional().locale());
     diagrammUebertragen(c, d);
     f->chartAktualisieren();
     if (neu) {
@@ -1071,8 +1094,9 @@ void Startfenster::diagrammZeigen(int n, const Diagrammbeschreibung &d)
 
 void Startfenster::vProzentGeaendert(const QString &text)
 {
-    const ProzentAenderung a = VProzentBox_Change(text, m_x, m_regional, m_texte);
-    m_x = a.x;
+    const ProzentAenderung a = VProzentBox_Change(text, m_auswertung.x(), m_auswertung.regional(), m_texte);
+    m_auswertung.setzeX(a.x);
+    statistikZeigen();
     if (a.bereichsmeldung)
         m_interaktion.meldung(this, m_texte.prozentBereichText, m_texte.prozentBereichTitel, Interaktion::Symbol::Keins);
     findChild<QLabel *>(QStringLiteral("D1Titel"))->setText(a.d1Titel);
@@ -1084,98 +1108,27 @@ void Startfenster::vProzentGeaendert(const QString &text)
 
 void Startfenster::exportZeigen()
 {
-    auto *dialog = new Export_Form(*this, m_interaktion);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->Sprache_Export(m_einst.einheit);
-    dialog->show();
-}
-
-std::optional<QString> Startfenster::Exportdatei_waehlen()
-{
-    const QString name = m_dateiname->text();
-    const QString vorschlag = name.size() > 4 ? name.chopped(4) + QLatin1String(".txt") : QStringLiteral(".txt");
-    for (;;) {
-        const auto wahl = m_interaktion.dateiSpeichern(this, m_einst.letzterOrdner, vorschlag, m_texte.exportFilter);
-        if (!wahl)
-            return std::nullopt;
-        const qsizetype trenner = std::max(wahl->pfad.lastIndexOf(QLatin1Char('/')), wahl->pfad.lastIndexOf(QLatin1Char('\\')));
-        if (trenner >= 0)
-            m_einst.letzterOrdner = wahl->pfad.left(trenner);
-        if (!dateiExistiert(wahl->pfad))
-            return wahl->pfad;
-        switch (m_interaktion.frage(this, m_texte.ueberschreibenVor + wahl->pfad + m_texte.ueberschreibenNach,
-                                    QStringLiteral("Vardexon TVD"), Interaktion::Symbol::Warnung,
-                                    Interaktion::Knoepfe::JaNeinAbbrechen)) {
-        case Interaktion::Antwort::Ja:
-            return wahl->pfad;
-        case Interaktion::Antwort::Nein:
-            continue;
-        case Interaktion::Antwort::Abbrechen:
-            return std::nullopt;
-        }
+    if (!m_exportForm) {
+        // Its own window, made anew for every showing so its fields start from
+        // their defaults.
+        m_exportForm = new Export_Form(m_exporte, m_texte, m_interaktion);
+        m_exportForm->setAttribute(Qt::WA_DeleteOnClose);
+        m_exportForm->Sprache_Export(m_einst.einheit);
     }
+    m_exportForm->show();
+    m_exportForm->raise();
+    m_exportForm->activateWindow();
 }
 
-bool Startfenster::exportSchreiben(const QString &pfad, const std::function<bool(QIODevice &)> &schreiber)
+void Startfenster::datensaetzeZeigen()
 {
-    QString fehler;
-    if (sicherSchreiben(pfad, schreiber, &fehler))
-        return true;
-    langeArbeitBeenden();
-    m_interaktion.meldung(this, m_texte.schreibfehler.arg(pfad, fehler), QString(), Interaktion::Symbol::Fehler);
-    return false;
-}
-
-void Startfenster::alle_expo()
-{
-    const auto pfad = Exportdatei_waehlen();
-    if (!pfad)
-        return;
-    exportSchreiben(*pfad, [this](QIODevice &d) { return alleExportSchreiben(m_tabelle, d); });
-}
-
-void Startfenster::gefilterte_expo()
-{
-    if (m_tabelle.istLeer())
-        return;
-    const auto pfad = Exportdatei_waehlen();
-    if (!pfad)
-        return;
-    langeArbeitBeginnen(m_texte.exportFortschritt);
-    const Spaltenkopf kopf = m_texte.spaltenkopf(m_tabelle.istBidirektional());
-    exportSchreiben(*pfad, [this, &kopf](QIODevice &d) {
-        return gefilterteExportSchreiben(m_tabelle, kopf, d, [this](int p) { fortschritt(p); });
-    });
-    langeArbeitBeenden();
-    m_grid1->setCurrentIndex(m_modell->index(0, 0));
-}
-
-void Startfenster::SpeedReport(const QString &v1, const QString &v2, const QString &sl1)
-{
-    if (m_tabelle.istLeer())
-        return;
-    const auto pfad = Exportdatei_waehlen();
-    if (!pfad)
-        return;
-    langeArbeitBeginnen(m_texte.exportFortschritt);
     m_rasterStapel->setCurrentWidget(m_grid1);
-    ReportParameter p;
-    p.v1 = v1;
-    p.v2 = v2;
-    p.sl1 = sl1;
-    p.verlaubt = m_verlaubt->text();
-    p.p = m_x;
-    p.startdatum = m_startdatum->date();
-    p.enddatum = m_enddatum->date();
-    p.richtungText = m_richtungText->text();
-    p.zeit = m_texte.berichtZeit;
-    p.gesamt = m_texte.berichtGesamt;
-    p.vd = m_texte.berichtVd;
-    const ReportErgebnis bericht = tvd::SpeedReport(m_tabelle, p, m_regional, [this](int pr) { fortschritt(pr); });
     m_grid1->setCurrentIndex(m_modell->index(0, 0));
-    langeArbeitBeenden();
-    beepen(bericht.beeps);
-    exportSchreiben(*pfad, [&bericht](QIODevice &d) { return d.write(bericht.text) == bericht.text.size(); });
+}
+
+void Startfenster::geschrieben(const QString &pfad)
+{
+    statusBar()->showMessage(m_texte.geschriebenMeldung.arg(QDir::toNativeSeparators(pfad)), 10000);
 }
 
 // ---------------------------------------------------------------- windows
@@ -1193,16 +1146,12 @@ void Startfenster::infoZeigen()
 
 void Startfenster::beenden()
 {
-    INIspeichern();
-    for (QWidget *w : QApplication::topLevelWidgets()) {
-        if (w != this && w->isVisible())
-            w->close();
-    }
     close();
 }
 
 void Startfenster::closeEvent(QCloseEvent *ereignis)
 {
+    // The one write of the settings at the end of the run.
     INIspeichern();
     for (QWidget *w : QApplication::topLevelWidgets()) {
         if (w != this && w->isVisible())

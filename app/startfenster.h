@@ -1,15 +1,13 @@
 #pragma once
 
-#include "datentabelle.h"
+#include "auswertung.h"
 #include "einstellungen.h"
-#include "filter.h"
-#include "regional.h"
+#include "exporte.h"
 #include "texte.h"
 
 #include <QMainWindow>
 #include <QPointer>
 #include <array>
-#include <functional>
 #include <optional>
 
 class QAction;
@@ -22,13 +20,13 @@ class QLineEdit;
 class QProgressBar;
 class QPushButton;
 class QStackedLayout;
-class QIODevice;
 class QToolBar;
 
 namespace tvd {
 
 class DatensatzModell;
 class ErgebnisModell;
+class Export_Form;
 class Interaktion;
 class Raster;
 class Diagrammfenster;
@@ -36,7 +34,7 @@ struct Diagrammbeschreibung;
 
 // The main window: record grid, period, statistics, filter, legend, the text
 // for the diagrams and the six diagram panels, with the menus and the toolbar.
-class Startfenster : public QMainWindow
+class Startfenster : public QMainWindow, private ExportAnzeige
 {
     Q_OBJECT
 
@@ -55,14 +53,14 @@ public:
     // Hides the recent-files items and their separator (first start).
     void zuletztVerbergen();
 
-    // Writes the settings file; false when it could not be written.
+    // Writes the settings file; false (and the user told why) when it could
+    // not be written.
     bool INIspeichern();
     void Sprache_Startfenster();
 
     // The menu and button actions.
     void oeffnen();
     void zuletztOeffnen(int k);
-    void ladeSequenz();
     // Makes the path the current file and runs the load sequence, without the
     // open dialog and the recent-files list (the screenshot tool, benchmarks).
     void dateiLaden(const QString &pfad);
@@ -76,22 +74,19 @@ public:
     void optionenZeigen();
     void infoZeigen();
 
-    // The exports: the dialog, the shared file prompt and the three exports.
+    // The export dialog; one at a time.
     void exportZeigen();
-    std::optional<QString> Exportdatei_waehlen();
-    void alle_expo();
-    void gefilterte_expo();
-    void SpeedReport(const QString &v1, const QString &v2, const QString &sl1);
-    const Regional &regional() const { return m_regional; }
+    Exporte &exporte() { return m_exporte; }
+    const Regional &regional() const { return m_auswertung.regional(); }
 
     // Shows a result table in Grid2 in place of the record grid.
     void diagrammdatenZeigen(const QString &kopf, std::vector<QStringList> zeilen);
 
-    const Datentabelle &tabelle() const { return m_tabelle; }
+    const Auswertung &auswertung() const { return m_auswertung; }
+    const Datentabelle &tabelle() const { return m_auswertung.tabelle(); }
     const StartfensterTexte &texte() const { return m_texte; }
     // The open window of diagram n (1 … 6), or nullptr.
     Diagrammfenster *diagrammfenster(int n) const;
-    int16_t prozentX() const { return m_x; }
 
 signals:
     // The options dialog and the about box belong to the start-up code, which
@@ -113,22 +108,33 @@ private:
     QGroupBox *textfeldAufbauen();
     QWidget *diagrammeAufbauen();
 
+    void ladeSequenz(const QString &pfad);
     void startEinrichtung();
     void filterStandardSetzen();
     void zuletztAnzeigen(int bis);
     void zuletztNachVorn(int k);
 
-    void entpackenSchritt();
+    void entpackenSchritt(const QString &pfad);
     void rtfToGridSchritt();
     void statistikSchritt();
+    void statistikZeigen();
+    void dateinameZeigen();
     void zeitraumSetzen(const Zeitraum &z);
     void tabelleZeigen();
     void vProzentGeaendert(const QString &text);
     void langeArbeitBeginnen(const QString &text);
     void langeArbeitBeenden();
-    void fortschritt(int prozent);
+    void fortschritt(int prozent) override;
     void beepen(int anzahl);
     FilterWerte filterwerteLesen() const;
+    // The filter controls changed: the evaluation follows them.
+    void filterwerteUebernehmen();
+
+    // What the exports show here.
+    void arbeitBeginnen(const QString &text) override { langeArbeitBeginnen(text); }
+    void arbeitBeenden() override { langeArbeitBeenden(); }
+    void datensaetzeZeigen() override;
+    void geschrieben(const QString &pfad) override;
     // A diagram's interval box m_schritte[feld]: false after telling the user
     // why its text cannot be used.
     bool eingabeAnnehmen(int feld, bool gueltig, const QString &meldung);
@@ -137,17 +143,14 @@ private:
     // Fills diagram window n (opened when needed) with the period, the
     // statistics and the header text of this window and the builder's chart, and shows it.
     void diagrammZeigen(int n, const Diagrammbeschreibung &d);
-    // Writes through the safe writer; a failure is reported to the user.
-    bool exportSchreiben(const QString &pfad, const std::function<bool(QIODevice &)> &schreiber);
 
     Interaktion &m_interaktion;
     QString m_iniPfad;
-    Regional m_regional;
+    Auswertung m_auswertung;
     Einstellungen m_einst;
     StartfensterTexte m_texte;
-    Datentabelle m_tabelle;
-    int16_t m_x = 85;
-    bool m_ini_geschrieben_beim_beenden = false;
+    Exporte m_exporte;
+    QPointer<Export_Form> m_exportForm;
 
     DatensatzModell *m_modell = nullptr;
     ErgebnisModell *m_ergebnis = nullptr;
@@ -170,7 +173,7 @@ private:
     QToolBar *m_toolbar = nullptr;
     std::array<QAction *, 4> m_toolAktionen{};
 
-    QLabel *m_dateiname = nullptr;
+    QLabel *m_dateiname = nullptr;  // shows the current file; the path lives in m_auswertung
     QProgressBar *m_fortschritt = nullptr;
     QLabel *m_fortschrittInfo = nullptr;
     Raster *m_grid1 = nullptr;

@@ -303,10 +303,7 @@ Druckseite Diagrammfenster::druckseite() const
     s.vd = m_labels.value(QStringLiteral("Vd"))->text();
     s.vx = m_labels.value(QStringLiteral("V85"))->text();
     s.vmax = m_labels.value(QStringLiteral("Vmax"))->text();
-    if (const QWidget *haupt = parentWidget()) {
-        if (const auto *d = haupt->findChild<QLabel *>(QStringLiteral("Dateiname")))
-            s.dateiname = d->text();
-    }
+    s.dateiname = m_dateiname;
     s.texte = m_texte;
     return s;
 }

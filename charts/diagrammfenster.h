@@ -66,6 +66,8 @@ public:
     void setKopf(const QString &text);
     void setZeitraum(const QString &text);
     void setStatistik(const QString &anzahl, const QString &vd, const QString &vx, const QString &vmax);
+    // The data file the diagram was built from, named in the printed footer.
+    void setDateiname(const QString &pfad) { m_dateiname = pfad; }
     ChartControl &chart();
     // Repaints after the builder changed the chart.
     void chartAktualisieren();
@@ -94,6 +96,7 @@ private:
     QString m_einheit;
     int m_prozent;
     QString m_logoPfad;
+    QString m_dateiname;
     DiagrammfensterTexte m_texte;
 
     QWidget *m_flaeche = nullptr;

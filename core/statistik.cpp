@@ -17,6 +17,32 @@ int64_t perzentilRang(int x, int64_t n)
     return r == 0 ? 1 : r;
 }
 
+std::optional<int> vxAusHaeufigkeit(const std::array<int64_t, 256> &haeufigkeit, int64_t n, int x)
+{
+    const int64_t k = perzentilRang(x, n);
+    if (k < 1 || k > n)
+        return std::nullopt;
+    int64_t kumuliert = 0;
+    for (int v = 0; v < 256; ++v) {
+        kumuliert += haeufigkeit[static_cast<size_t>(v)];
+        if (kumuliert >= k)
+            return v;
+    }
+    return std::nullopt;
+}
+
+int64_t uebertretungAusHaeufigkeit(const std::array<int64_t, 256> &haeufigkeit, int64_t n, int64_t erlaubt)
+{
+    if (n <= 0)
+        return 0;
+    int64_t nue = 0;
+    for (int v = 0; v < 256; ++v) {
+        if (v > erlaubt)
+            nue += haeufigkeit[static_cast<size_t>(v)];
+    }
+    return rundeHalbGerade(nue * 100, n);
+}
+
 StatistikErgebnis Statistik(Datentabelle &tabelle, int x, const QString &verlaubt, const Regional &regional,
                             const GrosseTabelleFrage &frage, const Fortschritt &fortschritt)
 {
@@ -49,7 +75,7 @@ StatistikErgebnis Statistik(Datentabelle &tabelle, int x, const QString &verlaub
     // neighbouring vehicles mostly share a speed and would otherwise wait on
     // the same counter.
     std::array<std::array<int64_t, 256>, 4> teil{};
-    int64_t s1 = 0, s1r = 0, s2r = 0, nr = 0, nue = 0;
+    int64_t s1 = 0, s1r = 0, s2r = 0, nr = 0;
     const std::vector<Datensatz> &zeilen = tabelle.zeilen();
     for (size_t i = 0; i < zeilen.size(); ++i) {
         if (fortschritt && i % 100 == 0 && i >= 100)
@@ -68,34 +94,20 @@ StatistikErgebnis Statistik(Datentabelle &tabelle, int x, const QString &verlaub
         for (size_t v = 0; v < 256; ++v)
             haeufigkeit[v] += t[v];
     }
-    for (int v = 0; v < 256; ++v) {
-        if (v > erlaubt)
-            nue += haeufigkeit[static_cast<size_t>(v)];
-    }
-
     const QChar sep = regional.dezimaltrennzeichen();
-    e.vuebertretung = QString::number(rundeHalbGerade(nue * 100, n));
+    e.vuebertretung = QString::number(uebertretungAusHaeufigkeit(haeufigkeit, n, erlaubt));
     e.vred = nr == 0 ? null : einDezimalFormatieren(s1r - s2r, nr, sep);
     e.vd = einDezimalFormatieren(s1, n, sep);
 
-    const int64_t k = perzentilRang(x, n);
-    int vmax = 0;
-    int64_t kumuliert = 0;
-    std::optional<int> vx;
-    for (int v = 0; v < 256; ++v) {
-        const int64_t h = haeufigkeit[static_cast<size_t>(v)];
-        if (h == 0)
-            continue;
-        vmax = v;
-        if (!vx && k >= 1 && kumuliert + h >= k)
-            vx = v;
-        kumuliert += h;
-    }
-    if (k < 1 || k > n || !vx)
-        ++e.beeps;
-    else
+    if (const auto vx = vxAusHaeufigkeit(haeufigkeit, n, x))
         e.v85 = QString::number(*vx);
+    else
+        ++e.beeps;
+    int vmax = 255;
+    while (vmax > 0 && haeufigkeit[static_cast<size_t>(vmax)] == 0)
+        --vmax;
     e.vmax = QString::number(vmax);
+    e.haeufigkeit = haeufigkeit;
 
     tabelle.nachDatumZeitSortieren();
     return e;

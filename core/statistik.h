@@ -3,6 +3,7 @@
 #include "entpacken.h"
 
 #include <QString>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -24,6 +25,10 @@ struct StatistikErgebnis {
     std::optional<QString> vuebertretung;
     int beeps = 0;
     bool gefragt = false;  // the large-table question was asked
+    // How many records have each V1, when the run computed (not for the empty
+    // table or a declined question): Vx and the speeding share can be read
+    // again from it for another x or allowed speed.
+    std::optional<std::array<int64_t, 256>> haeufigkeit;
 };
 
 // The answer to the large-table question: true for Yes.
@@ -34,6 +39,13 @@ inline constexpr int kFrageAbAnzahl = 100000;
 // The x-percentile rank of N records: x ÷ 100 × N in double precision, rounded
 // with halves to even, 0 raised to 1. May lie outside 1..N.
 int64_t perzentilRang(int x, int64_t n);
+
+// Vx from the V1 histogram of n records: nullopt when the rank of x lies
+// outside 1..n.
+std::optional<int> vxAusHaeufigkeit(const std::array<int64_t, 256> &haeufigkeit, int64_t n, int x);
+
+// The speeding share in whole percent: records with V1 above erlaubt.
+int64_t uebertretungAusHaeufigkeit(const std::array<int64_t, 256> &haeufigkeit, int64_t n, int64_t erlaubt);
 
 // Computes the panel from the table and leaves the table in date-and-time order.
 StatistikErgebnis Statistik(Datentabelle &tabelle, int x, const QString &verlaubt, const Regional &regional,

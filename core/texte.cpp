@@ -47,6 +47,12 @@ StartfensterTexte StartfensterTexte::anwenden(const QString &einheit)
     t.richtungText = QCoreApplication::translate("Startfenster", "Richtung:");
     t.kopfBidirektional = QCoreApplication::translate("Startfenster", ">Datum|>Zeit|>V1|>V2|>Rtg.");
     t.kopfEinfach = QCoreApplication::translate("Startfenster", ">Datum|>Uhrzeit|>V1 (%1)|>V2 (%1)").arg(einheit);
+    t.diagrammtextVorlage =
+        QCoreApplication::translate("Startfenster", "Straße ..., Fahrtrichtung ..., .. %1 Beschränkung").arg(einheit);
+    t.berichtParameterText = QCoreApplication::translate(
+        "Startfenster", "V1, V2 oder SL1 liegt ausserhalb des vorgegebenen Bereichs (0 bis 200, V1 + 10 < V2)");
+    t.berichtParameterTitel = QCoreApplication::translate("Startfenster", "Einstellungen");
+    t.geschriebenMeldung = QCoreApplication::translate("Startfenster", "Gespeichert: %1");
     return t;
 }
 

@@ -50,6 +50,10 @@ struct StartfensterTexte {
     QString richtungText;
     QString kopfBidirektional;
     QString kopfEinfach;  // composed with the unit
+    QString diagrammtextVorlage;  // the header of the diagrams, composed with the unit
+    QString berichtParameterText;
+    QString berichtParameterTitel;
+    QString geschriebenMeldung;  // composed with the path
 
     // Fills every text in the language of the installed translator.
     static StartfensterTexte anwenden(const QString &einheit);

@@ -3,6 +3,7 @@
 #include "datentabelle.h"
 #include "kalender.h"
 #include "runden.h"
+#include "texte.h"
 
 #include <algorithm>
 #include <array>
@@ -416,6 +417,20 @@ ReportErgebnis SpeedReport(const Datentabelle &tabelle, const ReportParameter &p
     ergebnis.beeps += bericht.beeps();
     ergebnis.text = std::move(bericht).text();
     return ergebnis;
+}
+
+ReportParameter berichtParameter(const StartfensterTexte &texte, const QString &v1, const QString &v2,
+                                 const QString &sl1)
+{
+    ReportParameter p;
+    p.v1 = v1;
+    p.v2 = v2;
+    p.sl1 = sl1;
+    p.richtungText = texte.richtungText;
+    p.zeit = texte.berichtZeit;
+    p.gesamt = texte.berichtGesamt;
+    p.vd = texte.berichtVd;
+    return p;
 }
 
 }  // namespace tvd

@@ -11,6 +11,7 @@
 namespace tvd {
 
 class Datentabelle;
+struct StartfensterTexte;
 
 // What the report reads: the three fields of the export dialog, the allowed
 // speed and x of the statistics panel, the period pickers and the localised
@@ -28,6 +29,10 @@ struct ReportParameter {
     QString gesamt = QStringLiteral("Gesamt");
     QString vd = QStringLiteral("Vd   ");
 };
+
+// The dialog's three fields with the report's headings in the current language.
+ReportParameter berichtParameter(const StartfensterTexte &texte, const QString &v1, const QString &v2,
+                                 const QString &sl1);
 
 // The accepted dialog fields: the class limits moved to multiples of 5 and the
 // offset of the second limit, exactly as entered.

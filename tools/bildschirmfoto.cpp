@@ -98,7 +98,7 @@ int main(int argc, char *argv[])
         ok = speichern(fenster, aus + QStringLiteral("/startfenster_Grid2.png")) && ok;
     }
 
-    tvd::Export_Form export_(fenster, interaktion);
+    tvd::Export_Form export_(fenster.exporte(), fenster.texte(), interaktion);
     export_.Sprache_Export(e.einheit);
     ok = speichern(export_, aus + QStringLiteral("/Export_Form.png")) && ok;
     export_.hide();

@@ -201,6 +201,22 @@
         <source> Uhr</source>
         <translation> o&apos;clock</translation>
     </message>
+    <message>
+        <source>Straße ..., Fahrtrichtung ..., .. %1 Beschränkung</source>
+        <translation>Street ..., direction ..., .. %1 speed restriction</translation>
+    </message>
+    <message>
+        <source>V1, V2 oder SL1 liegt ausserhalb des vorgegebenen Bereichs (0 bis 200, V1 + 10 &lt; V2)</source>
+        <translation>V1, V2 or SL1 is outside the valid range (0 to 200, V1 + 10 &lt; V2)</translation>
+    </message>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Gespeichert: %1</source>
+        <translation>Saved: %1</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>
@@ -443,10 +459,6 @@
     <message>
         <source>V1, V2 oder SL1 liegt ausserhalb des vorgegebenen Bereichs (0 bis 200, V1 + 10 &lt; V2)</source>
         <translation>V1, V2 or SL1 is outside the valid range (0 to 200, V1 + 10 &lt; V2)</translation>
-    </message>
-    <message>
-        <source>Einstellungen</source>
-        <translation>Settings</translation>
     </message>
 </context>
 <context>

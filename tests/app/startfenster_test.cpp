@@ -27,6 +27,7 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QStatusBar>
 #include <QTest>
 #include <QTextEdit>
 #include <memory>
@@ -312,10 +313,12 @@ private slots:
         m_skript->vergessen();
         auto *box = kind<QLineEdit>("VProzentBox");
         box->setText(QStringLiteral("90"));
+        // Vx follows at once: rank 3.6 of 50, 60, 70, 80 is the fourth.
+        QCOMPARE(text("V85"), QStringLiteral("80"));
         QCOMPARE(text("D1Titel"), QStringLiteral("Vd, V90, Vmax vs. Uhrzeit"));
         QCOMPARE(text("D6Titel"), QStringLiteral("Vd, V90, Vmax, Anzahl der Messwerte vs. Wochentag"));
         QCOMPARE(text("LegV85"), QStringLiteral("V90 ... 90% der Fahrzeuge fahren langsamer"));
-        QCOMPARE(m_fenster->prozentX(), int16_t{90});
+        QCOMPARE(m_fenster->auswertung().x(), int16_t{90});
         QVERIFY(m_skript->aufrufeDerArt(Art::Meldung).isEmpty());
 
         box->setText(QStringLiteral("150"));
@@ -323,13 +326,24 @@ private slots:
         QCOMPARE(meldungen.size(), 1);
         QCOMPARE(meldungen[0].text, QStringLiteral("Wert muss zwischen 1 und 99 liegen!"));
         QCOMPARE(meldungen[0].titel, QStringLiteral("VProzent"));
-        // The next statistics run keeps V85 and beeps.
+        // No V150: the figure is blank, and the next statistics run leaves
+        // it so and beeps.
+        QCOMPARE(text("V85"), QString());
         QTest::mouseClick(kind<QPushButton>("Filtern"), Qt::LeftButton);
-        QCOMPARE(text("V85"), QStringLiteral("70"));
+        QCOMPARE(text("V85"), QString());
         QCOMPARE(m_skript->beeps(), 1);
 
+        // The allowed speed: the share follows at once, blank while no number.
+        auto *erlaubt = kind<QLineEdit>("Verlaubt");
+        erlaubt->setText(QStringLiteral("65"));
+        QCOMPARE(text("Vübertretung"), QStringLiteral("50"));
+        erlaubt->setText(QStringLiteral("x"));
+        QCOMPARE(text("Vübertretung"), QString());
+        erlaubt->setText(QStringLiteral("70"));
+        QCOMPARE(text("Vübertretung"), QStringLiteral("25"));
+
         box->setText(QString());  // no number: x stays
-        QCOMPARE(m_fenster->prozentX(), int16_t{150});
+        QCOMPARE(m_fenster->auswertung().x(), int16_t{150});
     }
 
     void grosseTabelleFragtVorDerStatistik()
@@ -534,7 +548,19 @@ private:
         m_fenster->oeffnen();
         m_skript->vergessen();
     }
-    Export_Form *dialog() const { return m_fenster->findChild<Export_Form *>(QStringLiteral("Export_Form")); }
+    // The export dialog is a window of its own, not a child of the main window.
+    static Export_Form *dialog()
+    {
+        Export_Form *gefunden = nullptr;
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (auto *d = qobject_cast<Export_Form *>(w)) {
+                if (gefunden)
+                    qFatal("two export dialogs");
+                gefunden = d;
+            }
+        }
+        return gefunden;
+    }
 
 private slots:
     void init() { fensterAnlegen(); }
@@ -548,12 +574,15 @@ private slots:
         m_skript->antworte(Interaktion::Antwort::Nein);  // asks for a file again
         m_skript->waehleDatei(ziel);
         m_skript->antworte(Interaktion::Antwort::Ja);
-        m_fenster->gefilterte_expo();
+        m_fenster->exporte().gefilterte_expo();
 
         const auto speichern = m_skript->aufrufeDerArt(Art::Speichern);
         QCOMPARE(speichern.size(), 2);
         QCOMPARE(speichern[0].vorschlag, m_dir.filePath(QStringLiteral("vier.txt")));
         QCOMPARE(speichern[0].text, QStringLiteral("Textdateien (*.txt)|*.txt|Alle Dateien (*.*)|*.*"));
+        // After "No" the dialog opens again in the folder just chosen.
+        QCOMPARE(speichern[1].titel, m_dir.path());
+        QCOMPARE(speichern[1].vorschlag, QStringLiteral("vier.txt"));
         const auto fragen = m_skript->aufrufeDerArt(Art::Frage);
         QCOMPARE(fragen.size(), 2);
         QCOMPARE(fragen[0].text, QStringLiteral("Soll die bereits existierende Datei ") + ziel + QStringLiteral(" ersetzt werden?"));
@@ -561,6 +590,19 @@ private slots:
         QCOMPARE(inhalt(ziel), QByteArray("Datum\tUhrzeit\tV1 (km/h)\tV2 (km/h)\t\r\n"
                                          "2007-11-19\t08:20\t50\t45\t\r\n2007-11-19\t08:21\t60\t55\t\r\n"
                                          "2007-11-19\t08:22\t70\t65\t\r\n2007-11-19\t08:23\t80\t75\t\r\n"));
+        // The status bar names the written file.
+        QVERIFY(m_fenster->statusBar()->currentMessage().contains(QDir::toNativeSeparators(ziel)));
+    }
+
+    void nurEinExportdialog()
+    {
+        m_fenster->show();
+        m_fenster->exportZeigen();
+        Export_Form *erster = dialog();
+        QVERIFY(erster && erster->isVisible());
+        QVERIFY(!erster->parentWidget());
+        m_fenster->findChild<QAction *>(QStringLiteral("Exportieren"))->trigger();
+        QCOMPARE(dialog(), erster);  // the open one, brought to the front
     }
 
     void abbrechenSchreibtNichtsAberMerktDenOrdner()
@@ -570,7 +612,7 @@ private slots:
         const QString ziel = datei(QStringLiteral("anders/bericht.txt"), "alt");
         m_skript->waehleDatei(ziel);
         m_skript->antworte(Interaktion::Antwort::Abbrechen);
-        m_fenster->alle_expo();
+        m_fenster->exporte().alle_expo();
         QCOMPARE(inhalt(ziel), QByteArray("alt"));
         QCOMPARE(m_fenster->basisEinstellungen().letzterOrdner, m_dir.filePath(QStringLiteral("anders")));
     }
@@ -584,23 +626,25 @@ private slots:
         const QString alle = m_dir.filePath(QStringLiteral("alle.txt"));
         const QString gefiltert = m_dir.filePath(QStringLiteral("gefiltert.txt"));
         m_skript->waehleDatei(alle);
-        m_fenster->alle_expo();
+        m_fenster->exporte().alle_expo();
         m_skript->waehleDatei(gefiltert);
-        m_fenster->gefilterte_expo();
+        m_fenster->exporte().gefilterte_expo();
         QCOMPARE(inhalt(alle), QByteArray("\t2007-11-21\t08:17\t57\t49\t+\r\n\t2007-11-21\t08:18\t44\t\t-\r\n"));
         QCOMPARE(inhalt(gefiltert), QByteArray("Datum\tZeit\tV1\tV2\tRtg.\t\r\n2007-11-21\t08:18\t44\t\t-\t\r\n"));
     }
 
-    void ohneDateiVorschlagAusDemLabel()
+    void ohneDateiVorschlagImLetztenOrdner()
     {
         const QString ziel = m_dir.filePath(QStringLiteral("leer.txt"));
         m_skript->waehleDatei(ziel);
-        m_fenster->alle_expo();
-        QCOMPARE(m_skript->aufrufeDerArt(Art::Speichern)[0].vorschlag, QStringLiteral("Dateiname: unben.txt"));
+        m_fenster->exporte().alle_expo();
+        const auto speichern = m_skript->aufrufeDerArt(Art::Speichern);
+        QCOMPARE(speichern[0].vorschlag, QStringLiteral(".txt"));
+        QCOMPARE(speichern[0].titel, QDir::homePath());
         QCOMPARE(inhalt(ziel), QByteArray());
         // The filtered export of an empty table does not even ask.
         m_skript->vergessen();
-        m_fenster->gefilterte_expo();
+        m_fenster->exporte().gefilterte_expo();
         QVERIFY(m_skript->aufrufe().isEmpty());
     }
 
@@ -609,7 +653,7 @@ private slots:
         laden(vierFahrzeuge());
         const QString ziel = m_dir.filePath(QStringLiteral("fehlt/ordner/x.txt"));
         m_skript->waehleDatei(ziel);
-        m_fenster->gefilterte_expo();
+        m_fenster->exporte().gefilterte_expo();
         const auto meldungen = m_skript->aufrufeDerArt(Art::Meldung);
         QCOMPARE(meldungen.size(), 1);
         QVERIFY(meldungen[0].text.startsWith(QStringLiteral("Die Datei ") + ziel + QStringLiteral(" konnte nicht geschrieben werden:")));
@@ -796,6 +840,25 @@ private slots:
         m_fenster->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!d1 && !d2);
+    }
+
+    void diagrammfensterBehaeltSeineDatei()
+    {
+        laden();
+        const QString erste = m_fenster->auswertung().datei();
+        kind<QPushButton>("D1Button")->click();
+        Diagrammfenster *f = m_fenster->diagrammfenster(1);
+        // A window of its own: the main window can stand in front of it.
+        QVERIFY(!f->parentWidget());
+        QCOMPARE(f->druckseite().dateiname, erste);
+
+        // Another file: the open window still prints the file and the figures
+        // it was built from.
+        m_skript->waehleDatei(datei(QStringLiteral("zwei.TVD"), vierFahrzeuge()));
+        m_fenster->oeffnen();
+        QVERIFY(m_fenster->auswertung().datei() != erste);
+        QCOMPARE(f->druckseite().dateiname, erste);
+        QCOMPARE(f->druckseite().anzahl, QStringLiteral("4"));
     }
 };
 

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <optional>
+
+class QIODevice;
+class QWidget;
+
+namespace tvd {
+
+class Auswertung;
+class Interaktion;
+struct StartfensterTexte;
+
+// What the exports show of their work in the main window.
+class ExportAnzeige
+{
+public:
+    virtual ~ExportAnzeige() = default;
+    virtual void arbeitBeginnen(const QString &text) = 0;
+    virtual void fortschritt(int prozent) = 0;
+    virtual void arbeitBeenden() = 0;
+    // The records are shown again, from their first row.
+    virtual void datensaetzeZeigen() = 0;
+    // A file was written: the user is told which.
+    virtual void geschrieben(const QString &pfad) = 0;
+};
+
+// The three exports of the export dialog over the evaluation, with their
+// shared file prompt. The dialog calls these; the main window owns them.
+class Exporte
+{
+public:
+    // letzterOrdner: the settings' last-used folder, updated by the prompt.
+    Exporte(Auswertung &auswertung, Interaktion &interaktion, ExportAnzeige &anzeige, const StartfensterTexte &texte,
+            QString &letzterOrdner, QWidget *eltern);
+
+    // The confirmed target path, or nothing when the user gives up.
+    std::optional<QString> Exportdatei_waehlen();
+    void alle_expo();
+    void gefilterte_expo();
+    // The daily speed report; the parameters are checked by the dialog.
+    void SpeedReport(const QString &v1, const QString &v2, const QString &sl1);
+
+    const Auswertung &auswertung() const { return m_auswertung; }
+
+private:
+    bool schreiben(const QString &pfad, const std::function<bool(QIODevice &)> &schreiber);
+
+    Auswertung &m_auswertung;
+    Interaktion &m_interaktion;
+    ExportAnzeige &m_anzeige;
+    const StartfensterTexte &m_texte;
+    QString &m_letzterOrdner;
+    QWidget *m_eltern;
+};
+
+}  // namespace tvd

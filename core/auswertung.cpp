@@ -1,0 +1,147 @@
+#include "auswertung.h"
+
+#include <QFile>
+
+namespace tvd {
+
+Auswertung::Auswertung(Regional regional) : m_regional(std::move(regional)) {}
+
+Entpackbericht Auswertung::dateiEntpacken(const QString &pfad, const Fortschritt &fortschritt)
+{
+    Entpackbericht bericht;
+    m_tabelle.setzeBidirektional(false);
+    m_haeufigkeit.reset();
+    QByteArray bytes;
+    QFile datei(pfad);
+    if (!datei.open(QIODevice::ReadOnly)) {
+        bericht.status = Entpackbericht::Status::NichtLesbar;
+        bericht.grund = datei.errorString();
+    } else {
+        bytes = datei.readAll();
+        if (datei.error() != QFileDevice::NoError) {
+            bericht.status = Entpackbericht::Status::NichtLesbar;
+            bericht.grund = datei.errorString();
+            bytes.clear();
+        }
+    }
+    EntpackErgebnis e = tvd::entpacken(bytes, fortschritt);
+    if (bericht.status == Entpackbericht::Status::NichtLesbar || !e.gueltig) {
+        if (bericht.status != Entpackbericht::Status::NichtLesbar)
+            bericht.status = Entpackbericht::Status::Ungueltig;
+        m_tabelle.setzeDekodiert({});
+        m_datei.clear();
+        return bericht;
+    }
+    bericht.status = Entpackbericht::Status::Gelesen;
+    bericht.laeufe = std::move(e.laeufe);
+    m_tabelle.setzeBidirektional(e.bidirektional);
+    m_tabelle.setzeDekodiert(std::move(e.datensaetze));
+    m_datei = pfad;
+    return bericht;
+}
+
+const Zeitraum &Auswertung::tabelleLaden()
+{
+    m_zeitraum = rtf_to_grid(m_tabelle);
+    if (m_zeitraum.startdatum)
+        m_filter.startdatum = *m_zeitraum.startdatum;
+    if (m_zeitraum.enddatum)
+        m_filter.enddatum = *m_zeitraum.enddatum;
+    m_filter.startzeit = m_zeitraum.startzeit;
+    m_filter.endzeit = m_zeitraum.endzeit;
+    return m_zeitraum;
+}
+
+StatistikErgebnis Auswertung::statistikBerechnen(const GrosseTabelleFrage &frage, const Fortschritt &fortschritt)
+{
+    StatistikErgebnis s = Statistik(m_tabelle, m_x, m_verlaubt, m_regional, frage, fortschritt);
+    const std::pair<QString *, const std::optional<QString> *> ziele[] = {
+        {&m_statistik.anzahl, &s.anzdFzge}, {&m_statistik.vd, &s.vd},     {&m_statistik.vx, &s.v85},
+        {&m_statistik.vmax, &s.vmax},       {&m_statistik.vred, &s.vred}, {&m_statistik.uebertretung, &s.vuebertretung}};
+    for (const auto &[ziel, wert] : ziele) {
+        if (*wert)
+            *ziel = **wert;
+    }
+    m_haeufigkeit = s.haeufigkeit;
+    m_n = m_tabelle.anzahl();
+    return s;
+}
+
+void Auswertung::filterZuruecksetzen()
+{
+    const FilterWerte vorgabe = Einstellungen_Init();
+    FilterWerte w = vorgabe;
+    w.startdatum = m_filter.startdatum;
+    w.startzeit = m_filter.startzeit;
+    w.enddatum = m_filter.enddatum;
+    w.endzeit = m_filter.endzeit;
+    m_filter = w;
+}
+
+FilterErgebnis Auswertung::filtern(const FilterWerte &werte, const Fortschritt &fortschritt)
+{
+    m_filter = werte;
+    const FilterErgebnis f = tvd::filtern(m_tabelle, werte, m_regional, fortschritt);
+    if (!f.ungueltig)
+        m_haeufigkeit.reset();
+    return f;
+}
+
+std::optional<Zeitraum> Auswertung::neuLaden()
+{
+    auto z = Neu_laden(m_tabelle);
+    if (!z)
+        return std::nullopt;
+    m_haeufigkeit.reset();
+    m_zeitraum = *z;
+    if (z->startdatum)
+        m_filter.startdatum = *z->startdatum;
+    if (z->enddatum)
+        m_filter.enddatum = *z->enddatum;
+    m_filter.startzeit = z->startzeit;
+    m_filter.endzeit = z->endzeit;
+    return z;
+}
+
+void Auswertung::setzeX(int16_t x)
+{
+    if (x == m_x)
+        return;
+    m_x = x;
+    vxNeu();
+}
+
+void Auswertung::setzeVerlaubt(const QString &text)
+{
+    if (text == m_verlaubt)
+        return;
+    m_verlaubt = text;
+    uebertretungNeu();
+}
+
+void Auswertung::vxNeu()
+{
+    // Without a computed table (none loaded, the question declined, or the
+    // table changed since) the panel's figures are not for this x either way;
+    // the next run fills them.
+    if (!m_haeufigkeit) {
+        if (m_n > 0 || m_tabelle.anzahl() > 0)
+            m_statistik.vx.clear();
+        return;
+    }
+    const auto vx = vxAusHaeufigkeit(*m_haeufigkeit, m_n, m_x);
+    m_statistik.vx = vx ? QString::number(*vx) : QString();
+}
+
+void Auswertung::uebertretungNeu()
+{
+    if (!m_haeufigkeit) {
+        if (m_n > 0 || m_tabelle.anzahl() > 0)
+            m_statistik.uebertretung.clear();
+        return;
+    }
+    const auto a = m_regional.ganzzahlLesen(m_verlaubt);
+    m_statistik.uebertretung = a ? QString::number(uebertretungAusHaeufigkeit(*m_haeufigkeit, m_n, *a)) : QString();
+}
+
+}  // namespace tvd

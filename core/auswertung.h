@@ -1,0 +1,109 @@
+#pragma once
+
+#include "datentabelle.h"
+#include "entpacken.h"
+#include "filter.h"
+#include "regional.h"
+#include "statistik.h"
+#include "tabelle_laden.h"
+
+#include <QString>
+#include <array>
+#include <optional>
+#include <vector>
+
+namespace tvd {
+
+// The statistics panel as it reads: a figure whose step failed keeps its
+// previous text; before any run the panel's initial captions.
+struct Statistikanzeige {
+    QString anzahl = QStringLiteral("0");
+    QString vd = QStringLiteral("0,0");
+    QString vx = QStringLiteral("0");
+    QString vmax = QStringLiteral("0");
+    QString vred = QStringLiteral("0,0");
+    QString uebertretung = QStringLiteral("0");
+};
+
+// What decoding a data file found.
+struct Entpackbericht {
+    enum class Status { Gelesen, NichtLesbar, Ungueltig };
+    Status status = Status::Ungueltig;
+    QString grund;                  // why the file could not be read
+    std::vector<Messlauf> laeufe;   // the measurement runs, for the file information
+};
+
+// One evaluation: the current data file, its decoded records, the table with
+// the filter applied, the period and filter values, x, the allowed speed and
+// the statistics panel. Free of widgets: the main window shows it and drives
+// it, tvd-cli runs the same steps, so the two cannot drift apart.
+class Auswertung
+{
+public:
+    explicit Auswertung(Regional regional = Regional());
+
+    const Regional &regional() const { return m_regional; }
+
+    // The current data file's full path; empty while none is loaded.
+    const QString &datei() const { return m_datei; }
+    bool hatDatei() const { return !m_datei.isEmpty(); }
+
+    // The load sequence, in three steps so that a window can show its messages
+    // between them:
+    // 1. Reads and decodes the file, which becomes the current one. A file that
+    //    cannot be read or is no valid data file leaves an empty table and no
+    //    current file.
+    Entpackbericht dateiEntpacken(const QString &pfad, const Fortschritt &fortschritt = {});
+    // 2. The table's rows from the decoded records; the table's first and last
+    //    record become the period of the filter values.
+    const Zeitraum &tabelleLaden();
+    // 3. The statistics panel from the table; leaves the table in date-and-time
+    //    order. frage answers the large-table question.
+    StatistikErgebnis statistikBerechnen(const GrosseTabelleFrage &frage, const Fortschritt &fortschritt = {});
+
+    // Filter defaults (a file is opened): direction, time window, weekdays and
+    // speeds; the period stays.
+    void filterZuruecksetzen();
+    // Runs the filter with these values, which become the current ones.
+    FilterErgebnis filtern(const FilterWerte &werte, const Fortschritt &fortschritt = {});
+    // All records again; the period of the filter values follows the table.
+    std::optional<Zeitraum> neuLaden();
+
+    const Datentabelle &tabelle() const { return m_tabelle; }
+    // For the builders that sort the table for their pass (and sort it back).
+    Datentabelle &tabelle() { return m_tabelle; }
+    const Zeitraum &zeitraum() const { return m_zeitraum; }
+    const FilterWerte &filterwerte() const { return m_filter; }
+    // The values of the filter controls as they stand, also without filtering
+    // (the period a diagram names).
+    void setzeFilterwerte(const FilterWerte &werte) { m_filter = werte; }
+
+    int16_t x() const { return m_x; }
+    // A new percentage: Vx follows at once from the last computed table, or is
+    // blank when the rank of x lies outside the table.
+    void setzeX(int16_t x);
+    const QString &verlaubt() const { return m_verlaubt; }
+    // A new allowed speed text: the share follows at once, or is blank while
+    // the text is no number.
+    void setzeVerlaubt(const QString &text);
+
+    const Statistikanzeige &statistik() const { return m_statistik; }
+
+private:
+    void vxNeu();
+    void uebertretungNeu();
+
+    Regional m_regional;
+    QString m_datei;
+    Datentabelle m_tabelle;
+    Zeitraum m_zeitraum;
+    FilterWerte m_filter = Einstellungen_Init();
+    int16_t m_x = 85;
+    QString m_verlaubt = QStringLiteral("250");
+    Statistikanzeige m_statistik;
+    // The V1 histogram of the last computing run, and its record count.
+    std::optional<std::array<int64_t, 256>> m_haeufigkeit;
+    int64_t m_n = 0;
+};
+
+}  // namespace tvd

@@ -1,0 +1,139 @@
+#include "auswertung.h"
+
+#include "kodieren.h"
+#include "test_hilfen.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace tvd {
+namespace {
+
+using test::deutsch;
+
+class AuswertungTest : public ::testing::Test
+{
+protected:
+    // 2007-11-19 (a Monday) 08:20 to 08:23: V1 50, 60, 70, 80 and V2 5 lower;
+    // a second day with one record when zweiterTag.
+    QString datei(const QString &name, bool zweiterTag = false)
+    {
+        TvdSchreiber s;
+        s.start(2007, 11, 19, 8, 15);
+        for (int i = 0; i < 4; ++i)
+            s.messung(5 + i, static_cast<uint8_t>(50 + 10 * i), static_cast<uint8_t>(45 + 10 * i));
+        if (zweiterTag) {
+            s.start(2007, 11, 20, 9, 0);
+            s.messung(1, 90, 80);
+        }
+        return schreiben(name, s.bytes());
+    }
+    QString schreiben(const QString &name, const QByteArray &bytes)
+    {
+        const QString pfad = m_dir.filePath(name);
+        QFile f(pfad);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        return pfad;
+    }
+    void laden(const QString &pfad)
+    {
+        ASSERT_EQ(m_a.dateiEntpacken(pfad).status, Entpackbericht::Status::Gelesen);
+        m_a.tabelleLaden();
+        m_a.statistikBerechnen([] { return true; });
+    }
+
+    QTemporaryDir m_dir;
+    Auswertung m_a{deutsch()};
+};
+
+TEST_F(AuswertungTest, LadenFuelltTabelleZeitraumUndStatistik)
+{
+    const QString pfad = datei(QStringLiteral("vier.TVD"));
+    const Entpackbericht e = m_a.dateiEntpacken(pfad);
+    EXPECT_EQ(e.status, Entpackbericht::Status::Gelesen);
+    ASSERT_EQ(e.laeufe.size(), 1u);
+    EXPECT_EQ(e.laeufe[0].anzahl, 4);
+    EXPECT_EQ(m_a.datei(), pfad);
+
+    const Zeitraum &z = m_a.tabelleLaden();
+    EXPECT_EQ(z.startzeit, QStringLiteral("08:20"));
+    EXPECT_EQ(m_a.filterwerte().startdatum, QDate(2007, 11, 19));
+    EXPECT_EQ(m_a.filterwerte().endzeit, QStringLiteral("08:23"));
+
+    m_a.statistikBerechnen([] { return true; });
+    const Statistikanzeige &s = m_a.statistik();
+    EXPECT_EQ((QStringList{s.anzahl, s.vd, s.vx, s.vmax, s.vred, s.uebertretung}),
+              (QStringList{"4", "65,0", "70", "80", "5,0", "0"}));
+}
+
+TEST_F(AuswertungTest, UnlesbareUndUngueltigeDateienHinterlassenKeineDatei)
+{
+    laden(datei(QStringLiteral("vier.TVD")));
+    const struct {
+        QString pfad;
+        Entpackbericht::Status status;
+    } faelle[] = {
+        {m_dir.filePath(QStringLiteral("fehlt.TVD")), Entpackbericht::Status::NichtLesbar},
+        {m_dir.path(), Entpackbericht::Status::NichtLesbar},  // a folder
+        {schreiben(QStringLiteral("text.TVD"), "kein Messgeraet"), Entpackbericht::Status::Ungueltig},
+        {schreiben(QStringLiteral("leer.TVD"), QByteArray()), Entpackbericht::Status::Ungueltig},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.pfad.toStdString());
+        laden(datei(QStringLiteral("vier.TVD")));
+        const Entpackbericht e = m_a.dateiEntpacken(f.pfad);
+        EXPECT_EQ(e.status, f.status);
+        EXPECT_EQ(e.grund.isEmpty(), f.status != Entpackbericht::Status::NichtLesbar);
+        EXPECT_FALSE(m_a.hatDatei());
+        m_a.tabelleLaden();
+        EXPECT_TRUE(m_a.tabelle().istLeer());
+        m_a.statistikBerechnen([] { return true; });
+        EXPECT_EQ(m_a.statistik().anzahl, QStringLiteral("0"));
+    }
+}
+
+TEST_F(AuswertungTest, XUndErlaubteGeschwindigkeitWirkenSofort)
+{
+    laden(datei(QStringLiteral("vier.TVD")));
+    m_a.setzeX(90);  // rank 3.6 of four: the fourth
+    EXPECT_EQ(m_a.statistik().vx, QStringLiteral("80"));
+    m_a.setzeX(10);  // rank 0.4 is raised to 1
+    EXPECT_EQ(m_a.statistik().vx, QStringLiteral("50"));
+    m_a.setzeX(150);  // no such rank: nothing to show
+    EXPECT_EQ(m_a.statistik().vx, QString());
+
+    m_a.setzeVerlaubt(QStringLiteral("65"));
+    EXPECT_EQ(m_a.statistik().uebertretung, QStringLiteral("50"));
+    m_a.setzeVerlaubt(QStringLiteral("69,5"));  // 70 after rounding halves to even
+    EXPECT_EQ(m_a.statistik().uebertretung, QStringLiteral("25"));
+    m_a.setzeVerlaubt(QStringLiteral("frei"));
+    EXPECT_EQ(m_a.statistik().uebertretung, QString());
+    // The other figures stay.
+    EXPECT_EQ(m_a.statistik().vmax, QStringLiteral("80"));
+}
+
+TEST_F(AuswertungTest, NachDemFilterGiltXErstMitDerNaechstenStatistik)
+{
+    laden(datei(QStringLiteral("zwei.TVD"), true));
+    FilterWerte w = m_a.filterwerte();
+    w.enddatum = QDate(2007, 11, 19);
+    w.endzeit = QStringLiteral("23:59");
+    ASSERT_FALSE(m_a.filtern(w).ungueltig);
+    EXPECT_EQ(m_a.tabelle().anzahl(), 4);
+    // The panel still shows the five records; an x for them would be wrong.
+    m_a.setzeX(50);
+    EXPECT_EQ(m_a.statistik().vx, QString());
+    m_a.statistikBerechnen([] { return true; });
+    EXPECT_EQ(m_a.statistik().vx, QStringLiteral("60"));
+
+    const auto z = m_a.neuLaden();
+    ASSERT_TRUE(z);
+    EXPECT_EQ(m_a.tabelle().anzahl(), 5);
+    EXPECT_EQ(m_a.filterwerte().enddatum, QDate(2007, 11, 20));
+    EXPECT_EQ(m_a.filterwerte().endzeit, QStringLiteral("09:01"));
+}
+
+}  // namespace
+}  // namespace tvd
