@@ -19,6 +19,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -408,6 +409,21 @@ private slots:
         QCOMPARE(zeilen[5], QByteArray("\r"));  // empty recent entries stay as empty lines
         QCOMPARE(zeilen[13], QByteArray(" 90\r"));
         QCOMPARE(zeilen[15], QByteArray("01:00\r"));
+    }
+
+    void einstellungenSchreibfehlerWirdEinmalGemeldet()
+    {
+        // A folder where the settings file should be: the write must fail.
+        QFile::remove(iniPfad());
+        QVERIFY(QDir(m_dir.path()).mkdir(QStringLiteral("tvd.ini")));
+        m_fenster->show();
+        m_skript->vergessen();
+        m_fenster->beenden();
+        const auto meldungen = m_skript->aufrufeDerArt(Art::Meldung);
+        QCOMPARE(meldungen.size(), 1);  // written once, at the end
+        QVERIFY(meldungen[0].text.startsWith(QStringLiteral("Die Datei ") + QDir::toNativeSeparators(iniPfad())));
+        QCOMPARE(meldungen[0].symbol, Interaktion::Symbol::Fehler);
+        QVERIFY(QDir(m_dir.path()).rmdir(QStringLiteral("tvd.ini")));
     }
 };
 
