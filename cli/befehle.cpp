@@ -1,5 +1,6 @@
 #include "befehle.h"
 
+#include "auswertung.h"
 #include "chart_control.h"
 #include "datensatz_export.h"
 #include "datentabelle.h"
@@ -254,20 +255,6 @@ int generieren(const Aufruf &a, QByteArray &fehler)
     return kOk;
 }
 
-// The statistics panel's texts. A label whose step failed keeps its caption;
-// before any run that is the panel's initial "0" (and "0,0" for the two means).
-struct Statistikfeld {
-    QString anzahl, vd, vx, vmax, vred, uebertretung;
-};
-
-Statistikfeld statistikfeld(const StatistikErgebnis &s)
-{
-    const QString null = QStringLiteral("0");
-    const QString nullKomma = QStringLiteral("0,0");
-    return {s.anzdFzge.value_or(null), s.vd.value_or(nullKomma), s.v85.value_or(null),
-            s.vmax.value_or(null),     s.vred.value_or(nullKomma), s.vuebertretung.value_or(null)};
-}
-
 // Writes the chart of seite (--svg, --png) or the whole page (--pdf) to pfad,
 // whole or not at all.
 int bildSchreiben(const QString &art, const QString &pfad, const Druckseite &seite, QByteArray &fehler)
@@ -317,6 +304,263 @@ int bildSchreiben(const QString &art, const QString &pfad, const Druckseite &sei
     return kOk;
 }
 
+// What every command reading a file shares: the options, the regional
+// settings and texts, and the evaluation the file is loaded into.
+struct Sitzung {
+    Aufruf a;
+    QString einheit;
+    Regional regional;
+    StartfensterTexte texte;
+    Auswertung auswertung;
+    std::optional<QDate> startdatum, enddatum;
+    int starttag = 1, endtag = 7;
+};
+
+bool filterGegeben(const Aufruf &a)
+{
+    static const QStringList filterOptionen = {
+        QStringLiteral("--start-date"), QStringLiteral("--start-time"), QStringLiteral("--end-date"),
+        QStringLiteral("--end-time"),   QStringLiteral("--time-from"),  QStringLiteral("--time-to"),
+        QStringLiteral("--weekday-from"), QStringLiteral("--weekday-to"), QStringLiteral("--vmin"),
+        QStringLiteral("--vmax"),       QStringLiteral("--direction")};
+    for (const QString &f : filterOptionen) {
+        if (a.werte.contains(f))
+            return true;
+    }
+    return false;
+}
+
+// Reads and decodes the file into the evaluation; a failure is reported.
+int entpackenSchritt(Sitzung &s, std::vector<Messlauf> *laeufe, QByteArray &fehler)
+{
+    Entpackbericht e = s.auswertung.dateiEntpacken(s.a.datei);
+    switch (e.status) {
+    case Entpackbericht::Status::NichtLesbar:
+        fehler += lokal(QStringLiteral("tvd-cli: cannot read %1: %2\n").arg(s.a.datei, e.grund));
+        return kNichtLesbar;
+    case Entpackbericht::Status::Ungueltig:
+        fehler += lokal(s.texte.ungueltigTitel + QLatin1String(": ") + s.texte.ungueltigText + QLatin1Char('\n'));
+        return kUngueltigeDatei;
+    case Entpackbericht::Status::Gelesen:
+        break;
+    }
+    if (laeufe)
+        *laeufe = std::move(e.laeufe);
+    return kOk;
+}
+
+// The load sequence as the main window runs it, then the filter from the
+// options given, x and the allowed speed, and the statistics.
+int ladenUndFiltern(Sitzung &s, QByteArray &fehler)
+{
+    const Aufruf &a = s.a;
+    // x is set as the settings set it at start, before any file is loaded.
+    if (a.werte.contains(QStringLiteral("--percent"))) {
+        const ProzentAenderung p =
+            VProzentBox_Change(a.werte.value(QStringLiteral("--percent")), s.auswertung.x(), s.regional, s.texte);
+        s.auswertung.setzeX(p.x);
+        if (p.bereichsmeldung)
+            fehler += lokal(s.texte.prozentBereichTitel + QLatin1String(": ") + s.texte.prozentBereichText + QLatin1Char('\n'));
+    }
+    if (const int code = entpackenSchritt(s, nullptr, fehler))
+        return code;
+    s.auswertung.tabelleLaden();
+    if (filterGegeben(a)) {
+        FilterWerte w = s.auswertung.filterwerte();
+        const auto wert = [&a](const char *name, QString &ziel) {
+            const QString n = QString::fromLatin1(name);
+            if (a.werte.contains(n))
+                ziel = a.werte.value(n);
+        };
+        if (s.startdatum)
+            w.startdatum = *s.startdatum;
+        if (s.enddatum)
+            w.enddatum = *s.enddatum;
+        wert("--start-time", w.startzeit);
+        wert("--end-time", w.endzeit);
+        wert("--time-from", w.zeitVon);
+        wert("--time-to", w.zeitBis);
+        wert("--vmin", w.vmin);
+        wert("--vmax", w.vmax);
+        wert("--direction", w.richtung);
+        w.starttag = s.starttag;
+        w.endtag = s.endtag;
+        if (s.auswertung.filtern(w).ungueltig) {
+            // The window shows this and filters nothing; a batch run stops
+            // rather than print unfiltered figures as if filtered.
+            fehler += lokal(s.texte.filterUngueltig + QLatin1Char('\n'));
+            return kFalscheBenutzung;
+        }
+    }
+    s.auswertung.setzeVerlaubt(a.werte.value(QStringLiteral("--allowed"), s.auswertung.verlaubt()));
+    s.auswertung.statistikBerechnen([] { return true; });
+    return kOk;
+}
+
+int befehlDecode(Sitzung &s, QByteArray &aus, QByteArray &fehler)
+{
+    if (const int code = entpackenSchritt(s, nullptr, fehler))
+        return code;
+    aus += s.auswertung.tabelle().dekodierterText();
+    return kOk;
+}
+
+int befehlRuns(Sitzung &s, QByteArray &aus, QByteArray &fehler)
+{
+    std::vector<Messlauf> laeufe;
+    if (const int code = entpackenSchritt(s, &laeufe, fehler))
+        return code;
+    aus += lokal(laufliste(laeufe, s.regional));
+    return kOk;
+}
+
+int befehlStats(Sitzung &s, QByteArray &aus, QByteArray &fehler)
+{
+    if (const int code = ladenUndFiltern(s, fehler))
+        return code;
+    const Statistikanzeige &st = s.auswertung.statistik();
+    const std::pair<const char *, QString> zeilen[] = {
+        {"count", st.anzahl}, {"Vd", st.vd},     {"Vx", st.vx},
+        {"Vmax", st.vmax},    {"Vred", st.vred}, {"speeding", st.uebertretung}};
+    for (const auto &[name, wert] : zeilen)
+        aus += QByteArray(name) + '\t' + lokal(wert) + "\r\n";
+    return kOk;
+}
+
+// The table as the export of filtered records writes it: heading row and
+// rows, each cell followed by TAB; nothing for the empty table, as the export
+// writes no file then.
+int befehlTable(Sitzung &s, QByteArray &aus, QByteArray &fehler)
+{
+    if (const int code = ladenUndFiltern(s, fehler))
+        return code;
+    const Datentabelle &tabelle = s.auswertung.tabelle();
+    if (tabelle.istLeer())
+        return kOk;
+    for (const QString &kopf : s.texte.spaltenkopf(tabelle.istBidirektional()).zellen())
+        aus += lokal(kopf) + '\t';
+    aus += "\r\n";
+    const qsizetype anfang = aus.size();
+    aus.resize(anfang + static_cast<qsizetype>(tabelle.anzahl()) * 32);
+    char *out = aus.data() + anfang;
+    for (const Datensatz &d : tabelle.zeilen())
+        out = tabelle.exportzeileSchreiben(out, d);
+    aus.truncate(out - aus.constData());
+    return kOk;
+}
+
+int befehlReport(Sitzung &s, QByteArray &aus, QByteArray &fehler)
+{
+    const Aufruf &a = s.a;
+    ReportParameter p = berichtParameter(s.texte, a.werte.value(QStringLiteral("--v1"), QStringLiteral("35")),
+                                         a.werte.value(QStringLiteral("--v2"), QStringLiteral("90")),
+                                         a.werte.value(QStringLiteral("--sl1"), QStringLiteral("15")));
+    // Refused as the export dialog refuses them, before any file is read.
+    if (!reportParameterPruefen(p.v1, p.v2, p.sl1, s.regional)) {
+        fehler += lokal(s.texte.berichtParameterText + QLatin1Char('\n'));
+        return kBerichtParameter;
+    }
+    if (const int code = ladenUndFiltern(s, fehler))
+        return code;
+    // Nothing for the empty table: the program asks for no file then.
+    if (s.auswertung.tabelle().istLeer())
+        return kOk;
+    p.verlaubt = s.auswertung.verlaubt();
+    p.p = s.auswertung.x();
+    p.startdatum = s.startdatum.value_or(s.auswertung.filterwerte().startdatum);
+    p.enddatum = s.enddatum.value_or(s.auswertung.filterwerte().enddatum);
+    aus += SpeedReport(s.auswertung.tabelle(), p, s.regional).text;
+    return kOk;
+}
+
+int befehlDiagram(Sitzung &s, QByteArray &aus, QByteArray &fehler)
+{
+    const Aufruf &a = s.a;
+    const int nummer = a.nummer.toInt();
+    // The interval is refused before any file is read, as the window refuses
+    // it before building.
+    Diagramm1Eingabe d1;
+    Diagramm2Eingabe d2;
+    if (nummer == 1) {
+        d1.intervall = a.werte.value(QStringLiteral("--interval"), d1.intervall);
+        d1.dreiD = a.schalter.contains(QStringLiteral("--3d"));
+        d1.texte = Diagramm1Texte::anwenden(s.einheit);
+        d1.regional = s.regional;
+        if (!intervallLesen(d1.intervall)) {
+            fehler += lokal(s.texte.intervallUngueltig + QLatin1Char('\n'));
+            return kFalscheBenutzung;
+        }
+    } else {
+        d2.klassenbreite = a.werte.value(QStringLiteral("--interval"), d2.klassenbreite);
+        d2.dreiD = a.schalter.contains(QStringLiteral("--3d"));
+        d2.texte = Diagramm2Texte::anwenden(s.einheit);
+        d2.regional = s.regional;
+        if (!klassenbreiteLesen(d2.klassenbreite, s.regional)) {
+            fehler += lokal(s.texte.klassenbreiteUngueltig + QLatin1Char('\n'));
+            return kFalscheBenutzung;
+        }
+    }
+    if (const int code = ladenUndFiltern(s, fehler))
+        return code;
+
+    // The data grid: headings without their alignment marks, then the rows;
+    // nothing for the empty table, where the builder does nothing.
+    Ergebnistabelle t;
+    Diagrammbeschreibung beschreibung;
+    bool gebaut = false;
+    if (nummer == 1) {
+        d1.prozent = s.auswertung.x();
+        Diagramm1Ergebnis e = diagramm1Erstellen(s.auswertung.tabelle(), d1);
+        gebaut = e.gebaut;
+        t = std::move(e.tabelle);
+        beschreibung = std::move(e.diagramm);
+    } else {
+        Diagramm2Ergebnis e = diagramm2Erstellen(s.auswertung.tabelle(), d2);
+        gebaut = e.gebaut;
+        t = std::move(e.tabelle);
+        beschreibung = std::move(e.diagramm);
+    }
+    if (!gebaut)
+        return kOk;
+    aus += lokal(Spaltenkopf{t.kopf, {}}.zellen().join(QLatin1Char('\t'))) + "\r\n";
+    for (const QStringList &zeile : t.zeilen)
+        aus += lokal(zeile.join(QLatin1Char('\t'))) + "\r\n";
+
+    QString art;
+    for (const QString &ausgabe : kBildoptionen) {
+        if (a.werte.contains(ausgabe))
+            art = ausgabe;
+    }
+    if (art.isEmpty())
+        return kOk;
+    const DiagrammfensterTexte fenster = DiagrammfensterTexte::anwenden(nummer, s.einheit, s.auswertung.x());
+    ChartControl chart;
+    diagrammUebertragen(chart, beschreibung);
+    chart.setAchsentitel(Achse::X, fenster.erstesAchsen, 12, true);
+    chart.setAchsentitel(Achse::Y, fenster.zweitesAchsen, 12, true);
+    if (nummer == 1)
+        chart.setPlotansicht(100, 1.0, 2.6);
+    else
+        chart.setPlotansicht(0, 2.5, 2.9);
+    chart.setLocale(s.regional.locale());
+
+    // The page as the window prints it: the period the main window's controls
+    // would hold and the statistics panel of the evaluation.
+    Druckseite seite;
+    seite.chart = &chart;
+    seite.kopf = a.werte.value(QStringLiteral("--header"), s.texte.diagrammtextVorlage);
+    const FilterWerte &w = s.auswertung.filterwerte();
+    seite.zeitraum = diagrammZeitraum(s.regional, w.startdatum, w.startzeit, w.enddatum, w.endzeit);
+    const Statistikanzeige &st = s.auswertung.statistik();
+    seite.anzahl = st.anzahl;
+    seite.vd = st.vd;
+    seite.vx = st.vx;
+    seite.vmax = st.vmax;
+    seite.dateiname = QFileInfo(a.datei).absoluteFilePath();
+    seite.texte = fenster;
+    return bildSchreiben(art, a.werte.value(art), seite, fehler);
+}
+
 }  // namespace
 
 int cliAusfuehren(const QStringList &argumente, QByteArray &aus, QByteArray &fehler)
@@ -349,14 +593,6 @@ int cliAusfuehren(const QStringList &argumente, QByteArray &aus, QByteArray &feh
     if (einheit != QLatin1String("km/h") && einheit != QLatin1String("mph"))
         grund = QStringLiteral("--unit must be km/h or mph");
 
-    static const QStringList filterOptionen = {
-        QStringLiteral("--start-date"), QStringLiteral("--start-time"), QStringLiteral("--end-date"),
-        QStringLiteral("--end-time"),   QStringLiteral("--time-from"),  QStringLiteral("--time-to"),
-        QStringLiteral("--weekday-from"), QStringLiteral("--weekday-to"), QStringLiteral("--vmin"),
-        QStringLiteral("--vmax"),       QStringLiteral("--direction")};
-    bool filterLaeuft = false;
-    for (const QString &f : filterOptionen)
-        filterLaeuft = filterLaeuft || a.werte.contains(f);
     std::optional<QDate> startdatum, enddatum;
     if (a.werte.contains(QStringLiteral("--start-date")))
         startdatum = datumOption(a, QStringLiteral("--start-date"), grund);
@@ -370,228 +606,19 @@ int cliAusfuehren(const QStringList &argumente, QByteArray &aus, QByteArray &feh
     }
 
     spracheInstallieren(sprache);
-    const Regional regional(locale);
-    const StartfensterTexte texte = StartfensterTexte::anwenden(einheit);
-
-    ReportParameter bericht;
-    if (a.befehl == QLatin1String("report")) {
-        bericht.v1 = a.werte.value(QStringLiteral("--v1"), bericht.v1);
-        bericht.v2 = a.werte.value(QStringLiteral("--v2"), bericht.v2);
-        bericht.sl1 = a.werte.value(QStringLiteral("--sl1"), bericht.sl1);
-        // Refused as the export dialog refuses them, before any file is read.
-        if (!reportParameterPruefen(bericht.v1, bericht.v2, bericht.sl1, regional)) {
-            fehler += lokal(QCoreApplication::translate(
-                                "tvd::Export_Form",
-                                "V1, V2 oder SL1 liegt ausserhalb des vorgegebenen Bereichs (0 bis 200, V1 + 10 < V2)")
-                            + QLatin1Char('\n'));
-            return kBerichtParameter;
-        }
-        bericht.richtungText = QCoreApplication::translate("Startfenster", "Richtung:");
-        bericht.zeit = QCoreApplication::translate("Startfenster", "Zeit");
-        bericht.gesamt = QCoreApplication::translate("Startfenster", "Gesamt");
-        bericht.vd = QCoreApplication::translate("Startfenster", "Vd   ");
-    }
-
-    // A diagram's interval is refused before any file is read, as the
-    // window refuses it before building.
-    Diagramm1Eingabe d1;
-    Diagramm2Eingabe d2;
-    if (a.befehl == QLatin1String("diagram")) {
-        if (a.nummer == QLatin1String("1")) {
-            d1.intervall = a.werte.value(QStringLiteral("--interval"), d1.intervall);
-            d1.dreiD = a.schalter.contains(QStringLiteral("--3d"));
-            d1.texte = Diagramm1Texte::anwenden(einheit);
-            d1.regional = regional;
-            if (!intervallLesen(d1.intervall)) {
-                fehler += lokal(QCoreApplication::translate("Startfenster",
-                                                            "Das Intervall muss eine Uhrzeit von 00:01 bis 23:59 sein (h:mm).")
-                                + QLatin1Char('\n'));
-                return kFalscheBenutzung;
-            }
-        } else {
-            d2.klassenbreite = a.werte.value(QStringLiteral("--interval"), d2.klassenbreite);
-            d2.dreiD = a.schalter.contains(QStringLiteral("--3d"));
-            d2.texte = Diagramm2Texte::anwenden(einheit);
-            d2.regional = regional;
-            if (!klassenbreiteLesen(d2.klassenbreite, regional)) {
-                fehler += lokal(QCoreApplication::translate("Startfenster",
-                                                            "Das Intervall muss eine positive Zahl ab 0,01 sein.")
-                                + QLatin1Char('\n'));
-                return kFalscheBenutzung;
-            }
-        }
-    }
-
-    QFile datei(a.datei);
-    if (!datei.open(QIODevice::ReadOnly)) {
-        fehler += lokal(QStringLiteral("tvd-cli: cannot read %1: %2\n").arg(a.datei, datei.errorString()));
-        return kNichtLesbar;
-    }
-    const QByteArray bytes = datei.readAll();
-    if (datei.error() != QFileDevice::NoError) {
-        fehler += lokal(QStringLiteral("tvd-cli: cannot read %1: %2\n").arg(a.datei, datei.errorString()));
-        return kNichtLesbar;
-    }
-
-    EntpackErgebnis e = entpacken(bytes);
-    if (!e.gueltig) {
-        fehler += lokal(texte.ungueltigTitel + QLatin1String(": ") + texte.ungueltigText + QLatin1Char('\n'));
-        return kUngueltigeDatei;
-    }
-    if (a.befehl == QLatin1String("runs")) {
-        aus += lokal(laufliste(e.laeufe, regional));
-        return kOk;
-    }
-    Datentabelle tabelle;
-    tabelle.setzeBidirektional(e.bidirektional);
-    tabelle.setzeDekodiert(std::move(e.datensaetze));
-    if (a.befehl == QLatin1String("decode")) {
-        aus += tabelle.dekodierterText();
-        return kOk;
-    }
-
-    const Zeitraum zeitraum = rtf_to_grid(tabelle);
-    if (filterLaeuft) {
-        FilterWerte w = filterwerteFuer(zeitraum);
-        const auto wert = [&a](const char *name, QString &ziel) {
-            const QString n = QString::fromLatin1(name);
-            if (a.werte.contains(n))
-                ziel = a.werte.value(n);
-        };
-        if (startdatum)
-            w.startdatum = *startdatum;
-        if (enddatum)
-            w.enddatum = *enddatum;
-        wert("--start-time", w.startzeit);
-        wert("--end-time", w.endzeit);
-        wert("--time-from", w.zeitVon);
-        wert("--time-to", w.zeitBis);
-        wert("--vmin", w.vmin);
-        wert("--vmax", w.vmax);
-        wert("--direction", w.richtung);
-        w.starttag = *starttag;
-        w.endtag = *endtag;
-        const FilterErgebnis f = filtern(tabelle, w, regional);
-        if (f.ungueltig) {
-            // The window shows this and filters nothing; a batch run stops
-            // rather than print unfiltered figures as if filtered.
-            fehler += lokal(texte.filterUngueltig + QLatin1Char('\n'));
-            return kFalscheBenutzung;
-        }
-    }
-
-    int16_t x = 85;
-    if (a.werte.contains(QStringLiteral("--percent"))) {
-        const ProzentAenderung p = VProzentBox_Change(a.werte.value(QStringLiteral("--percent")), x, regional, texte);
-        x = p.x;
-        if (p.bereichsmeldung)
-            fehler += lokal(texte.prozentBereichTitel + QLatin1String(": ") + texte.prozentBereichText + QLatin1Char('\n'));
-    }
-    const QString verlaubt = a.werte.value(QStringLiteral("--allowed"), QStringLiteral("250"));
-    const StatistikErgebnis s = Statistik(tabelle, x, verlaubt, regional, [] { return true; });
-
-    const Statistikfeld feld = statistikfeld(s);
-
-    if (a.befehl == QLatin1String("stats")) {
-        const std::pair<const char *, QString> zeilen[] = {
-            {"count", feld.anzahl}, {"Vd", feld.vd},     {"Vx", feld.vx},
-            {"Vmax", feld.vmax},    {"Vred", feld.vred}, {"speeding", feld.uebertretung}};
-        for (const auto &[name, wert] : zeilen)
-            aus += QByteArray(name) + '\t' + lokal(wert) + "\r\n";
-        return kOk;
-    }
-
-    if (a.befehl == QLatin1String("diagram")) {
-        // The data grid: headings without their alignment marks, then the
-        // rows; nothing for the empty table, where the builder does nothing.
-        const int nummer = a.nummer.toInt();
-        Ergebnistabelle t;
-        Diagrammbeschreibung beschreibung;
-        bool gebaut = false;
-        if (nummer == 1) {
-            d1.prozent = x;
-            Diagramm1Ergebnis e = diagramm1Erstellen(tabelle, d1);
-            gebaut = e.gebaut;
-            t = std::move(e.tabelle);
-            beschreibung = std::move(e.diagramm);
-        } else {
-            Diagramm2Ergebnis e = diagramm2Erstellen(tabelle, d2);
-            gebaut = e.gebaut;
-            t = std::move(e.tabelle);
-            beschreibung = std::move(e.diagramm);
-        }
-        if (!gebaut)
-            return kOk;
-        aus += lokal(Spaltenkopf{t.kopf, {}}.zellen().join(QLatin1Char('\t'))) + "\r\n";
-        for (const QStringList &zeile : t.zeilen)
-            aus += lokal(zeile.join(QLatin1Char('\t'))) + "\r\n";
-
-        QString art;
-        for (const QString &ausgabe : kBildoptionen) {
-            if (a.werte.contains(ausgabe))
-                art = ausgabe;
-        }
-        if (art.isEmpty())
-            return kOk;
-        const DiagrammfensterTexte fenster = DiagrammfensterTexte::anwenden(nummer, einheit, x);
-        ChartControl chart;
-        diagrammUebertragen(chart, beschreibung);
-        chart.setAchsentitel(Achse::X, fenster.erstesAchsen, 12, true);
-        chart.setAchsentitel(Achse::Y, fenster.zweitesAchsen, 12, true);
-        if (nummer == 1)
-            chart.setPlotansicht(100, 1.0, 2.6);
-        else
-            chart.setPlotansicht(0, 2.5, 2.9);
-        chart.setLocale(regional.locale());
-
-        Druckseite seite;
-        seite.chart = &chart;
-        seite.kopf = a.werte.value(
-            QStringLiteral("--header"),
-            QCoreApplication::translate("tvd::Startfenster", "Straße ..., Fahrtrichtung ..., .. %1 Beschränkung")
-                .arg(einheit));
-        // The period the main window's controls would hold: the options given,
-        // else the loaded table's first and last record.
-        seite.zeitraum = diagrammZeitraum(
-            regional, startdatum.value_or(zeitraum.startdatum.value_or(QDate())),
-            a.werte.value(QStringLiteral("--start-time"), zeitraum.startzeit),
-            enddatum.value_or(zeitraum.enddatum.value_or(QDate())),
-            a.werte.value(QStringLiteral("--end-time"), zeitraum.endzeit));
-        seite.anzahl = feld.anzahl;
-        seite.vd = feld.vd;
-        seite.vx = feld.vx;
-        seite.vmax = feld.vmax;
-        seite.dateiname = QFileInfo(a.datei).absoluteFilePath();
-        seite.texte = fenster;
-        return bildSchreiben(art, a.werte.value(art), seite, fehler);
-    }
-
-    if (a.befehl == QLatin1String("report")) {
-        // Nothing for the empty table: the program asks for no file then.
-        if (tabelle.istLeer())
-            return kOk;
-        bericht.verlaubt = verlaubt;
-        bericht.p = x;
-        bericht.startdatum = startdatum.value_or(zeitraum.startdatum.value_or(QDate()));
-        bericht.enddatum = enddatum.value_or(zeitraum.enddatum.value_or(QDate()));
-        aus += SpeedReport(tabelle, bericht, regional).text;
-        return kOk;
-    }
-
-    // table: heading row and rows, each cell followed by TAB; nothing for the
-    // empty table, as the export writes no file then.
-    if (tabelle.istLeer())
-        return kOk;
-    for (const QString &kopf : texte.spaltenkopf(tabelle.istBidirektional()).zellen())
-        aus += lokal(kopf) + '\t';
-    aus += "\r\n";
-    const qsizetype anfang = aus.size();
-    aus.resize(anfang + static_cast<qsizetype>(tabelle.anzahl()) * 32);
-    char *out = aus.data() + anfang;
-    for (const Datensatz &d : tabelle.zeilen())
-        out = tabelle.exportzeileSchreiben(out, d);
-    aus.truncate(out - aus.constData());
-    return kOk;
+    Sitzung s{a, einheit, Regional(locale), StartfensterTexte::anwenden(einheit), Auswertung(Regional(locale)),
+              startdatum, enddatum, *starttag, *endtag};
+    if (a.befehl == QLatin1String("decode"))
+        return befehlDecode(s, aus, fehler);
+    if (a.befehl == QLatin1String("runs"))
+        return befehlRuns(s, aus, fehler);
+    if (a.befehl == QLatin1String("stats"))
+        return befehlStats(s, aus, fehler);
+    if (a.befehl == QLatin1String("report"))
+        return befehlReport(s, aus, fehler);
+    if (a.befehl == QLatin1String("diagram"))
+        return befehlDiagram(s, aus, fehler);
+    return befehlTable(s, aus, fehler);
 }
 
 }  // namespace tvd

@@ -456,10 +456,6 @@
         <source>Abbrechen</source>
         <translation>Cancel</translation>
     </message>
-    <message>
-        <source>V1, V2 oder SL1 liegt ausserhalb des vorgegebenen Bereichs (0 bis 200, V1 + 10 &lt; V2)</source>
-        <translation>V1, V2 or SL1 is outside the valid range (0 to 200, V1 + 10 &lt; V2)</translation>
-    </message>
 </context>
 <context>
     <name>tvd::Startfenster</name>
@@ -654,10 +650,6 @@
     <message>
         <source>Textfeld im Diagramm</source>
         <translation>Textfield in diagrams</translation>
-    </message>
-    <message>
-        <source>Straße ..., Fahrtrichtung ..., .. %1 Beschränkung</source>
-        <translation>Street ..., direction ..., .. %1 speed restriction</translation>
     </message>
     <message>
         <source>Legende</source>
