@@ -8,7 +8,6 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("TVD"));
-    QApplication::setApplicationDisplayName(QStringLiteral("TVD"));
     QApplication::setOrganizationName(QStringLiteral("Vardexon"));
     QApplication::setApplicationVersion(QStringLiteral("5.2"));
 

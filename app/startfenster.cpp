@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -84,6 +85,10 @@ QComboBox *auswahl(const char *name, QWidget *eltern, bool editierbar)
     c->setObjectName(QString::fromUtf8(name));
     c->setEditable(editierbar);
     c->setInsertPolicy(QComboBox::NoInsert);
+    // As wide as the longest entry ("23:59", "250", a weekday), not as the
+    // list is long: the window must fit a small screen.
+    c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    c->setMinimumContentsLength(editierbar ? 5 : 8);
     return c;
 }
 
@@ -160,6 +165,9 @@ void Startfenster::aufbauen()
     m_rasterStapel->setContentsMargins(0, 0, 0, 0);
     m_grid1 = new Raster(rasterHalter);
     m_grid1->setObjectName(QStringLiteral("Grid1"));
+    // Columns without a width of their own are as wide as a speed heading.
+    m_grid1->horizontalHeader()->setDefaultSectionSize(
+        m_grid1->horizontalHeader()->fontMetrics().horizontalAdvance(QStringLiteral("V1 (km/h)")) + 20);
     m_modell = new DatensatzModell(this);
     m_grid1->setModel(m_modell);
     m_grid2 = new Raster(rasterHalter);
@@ -169,7 +177,6 @@ void Startfenster::aufbauen()
     m_grid2->setModel(m_ergebnis);
     m_rasterStapel->addWidget(m_grid1);
     m_rasterStapel->addWidget(m_grid2);
-    rasterHalter->setMinimumWidth(m_grid1->fontMetrics().horizontalAdvance(QStringLiteral("0000-00-00 00:00 000 000 Rtg.")) + 90);
     mitte->addWidget(rasterHalter, 0);
 
     auto *rechts = new QGridLayout;
@@ -289,6 +296,7 @@ QGroupBox *Startfenster::zeitraumAufbauen()
 {
     QGroupBox *g = rahmen("Frame1", this);
     auto *l = new QGridLayout(g);
+    l->setContentsMargins(6, 4, 6, 6);
     m_startdatum = new QDateEdit(g);
     m_startdatum->setObjectName(QStringLiteral("Startdatum"));
     m_enddatum = new QDateEdit(g);
@@ -320,6 +328,7 @@ QGroupBox *Startfenster::statistikAufbauen()
 {
     QGroupBox *g = rahmen("Frame8", this);
     auto *l = new QGridLayout(g);
+    l->setContentsMargins(6, 4, 6, 6);
     l->setVerticalSpacing(4);
     const auto einheit = [g](const char *name) { return label(name, g); };
 
@@ -382,6 +391,7 @@ QGroupBox *Startfenster::filterAufbauen()
 {
     QGroupBox *g = rahmen("Frame2", this);
     auto *l = new QGridLayout(g);
+    l->setContentsMargins(6, 4, 6, 6);
     l->addWidget(label("Label8", g, Qt::AlignCenter), 0, 1);
     l->addWidget(label("Label29", g, Qt::AlignCenter), 0, 2);
 
@@ -418,9 +428,11 @@ QGroupBox *Startfenster::filterAufbauen()
     m_filtern = new QPushButton(g);
     m_filtern->setObjectName(QStringLiteral("Filtern"));
     l->setRowStretch(5, 1);
-    l->addWidget(m_loeschen, 6, 0);
-    l->addWidget(m_neuLaden, 6, 1);
+    // Two rows of buttons: three long captions side by side would make the
+    // window too wide for a small screen.
+    l->addWidget(m_loeschen, 6, 0, 1, 2);
     l->addWidget(m_filtern, 6, 2);
+    l->addWidget(m_neuLaden, 7, 1, 1, 2);
     l->setColumnStretch(1, 1);
     l->setColumnStretch(2, 1);
 
@@ -434,10 +446,14 @@ QGroupBox *Startfenster::legendeAufbauen()
 {
     QGroupBox *g = rahmen("LegFrame", this);
     auto *l = new QVBoxLayout(g);
+    l->setContentsMargins(6, 4, 6, 6);
     l->setSpacing(0);
     const char *namen[] = {"LegV1", "LegV1b", "LegV2", "LegV2b", "LegVd", "LegV85", "LegV85b", "LegVmax", "LegVred", "LegVredb"};
     for (const char *name : namen) {
         QLabel *z = label(name, g);
+        // The legend gives way on a narrow screen rather than widen the window.
+        z->setWordWrap(true);
+        z->setMinimumWidth(1);
         // Continuation lines are indented under the text of their first line.
         if (QByteArray(name).endsWith('b'))
             z->setIndent(z->fontMetrics().horizontalAdvance(QStringLiteral("V1 ..... ")));
@@ -453,6 +469,7 @@ QGroupBox *Startfenster::textfeldAufbauen()
 {
     QGroupBox *g = rahmen("Frame9", this);
     auto *l = new QHBoxLayout(g);
+    l->setContentsMargins(6, 4, 6, 6);
     m_text1 = new QLineEdit(g);
     m_text1->setObjectName(QStringLiteral("Text1"));
     QFont f = m_text1->font();
@@ -627,6 +644,34 @@ void Startfenster::Sprache_Startfenster()
     const Spaltenkopf kopf = m_texte.spaltenkopf(tabelle().istBidirektional() && m_modell->columnCount() == 5);
     m_modell->setzeKopf(kopf);
     m_grid1->setzeBreiten(kopf.breiten);
+    rasterbreiteSetzen();
+}
+
+void Startfenster::rasterbreiteSetzen()
+{
+    // As wide as the wider of the two record layouts, whatever is loaded:
+    // the panels beside the grid never shift when another file comes.
+    const QFontMetrics zellen = m_grid1->fontMetrics();
+    const QFontMetrics koepfe = m_grid1->horizontalHeader()->fontMetrics();
+    const double dpi = m_grid1->logicalDpiX() > 0 ? m_grid1->logicalDpiX() : 96.0;
+    const QString muster[] = {QStringLiteral("0000-00-00"), QStringLiteral("00:00"), QStringLiteral("000"),
+                              QStringLiteral("000"), QStringLiteral("+")};
+    int breiteste = 0;
+    for (const bool bidirektional : {false, true}) {
+        const Spaltenkopf kopf = m_texte.spaltenkopf(bidirektional);
+        const QStringList zellenKoepfe = kopf.zellen();
+        int breite = 0;
+        for (qsizetype c = 0; c < zellenKoepfe.size(); ++c) {
+            const int twips = c < static_cast<qsizetype>(kopf.breiten.size()) ? kopf.breiten[static_cast<size_t>(c)] : -1;
+            const int wunsch = twips < 0 ? m_grid1->horizontalHeader()->defaultSectionSize()
+                                         : static_cast<int>(twips * dpi / 1440.0 + 0.5);
+            breite += std::max({wunsch, koepfe.horizontalAdvance(zellenKoepfe[c]) + 16,
+                                zellen.horizontalAdvance(muster[std::min<qsizetype>(c, 4)]) + 12});
+        }
+        breiteste = std::max(breiteste, breite);
+    }
+    breiteste += m_grid1->verticalScrollBar()->sizeHint().width() + 2 * m_grid1->frameWidth() + 2;
+    m_grid1->parentWidget()->setFixedWidth(breiteste);
 }
 
 // ---------------------------------------------------------------- start
@@ -880,11 +925,6 @@ void Startfenster::tabelleZeigen()
     const Spaltenkopf kopf = m_texte.spaltenkopf(tabelle().istBidirektional());
     m_modell->zeigen(&tabelle(), kopf);
     m_grid1->setzeBreiten(kopf.breiten);
-    // The whole row stays in view: the grid is as wide as its columns.
-    int breite = m_grid1->verticalScrollBar()->sizeHint().width() + 2 * m_grid1->frameWidth() + 2;
-    for (int c = 0; c < m_modell->columnCount(); ++c)
-        breite += m_grid1->columnWidth(c);
-    m_grid1->parentWidget()->setMinimumWidth(breite);
     m_grid1->clearSelection();
     m_grid1->scrollToTop();
 }

@@ -121,6 +121,7 @@ private:
     void dateinameZeigen();
     void zeitraumSetzen(const Zeitraum &z);
     void tabelleZeigen();
+    void rasterbreiteSetzen();
     void vProzentGeaendert(const QString &text);
     void langeArbeitBeginnen(const QString &text);
     void langeArbeitBeenden();

@@ -21,6 +21,7 @@
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -167,6 +168,31 @@ private slots:
         QCOMPARE(m_fenster->basisEinstellungen().letzterOrdner, m_dir.path());
         QCOMPARE(m_fenster->findChild<QAction *>(QStringLiteral("F1"))->text(), QStringLiteral("&1 vier.TVD"));
         QVERIFY(m_fenster->findChild<QAction *>(QStringLiteral("trenn6"))->isVisible());
+    }
+
+    void passtAufEinenKleinenBildschirmOhneZuSpringen()
+    {
+        // 1024 × 768 less a title bar and a panel.
+        const QSize mindest = m_fenster->minimumSizeHint().expandedTo(m_fenster->minimumSize());
+        QVERIFY2(mindest.width() <= 1024 && mindest.height() <= 720,
+                 qPrintable(QStringLiteral("%1 x %2").arg(mindest.width()).arg(mindest.height())));
+        m_fenster->resize(1024, 720);
+        m_fenster->show();
+        const auto links = [this] { return kind<QGroupBox>("Frame8")->mapTo(m_fenster.get(), QPoint()).x(); };
+        QCoreApplication::processEvents();
+        const int vorher = links();
+        oeffnen(datei(QStringLiteral("zwei.TVD"), zweiRichtungen()));
+        QCoreApplication::processEvents();
+        QCOMPARE(links(), vorher);
+        oeffnen(datei(QStringLiteral("vier.TVD"), vierFahrzeuge()));
+        QCoreApplication::processEvents();
+        QCOMPARE(links(), vorher);
+        // Every record column is in view.
+        const auto *grid = kind<Raster>("Grid1");
+        int spalten = 0;
+        for (int c = 0; c < grid->model()->columnCount(); ++c)
+            spalten += grid->columnWidth(c);
+        QVERIFY(spalten <= grid->viewport()->width());
     }
 
     void bidirektionaleDateiZeigtRichtung()
