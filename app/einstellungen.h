@@ -1,5 +1,7 @@
 #pragma once
 
+#include "zuletzt.h"
+
 #include <QByteArray>
 #include <QString>
 #include <array>
@@ -9,17 +11,12 @@
 
 namespace tvd {
 
-struct ZuletztEintrag {
-    QString titel;  // file name without folder, as shown in the menu
-    QString pfad;   // full path
-};
-
 // The settings record, the 23 lines of "tvd.ini" in their order.
 struct Einstellungen {
     QString sprache;                         // 1: "DE", "EN", "CZ", ...
     QString einheit = QStringLiteral("km/h"); // 2
     QString letzterOrdner;                   // 3: without trailing separator
-    std::array<ZuletztEintrag, 5> zuletzt;   // 4..13: title, path of entries 1..5
+    ZuletztListe::Eintraege zuletzt;         // 4..13: title, path of entries 1..5
     int16_t x = 85;                          // 14
     QString diagrammtext;                    // 15: Text1
     QString d1schritte = QStringLiteral("01:00");  // 16
@@ -33,11 +30,6 @@ struct Einstellungen {
 
     friend bool operator==(const Einstellungen &, const Einstellungen &) = default;
 };
-
-inline bool operator==(const ZuletztEintrag &a, const ZuletztEintrag &b)
-{
-    return a.titel == b.titel && a.pfad == b.pfad;
-}
 
 // Reads the file's content. nullopt when line 1 is empty or missing: that is a
 // first start. Missing later lines and numbers that cannot be read leave their

@@ -6,7 +6,30 @@
 #include "sprache.h"
 #include "startfenster.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWindow>
+#include <algorithm>
+
 namespace tvd {
+
+namespace {
+
+// Centred on the free area of its screen (without panels and docks). A window
+// larger than that area keeps its top left corner, and so its title bar, on
+// the screen.
+void zentrieren(QWidget &fenster)
+{
+    const QScreen *bildschirm = fenster.screen() ? fenster.screen() : QGuiApplication::primaryScreen();
+    if (!bildschirm)
+        return;
+    const QRect frei = bildschirm->availableGeometry();
+    const QSize groesse = fenster.frameGeometry().size();
+    fenster.move(std::max(frei.left(), frei.left() + (frei.width() - groesse.width()) / 2),
+                 std::max(frei.top(), frei.top() + (frei.height() - groesse.height()) / 2));
+}
+
+}  // namespace
 
 Programmstart::Programmstart(Interaktion &interaktion, Einstellungsorte orte, Regional regional, QObject *eltern)
     : QObject(eltern), m_interaktion(interaktion), m_orte(std::move(orte)), m_regional(std::move(regional))
@@ -59,6 +82,7 @@ void Programmstart::splashZeigen(const QString &sprache, int ms)
     m_splash->setAttribute(Qt::WA_DeleteOnClose);
     m_splash->Sprache_Splash(sprache);
     connect(m_splash, &FrmSplash::abgelaufen, this, [this] {
+        zentrieren(*m_fenster);
         m_fenster->show();
         m_fenster->setEnabled(true);
         if (m_splash)
@@ -77,7 +101,15 @@ void Programmstart::optionenOeffnen(bool ersterStart)
     connect(m_optionen, &QDialog::accepted, this, [this, ersterStart] { optionenBestaetigt(ersterStart); });
     connect(m_optionen, &QDialog::rejected, this, [this, ersterStart] { optionenVerworfen(ersterStart); });
     connect(m_optionen, &QDialog::finished, m_optionen, &QObject::deleteLater);
-    m_optionen->open();
+    // Only the main window waits for the dialog: it disables itself. The
+    // diagram and transfer windows stay in use, so the dialog is not modal;
+    // it is kept above the main window instead.
+    m_optionen->setWindowModality(Qt::NonModal);
+    if (QWindow *haupt = m_fenster->windowHandle()) {
+        m_optionen->winId();
+        m_optionen->windowHandle()->setTransientParent(haupt);
+    }
+    m_optionen->show();
 }
 
 void Programmstart::optionenBestaetigt(bool ersterStart)

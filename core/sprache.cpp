@@ -1,6 +1,7 @@
 #include "sprache.h"
 
 #include <QCoreApplication>
+#include <QLibraryInfo>
 #include <QTranslator>
 #include <memory>
 
@@ -20,21 +21,50 @@ QString isoSprachcode(const QString &programmcode)
     return {};
 }
 
+namespace {
+
+// Qt's own catalogue for the language (standard buttons, file and print
+// dialogs), or null where the system has none.
+std::unique_ptr<QTranslator> qtKatalog(const QString &iso)
+{
+    const QString ordner = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    auto t = std::make_unique<QTranslator>();
+    // qtbase holds every text of the modules the program uses; the combined
+    // "qt_" catalogue also pulls in modules that may be missing.
+    for (const QString &name : {QStringLiteral("qtbase_"), QStringLiteral("qt_")}) {
+        if (t->load(name + iso, ordner))
+            return t;
+    }
+    return nullptr;
+}
+
+void ersetzen(std::unique_ptr<QTranslator> &aktuell, std::unique_ptr<QTranslator> neu)
+{
+    if (aktuell)
+        QCoreApplication::removeTranslator(aktuell.get());
+    aktuell = std::move(neu);
+    if (aktuell)
+        QCoreApplication::installTranslator(aktuell.get());
+}
+
+}  // namespace
+
 bool spracheInstallieren(const QString &programmcode)
 {
-    static std::unique_ptr<QTranslator> aktuell;
-    if (aktuell) {
-        QCoreApplication::removeTranslator(aktuell.get());
-        aktuell.reset();
-    }
+    static std::unique_ptr<QTranslator> programm;
+    static std::unique_ptr<QTranslator> qt;
     const QString iso = isoSprachcode(programmcode);
+    // German is the program's built-in language but not Qt's: its buttons and
+    // dialogs need the German catalogue too.
+    ersetzen(qt, qtKatalog(iso.isEmpty() ? QStringLiteral("de") : iso));
+
+    ersetzen(programm, nullptr);
     if (iso.isEmpty())
         return true;
     auto t = std::make_unique<QTranslator>();
     if (!t->load(QStringLiteral(":/i18n/tvd_%1.qm").arg(iso)))
         return false;
-    QCoreApplication::installTranslator(t.get());
-    aktuell = std::move(t);
+    ersetzen(programm, std::move(t));
     return true;
 }
 

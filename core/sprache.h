@@ -10,8 +10,10 @@ QString isoSprachcode(const QString &programmcode);
 
 // Installs the translator of the program's language code in the application,
 // replacing the one installed before. German and unknown codes leave the
-// built-in German texts. Returns false when a translation was expected but
-// could not be loaded.
+// built-in German texts. Qt's own texts (standard buttons, file and print
+// dialogs) follow with the system's Qt catalogue of the language, German for
+// German; a language without one keeps Qt's English texts. Returns false when
+// the program's own translation was expected but could not be loaded.
 bool spracheInstallieren(const QString &programmcode);
 
 }  // namespace tvd

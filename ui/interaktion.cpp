@@ -1,28 +1,78 @@
 #include "interaktion.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <vector>
 
 namespace tvd {
+
+namespace {
+
+// "*.txt;*.csv" and "*.txt *.csv" alike, for comparing.
+QString musterliste(QString muster)
+{
+    return muster.replace(QLatin1Char(';'), QLatin1Char(' ')).simplified();
+}
+
+}  // namespace
 
 QString qtDateifilter(const QString &programmfilter)
 {
     const QStringList teile = programmfilter.split(QLatin1Char('|'));
     QStringList filter;
     for (qsizetype i = 0; i + 1 < teile.size(); i += 2) {
-        // Qt reads the patterns from the parentheses of the description.
-        const QString muster = QString(teile[i + 1]).replace(QLatin1Char(';'), QLatin1Char(' '));
-        const QString endung = QStringLiteral("(%1)").arg(muster);
-        filter << (teile[i].endsWith(endung) ? teile[i] : teile[i] + QLatin1Char(' ') + endung);
+        QStringList muster = teile[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts);
+        for (QString &m : muster) {
+            m = m.trimmed();
+            // "*.*" means every file, but to Qt it needs a dot in the name.
+            if (m == QLatin1String("*.*"))
+                m = QStringLiteral("*");
+        }
+        // Qt reads the patterns from the parentheses of the description, so
+        // a description that shows its pattern shows the one that applies.
+        QString beschreibung = teile[i];
+        const qsizetype auf = beschreibung.lastIndexOf(QLatin1Char('('));
+        if (auf >= 0 && beschreibung.endsWith(QLatin1Char(')'))
+            && musterliste(beschreibung.mid(auf + 1, beschreibung.size() - auf - 2)) == musterliste(teile[i + 1]))
+            beschreibung.truncate(auf);
+        else
+            beschreibung += QLatin1Char(' ');
+        filter << beschreibung + QStringLiteral("(%1)").arg(muster.join(QLatin1Char(' ')));
     }
     return filter.join(QLatin1String(";;"));
 }
 
 namespace {
+
+// Long work sets a wait cursor for the whole application; a dialog that asks
+// the user something must not wear it. The cursors are lifted while the
+// dialog is open and put back in the same order afterwards.
+class OhneWartecursor
+{
+public:
+    OhneWartecursor()
+    {
+        while (const QCursor *c = QApplication::overrideCursor()) {
+            m_cursor.push_back(*c);
+            QApplication::restoreOverrideCursor();
+        }
+    }
+    ~OhneWartecursor()
+    {
+        for (auto c = m_cursor.rbegin(); c != m_cursor.rend(); ++c)
+            QApplication::setOverrideCursor(*c);
+    }
+    OhneWartecursor(const OhneWartecursor &) = delete;
+    OhneWartecursor &operator=(const OhneWartecursor &) = delete;
+
+private:
+    std::vector<QCursor> m_cursor;
+};
 
 QString titelOderTvd(const QString &titel)
 {
@@ -50,6 +100,7 @@ QMessageBox::Icon qtSymbol(Interaktion::Symbol s)
 
 void QtInteraktion::meldung(QWidget *eltern, const QString &text, const QString &titel, Symbol symbol)
 {
+    OhneWartecursor ohne;
     QMessageBox box(qtSymbol(symbol), titelOderTvd(titel), text, QMessageBox::Ok, eltern);
     box.exec();
 }
@@ -60,6 +111,7 @@ Interaktion::Antwort QtInteraktion::frage(QWidget *eltern, const QString &text, 
     QMessageBox::StandardButtons k = QMessageBox::Yes | QMessageBox::No;
     if (knoepfe == Knoepfe::JaNeinAbbrechen)
         k |= QMessageBox::Cancel;
+    OhneWartecursor ohne;
     QMessageBox box(qtSymbol(symbol), titelOderTvd(titel), text, k, eltern);
     switch (box.exec()) {
     case QMessageBox::Yes:
@@ -74,6 +126,7 @@ Interaktion::Antwort QtInteraktion::frage(QWidget *eltern, const QString &text, 
 std::optional<Interaktion::Dateiwahl> QtInteraktion::dateiOeffnen(QWidget *eltern, const QString &ordner,
                                                                  const QString &filter)
 {
+    OhneWartecursor ohne;
     const QString pfad = QFileDialog::getOpenFileName(eltern, QString(), ordner, qtDateifilter(filter));
     if (pfad.isEmpty())
         return std::nullopt;
@@ -88,6 +141,7 @@ std::optional<Interaktion::Dateiwahl> QtInteraktion::dateiSpeichern(QWidget *elt
     const QString start = vorschlag.isEmpty()            ? ordner
                           : QFileInfo(vorschlag).isAbsolute() ? vorschlag
                                                              : ordner + QLatin1Char('/') + vorschlag;
+    OhneWartecursor ohne;
     const QString pfad = QFileDialog::getSaveFileName(eltern, QString(), start, qtDateifilter(filter), nullptr,
                                                       QFileDialog::DontConfirmOverwrite);
     if (pfad.isEmpty())
@@ -103,6 +157,7 @@ void QtInteraktion::beep()
 bool QtInteraktion::drucken(QWidget *eltern, QPrinter &drucker)
 {
     drucker.setCopyCount(1);
+    OhneWartecursor ohne;
     QPrintDialog dialog(&drucker, eltern);
     dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);

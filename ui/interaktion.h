@@ -42,11 +42,14 @@ public:
 };
 
 // "Verkehrsstatistikdateien (*.TVD)|*.TVD|Alle Dateien (*.*)|*.*" as a Qt name
-// filter list: "Verkehrsstatistikdateien (*.TVD);;Alle Dateien (*.*)". The
-// pattern of each pair is the one that applies, whatever its description says.
+// filter list: "Verkehrsstatistikdateien (*.TVD);;Alle Dateien (*)". The
+// pattern of each pair is the one that applies, whatever its description says;
+// "*.*" becomes "*", so that files without an extension are listed too.
 QString qtDateifilter(const QString &programmfilter);
 
-// The dialogs of Qt: QMessageBox, QFileDialog, QApplication::beep.
+// The dialogs of Qt: QMessageBox, QFileDialog, QPrintDialog, QApplication::beep.
+// While one of them is open the application's override cursor (the wait
+// cursor of long work) is lifted; it is back when the call returns.
 class QtInteraktion : public Interaktion
 {
 public:

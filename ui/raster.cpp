@@ -139,6 +139,9 @@ Raster::Raster(QWidget *eltern) : QTableView(eltern)
     setSelectionMode(QAbstractItemView::ContiguousSelection);
     setAlternatingRowColors(true);
     setWordWrap(false);
+    // Tab moves on to the next control, as in every other field of the
+    // window; the arrow keys move between the cells.
+    setTabKeyNavigation(false);
 }
 
 void Raster::setzeBreiten(const std::vector<int> &twips)

@@ -55,7 +55,8 @@ private:
     std::vector<QStringList> m_zeilen;
 };
 
-// The grid control: column widths in twips; with kopierbar set, Ctrl+C and
+// The grid control: column widths in twips; Tab leaves the grid, the arrow
+// keys move between cells; with kopierbar set, Ctrl+C and
 // Ctrl+Insert (Ctrl the only modifier) copy the selected cells as text, cells
 // of a row joined by TAB, rows by CR.
 class Raster : public QTableView

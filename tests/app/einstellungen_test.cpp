@@ -333,7 +333,10 @@ TEST(EinstellungenSpeichern, FehlschlagMeldetFalschUndLaesstAllesStehen)
     ASSERT_TRUE(d.mkdir(QStringLiteral("tvd.ini")));
     const QStringList vorher = d.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
     for (const char *ziel : {"fehlt/tvd.ini", "fehlt/auch/tvd.ini", "im_weg/tvd.ini", "tvd.ini"}) {
-        EXPECT_FALSE(INIspeichern(vollerDatensatz(), d.filePath(QString::fromLatin1(ziel)))) << ziel;
+        QString fehler;
+        EXPECT_FALSE(INIspeichern(vollerDatensatz(), d.filePath(QString::fromLatin1(ziel)), &fehler)) << ziel;
+        // The reason is there for whoever reports it.
+        EXPECT_FALSE(fehler.trimmed().isEmpty()) << ziel;
     }
     EXPECT_EQ(d.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), vorher);
     EXPECT_EQ(dateiInhalt(d.filePath(QStringLiteral("im_weg"))), alt);
@@ -359,11 +362,13 @@ TEST(EinstellungenSpeichern, AbbruchMittenImSchreibenLaesstDieAlteDatei)
     eng.rlim_cur = 16;
     const auto alterHandler = std::signal(SIGXFSZ, SIG_IGN);
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &eng), 0);
-    const bool ergebnis = INIspeichern(vollerDatensatz(), pfad);
+    QString fehler;
+    const bool ergebnis = INIspeichern(vollerDatensatz(), pfad, &fehler);
     setrlimit(RLIMIT_FSIZE, &vorher);
     std::signal(SIGXFSZ, alterHandler);
 
     EXPECT_FALSE(ergebnis);
+    EXPECT_FALSE(fehler.trimmed().isEmpty());
     EXPECT_EQ(dateiInhalt(pfad), alterInhalt);
     EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("tvd.ini")});
 }

@@ -19,6 +19,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
@@ -27,11 +28,14 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QStatusBar>
 #include <QTest>
 #include <QTextEdit>
+#include <QWindow>
+#include <functional>
 #include <memory>
 
 using namespace tvd;
@@ -475,6 +479,23 @@ private:
     {
         return p.startfenster()->findChild<QWidget *>(QString::fromUtf8(name));
     }
+    // A German start with a settings file, up to the shown main window.
+    static std::unique_ptr<Programmstart> gestartetesProgramm(SkriptInteraktion &s, const QTemporaryDir &d,
+                                                              const std::function<void(Startfenster &)> &vorDemZeigen = {})
+    {
+        Einstellungen e;
+        e.sprache = QStringLiteral("DE");
+        auto p = start(s, d);
+        if (!INIspeichern(e, orte(d).schreibpfad()))
+            return nullptr;
+        QSignalSpy spion(p.get(), &Programmstart::gestartet);
+        p->starten();
+        if (vorDemZeigen)
+            vorDemZeigen(*p->startfenster());
+        if (!spion.wait(2000))
+            return nullptr;
+        return p;
+    }
 
 private slots:
     void cleanup() { spracheInstallieren(QStringLiteral("DE")); }
@@ -569,6 +590,85 @@ private slots:
         QCOMPARE(f.windowTitle(), QStringLiteral("Vardexon TVD - Verkehrsstatistik"));
         QCOMPARE(f.findChild<QLabel *>(QStringLiteral("LegV1b"))->text(), QStringLiteral("Erfassungsbereich (km/h)"));
         QCOMPARE(einstellungenLaden(orte(d).lesepfad())->einheit, QStringLiteral("km/h"));
+        f.close();
+    }
+
+    void hauptfensterMittigAufDemBildschirm_data()
+    {
+        QTest::addColumn<bool>("passt");
+        QTest::newRow("kleiner als der Bildschirm") << true;
+        QTest::newRow("groesser als der Bildschirm") << false;
+    }
+
+    void hauptfensterMittigAufDemBildschirm()
+    {
+        QFETCH(bool, passt);
+        QTemporaryDir d;
+        SkriptInteraktion s;
+        auto p = gestartetesProgramm(s, d, [passt](Startfenster &f) {
+            const QRect frei = f.screen()->availableGeometry();
+            // The offscreen screen is smaller than the window: make it fit.
+            f.setMinimumSize(1, 1);
+            f.resize(passt ? frei.size() / 2 : frei.size() + QSize(300, 200));
+        });
+        QVERIFY(p);
+        Startfenster &f = *p->startfenster();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        const QRect frei = f.screen()->availableGeometry();
+        const QRect g = f.frameGeometry();
+        QCOMPARE(g.width() <= frei.width() && g.height() <= frei.height(), passt);
+        if (passt) {
+            QVERIFY2(qAbs(g.center().x() - frei.center().x()) <= 2 && qAbs(g.center().y() - frei.center().y()) <= 2,
+                     qPrintable(QStringLiteral("%1,%2 in %3,%4").arg(g.center().x()).arg(g.center().y())
+                                    .arg(frei.center().x()).arg(frei.center().y())));
+        } else {
+            // Too large to centre: the title bar stays on the screen.
+            QCOMPARE(g.topLeft(), frei.topLeft());
+        }
+        f.close();
+    }
+
+    // The options dialog disables the main window only: a diagram window
+    // stays in use while it is open.
+    void optionenSperrenNurDasHauptfenster()
+    {
+        QTemporaryDir d;
+        SkriptInteraktion s;
+        auto p = gestartetesProgramm(s, d);
+        QVERIFY(p);
+        Startfenster &f = *p->startfenster();
+        QLineEdit diagrammfenster;
+        diagrammfenster.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&diagrammfenster));
+        // Keys go to a window through the platform's event queue, where a modal
+        // dialog would hold them back.
+        const auto tippen = [&diagrammfenster](char c) { QTest::keyClick(diagrammfenster.windowHandle(), c); };
+
+        {
+            // The check itself: an application-modal dialog does block the window.
+            QDialog modal;
+            modal.setWindowModality(Qt::ApplicationModal);
+            modal.show();
+            tippen('x');
+            QCOMPARE(diagrammfenster.text(), QString());
+        }
+
+        f.findChild<QAction *>(QStringLiteral("options"))->trigger();
+        Optionen *o = p->optionen();
+        QVERIFY(o);
+        QVERIFY(o->isVisible());
+        QVERIFY(!f.isEnabled());
+        QCOMPARE(o->windowModality(), Qt::NonModal);
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+        QVERIFY(o->windowHandle());
+        QCOMPARE(o->windowHandle()->transientParent(), f.windowHandle());
+        QVERIFY(diagrammfenster.isEnabled());
+        tippen('a');
+        tippen('b');
+        QCOMPARE(diagrammfenster.text(), QStringLiteral("ab"));
+
+        QTest::mouseClick(o->findChild<QAbstractButton *>(QStringLiteral("Cancel_Button")), Qt::LeftButton);
+        QVERIFY(f.isEnabled());
         f.close();
     }
 };
