@@ -722,14 +722,13 @@ void Startfenster::filterStandardSetzen()
 void Startfenster::einstellungenUebernehmen(const Einstellungen &e)
 {
     m_einst = e;
-    for (int k = 0; k < 5; ++k) {
-        QAction *f = m_f[static_cast<size_t>(k)];
-        const ZuletztEintrag &z = e.zuletzt[static_cast<size_t>(k)];
-        f->setText(QStringLiteral("&%1 ").arg(k + 1) + z.titel);
-        f->setVisible(!z.titel.isEmpty());
-        if (k == 0)
-            m_trenn6->setVisible(!z.titel.isEmpty());
+    const ZuletztListe liste(e.zuletzt);
+    for (int k = 1; k <= ZuletztListe::anzahl; ++k) {
+        QAction *f = m_f[static_cast<size_t>(k - 1)];
+        f->setText(liste.menuetext(k));
+        f->setVisible(liste.anzeigbar(k));
     }
+    m_trenn6->setVisible(liste.anzeigbar(1));
     m_auswertung.setzeX(e.x);
     // Filling the box runs its change handling, which renames the captions.
     if (m_vProzent->text() == QString::number(e.x))
@@ -801,39 +800,25 @@ void Startfenster::oeffnen()
     const qsizetype trenner = std::max(wahl->pfad.lastIndexOf(QLatin1Char('/')), wahl->pfad.lastIndexOf(QLatin1Char('\\')));
     if (trenner >= 0)
         m_einst.letzterOrdner = wahl->pfad.left(trenner);
-    auto &liste = m_einst.zuletzt;
-    int gefunden = 0;
-    for (int j = 1; j <= 5; ++j) {
-        if (liste[static_cast<size_t>(j - 1)].pfad == wahl->pfad) {
-            gefunden = j;
-            break;
-        }
-    }
-    if (gefunden == 0) {
-        std::move_backward(liste.begin(), liste.end() - 1, liste.end());
-        liste[0] = {wahl->titel, wahl->pfad};
-        zuletztAnzeigen(5);
-    } else if (gefunden > 1) {
-        zuletztNachVorn(gefunden);
-    }
+    ZuletztListe liste(m_einst.zuletzt);
+    const int bis = liste.eintragen(wahl->titel, wahl->pfad);
+    m_einst.zuletzt = liste.eintraege();
+    if (bis > 0)
+        zuletztAnzeigen(bis, true);
     ladeSequenz(wahl->pfad);
 }
 
-void Startfenster::zuletztNachVorn(int k)
+void Startfenster::zuletztAnzeigen(int bis, bool sichtbarMachen)
 {
-    auto &liste = m_einst.zuletzt;
-    std::rotate(liste.begin(), liste.begin() + (k - 1), liste.begin() + k);
-    zuletztAnzeigen(k);
-}
-
-void Startfenster::zuletztAnzeigen(int bis)
-{
-    for (int k = 0; k < bis; ++k)
-        m_f[static_cast<size_t>(k)]->setText(QStringLiteral("&%1 ").arg(k + 1) + m_einst.zuletzt[static_cast<size_t>(k)].titel);
+    const ZuletztListe liste(m_einst.zuletzt);
+    for (int k = 1; k <= bis; ++k)
+        m_f[static_cast<size_t>(k - 1)]->setText(liste.menuetext(k));
+    if (!sichtbarMachen)
+        return;
     // Items are only ever made visible here.
-    for (int k = 0; k < 5; ++k) {
-        if (m_f[static_cast<size_t>(k)]->text().size() >= 4)
-            m_f[static_cast<size_t>(k)]->setVisible(true);
+    for (int k = 1; k <= ZuletztListe::anzahl; ++k) {
+        if (liste.anzeigbar(k))
+            m_f[static_cast<size_t>(k - 1)]->setVisible(true);
     }
     if (m_f[0]->isVisible())
         m_trenn6->setVisible(true);
@@ -841,11 +826,13 @@ void Startfenster::zuletztAnzeigen(int bis)
 
 void Startfenster::zuletztOeffnen(int k)
 {
-    if (k < 1 || k > 5)
+    ZuletztListe liste(m_einst.zuletzt);
+    const QString pfad = liste.eintrag(k).pfad;
+    const int bis = liste.nachVorn(k);
+    if (bis == 0)
         return;
-    const QString pfad = m_einst.zuletzt[static_cast<size_t>(k - 1)].pfad;
-    if (k > 1)
-        zuletztNachVorn(k);
+    m_einst.zuletzt = liste.eintraege();
+    zuletztAnzeigen(bis, false);
     ladeSequenz(pfad);
 }
 

@@ -111,8 +111,9 @@ private:
     void ladeSequenz(const QString &pfad);
     void startEinrichtung();
     void filterStandardSetzen();
-    void zuletztAnzeigen(int bis);
-    void zuletztNachVorn(int k);
+    // Rewrites the captions of recent items 1 … bis; sichtbarMachen shows
+    // every item that holds a file.
+    void zuletztAnzeigen(int bis, bool sichtbarMachen);
 
     void entpackenSchritt(const QString &pfad);
     void rtfToGridSchritt();
