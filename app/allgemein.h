@@ -8,8 +8,4 @@ namespace tvd {
 // otherwise and on any error.
 bool dateiExistiert(const QString &pfad);
 
-// The system's temporary folder, with its trailing separator when mitTrenner
-// is set; empty when the system names none.
-QString temporaererOrdner(bool mitTrenner);
-
 }  // namespace tvd

@@ -46,16 +46,6 @@ Optionen *Programmstart::optionen() const
     return m_optionen;
 }
 
-FrmSplash *Programmstart::splash() const
-{
-    return m_splash;
-}
-
-FrmAbout *Programmstart::about() const
-{
-    return m_about;
-}
-
 void Programmstart::starten()
 {
     const std::optional<Einstellungen> e = einstellungenLaden(m_orte.lesepfad());

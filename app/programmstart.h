@@ -35,8 +35,6 @@ public:
 
     Startfenster *startfenster() const { return m_fenster; }
     Optionen *optionen() const;
-    FrmSplash *splash() const;
-    FrmAbout *about() const;
 
 signals:
     // The main window is shown and enabled: the start-up is over.

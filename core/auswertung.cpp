@@ -67,17 +67,6 @@ StatistikErgebnis Auswertung::statistikBerechnen(const GrosseTabelleFrage &frage
     return s;
 }
 
-void Auswertung::filterZuruecksetzen()
-{
-    const FilterWerte vorgabe = Einstellungen_Init();
-    FilterWerte w = vorgabe;
-    w.startdatum = m_filter.startdatum;
-    w.startzeit = m_filter.startzeit;
-    w.enddatum = m_filter.enddatum;
-    w.endzeit = m_filter.endzeit;
-    m_filter = w;
-}
-
 FilterErgebnis Auswertung::filtern(const FilterWerte &werte, const Fortschritt &fortschritt)
 {
     m_filter = werte;

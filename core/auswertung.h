@@ -61,9 +61,6 @@ public:
     //    order. frage answers the large-table question.
     StatistikErgebnis statistikBerechnen(const GrosseTabelleFrage &frage, const Fortschritt &fortschritt = {});
 
-    // Filter defaults (a file is opened): direction, time window, weekdays and
-    // speeds; the period stays.
-    void filterZuruecksetzen();
     // Runs the filter with these values, which become the current ones.
     FilterErgebnis filtern(const FilterWerte &werte, const Fortschritt &fortschritt = {});
     // All records again; the period of the filter values follows the table.

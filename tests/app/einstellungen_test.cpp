@@ -539,34 +539,5 @@ TEST(EinstellungenAllgemein, DateiExistiertNurFuerDateien)
         EXPECT_EQ(dateiExistiert(f.pfad), f.erwartet) << f.pfad.toStdString();
 }
 
-TEST(EinstellungenAllgemein, TemporaererOrdnerMitUndOhneTrenner)
-{
-    QTemporaryDir ordner;
-    ASSERT_TRUE(ordner.isValid());
-    const QString kanonisch = QDir(ordner.path()).canonicalPath();
-    const QByteArray altesTmpdir = qgetenv("TMPDIR");
-    const bool hatteTmpdir = qEnvironmentVariableIsSet("TMPDIR");
-    struct Fall {
-        QByteArray tmpdir;
-        QString mit;
-        QString ohne;
-    };
-    const Fall faelle[] = {
-        {ordner.path().toUtf8(), kanonisch + QLatin1Char('/'), kanonisch},
-        {ordner.path().toUtf8() + "/", kanonisch + QLatin1Char('/'), kanonisch},
-        {ordner.path().toUtf8() + "/fehlt", QString(), QString()},
-        {"/", QStringLiteral("/"), QStringLiteral("/")},
-    };
-    for (const Fall &f : faelle) {
-        qputenv("TMPDIR", f.tmpdir);
-        EXPECT_EQ(temporaererOrdner(true), f.mit) << f.tmpdir.toStdString();
-        EXPECT_EQ(temporaererOrdner(false), f.ohne) << f.tmpdir.toStdString();
-    }
-    if (hatteTmpdir)
-        qputenv("TMPDIR", altesTmpdir);
-    else
-        qunsetenv("TMPDIR");
-}
-
 }  // namespace
 }  // namespace tvd
