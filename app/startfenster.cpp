@@ -525,8 +525,9 @@ QWidget *Startfenster::diagrammeAufbauen()
         }
         auto *k = new QPushButton(g);
         k->setObjectName(QString::fromUtf8(p.knopf));
-        // Diagrams 3 to 6 are not built yet; their buttons stay inert.
-        k->setEnabled(i < 2);
+        // Diagrams 3 to 6 are not built yet: their panels stay inert and take
+        // no focus; the settings still fill their fields.
+        g->setEnabled(i < 2);
         m_dButton[i] = k;
         v->setRowStretch(3, 1);
         v->addWidget(k, 4, 0, 1, 3);

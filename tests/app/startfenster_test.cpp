@@ -199,6 +199,27 @@ private slots:
         QVERIFY(spalten <= grid->viewport()->width());
     }
 
+    void tabDurchDasFensterOhneTotePanele()
+    {
+        oeffnen(datei(QStringLiteral("vier.TVD"), vierFahrzeuge()));
+        m_fenster->show();
+        QVERIFY(QTest::qWaitForWindowActive(m_fenster.get()));
+        kind<Raster>("Grid1")->setFocus();
+        QList<QWidget *> besucht;
+        for (int i = 0; i < 60; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            besucht << QApplication::focusWidget();
+        }
+        // Tab leaves the grid at once and comes round to it again.
+        QVERIFY(besucht.first() != kind<Raster>("Grid1"));
+        QVERIFY(besucht.contains(kind<Raster>("Grid1")));
+        QVERIFY(besucht.contains(kind<QPushButton>("D2Button")));
+        for (const char *panel : {"Frame3", "Frame6", "Frame7", "Frame10"}) {
+            for (QWidget *w : besucht)
+                QVERIFY2(!kind<QWidget>(panel)->isAncestorOf(w), panel);
+        }
+    }
+
     void bidirektionaleDateiZeigtRichtung()
     {
         oeffnen(datei(QStringLiteral("zwei.TVD"), zweiRichtungen()));
