@@ -3,7 +3,6 @@
 #include "diagramm1.h"
 #include "diagramm2.h"
 #include "diagramm_texte.h"
-#include "diagramm_uebertragen.h"
 #include "diagrammfenster.h"
 #include "export_form.h"
 #include "interaktion.h"
@@ -1107,10 +1106,8 @@ void Startfenster::diagrammZeigen(int n, const Diagrammbeschreibung &d)
     f->setStatistik(s.anzahl, s.vd, s.vx, s.vmax);
     f->setDateiname(m_auswertung.datei());
     f->setKopf(m_text1->text());
-    ChartControl &c = f->chart();
-    c.setLocale(m_auswertung.regional().locale());
-    diagrammUebertragen(c, d);
-    f->chartAktualisieren();
+    f->chart().setLocale(m_auswertung.regional().locale());
+    f->setDiagramm(d);
     if (neu) {
         f->showMaximized();
     } else {

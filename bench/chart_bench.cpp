@@ -77,7 +77,8 @@ void druckseitePdf(benchmark::State &state)
             pdf.setPageSize(QPageSize(QPageSize::A4));
             pdf.setPageOrientation(QPageLayout::Landscape);
             pdf.setResolution(1200);
-            seiteZeichnen(pdf, seite);
+            if (!seiteZeichnen(pdf, seite))
+                state.SkipWithError("the page could not be printed");
         }
         benchmark::DoNotOptimize(puffer.data().size());
     }

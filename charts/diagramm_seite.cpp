@@ -28,7 +28,7 @@ namespace {
 // Writes texts with their top edge at y, as a printer's current position does.
 class Schreiber {
 public:
-    Schreiber(QPainter &p, QPaintDevice &geraet) : m_p(p), m_geraet(geraet) {}
+    explicit Schreiber(QPainter &p) : m_p(p) {}
 
     void schrift(double punkte)
     {
@@ -37,7 +37,8 @@ public:
         m_schrift.setItalic(false);
         m_p.setFont(m_schrift);
     }
-    QFontMetricsF metrik() const { return QFontMetricsF(m_schrift, &m_geraet); }
+    // The painter's own device: a printer may resolve the font differently from the screen.
+    QFontMetricsF metrik() const { return QFontMetricsF(m_schrift, m_p.device()); }
     double breite(const QString &t) const { return metrik().horizontalAdvance(t); }
     double hoehe() const { return metrik().height(); }
     void text(double x, double y, const QString &t)
@@ -47,17 +48,18 @@ public:
 
 private:
     QPainter &m_p;
-    QPaintDevice &m_geraet;
     QFont m_schrift;
 };
 
 }  // namespace
 
-void seiteZeichnen(QPaintDevice &geraet, const Druckseite &seite)
+bool seiteZeichnen(QPaintDevice &geraet, const Druckseite &seite)
 {
-    QPainter p(&geraet);
-    if (p.isActive())
-        seiteZeichnen(p, geraet, seite);
+    QPainter p;
+    if (!p.begin(&geraet))
+        return false;
+    seiteZeichnen(p, geraet, seite);
+    return p.end();
 }
 
 void seiteZeichnen(QPainter &p, QPaintDevice &geraet, const Druckseite &seite)
@@ -73,7 +75,7 @@ void seiteZeichnen(QPainter &p, QPaintDevice &geraet, const Druckseite &seite)
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
 
-    Schreiber s(p, geraet);
+    Schreiber s(p);
     // The header may hold several lines; each is centred, one below the other,
     // and the chart starts below the last one when they reach into its frame.
     s.schrift(groesse(14));
@@ -101,14 +103,30 @@ void seiteZeichnen(QPainter &p, QPaintDevice &geraet, const Druckseite &seite)
     for (qsizetype i = 0; i < kopfzeilen.size(); ++i)
         s.text((W - s.breite(kopfzeilen[i])) / 2, 0.19 * H + i * kopfHoehe, kopfzeilen[i]);
 
-    // The box, with a gap in its top edge for the title.
-    s.schrift(groesse(10));
+    // The box's rows are 1.5 lines apart below a period row, in the box's
+    // font as this device measures it. A font taller than the page was laid
+    // out for pushes the bottom edge down; the footer stays below the box and
+    // on the sheet, and only when it would not the box's text gets smaller.
     const DiagrammfensterTexte &t = seite.texte;
+    const double oben = 0.77 * H, links = 0.05 * W, rechts = 0.95 * W;
+    double faktor = 1;
+    double h = 0, unten = 0.95 * H, fussOben = 0.96 * H;
+    for (int versuch = 0; versuch < 40; ++versuch, faktor *= 0.95) {
+        s.schrift(groesse(10) * faktor);
+        h = s.hoehe();
+        unten = std::max(0.95 * H, oben + 8.75 * h);
+        s.schrift(groesse(6) * faktor);
+        fussOben = std::max(0.96 * H, unten + 0.01 * H);
+        if (fussOben + s.hoehe() <= H)
+            break;
+    }
+
+    // The box, with a gap in its top edge for the title.
+    s.schrift(groesse(10) * faktor);
     const double titelBreite = s.breite(t.druckTitel);
     QPen linie(Qt::black);
     linie.setWidthF(std::max(1.0, 0.25 / 25.4 * geraet.logicalDpiX()));
     p.setPen(linie);
-    const double oben = 0.77 * H, unten = 0.95 * H, links = 0.05 * W, rechts = 0.95 * W;
     p.drawLine(QPointF(links, oben), QPointF(0.075 * W, oben));
     p.drawLine(QPointF(0.075 * W + titelBreite, oben), QPointF(rechts, oben));
     p.drawLine(QPointF(links, oben), QPointF(links, unten));
@@ -116,7 +134,6 @@ void seiteZeichnen(QPainter &p, QPaintDevice &geraet, const Druckseite &seite)
     p.drawLine(QPointF(rechts, oben), QPointF(rechts, unten));
     p.setPen(Qt::black);
 
-    const double h = s.hoehe();
     const double spalte = 0.075 * W;
     s.text(spalte, oben - h / 2, t.druckTitel);
 
@@ -130,11 +147,11 @@ void seiteZeichnen(QPainter &p, QPaintDevice &geraet, const Druckseite &seite)
     const double U = P + s.breite(QStringLiteral(",3 "));
     const double nachkomma = s.breite(QStringLiteral(",3"));
 
-    s.schrift(groesse(12));
+    s.schrift(groesse(12) * faktor);
     s.text(spalte, y0, t.druckZeitraum);
     s.text(0.5 * W - s.breite(seite.zeitraum) / 2, y0, seite.zeitraum);
 
-    s.schrift(groesse(10));
+    s.schrift(groesse(10) * faktor);
     const double perzentilBreite = s.breite(t.druckPerzentil);
     const auto breite = [&s](const QString &x) { return s.breite(x); };
     s.text(spalte, y1, mitPunktenAuffuellen(t.druckAnzahl, perzentilBreite, breite));
@@ -154,12 +171,14 @@ void seiteZeichnen(QPainter &p, QPaintDevice &geraet, const Druckseite &seite)
     s.text(P - s.breite(seite.vx), y3, seite.vx);
     s.text(P - s.breite(seite.vmax), y4, seite.vmax);
 
-    s.schrift(groesse(6));
-    s.text(0.95 * W - s.breite(seite.dateiname), 0.96 * H, seite.dateiname);
+    s.schrift(groesse(6) * faktor);
+    s.text(0.95 * W - s.breite(seite.dateiname), fussOben, seite.dateiname);
 
+    // The small logo sits in the box's lower right corner, wherever that is.
     if (seite.kleinesLogo) {
         const double b = 0.12 * W;
-        seite.kleinesLogo->zeichnen(p, QRectF(0.82 * W, 0.94 * H - b / 3.15, b, b / 3.15), Qt::IgnoreAspectRatio);
+        seite.kleinesLogo->zeichnen(p, QRectF(0.82 * W, unten - 0.01 * H - b / 3.15, b, b / 3.15),
+                                    Qt::IgnoreAspectRatio);
     }
     p.restore();
 }

@@ -25,7 +25,7 @@ struct Druckseite {
     QString vd;
     QString vx;         // V85
     QString vmax;
-    QString dateiname;  // the main window's file-name caption
+    QString dateiname;  // full path of the data file, in the footer
     DiagrammfensterTexte texte;
 };
 
@@ -36,8 +36,12 @@ inline constexpr double kChartFreiUnten = (0.21 + 0.6 - 0.77 + 0.01) / 0.6;
 
 // Paints the diagram's page on one sheet of geraet. W and H are the device's
 // printable width and height; text sizes follow the height in millimetres
-// (size(k) = H / 200 × k points), so a taller sheet gets larger text.
-void seiteZeichnen(QPaintDevice &geraet, const Druckseite &seite);
+// (size(k) = H / 200 × k points), so a taller sheet gets larger text. The
+// statistics box is measured in the font the device really has: it grows
+// below 0.95·H when its rows need more room, and the box's text shrinks only
+// when the page could not hold it otherwise. False when the painter could not
+// start on geraet or could not finish (a printer or file that fails).
+[[nodiscard]] bool seiteZeichnen(QPaintDevice &geraet, const Druckseite &seite);
 
 // The same onto a painter already open on geraet.
 void seiteZeichnen(QPainter &painter, QPaintDevice &geraet, const Druckseite &seite);

@@ -45,6 +45,8 @@ DiagrammfensterTexte DiagrammfensterTexte::anwenden(int nummer, const QString &e
         break;
     }
     t.druckenTipp = QCoreApplication::translate("tvd::DiagrammfensterTexte", "Drucken");
+    t.druckFehler = QCoreApplication::translate("tvd::DiagrammfensterTexte",
+                                                "Das Diagramm konnte nicht gedruckt werden:\n%1");
     t.statistikRahmen = QCoreApplication::translate("tvd::DiagrammfensterTexte", "Statistik");
     t.zeitraumLabel = QCoreApplication::translate("tvd::DiagrammfensterTexte", "Zeitraum:");
     t.anzahlLabel = QCoreApplication::translate("tvd::DiagrammfensterTexte", "Anzahl der Messwerte .............................................");

@@ -14,6 +14,7 @@ struct DiagrammfensterTexte {
     QString erstesAchsen;    // first axis title (X, or Y2 in Diagram 6)
     QString zweitesAchsen;   // second axis title (Y)
     QString druckenTipp;     // tooltip of the print button
+    QString druckFehler;     // a print that failed; %1 is the printer or the file
     // Statistics box on screen.
     QString statistikRahmen;
     QString zeitraumLabel;

@@ -37,4 +37,28 @@ void diagrammUebertragen(ChartControl &chart, const Diagrammbeschreibung &d)
         chart.setLinienbreite(s, d.linienbreiten[static_cast<size_t>(s)]);
 }
 
+void ansichtEinrichten(ChartControl &chart, int nummer, const DiagrammfensterTexte &texte)
+{
+    const Achse erste = nummer == 6 ? Achse::Y2 : Achse::X;
+    const Achse ohne = nummer == 6 ? Achse::X : Achse::Y2;
+    chart.setAchsentitel(erste, texte.erstesAchsen, 12, true);
+    chart.setAchsentitel(Achse::Y, texte.zweitesAchsen, 12, true);
+    chart.setAchsentitel(ohne, QString(), 12, false);
+    if (nummer == 1)
+        chart.setPlotansicht(100, 1.0, 2.6);
+    else
+        chart.setPlotansicht(0, 2.5, 2.9);
+}
+
+void diagrammEinrichten(ChartControl &chart, const Diagrammbeschreibung &d, int nummer,
+                        const DiagrammfensterTexte &texte)
+{
+    diagrammUebertragen(chart, d);
+    // Diagram 6 shows speeds and counts: the count, its fourth series, has the
+    // second value axis and its title to itself.
+    if (nummer == 6 && chart.spalten() >= 4)
+        chart.setAufSekundaerachse(3, true);
+    ansichtEinrichten(chart, nummer, texte);
+}
+
 }  // namespace tvd

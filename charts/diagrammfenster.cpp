@@ -1,6 +1,7 @@
 #include "diagrammfenster.h"
 
 #include "chart_widget.h"
+#include "diagramm_uebertragen.h"
 #include "interaktion.h"
 
 #include <QAction>
@@ -10,14 +11,17 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QScreen>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QToolBar>
+#include <QtMath>
 
 namespace tvd {
 
@@ -49,6 +53,9 @@ int twipsInPixeln(int twips, const QWidget *w)
 {
     return twips * w->logicalDpiY() / 1440;
 }
+
+// Pixels left between the controls of the window.
+constexpr int kLuecke = 4;
 
 // A small printer, drawn so it is sharp at any size and needs no icon theme.
 QIcon druckerIcon()
@@ -149,10 +156,14 @@ void Diagrammfenster::aufbauen()
     m_text1->setPlainText(QStringLiteral("Text1"));
     m_text1->setAlignment(Qt::AlignCenter);
     m_text1->resize(m_text1->width(), twipsInPixeln(m_nummer == 1 ? 345 : 660, this));
+    // The header's height follows its lines; the chart moves below them.
+    connect(m_text1->document(), &QTextDocument::contentsChanged, this, [this] {
+        mindestgroesseSetzen();
+        anordnen();
+    });
 
     m_chart = new ChartWidget(m_flaeche);
     m_chart->setObjectName(QStringLiteral("MSChart1"));
-    m_chart->setFreiUnten(kChartFreiUnten);
     m_chart->setFocusPolicy(Qt::StrongFocus);
     setFocusProxy(m_chart);
 
@@ -164,9 +175,9 @@ void Diagrammfenster::aufbauen()
     m_statistik->setObjectName(QStringLiteral("Statistikframe"));
     m_statistik->resize(m_statistik->width(), twipsInPixeln(1935, this));
     auto *g = new QGridLayout(m_statistik);
-    g->setContentsMargins(8, 2, 8, 4);
+    g->setContentsMargins(6, 2, 6, 4);
     g->setVerticalSpacing(0);
-    g->setHorizontalSpacing(8);
+    g->setHorizontalSpacing(6);
     QFont arial(QStringLiteral("Arial"));
     arial.setPointSizeF(9.75);
     const auto label = [this, &arial](const char *name, const QString &text, Qt::Alignment ausrichtung = Qt::AlignLeft) {
@@ -177,14 +188,23 @@ void Diagrammfenster::aufbauen()
         m_labels.insert(l->objectName(), l);
         return l;
     };
-    g->addWidget(label("Label3", QStringLiteral("Zeitraum:")), 0, 0);
-    g->addWidget(label("Zeitraum", QString()), 0, 1, 1, 4);
+    // The period runs on from its label across the whole box: it is the
+    // longest text there and needs no column of its own.
+    auto *zeitraumZeile = new QHBoxLayout;
+    zeitraumZeile->setSpacing(g->horizontalSpacing());
+    zeitraumZeile->addWidget(label("Label3", QStringLiteral("Zeitraum:")));
+    zeitraumZeile->addWidget(label("Zeitraum", QString()), 1);
+    g->addLayout(zeitraumZeile, 0, 0, 1, 5);
     const char *zeilen[4][4] = {{"Label5", nullptr, "AnzdFzge", nullptr},
                                 {"Label20", "Label6", "Vd", "Label7"},
                                 {"Label21", "Label2", "V85", "Label8"},
                                 {"Label22", "Label4", "Vmax", "Label9"}};
     const QString symbole[4] = {QString(), QStringLiteral("Vd"), QStringLiteral("V85"), QStringLiteral("Vmax")};
     const QString werte[4] = {QStringLiteral("200000"), QStringLiteral("0,0"), QStringLiteral("0"), QStringLiteral("0")};
+    m_anzahl = werte[0];
+    m_vd = werte[1];
+    m_vx = werte[2];
+    m_vmax = werte[3];
     for (int z = 0; z < 4; ++z) {
         g->addWidget(label(zeilen[z][0], QString()), z + 1, 0);
         if (zeilen[z][1])
@@ -194,11 +214,12 @@ void Diagrammfenster::aufbauen()
             g->addWidget(label(zeilen[z][3], QStringLiteral("km/h")), z + 1, 3);
     }
     g->setColumnStretch(4, 1);
+    // A long period wraps rather than widen the box beyond the window.
+    m_labels.value(QStringLiteral("Zeitraum"))->setWordWrap(true);
+    // The small logo takes the room right of the rows, in the lower corner
+    // (anordnen): at its design size where there is room, smaller where not.
     m_slogo = new LogoBild(m_statistik);
     m_slogo->setObjectName(QStringLiteral("slogo"));
-    const int logoHoehe = twipsInPixeln(600, this);
-    m_slogo->setFixedSize(qRound(logoHoehe * 3.15), logoHoehe);
-    g->addWidget(m_slogo, 2, 5, 3, 1, Qt::AlignRight | Qt::AlignBottom);
 
     std::optional<WmfLogo> logo = WmfLogo::ausDatei(m_logoPfad);
     m_logo->setLogo(logo);
@@ -211,6 +232,8 @@ void Diagrammfenster::Sprache_Diagramm()
     setWindowTitle(m_texte.titel);
     m_druckAktion->setToolTip(m_texte.druckenTipp);
     m_druckAktion->setText(m_texte.druckenTipp);
+    ansichtEinrichten(m_chart->chart(), m_nummer, m_texte);
+    m_chart->update();
 }
 
 void Diagrammfenster::Sprache_Statistik()
@@ -225,6 +248,8 @@ void Diagrammfenster::Sprache_Statistik()
         {"Label9", m_texte.einheit}};
     for (const auto &[name, text] : texte)
         m_labels.value(QString::fromUtf8(name))->setText(text);
+    mindestgroesseSetzen();
+    anordnen();
 }
 
 void Diagrammfenster::setKopf(const QString &text)
@@ -237,15 +262,35 @@ void Diagrammfenster::setKopf(const QString &text)
 
 void Diagrammfenster::setZeitraum(const QString &text)
 {
+    m_zeitraum = text;
     m_labels.value(QStringLiteral("Zeitraum"))->setText(text);
+    mindestgroesseSetzen();
+    anordnen();
 }
 
 void Diagrammfenster::setStatistik(const QString &anzahl, const QString &vd, const QString &vx, const QString &vmax)
 {
+    m_anzahl = anzahl;
+    m_vd = vd;
+    m_vx = vx;
+    m_vmax = vmax;
     m_labels.value(QStringLiteral("AnzdFzge"))->setText(anzahl);
     m_labels.value(QStringLiteral("Vd"))->setText(vd);
     m_labels.value(QStringLiteral("V85"))->setText(vx);
     m_labels.value(QStringLiteral("Vmax"))->setText(vmax);
+    mindestgroesseSetzen();
+    anordnen();
+}
+
+void Diagrammfenster::setDateiname(const QString &pfad)
+{
+    m_dateiname = pfad;
+}
+
+void Diagrammfenster::setDiagramm(const Diagrammbeschreibung &d)
+{
+    diagrammEinrichten(m_chart->chart(), d, m_nummer, m_texte);
+    m_chart->update();
 }
 
 ChartControl &Diagrammfenster::chart()
@@ -265,24 +310,90 @@ bool Diagrammfenster::eventFilter(QObject *objekt, QEvent *ereignis)
     return QMainWindow::eventFilter(objekt, ereignis);
 }
 
+namespace {
+
+// Where the controls stand in a central area of wf × hf pixels. The fractions
+// of the design hold while there is room: the header grows with its lines and
+// pushes the chart down, the statistics box keeps the height its labels need
+// and moves up rather than leave the window, and the chart takes what is left
+// between them, so nothing overlaps.
+struct Anordnung {
+    QRect logo, kopf, chart, kasten;
+};
+
+Anordnung anordnungRechnen(int wf, int hf, int kopfHoehe, int kastenHoehe)
+{
+    Anordnung a;
+    const int links = qRound(0.05 * wf);
+    const int breite = qRound(0.9 * wf);
+    a.kopf = QRect(links, qRound(0.19 * hf), breite, kopfHoehe);
+    // The banner is a tenth as high as wide; where that would reach the header
+    // it is narrower, centred, rather than distorted.
+    const int logoOben = qRound(0.05 * hf);
+    const int logoBreite = std::max(0, std::min(breite, 10 * (a.kopf.top() - kLuecke - logoOben)));
+    a.logo = QRect(links + (breite - logoBreite) / 2, logoOben, logoBreite, qRound(0.1 * logoBreite));
+    const int kastenOben = std::min(qRound(0.77 * hf), hf - kastenHoehe - kLuecke);
+    a.kasten = QRect(links, kastenOben, breite, kastenHoehe);
+    const int chartOben = std::max(qRound(0.21 * hf), a.kopf.bottom() + 1 + kLuecke);
+    a.chart = QRect(links, chartOben, breite, std::max(0, kastenOben - kLuecke - chartOben));
+    return a;
+}
+
+}  // namespace
+
 void Diagrammfenster::anordnen()
 {
-    const double wf = m_flaeche->width();
-    const double hf = m_flaeche->height();
-    m_statistik->setGeometry(qRound(0.05 * wf), qRound(0.77 * hf), qRound(0.9 * wf), m_statistik->height());
-    const int logoBreite = qRound(0.9 * wf);
-    m_logo->setGeometry(qRound(0.05 * wf), qRound(0.05 * hf), logoBreite, qRound(0.1 * logoBreite));
-    m_chart->setGeometry(qRound(0.05 * wf), qRound(0.21 * hf), qRound(0.9 * wf), qRound(0.6 * hf));
+    const int wf = m_flaeche->width();
+    const int hf = m_flaeche->height();
+    // Lines of the header at the width it gets; at least its design height.
+    QTextDocument *kopf = m_text1->document();
+    kopf->setTextWidth(qRound(0.9 * wf));
+    const int kopfHoehe = std::max(twipsInPixeln(m_nummer == 1 ? 345 : 660, this), qCeil(kopf->size().height()));
+    const int kastenHoehe = std::max(twipsInPixeln(1935, this), m_statistik->heightForWidth(qRound(0.9 * wf)));
+    const Anordnung a = anordnungRechnen(wf, hf, kopfHoehe, kastenHoehe);
+    m_logo->setGeometry(a.logo);
+    m_text1->setGeometry(a.kopf);
+    m_chart->setGeometry(a.chart);
+    m_statistik->setGeometry(a.kasten);
+    // Its rows now, not at the next event, for the small logo below.
+    if (QLayout *l = m_statistik->layout()) {
+        l->invalidate();
+        l->activate();
+    }
 
-    ChartControl &c = m_chart->chart();
-    if (m_nummer == 1)
-        c.setPlotansicht(100, 1.0, 2.6);
-    else
-        c.setPlotansicht(0, 2.5, 2.9);
-    m_text1->setGeometry(qRound(0.05 * wf), qRound(0.19 * hf), qRound(0.9 * wf), m_text1->height());
-    c.setAchsentitel(m_nummer == 6 ? Achse::Y2 : Achse::X, m_texte.erstesAchsen, 12, true);
-    c.setAchsentitel(Achse::Y, m_texte.zweitesAchsen, 12, true);
+    // The small logo, 3.15 times as wide as high, right of the unit column.
+    int zeilenRechts = 0;
+    for (const char *name : {"Label7", "Label8", "Label9"})
+        zeilenRechts = std::max(zeilenRechts, m_labels.value(QString::fromUtf8(name))->geometry().right());
+    const QRect innen = m_statistik->contentsRect();
+    const int logoHoehe = twipsInPixeln(600, this);
+    const int zeitraumUnten = m_labels.value(QStringLiteral("Zeitraum"))->geometry().bottom();
+    const int platzBreite = innen.right() - 6 - zeilenRechts;
+    const int platzHoehe = innen.bottom() - 2 - zeitraumUnten;
+    const int hoehe = std::max(0, std::min({logoHoehe, qFloor(platzBreite / 3.15), platzHoehe}));
+    const int breite = qFloor(hoehe * 3.15);
+    m_slogo->setGeometry(innen.right() - 6 - breite + 1, innen.bottom() - 4 - hoehe + 1, breite, hoehe);
     m_chart->update();
+}
+
+void Diagrammfenster::mindestgroesseSetzen()
+{
+    QTextDocument *kopf = m_text1->document();
+    const int kopfHoehe = std::max(twipsInPixeln(m_nummer == 1 ? 345 : 660, this), qCeil(kopf->size().height()));
+    const QSize chart = m_chart->minimumSize();
+    // Box and chart are 0.9 of the width; the chart must keep its minimum
+    // height whichever of the design's fractions or the header and box bind.
+    // Beside the rows, room for the small logo at half its design size at least.
+    const int kleinesLogo = 6 + qCeil(twipsInPixeln(600, this) / 2 * 3.15);
+    const int breite = qCeil(std::max(m_statistik->minimumSizeHint().width() + kleinesLogo, chart.width()) / 0.9) + 2;
+    const QSize kasten(qRound(0.9 * breite),
+                       std::max(twipsInPixeln(1935, this), m_statistik->heightForWidth(qRound(0.9 * breite))));
+    const double hoehen[] = {(chart.height() + kLuecke) / 0.56,
+                             (kopfHoehe + chart.height() + 2 * kLuecke) / 0.58,
+                             (kasten.height() + chart.height() + 2 * kLuecke) / 0.79,
+                             (kopfHoehe + kasten.height() + chart.height() + 3 * kLuecke) / 0.81};
+    const int hoehe = qCeil(*std::max_element(std::begin(hoehen), std::end(hoehen))) + 2;
+    m_flaeche->setMinimumSize(breite, hoehe);
 }
 
 void Diagrammfenster::werkzeugGeklickt(QAction *aktion)
@@ -298,11 +409,11 @@ Druckseite Diagrammfenster::druckseite() const
     s.banner = m_logo->logo();
     s.kleinesLogo = m_slogo->logo();
     s.kopf = m_text1->toPlainText();
-    s.zeitraum = m_labels.value(QStringLiteral("Zeitraum"))->text();
-    s.anzahl = m_labels.value(QStringLiteral("AnzdFzge"))->text();
-    s.vd = m_labels.value(QStringLiteral("Vd"))->text();
-    s.vx = m_labels.value(QStringLiteral("V85"))->text();
-    s.vmax = m_labels.value(QStringLiteral("Vmax"))->text();
+    s.zeitraum = m_zeitraum;
+    s.anzahl = m_anzahl;
+    s.vd = m_vd;
+    s.vx = m_vx;
+    s.vmax = m_vmax;
     s.dateiname = m_dateiname;
     s.texte = m_texte;
     return s;
@@ -329,7 +440,10 @@ void Diagrammfenster::DiagrammDrucken()
         letzterDrucker() = drucker.printerName();
     // One landscape page, whatever the dialog chose.
     drucker.setPageOrientation(QPageLayout::Landscape);
-    seiteZeichnen(drucker, seite);
+    if (!seiteZeichnen(drucker, seite)) {
+        const QString ziel = drucker.outputFileName().isEmpty() ? drucker.printerName() : drucker.outputFileName();
+        m_interaktion.meldung(this, m_texte.druckFehler.arg(ziel), QString(), Interaktion::Symbol::Fehler);
+    }
 }
 
 }  // namespace tvd

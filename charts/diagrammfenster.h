@@ -1,6 +1,7 @@
 #pragma once
 
 #include "chart_control.h"
+#include "diagramm_beschreibung.h"
 #include "diagramm_seite.h"
 #include "diagramm_texte.h"
 #include "wmf_logo.h"
@@ -50,7 +51,10 @@ private:
 // One diagram window: banner, header text, chart and statistics box, printed on
 // one landscape page. The six diagrams use the same window and differ only in
 // their number: caption, axis titles, the header's height and the plot view.
-// The builders fill it; the window computes nothing of its own.
+// The builders fill it; the window computes nothing of its own. It keeps the
+// file and the figures it was built from, so it prints them whatever the main
+// window shows later, and it needs no parent: the main window creates it as a
+// top-level window of its own.
 class Diagrammfenster : public QMainWindow {
     Q_OBJECT
 
@@ -66,8 +70,10 @@ public:
     void setKopf(const QString &text);
     void setZeitraum(const QString &text);
     void setStatistik(const QString &anzahl, const QString &vd, const QString &vx, const QString &vmax);
-    // The data file the diagram was built from, named in the printed footer.
-    void setDateiname(const QString &pfad) { m_dateiname = pfad; }
+    // The full path of the data file, printed in the page's footer.
+    void setDateiname(const QString &pfad);
+    // The builder's chart: data, axis titles and plot view of this window's number.
+    void setDiagramm(const Diagrammbeschreibung &d);
     ChartControl &chart();
     // Repaints after the builder changed the chart.
     void chartAktualisieren();
@@ -75,9 +81,10 @@ public:
     void Sprache_Diagramm();
     void Sprache_Statistik();
 
-    // Asks for a printer through the seam and prints the page; cancelling prints nothing.
+    // Asks for a printer through the seam and prints the page; cancelling prints
+    // nothing, a print that cannot be started or written is reported.
     void DiagrammDrucken();
-    // The page as the controls hold it now; the footer is the main window's file name.
+    // The page as the window holds it now; the footer is the file set by setDateiname.
     Druckseite druckseite() const;
 
     const DiagrammfensterTexte &texte() const { return m_texte; }
@@ -89,6 +96,8 @@ protected:
 private:
     void aufbauen();
     void anordnen();
+    // The smallest size at which every label shows whole beside the chart's minimum.
+    void mindestgroesseSetzen();
     void werkzeugGeklickt(QAction *aktion);
 
     int m_nummer;
@@ -96,8 +105,13 @@ private:
     QString m_einheit;
     int m_prozent;
     QString m_logoPfad;
-    QString m_dateiname;
     DiagrammfensterTexte m_texte;
+    QString m_dateiname;
+    QString m_zeitraum;
+    QString m_anzahl;
+    QString m_vd;
+    QString m_vx;
+    QString m_vmax;
 
     QWidget *m_flaeche = nullptr;
     QToolBar *m_toolbar = nullptr;

@@ -535,13 +535,7 @@ int befehlDiagram(Sitzung &s, QByteArray &aus, QByteArray &fehler)
         return kOk;
     const DiagrammfensterTexte fenster = DiagrammfensterTexte::anwenden(nummer, s.einheit, s.auswertung.x());
     ChartControl chart;
-    diagrammUebertragen(chart, beschreibung);
-    chart.setAchsentitel(Achse::X, fenster.erstesAchsen, 12, true);
-    chart.setAchsentitel(Achse::Y, fenster.zweitesAchsen, 12, true);
-    if (nummer == 1)
-        chart.setPlotansicht(100, 1.0, 2.6);
-    else
-        chart.setPlotansicht(0, 2.5, 2.9);
+    diagrammEinrichten(chart, beschreibung, nummer, fenster);
     chart.setLocale(s.regional.locale());
 
     // The page as the window prints it: the period the main window's controls

@@ -322,6 +322,12 @@
 <context>
     <name>tvd::DiagrammfensterTexte</name>
     <message>
+        <source>Das Diagramm konnte nicht gedruckt werden:
+%1</source>
+        <translation>The diagram could not be printed:
+%1</translation>
+    </message>
+    <message>
         <source>Geschwindigkeit (%1)</source>
         <translation>Speed (%1)</translation>
     </message>

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QImage>
@@ -20,6 +22,7 @@
 #include <QXmlStreamReader>
 
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -482,7 +485,7 @@ TEST(SeiteKasten, OberkanteHatEineLueckeFuerDenTitel)
     Druckseite seite = beispielseite(nullptr);
     // Underscores sit well below the middle of the title, so the gap's row is free of them.
     seite.texte.druckTitel = QStringLiteral("________");
-    seiteZeichnen(bild, seite);
+    ASSERT_TRUE(seiteZeichnen(bild, seite));
 
     const double W = bild.width(), H = bild.height();
     QFont f(QStringLiteral("Arial"));
@@ -526,7 +529,7 @@ TEST(SeiteBilder, LogosInIhrenRahmen)
     Druckseite seite = beispielseite(nullptr);
     seite.banner = &*banner;
     seite.kleinesLogo = &*klein;
-    seiteZeichnen(bild, seite);
+    ASSERT_TRUE(seiteZeichnen(bild, seite));
     const double W = bild.width(), H = bild.height();
 
     const double b = 0.12 * W;
@@ -551,8 +554,8 @@ TEST(SeiteBilder, DiagrammInSeinemRahmenUndUeberDemKasten)
     const ChartControl diagramm = kleinesDiagramm();
     QImage ohne = a4Bild();
     QImage mit = a4Bild();
-    seiteZeichnen(ohne, beispielseite(nullptr));
-    seiteZeichnen(mit, beispielseite(&diagramm));
+    ASSERT_TRUE(seiteZeichnen(ohne, beispielseite(nullptr)));
+    ASSERT_TRUE(seiteZeichnen(mit, beispielseite(&diagramm)));
     QRect diagrammPixel;
     for (int y = 0; y < mit.height(); ++y)
         for (int x = 0; x < mit.width(); ++x)
@@ -569,6 +572,131 @@ TEST(SeiteBilder, DiagrammInSeinemRahmenUndUeberDemKasten)
     // And it uses the frame rather than a corner of it.
     EXPECT_GT(diagrammPixel.width(), 0.8 * 0.9 * W);
     EXPECT_GT(diagrammPixel.height(), 0.7 * (0.77 - 0.21) * H);
+}
+
+// --- A printer whose Arial is taller than ours -------------------------------
+
+// DejaVu Sans renamed "Arial" with its ascent and descent made half as large
+// again, as a printer font with other metrics than the screen's would have.
+// Registered for the life of the object.
+class HoheSchrift {
+public:
+    HoheSchrift()
+    {
+        QFile datei(QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"));
+        if (!datei.open(QIODevice::ReadOnly))
+            return;
+        QByteArray f = datei.readAll();
+        const auto u16 = [&f](qsizetype o) { return quint16((uchar(f[o]) << 8) | uchar(f[o + 1])); };
+        const auto u32 = [&](qsizetype o) { return (quint32(u16(o)) << 16) | u16(o + 2); };
+        const auto setze16 = [&f](qsizetype o, int v) {
+            f[o] = char((v >> 8) & 0xFF);
+            f[o + 1] = char(v & 0xFF);
+        };
+        const auto strecken = [&](qsizetype o) { setze16(o, qRound(qint16(u16(o)) * 1.5)); };
+        for (int t = 0; t < u16(4); ++t) {
+            const qsizetype eintrag = 12 + 16 * t;
+            const QByteArray tag = f.mid(eintrag, 4);
+            const qsizetype o = u32(eintrag + 8);
+            if (tag == "hhea") {
+                strecken(o + 4);  // ascender
+                strecken(o + 6);  // descender
+            } else if (tag == "OS/2") {
+                for (int feld : {68, 70, 74, 76})  // typo ascender, descender; win ascent, descent
+                    strecken(o + feld);
+            } else if (tag == "name") {
+                // Family, full and PostScript names become "Arial"; shorter, so it
+                // fits where the old name stood.
+                const qsizetype texte = o + u16(o + 4);
+                for (int r = 0; r < u16(o + 2); ++r) {
+                    const qsizetype satz = o + 6 + 12 * r;
+                    const int plattform = u16(satz), kennung = u16(satz + 6);
+                    if (kennung != 1 && kennung != 4 && kennung != 6 && kennung != 16)
+                        continue;
+                    const qsizetype start = texte + u16(satz + 10);
+                    const bool breit = plattform != 1;
+                    const QByteArray name("Arial");
+                    for (qsizetype i = 0; i < name.size(); ++i) {
+                        if (breit) {
+                            f[start + 2 * i] = 0;
+                            f[start + 2 * i + 1] = name[i];
+                        } else {
+                            f[start + i] = name[i];
+                        }
+                    }
+                    setze16(satz + 8, int(name.size() * (breit ? 2 : 1)));
+                }
+            }
+        }
+        m_id = QFontDatabase::addApplicationFontFromData(f);
+    }
+    ~HoheSchrift()
+    {
+        if (m_id >= 0)
+            QFontDatabase::removeApplicationFont(m_id);
+    }
+    bool geladen() const { return m_id >= 0; }
+
+private:
+    int m_id = -1;
+};
+
+// The rows of the box follow the font the device really has: with a taller
+// Arial every line, the Vmax row included, stays above the box's bottom edge,
+// the footer below it and on the sheet, and the small logo in the box.
+TEST(SeiteKasten, HaeltAlleZeilenAuchBeiHoehererSchrift)
+{
+    QTemporaryDir dir;
+    const QPageLayout layout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(12, 15, 12, 15),
+                             QPageLayout::Millimeter);
+    const DiagrammfensterTexte t = beispielseite(nullptr).texte;
+    const QString fuss = beispielseite(nullptr).dateiname;
+    for (const bool hoch : {false, true}) {
+        SCOPED_TRACE(hoch ? "taller Arial" : "Arial as installed");
+        std::optional<HoheSchrift> schrift;
+        if (hoch) {
+            schrift.emplace();
+            ASSERT_TRUE(schrift->geladen()) << "DejaVu Sans is needed (fonts-dejavu-core)";
+        }
+        const auto klein = WmfLogo::laden(flaechenLogo(qRgb(0, 0, 200)));
+        ASSERT_TRUE(klein);
+        Druckseite seite = beispielseite(nullptr);
+        seite.kleinesLogo = &*klein;
+        const Gedruckt g = drucken(dir.filePath(QStringLiteral("hoch-%1.pdf").arg(hoch)), layout, seite);
+        const double H = g.masse.H;
+        const auto maximum = fundstellen(g.woerter, t.druckMaximum.trimmed());
+        const auto fussStelle = fundstellen(g.woerter, fuss);
+        ASSERT_EQ(maximum.size(), 1u);
+        ASSERT_EQ(fussStelle.size(), 1u);
+        // The same page as an image, where the bottom edge can be found: the
+        // lowest row below the rows that is dark across the box.
+        QImage bild = a4Bild();
+        bild.setDotsPerMeterX(qRound(bild.width() / (g.masse.W / 72 * 0.0254)));
+        bild.setDotsPerMeterY(qRound(bild.height() / (H / 72 * 0.0254)));
+        ASSERT_TRUE(seiteZeichnen(bild, seite));
+        const double W = bild.width(), HB = bild.height();
+        int kante = -1;
+        for (int y = qRound(0.78 * HB); y < bild.height() && kante < 0; ++y)
+            if (anteilZeile(bild, 0.06 * W, 0.8 * W, y) > 0.99 && !linieBeiZeile(bild, qRound(0.06 * W), y + 8))
+                kante = y;
+        ASSERT_GE(kante, 0) << "no bottom edge";
+        const double kanteAnteil = double(kante) / HB;
+        // Each row's words, the lowest (Vmax) one included, above the edge.
+        for (const QString &wort : {t.druckMaximum.trimmed(), t.symbolMaximum, QStringLiteral("97")}) {
+            const auto stellen = fundstellen(g.woerter, wort);
+            ASSERT_FALSE(stellen.empty()) << wort.toStdString();
+            EXPECT_LT(stellen.back().bottom() / H, kanteAnteil) << wort.toStdString();
+        }
+        EXPECT_GT(fussStelle[0].top() / H, kanteAnteil);
+        EXPECT_LE(fussStelle[0].bottom(), H + 0.5);
+        const QRect logo = farbflaeche(bild, QColor(0, 0, 200));
+        EXPECT_LT(logo.bottom(), kante);
+        // The box keeps its place where the rows fit, and grows for a taller font.
+        if (hoch)
+            EXPECT_GT(kanteAnteil, 0.955);
+        else
+            EXPECT_NEAR(kanteAnteil, 0.95, 0.005);
+    }
 }
 
 // A header of two lines: each centred, the second one line lower, and the

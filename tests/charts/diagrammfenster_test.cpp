@@ -14,9 +14,12 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTextEdit>
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <QtTest>
+
+#include <memory>
 
 using namespace tvd;
 
@@ -51,10 +54,10 @@ QString popplerAusgabe(const QString &werkzeug, const QString &pdf, QString &feh
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
-// The main window as the diagram window sees it: a parent with the file-name caption.
+// A main window whose file-name caption already shows another file.
 struct Hauptfenster {
     QWidget widget;
-    QLabel *beschriftung = new QLabel(dateiname, &widget);
+    QLabel *beschriftung = new QLabel(QStringLiteral("/daten/messung/sued.TVD"), &widget);
     Hauptfenster() { beschriftung->setObjectName(QStringLiteral("Dateiname")); }
 };
 
@@ -63,7 +66,24 @@ Diagrammfenster *gefuellt(Diagrammfenster *f)
     f->setKopf(kopf);
     f->setZeitraum(zeitraum);
     f->setStatistik(statistik[0], statistik[1], statistik[2], statistik[3]);
+    f->setDateiname(dateiname);
     return f;
+}
+
+// A filled window on its own, as the main window creates them: no parent.
+std::unique_ptr<Diagrammfenster> eigenesFenster(SkriptInteraktion &interaktion, int nummer,
+                                                const QString &logo = QStringLiteral(TVD_LOGO))
+{
+    auto f = std::make_unique<Diagrammfenster>(nummer, interaktion, QStringLiteral("km/h"), 85, nullptr, logo);
+    f->setAttribute(Qt::WA_DeleteOnClose, false);
+    gefuellt(f.get());
+    return f;
+}
+
+QRect geometrie(const QWidget &f, const char *name)
+{
+    const auto *w = f.findChild<QWidget *>(QString::fromLatin1(name));
+    return w ? w->geometry() : QRect();
 }
 
 QAction *druckAktion(Diagrammfenster &f)
@@ -95,6 +115,11 @@ private slots:
     void strgCKopiertDasDiagramm();
     void logoAusDerDatei_data();
     void logoAusDerDatei();
+    void fusszeileNenntDieEigeneDatei_data();
+    void fusszeileNenntDieEigeneDatei();
+    void allesLesbarUndOhneUeberlappung_data();
+    void allesLesbarUndOhneUeberlappung();
+    void druckFehlerWirdGemeldet();
 
 private:
     // Clicks the print button and returns the text of the PDF printed; empty
@@ -238,6 +263,7 @@ void DiagrammfensterTest::anordnungFolgtDerFlaeche()
 
     Diagrammfenster f(nummer, m_interaktion, QStringLiteral("km/h"), 85, nullptr, QStringLiteral(TVD_LOGO));
     f.setAttribute(Qt::WA_DeleteOnClose, false);
+    gefuellt(&f);
     f.show();
     for (const QSize &groesse : {erste, zweite}) {
         f.resize(groesse);
@@ -246,36 +272,36 @@ void DiagrammfensterTest::anordnungFolgtDerFlaeche()
         QVERIFY(flaeche);
         const double wf = flaeche->width(), hf = flaeche->height();
         QVERIFY2(wf > 0.8 * groesse.width() && hf > 0.6 * groesse.height(), "central widget follows the window");
-        const auto geo = [&f](const char *name) {
-            const auto *w = f.findChild<QWidget *>(QString::fromLatin1(name));
-            return w ? w->geometry() : QRect();
-        };
         const auto nahe = [](double ist, double soll) { return std::abs(ist - soll) <= 1; };
         const QString bei = QStringLiteral(" at %1x%2").arg(wf).arg(hf);
 
-        const QRect statistik = geo("Statistikframe");
+        const QRect statistik = geometrie(f, "Statistikframe");
         QVERIFY2(nahe(statistik.x(), 0.05 * wf) && nahe(statistik.y(), 0.77 * hf)
                      && nahe(statistik.width(), 0.9 * wf),
                  qPrintable(QStringLiteral("Statistikframe") + bei));
-        const QRect chart = geo("MSChart1");
-        QVERIFY2(nahe(chart.x(), 0.05 * wf) && nahe(chart.y(), 0.21 * hf) && nahe(chart.width(), 0.9 * wf)
-                     && nahe(chart.height(), 0.6 * hf),
-                 qPrintable(QStringLiteral("MSChart1") + bei));
-        const QRect logo = geo("logoimage");
-        QVERIFY2(nahe(logo.x(), 0.05 * wf) && nahe(logo.y(), 0.05 * hf) && nahe(logo.width(), 0.9 * wf)
-                     && nahe(logo.height(), 0.09 * wf),
-                 qPrintable(QStringLiteral("logoimage") + bei));
-        const QRect text1 = geo("Text1");
+        const QRect text1 = geometrie(f, "Text1");
         QVERIFY2(nahe(text1.x(), 0.05 * wf) && nahe(text1.y(), 0.19 * hf) && nahe(text1.width(), 0.9 * wf),
                  qPrintable(QStringLiteral("Text1") + bei));
+        // The chart spans the width from 0.21 Hf, or from below the header,
+        // down to just above the box.
+        const QRect chart = geometrie(f, "MSChart1");
+        QVERIFY2(nahe(chart.x(), 0.05 * wf) && nahe(chart.width(), 0.9 * wf) && chart.top() >= 0.21 * hf - 1
+                     && chart.top() > text1.bottom() && chart.bottom() < statistik.top()
+                     && chart.bottom() >= statistik.top() - 8,
+                 qPrintable(QStringLiteral("MSChart1") + bei));
+        // The banner keeps its 10:1 shape, centred; it is 0.9 Wf wide unless
+        // that would reach down to the header.
+        const QRect logo = geometrie(f, "logoimage");
+        const bool platz = 0.09 * wf <= text1.top() - 0.05 * hf - 4;
+        QVERIFY2(nahe(logo.y(), 0.05 * hf) && nahe(logo.center().x(), wf / 2) && nahe(logo.height(), 0.1 * logo.width())
+                     && logo.bottom() < text1.top() && (!platz || nahe(logo.width(), 0.9 * wf)),
+                 qPrintable(QStringLiteral("logoimage") + bei));
     }
 }
 
 void DiagrammfensterTest::druckenGibtEineQuerseiteMitDenWerten()
 {
-    Hauptfenster haupt;
-    auto *f = gefuellt(
-        new Diagrammfenster(1, m_interaktion, QStringLiteral("km/h"), 85, &haupt.widget, QStringLiteral(TVD_LOGO)));
+    const auto f = eigenesFenster(m_interaktion, 1);
     f->show();
     const QString pdf = m_ordner.filePath(QStringLiteral("quer.pdf"));
     QString fehler;
@@ -295,9 +321,7 @@ void DiagrammfensterTest::druckenGibtEineQuerseiteMitDenWerten()
 
 void DiagrammfensterTest::druckenAbgebrochenSchreibtNichts()
 {
-    Hauptfenster haupt;
-    auto *f = gefuellt(
-        new Diagrammfenster(1, m_interaktion, QStringLiteral("km/h"), 85, &haupt.widget, QStringLiteral(TVD_LOGO)));
+    const auto f = eigenesFenster(m_interaktion, 1);
     f->show();
     QTemporaryDir ordner;
     const QString pdf = ordner.filePath(QStringLiteral("abgebrochen.pdf"));
@@ -325,9 +349,8 @@ void DiagrammfensterTest::ohneDruckerSchlaegtDerDialogEinePdfVor()
     QFile datei(daten);
     QVERIFY(datei.open(QIODevice::WriteOnly));
     datei.close();
-    Hauptfenster haupt;
-    haupt.beschriftung->setText(daten);
-    auto *f = gefuellt(new Diagrammfenster(2, m_interaktion, QStringLiteral("km/h"), 85, &haupt.widget));
+    const auto f = eigenesFenster(m_interaktion, 2, QString());
+    f->setDateiname(daten);
     m_interaktion.vergessen();
     m_interaktion.brichDruckAb();
     f->DiagrammDrucken();
@@ -341,8 +364,7 @@ void DiagrammfensterTest::ohneDruckerSchlaegtDerDialogEinePdfVor()
 // The chart goes to the clipboard as SVG and as an image for a report.
 void DiagrammfensterTest::strgCKopiertDasDiagramm()
 {
-    Hauptfenster haupt;
-    auto *f = gefuellt(new Diagrammfenster(2, m_interaktion, QStringLiteral("km/h"), 85, &haupt.widget));
+    const auto f = eigenesFenster(m_interaktion, 2, QString());
     ChartControl &c = f->chart();
     c.setDatenraster(1, 3);
     for (int r = 0; r < 3; ++r) {
@@ -384,8 +406,7 @@ void DiagrammfensterTest::logoAusDerDatei()
     if (!geladen)
         pfad = m_ordner.filePath(pfad);
 
-    Hauptfenster haupt;
-    auto *f = gefuellt(new Diagrammfenster(1, m_interaktion, QStringLiteral("km/h"), 85, &haupt.widget, pfad));
+    const auto f = eigenesFenster(m_interaktion, 1, pfad);
     f->show();
     for (const char *name : {"logoimage", "slogo"}) {
         const auto *logo = f->findChild<LogoBild *>(QString::fromLatin1(name));
@@ -398,6 +419,150 @@ void DiagrammfensterTest::logoAusDerDatei()
     QVERIFY2(fehler.isEmpty(), qPrintable(fehler));
     for (const QString &erwartet : QStringList{kopf, zeitraum, dateiname} + statistik)
         QVERIFY2(text.contains(erwartet), qPrintable(erwartet));
+}
+
+// The footer names the file the window was built from: not whatever the main
+// window shows by now, and with or without a parent.
+void DiagrammfensterTest::fusszeileNenntDieEigeneDatei_data()
+{
+    QTest::addColumn<bool>("mitEltern");
+    QTest::newRow("inside a main window showing another file") << true;
+    QTest::newRow("a window of its own") << false;
+}
+
+void DiagrammfensterTest::fusszeileNenntDieEigeneDatei()
+{
+    QFETCH(bool, mitEltern);
+    Hauptfenster haupt;
+    Diagrammfenster f(1, m_interaktion, QStringLiteral("km/h"), 85, mitEltern ? &haupt.widget : nullptr,
+                      QStringLiteral(TVD_LOGO));
+    f.setAttribute(Qt::WA_DeleteOnClose, false);
+    gefuellt(&f);
+    f.show();
+    QCOMPARE(f.druckseite().dateiname, dateiname);
+    QString fehler;
+    const QString text = druckenUndLesen(f, m_ordner.filePath(QStringLiteral("fuss-%1.pdf").arg(mitEltern)), fehler);
+    QVERIFY2(fehler.isEmpty(), qPrintable(fehler));
+    QVERIFY(text.contains(dateiname));
+    QVERIFY(!text.contains(haupt.beschriftung->text()));
+}
+
+// Every text of the window shows whole: the header's lines, each statistics
+// label at its size hint, nothing overlapping, everything inside the window,
+// at the design size and in a window made as small as it goes.
+void DiagrammfensterTest::allesLesbarUndOhneUeberlappung_data()
+{
+    QTest::addColumn<int>("nummer");
+    QTest::addColumn<bool>("entwurfsgroesse");
+    QTest::addColumn<QString>("kopfText");
+    QTest::addColumn<QString>("zeitraumText");
+    // 8880 × 8595 twips, the window's size when it is restored.
+    QTest::newRow("1, design size") << 1 << true << kopf << zeitraum;
+    QTest::newRow("2, design size") << 2 << true << kopf << zeitraum;
+    QTest::newRow("6, design size, two header lines")
+        << 6 << true << kopf + QStringLiteral("\nRichtung Nord, 50 km/h") << zeitraum;
+    QTest::newRow("1, made small") << 1 << false << kopf << zeitraum;
+    QTest::newRow("4, made small, long period")
+        << 4 << false << kopf
+        << QStringLiteral("Mittwoch, 24. September 2025, 06:00 Uhr bis Donnerstag, 30. Oktober 2025, 22:00 Uhr");
+}
+
+void DiagrammfensterTest::allesLesbarUndOhneUeberlappung()
+{
+    QFETCH(int, nummer);
+    QFETCH(bool, entwurfsgroesse);
+    QFETCH(QString, kopfText);
+    QFETCH(QString, zeitraumText);
+
+    const auto f = eigenesFenster(m_interaktion, nummer);
+    f->setKopf(kopfText);
+    f->setZeitraum(zeitraumText);
+    f->show();
+    const int dpi = f->logicalDpiY();
+    const QSize entwurf(8880 * dpi / 1440, 8595 * dpi / 1440);
+    const QSize gewuenscht = entwurfsgroesse ? entwurf : QSize(120, 90);
+    f->resize(gewuenscht);
+    QCoreApplication::processEvents();
+    if (entwurfsgroesse)
+        QCOMPARE(f->size(), entwurf);
+    else
+        QVERIFY(f->width() > gewuenscht.width() && f->height() > gewuenscht.height());
+
+    const QRect flaeche = f->centralWidget()->rect();
+    const char *steuerelemente[] = {"logoimage", "Text1", "MSChart1", "Statistikframe"};
+    for (const char *a : steuerelemente) {
+        const QRect ra = geometrie(*f, a);
+        QVERIFY2(!ra.isEmpty() && flaeche.contains(ra), a);
+        for (const char *b : steuerelemente)
+            if (a != b)
+                QVERIFY2(!ra.intersects(geometrie(*f, b)), qPrintable(QStringLiteral("%1 and %2").arg(a, b)));
+    }
+    const auto *text1 = f->findChild<QTextEdit *>(QStringLiteral("Text1"));
+    QVERIFY(text1);
+    QVERIFY(text1->document()->size().height() <= text1->viewport()->height());
+    const auto *chart = f->findChild<QWidget *>(QStringLiteral("MSChart1"));
+    QVERIFY(chart->width() >= chart->minimumWidth() && chart->height() >= chart->minimumHeight());
+
+    const auto *rahmen = f->findChild<QGroupBox *>(QStringLiteral("Statistikframe"));
+    QVERIFY(rahmen);
+    const QRect innen = rahmen->contentsRect();
+    QList<QWidget *> inhalt;
+    for (QLabel *l : rahmen->findChildren<QLabel *>())
+        inhalt << l;
+    inhalt << rahmen->findChild<QWidget *>(QStringLiteral("slogo"));
+    QCOMPARE(inhalt.size(), 17);
+    for (const QWidget *w : inhalt) {
+        QVERIFY2(w && w->isVisible(), w ? qPrintable(w->objectName()) : "slogo");
+        const QString name = w->objectName();
+        QVERIFY2(innen.contains(w->geometry()), qPrintable(name + QStringLiteral(" inside the box")));
+        const auto *l = qobject_cast<const QLabel *>(w);
+        if (!l) {
+            // The small logo: there, and in its proportions.
+            QVERIFY2(w->height() >= 10 && std::abs(w->width() - 3.15 * w->height()) <= 1, qPrintable(name));
+        } else if (l->wordWrap()) {
+            // A wrapping label needs the height of its lines at its width.
+            QVERIFY2(w->width() >= w->minimumSizeHint().width() && w->height() >= w->heightForWidth(w->width()),
+                     qPrintable(name));
+        } else {
+            QVERIFY2(w->width() >= w->sizeHint().width() && w->height() >= w->sizeHint().height(),
+                     qPrintable(QStringLiteral("%1: %2x%3 for a text of %4x%5")
+                                    .arg(name)
+                                    .arg(w->width())
+                                    .arg(w->height())
+                                    .arg(w->sizeHint().width())
+                                    .arg(w->sizeHint().height())));
+        }
+        for (const QWidget *anderes : inhalt)
+            if (anderes != w)
+                QVERIFY2(!w->geometry().intersects(anderes->geometry()),
+                         qPrintable(name + QStringLiteral(" and ") + anderes->objectName()));
+    }
+}
+
+// A print that cannot be written says so, and leaves nothing behind.
+void DiagrammfensterTest::druckFehlerWirdGemeldet()
+{
+    const auto f = eigenesFenster(m_interaktion, 2);
+    f->show();
+    const QString pdf = m_ordner.filePath(QStringLiteral("fehlt/seite.pdf"));
+    m_interaktion.vergessen();
+    m_interaktion.druckeNach(pdf);
+    f->DiagrammDrucken();
+    QCOMPARE(m_interaktion.aufrufeDerArt(SkriptInteraktion::Art::Drucken).size(), 1);
+    const auto meldungen = m_interaktion.aufrufeDerArt(SkriptInteraktion::Art::Meldung);
+    QCOMPARE(meldungen.size(), 1);
+    QCOMPARE(meldungen[0].symbol, Interaktion::Symbol::Fehler);
+    QVERIFY2(meldungen[0].text.startsWith(QStringLiteral("Das Diagramm konnte nicht gedruckt werden")),
+             qPrintable(meldungen[0].text));
+    QVERIFY(meldungen[0].text.contains(pdf));
+    QVERIFY(!QFileInfo::exists(pdf));
+
+    // A print that works says nothing.
+    m_interaktion.vergessen();
+    m_interaktion.druckeNach(m_ordner.filePath(QStringLiteral("geht.pdf")));
+    f->DiagrammDrucken();
+    QVERIFY(m_interaktion.aufrufeDerArt(SkriptInteraktion::Art::Meldung).isEmpty());
+    QVERIFY(QFileInfo::exists(m_ordner.filePath(QStringLiteral("geht.pdf"))));
 }
 
 int main(int argc, char **argv)
