@@ -65,7 +65,7 @@ protected:
     QTemporaryDir m_dir;
 };
 
-TEST_F(CliTest, DecodeWritesTheDecodedTextByteForByte)
+TEST_F(CliTest, DecodeSchreibtDenDekodiertenTextAufsByteGenau)
 {
     const Lauf l = cli({QStringLiteral("decode"), zweiRichtungen()});
     EXPECT_EQ(l.code, kOk);
@@ -74,7 +74,7 @@ TEST_F(CliTest, DecodeWritesTheDecodedTextByteForByte)
     EXPECT_TRUE(l.fehler.isEmpty());
 }
 
-TEST_F(CliTest, RunsListsDateTimeAndCountPerRunInTheLocale)
+TEST_F(CliTest, RunsListetDatumZeitUndAnzahlJeLaufInDerLocale)
 {
     const QString f = zweiRichtungen();
     EXPECT_EQ(cli({QStringLiteral("runs"), f, QStringLiteral("--locale"), QStringLiteral("de_DE")}).aus,
@@ -83,7 +83,7 @@ TEST_F(CliTest, RunsListsDateTimeAndCountPerRunInTheLocale)
               QByteArray("11/21/2007  08:00\t2\r\n11/22/2007  09:30\t0\r\n"));
 }
 
-TEST_F(CliTest, StatsReadsOptionsAsTheFieldsInTheChosenLocale)
+TEST_F(CliTest, StatsLiestOptionenWieDieFelderInDerGewaehltenLocale)
 {
     const QString f = vierFahrzeuge();
     struct Fall {
@@ -116,7 +116,7 @@ TEST_F(CliTest, StatsReadsOptionsAsTheFieldsInTheChosenLocale)
     }
 }
 
-TEST_F(CliTest, PercentOutOfRangeWarnsAndLeavesVxAtItsCaption)
+TEST_F(CliTest, ProzentAusserhalbWarntUndLaesstVxBeiSeinerBeschriftung)
 {
     const Lauf l = cli({QStringLiteral("stats"), vierFahrzeuge(), QStringLiteral("--percent"), QStringLiteral("150"),
                         QStringLiteral("--locale"), QStringLiteral("de_DE")});
@@ -125,7 +125,7 @@ TEST_F(CliTest, PercentOutOfRangeWarnsAndLeavesVxAtItsCaption)
     EXPECT_TRUE(l.fehler.contains("Wert muss zwischen 1 und 99 liegen!"));
 }
 
-TEST_F(CliTest, TableWritesHeadingAndRowsInTheLanguageAndUnit)
+TEST_F(CliTest, TableSchreibtKopfUndZeilenInSpracheUndEinheit)
 {
     const Lauf bidi = cli({QStringLiteral("table"), zweiRichtungen(), QStringLiteral("--direction"), QStringLiteral("+-")});
     EXPECT_EQ(bidi.code, kOk);
@@ -144,7 +144,7 @@ TEST_F(CliTest, TableWritesHeadingAndRowsInTheLanguageAndUnit)
     EXPECT_EQ(minus.aus, QByteArray("Datum\tZeit\tV1\tV2\tRtg.\t\r\n2007-11-21\t08:18\t44\t\t-\t\r\n"));
 }
 
-TEST_F(CliTest, DiagramWritesTheDataGridHeadingAndRows)
+TEST_F(CliTest, DiagramSchreibtKopfUndZeilenDesDatenrasters)
 {
     // 08:20 … 08:23 with V1 50, 60, 70, 80: Vmax 80, V85 the second largest, Vd 65.
     const Lauf d1 = cli({QStringLiteral("diagram"), QStringLiteral("1"), vierFahrzeuge(), QStringLiteral("--interval"),
@@ -175,7 +175,7 @@ TEST_F(CliTest, DiagramWritesTheDataGridHeadingAndRows)
     EXPECT_EQ(d2komma.aus, QByteArray("Geschw.\tAnzahl\r\n<=37,5\t0\r\n<=75\t3\r\n<=112,5\t1\r\n"));
 }
 
-TEST_F(CliTest, DiagramRefusesAMeaninglessIntervalBeforeReadingTheFile)
+TEST_F(CliTest, DiagramLehntEinSinnlosesIntervallVorDemLesenAb)
 {
     const QString fehlt = QStringLiteral("/nonexistent/missing.TVD");
     const struct {
@@ -195,7 +195,7 @@ TEST_F(CliTest, DiagramRefusesAMeaninglessIntervalBeforeReadingTheFile)
     }
 }
 
-TEST_F(CliTest, ReportWritesOneBlockPerDayByteForByte)
+TEST_F(CliTest, ReportSchreibtEinenBlockJeTagAufsByteGenau)
 {
     // V1 35, V2 46: L 35, H 45, two fine classes, 13 columns; SL1 = 65 + 15.
     const Lauf l = cli({QStringLiteral("report"), vierFahrzeuge(), QStringLiteral("--locale"), QStringLiteral("de_DE"),
@@ -224,7 +224,7 @@ TEST_F(CliTest, ReportWritesOneBlockPerDayByteForByte)
     EXPECT_TRUE(en.aus.contains("\r\nTime\tTotal\tV85\tVa   \tSD\t")) << en.aus.left(200).toStdString();
 }
 
-TEST_F(CliTest, ReportRefusesParametersAsTheExportDialogDoes)
+TEST_F(CliTest, ReportLehntParameterWieDerExportdialogAb)
 {
     const QString f = vierFahrzeuge();
     const QStringList faelle[] = {
@@ -248,7 +248,7 @@ TEST_F(CliTest, ReportRefusesParametersAsTheExportDialogDoes)
               kOk);
 }
 
-TEST_F(CliTest, FailuresGiveTheirExitCodeAndAMessage)
+TEST_F(CliTest, FehlerGebenIhrenAusgangscodeUndEineMeldung)
 {
     const QString gut = vierFahrzeuge();
     const QString kurz = datei(QStringLiteral("kurz.TVD"), QByteArray("\xFE\x3B\x07\x08", 4) + "\x0F\x00");
@@ -292,7 +292,7 @@ TEST_F(CliTest, FailuresGiveTheirExitCodeAndAMessage)
     }
 }
 
-TEST_F(CliTest, ChartOutputWithoutAGraphicalApplicationWritesTheGridButNoFile)
+TEST_F(CliTest, BildausgabeOhneGrafischeAnwendungSchreibtDasRasterAberKeineDatei)
 {
     // This test runs on a QCoreApplication, where drawing text would abort.
     const QString ziel = m_dir.filePath(QStringLiteral("d.svg"));
@@ -304,7 +304,7 @@ TEST_F(CliTest, ChartOutputWithoutAGraphicalApplicationWritesTheGridButNoFile)
     EXPECT_FALSE(QFile::exists(ziel));
 }
 
-TEST_F(CliTest, GenerateWritesAFileTheOtherCommandsRead)
+TEST_F(CliTest, GenerateSchreibtEineDateiDieDieAnderenBefehleLesen)
 {
     const QString pfad = m_dir.filePath(QStringLiteral("gen.TVD"));
     const Lauf g = cli({QStringLiteral("generate"), pfad, QStringLiteral("--days"), QStringLiteral("3"),

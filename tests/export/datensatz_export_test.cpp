@@ -1,5 +1,4 @@
 #include "datensatz_export.h"
-#include "sicher_schreiben.h"
 
 #include "../core/test_hilfen.h"
 #include "texte.h"
@@ -35,7 +34,7 @@ QByteArray inPuffer(const std::function<bool(QIODevice &)> &schreiber)
     return puffer.data();
 }
 
-TEST(DatensatzExport, AllRecordsAreTheDecodedTextWhateverTheFilterLeft)
+TEST(DatensatzExport, AlleDatensaetzeSindDerDekodierteTextWasDerFilterAuchLiess)
 {
     Datentabelle t = tabelleAus(dreiDatensaetze(), true);
     t.ersetzeZeilen({t.zeilen().front()});
@@ -46,7 +45,7 @@ TEST(DatensatzExport, AllRecordsAreTheDecodedTextWhateverTheFilterLeft)
     EXPECT_EQ(inPuffer([&](QIODevice &d) { return alleExportSchreiben(Datentabelle(), d); }), QByteArray());
 }
 
-TEST(DatensatzExport, FilteredRecordsHaveTheHeadingAndOneTabPerCell)
+TEST(DatensatzExport, GefilterteDatensaetzeMitKopfUndEinemTabJeZelle)
 {
     const StartfensterTexte texte = StartfensterTexte::anwenden(QStringLiteral("km/h"));
     struct Fall {
@@ -70,7 +69,7 @@ TEST(DatensatzExport, FilteredRecordsHaveTheHeadingAndOneTabPerCell)
     }
 }
 
-TEST(DatensatzExport, LargeTablesArriveWholeWithProgressEveryHundredRows)
+TEST(DatensatzExport, GrosseTabellenKommenGanzAnMitFortschrittAlleHundertZeilen)
 {
     // More rows than fit one piece of the writer.
     std::vector<Datensatz> zeilen;
@@ -99,7 +98,7 @@ TEST(DatensatzExport, LargeTablesArriveWholeWithProgressEveryHundredRows)
     EXPECT_EQ(meldungen.back(), 99);
 }
 
-TEST(DatensatzExport, AFailingDeviceStopsTheWriters)
+TEST(DatensatzExport, EinScheiterndesGeraetHaeltDieSchreiberAn)
 {
     const Datentabelle t = tabelleAus(dreiDatensaetze(), true);
     const Spaltenkopf kopf = StartfensterTexte::anwenden(QStringLiteral("km/h")).spaltenkopf(true);
@@ -107,80 +106,6 @@ TEST(DatensatzExport, AFailingDeviceStopsTheWriters)
     nurLesen.open(QIODevice::ReadOnly);
     EXPECT_FALSE(alleExportSchreiben(t, nurLesen));
     EXPECT_FALSE(gefilterteExportSchreiben(t, kopf, nurLesen));
-}
-
-class ExportSicherSchreiben : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_dir.isValid());
-        m_ziel = m_dir.filePath(QStringLiteral("bericht.txt"));
-        QFile alt(m_ziel);
-        ASSERT_TRUE(alt.open(QIODevice::WriteOnly));
-        alt.write("old contents\r\n");
-    }
-
-    QByteArray inhalt() const
-    {
-        QFile f(m_ziel);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-    }
-
-    // Only the target may be left in the folder: no half-written temporary file.
-    QStringList dateien() const { return QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden); }
-
-    QTemporaryDir m_dir;
-    QString m_ziel;
-};
-
-// 100 KiB in pieces of 1 KiB, each write checked.
-bool grosserSchreiber(QIODevice &d)
-{
-    const QByteArray stueck(1024, 'x');
-    for (int i = 0; i < 100; ++i) {
-        if (d.write(stueck) != stueck.size())
-            return false;
-    }
-    return true;
-}
-
-TEST_F(ExportSicherSchreiben, ReplacesTheTargetOnSuccess)
-{
-    QString fehler;
-    EXPECT_TRUE(sicherSchreiben(m_ziel, grosserSchreiber, &fehler));
-    EXPECT_EQ(inhalt(), QByteArray(100 * 1024, 'x'));
-    EXPECT_EQ(dateien(), QStringList({QStringLiteral("bericht.txt")}));
-}
-
-TEST_F(ExportSicherSchreiben, AFailedWriteLeavesTheOldFileAndSaysWhy)
-{
-    QString fehler;
-    EXPECT_FALSE(sicherSchreiben(m_dir.filePath(QStringLiteral("fehlt/bericht.txt")), grosserSchreiber, &fehler));
-    EXPECT_FALSE(fehler.isEmpty());
-
-    fehler.clear();
-    EXPECT_FALSE(sicherSchreiben(m_ziel, [](QIODevice &d) {
-        d.write("new");
-        return false;  // a writer that gives up
-    }, &fehler));
-    EXPECT_EQ(inhalt(), "old contents\r\n");
-
-    // A file size limit makes the disk "full" after 4 KiB, even for root.
-    fehler.clear();
-    rlimit vorher{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &vorher), 0);
-    const auto altesSignal = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit eng = vorher;
-    eng.rlim_cur = 4096;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &eng), 0);
-    const bool ok = sicherSchreiben(m_ziel, grosserSchreiber, &fehler);
-    setrlimit(RLIMIT_FSIZE, &vorher);
-    std::signal(SIGXFSZ, altesSignal);
-    EXPECT_FALSE(ok);
-    EXPECT_FALSE(fehler.isEmpty());
-    EXPECT_EQ(inhalt(), "old contents\r\n");
-    EXPECT_EQ(dateien(), QStringList({QStringLiteral("bericht.txt")}));
 }
 
 }  // namespace

@@ -70,7 +70,7 @@ std::vector<Block> bericht(const std::vector<Datensatz> &zeilen, const ReportPar
 
 constexpr int kZeile12 = 29, kZeile16 = 30, kZeile18 = 31, kZeile24 = 32;
 
-TEST(SpeedReport, WorkedExampleGivesClassesLimitsAndFigures)
+TEST(SpeedReport, RechenbeispielGibtKlassenGrenzenUndWerte)
 {
     std::vector<Datensatz> zeilen;
     for (const int v : {30, 36, 40, 41, 52, 66, 95})
@@ -89,7 +89,7 @@ TEST(SpeedReport, WorkedExampleGivesClassesLimitsAndFigures)
         EXPECT_EQ(b[0][z].mid(1), erwartet) << z;
 }
 
-TEST(SpeedReport, FixedRowsWithTheDefaultsByteForByte)
+TEST(SpeedReport, FesteZeilenMitDenVorgabenAufsByteGenau)
 {
     const ReportErgebnis e = SpeedReport(tabelleAus({plus(kTag, 12, 0, 50)}), parameter(kTag, kTag), deutsch());
     const QList<QByteArray> z = e.text.split('\n');
@@ -107,7 +107,7 @@ TEST(SpeedReport, FixedRowsWithTheDefaultsByteForByte)
     EXPECT_EQ(z[33], "\r");
 }
 
-TEST(SpeedReport, DayWindowsTakeTheirHoursInclusive)
+TEST(SpeedReport, TagesfensterNehmenIhreStundenEinschliesslich)
 {
     struct Fall {
         int stunde, min;
@@ -131,7 +131,7 @@ TEST(SpeedReport, DayWindowsTakeTheirHoursInclusive)
     }
 }
 
-TEST(SpeedReport, ClassEdgesAndLimitsCountOnlyAbove)
+TEST(SpeedReport, KlassenraenderUndGrenzenZaehlenNurDarueber)
 {
     // L = 35, H = 90, N = 11; PSL 50, SL1 65.
     struct Fall {
@@ -156,7 +156,7 @@ TEST(SpeedReport, ClassEdgesAndLimitsCountOnlyAbove)
     }
 }
 
-TEST(SpeedReport, ClassLimitsMoveToMultiplesOfFive)
+TEST(SpeedReport, KlassengrenzenRueckenAufVielfacheVonFuenf)
 {
     struct Fall {
         QString v1, v2;
@@ -184,7 +184,7 @@ TEST(SpeedReport, ClassLimitsMoveToMultiplesOfFive)
     }
 }
 
-TEST(SpeedReport, BlocksRunPerDayThenPerDirection)
+TEST(SpeedReport, BloeckeJeTagDannJeRichtung)
 {
     const std::vector<Datensatz> zeilen = {plus(kTag, 8, 0, 50), minusRecord(kTag, 9, 0, 60),
                                            plus(kTag + 1, 8, 0, 70)};
@@ -221,7 +221,7 @@ TEST(SpeedReport, BlocksRunPerDayThenPerDirection)
     EXPECT_EQ(ohneFlag[0][kZeile24][1], "2");
 }
 
-TEST(SpeedReport, PeriodDaysWithoutRecordsGetNoBlock)
+TEST(SpeedReport, TageOhneDatensaetzeBekommenKeinenBlock)
 {
     const std::vector<Datensatz> zeilen = {plus(kTag, 8, 0, 50), plus(kTag + 2, 8, 0, 70)};
     struct Fall {
@@ -246,7 +246,7 @@ TEST(SpeedReport, PeriodDaysWithoutRecordsGetNoBlock)
     }
 }
 
-TEST(SpeedReport, ADayRunsFromItsFirstRowUntilALaterDate)
+TEST(SpeedReport, EinTagReichtVonSeinerErstenZeileBisZuEinemSpaeterenDatum)
 {
     // Not in date order: the second day's scan starts at row 1 and takes the
     // first day's row below it, as only a later date ends it.
@@ -260,7 +260,7 @@ TEST(SpeedReport, ADayRunsFromItsFirstRowUntilALaterDate)
     EXPECT_EQ(b[1][4 + 11][1], "1");
 }
 
-TEST(SpeedReport, PercentileSpeedTakesTheRankFromExactDecimals)
+TEST(SpeedReport, PerzentilNimmtDenRangAusExaktenDezimalzahlen)
 {
     struct Fall {
         int p;
@@ -295,7 +295,7 @@ TEST(SpeedReport, PercentileSpeedTakesTheRankFromExactDecimals)
     }
 }
 
-TEST(SpeedReport, StandardDeviationRoundsAnExactHalfToEven)
+TEST(SpeedReport, StandardabweichungRundetEineGenaueHaelfteZurGeradenZahl)
 {
     struct Fall {
         int unter, gleich, ueber;  // vehicles at 49, 50 and 51: the mean is 50
@@ -319,7 +319,7 @@ TEST(SpeedReport, StandardDeviationRoundsAnExactHalfToEven)
     }
 }
 
-TEST(SpeedReport, AllowedSpeedIsReadExactlyOrCountsAsZero)
+TEST(SpeedReport, ErlaubteGeschwindigkeitGenauGelesenOderNull)
 {
     struct Fall {
         QString verlaubt;
@@ -351,7 +351,7 @@ TEST(SpeedReport, AllowedSpeedIsReadExactlyOrCountsAsZero)
     }
 }
 
-TEST(SpeedReport, EnglishSettingsWriteTheirDateAndSeparator)
+TEST(SpeedReport, EnglischeEinstellungenSchreibenIhrDatumUndTrennzeichen)
 {
     ReportParameter p = parameter(kTag, kTag, QStringLiteral("62.5"));
     p.richtungText = QStringLiteral("Direction:");
@@ -368,7 +368,7 @@ TEST(SpeedReport, EnglishSettingsWriteTheirDateAndSeparator)
     EXPECT_EQ(b[0][kZeile24][3], "51.5");
 }
 
-TEST(SpeedReport, RefusedParametersGiveNoReportAndABeep)
+TEST(SpeedReport, AbgelehnteParameterGebenKeinenBerichtUndEinenBeep)
 {
     ReportParameter p = parameter(kTag, kTag);
     p.v2 = QStringLiteral("45");
@@ -377,7 +377,7 @@ TEST(SpeedReport, RefusedParametersGiveNoReportAndABeep)
     EXPECT_EQ(e.beeps, 1);
 }
 
-TEST(SpeedReport, MatchesTheReferenceReport)
+TEST(SpeedReport, GleichtDemReferenzbericht)
 {
     // Three days of both directions; the period leaves out the last one, and
     // the second has only "+" records. V1 37,5 gives L = 40 (7,5 to the even 8).
@@ -409,7 +409,7 @@ TEST(SpeedReport, MatchesTheReferenceReport)
     EXPECT_EQ(e.beeps, 0);
 }
 
-TEST(ReportParameter, CheckedAsTheDialogChecksThem)
+TEST(ReportParameter, GeprueftWieDerDialogSiePrueft)
 {
     struct Fall {
         QString v1, v2, sl1;

@@ -1,0 +1,92 @@
+#include "sicher_schreiben.h"
+
+#include "test_hilfen.h"
+
+#include <QDir>
+#include <QFile>
+#include <QIODevice>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace tvd {
+namespace {
+
+class SicherSchreiben : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        m_ziel = m_dir.filePath(QStringLiteral("bericht.txt"));
+        QFile alt(m_ziel);
+        ASSERT_TRUE(alt.open(QIODevice::WriteOnly));
+        alt.write("old contents\r\n");
+    }
+
+    QByteArray inhalt() const
+    {
+        QFile f(m_ziel);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+    }
+
+    // Only the target may be left in the folder: no half-written temporary file.
+    QStringList dateien() const { return QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden); }
+
+    QTemporaryDir m_dir;
+    QString m_ziel;
+};
+
+// 100 KiB in pieces of 1 KiB, each write checked.
+bool grosserSchreiber(QIODevice &d)
+{
+    const QByteArray stueck(1024, 'x');
+    for (int i = 0; i < 100; ++i) {
+        if (d.write(stueck) != stueck.size())
+            return false;
+    }
+    return true;
+}
+
+TEST_F(SicherSchreiben, ErsetztDasZielBeiErfolg)
+{
+    QString fehler;
+    EXPECT_TRUE(sicherSchreiben(m_ziel, grosserSchreiber, &fehler));
+    EXPECT_EQ(inhalt(), QByteArray(100 * 1024, 'x'));
+    EXPECT_EQ(dateien(), QStringList({QStringLiteral("bericht.txt")}));
+}
+
+TEST_F(SicherSchreiben, GescheitertesSchreibenLaesstDieAlteDateiUndNenntDenGrund)
+{
+    QString fehler;
+    EXPECT_FALSE(sicherSchreiben(m_dir.filePath(QStringLiteral("fehlt/bericht.txt")), grosserSchreiber, &fehler));
+    EXPECT_FALSE(fehler.isEmpty());
+
+    fehler.clear();
+    EXPECT_FALSE(sicherSchreiben(m_ziel, [](QIODevice &d) {
+        d.write("new");
+        return false;  // a writer that gives up
+    }, &fehler));
+    EXPECT_EQ(inhalt(), "old contents\r\n");
+
+    // A file size limit makes the disk "full" after 4 KiB, even for root.
+    fehler.clear();
+    rlimit vorher{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &vorher), 0);
+    const auto altesSignal = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit eng = vorher;
+    eng.rlim_cur = 4096;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &eng), 0);
+    const bool ok = sicherSchreiben(m_ziel, grosserSchreiber, &fehler);
+    setrlimit(RLIMIT_FSIZE, &vorher);
+    std::signal(SIGXFSZ, altesSignal);
+    EXPECT_FALSE(ok);
+    EXPECT_FALSE(fehler.isEmpty());
+    EXPECT_EQ(inhalt(), "old contents\r\n");
+    EXPECT_EQ(dateien(), QStringList({QStringLiteral("bericht.txt")}));
+}
+
+}  // namespace
+}  // namespace tvd
