@@ -104,7 +104,7 @@ void Programmstart::optionenOeffnen(bool ersterStart)
 
 void Programmstart::optionenBestaetigt(bool ersterStart)
 {
-    m_fenster->setzeSpracheUndEinheit(m_optionen->gewaehlteSprache(), m_optionen->gewaehlteEinheit());
+    m_fenster->setSpracheUndEinheit(m_optionen->gewaehlteSprache(), m_optionen->gewaehlteEinheit());
     m_fenster->INIspeichern();
     spracheInstallieren(m_optionen->gewaehlteSprache());
     if (ersterStart) {
@@ -120,7 +120,7 @@ void Programmstart::optionenVerworfen(bool ersterStart)
 {
     if (ersterStart) {
         // German and km/h; the file is written when the main window closes.
-        m_fenster->setzeSpracheUndEinheit(QStringLiteral("DE"), QStringLiteral("km/h"));
+        m_fenster->setSpracheUndEinheit(QStringLiteral("DE"), QStringLiteral("km/h"));
         spracheInstallieren(QStringLiteral("DE"));
         m_fenster->zuletztVerbergen();
         splashZeigen(QStringLiteral("DE"), ersterStartSplashMs);

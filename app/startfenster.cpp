@@ -171,7 +171,7 @@ void Startfenster::aufbauen()
     m_grid1->setModel(m_modell);
     m_grid2 = new Raster(rasterHalter);
     m_grid2->setObjectName(QStringLiteral("Grid2"));
-    m_grid2->setzeKopierbar(true);
+    m_grid2->setKopierbar(true);
     m_ergebnis = new ErgebnisModell(this);
     m_grid2->setModel(m_ergebnis);
     m_rasterStapel->addWidget(m_grid1);
@@ -380,7 +380,7 @@ QGroupBox *Startfenster::statistikAufbauen()
     l->setColumnStretch(3, 1);
     connect(m_vProzent, &QLineEdit::textChanged, this, &Startfenster::vProzentGeaendert);
     connect(m_verlaubt, &QLineEdit::textChanged, this, [this](const QString &text) {
-        m_auswertung.setzeVerlaubt(text);
+        m_auswertung.setVerlaubt(text);
         statistikZeigen();
     });
     return g;
@@ -642,8 +642,8 @@ void Startfenster::Sprache_Startfenster()
     // The record view gets the heading for the loaded table; a bidirectional
     // table keeps its five columns.
     const Spaltenkopf kopf = m_texte.spaltenkopf(tabelle().istBidirektional() && m_modell->columnCount() == 5);
-    m_modell->setzeKopf(kopf);
-    m_grid1->setzeBreiten(kopf.breiten);
+    m_modell->setKopf(kopf);
+    m_grid1->setBreiten(kopf.breiten);
     rasterbreiteSetzen();
 }
 
@@ -695,7 +695,7 @@ void Startfenster::startEinrichtung()
     m_vmin->addItems(geschwindigkeiten);
     m_vmax->addItems(geschwindigkeiten);
     m_modell->zeigen(&tabelle(), m_texte.spaltenkopf(false));
-    m_grid1->setzeBreiten({880, 570});
+    m_grid1->setBreiten({880, 570});
     filterStandardSetzen();
     filterwerteUebernehmen();
     // From here on the evaluation follows every filter control.
@@ -729,7 +729,7 @@ void Startfenster::einstellungenUebernehmen(const Einstellungen &e)
         f->setVisible(liste.anzeigbar(k));
     }
     m_trenn6->setVisible(liste.anzeigbar(1));
-    m_auswertung.setzeX(e.x);
+    m_auswertung.setX(e.x);
     // Filling the box runs its change handling, which renames the captions.
     if (m_vProzent->text() == QString::number(e.x))
         vProzentGeaendert(m_vProzent->text());
@@ -764,7 +764,7 @@ Einstellungen Startfenster::einstellungen() const
     return e;
 }
 
-void Startfenster::setzeSpracheUndEinheit(const QString &sprache, const QString &einheit)
+void Startfenster::setSpracheUndEinheit(const QString &sprache, const QString &einheit)
 {
     m_einst.sprache = sprache;
     m_einst.einheit = einheit;
@@ -911,7 +911,7 @@ void Startfenster::tabelleZeigen()
 {
     const Spaltenkopf kopf = m_texte.spaltenkopf(tabelle().istBidirektional());
     m_modell->zeigen(&tabelle(), kopf);
-    m_grid1->setzeBreiten(kopf.breiten);
+    m_grid1->setBreiten(kopf.breiten);
     m_grid1->clearSelection();
     m_grid1->scrollToTop();
 }
@@ -991,7 +991,7 @@ FilterWerte Startfenster::filterwerteLesen() const
 
 void Startfenster::filterwerteUebernehmen()
 {
-    m_auswertung.setzeFilterwerte(filterwerteLesen());
+    m_auswertung.setFilterwerte(filterwerteLesen());
 }
 
 void Startfenster::filternClick()
@@ -1120,7 +1120,7 @@ void Startfenster::diagrammZeigen(int n, const Diagrammbeschreibung &d)
 void Startfenster::vProzentGeaendert(const QString &text)
 {
     const ProzentAenderung a = VProzentBox_Change(text, m_auswertung.x(), m_auswertung.regional(), m_texte);
-    m_auswertung.setzeX(a.x);
+    m_auswertung.setX(a.x);
     statistikZeigen();
     if (a.bereichsmeldung)
         m_interaktion.meldung(this, m_texte.prozentBereichText, m_texte.prozentBereichTitel, Interaktion::Symbol::Keins);

@@ -49,7 +49,7 @@ public:
     // The settings as the window holds them now.
     Einstellungen einstellungen() const;
     const Einstellungen &basisEinstellungen() const { return m_einst; }
-    void setzeSpracheUndEinheit(const QString &sprache, const QString &einheit);
+    void setSpracheUndEinheit(const QString &sprache, const QString &einheit);
     // Hides the recent-files items and their separator (first start).
     void zuletztVerbergen();
 

@@ -72,8 +72,8 @@ void seitenWaehlen(int64_t seiten)
 StatistikErgebnis oeffnen(const QByteArray &bytes, Datentabelle &tabelle)
 {
     EntpackErgebnis e = entpacken(QByteArrayView(bytes));
-    tabelle.setzeBidirektional(e.bidirektional);
-    tabelle.setzeDekodiert(std::move(e.datensaetze));
+    tabelle.setBidirektional(e.bidirektional);
+    tabelle.setDekodiert(std::move(e.datensaetze));
     rtf_to_grid(tabelle);
     return Statistik(tabelle, 85, QStringLiteral("50"), regional(), [] { return true; });
 }

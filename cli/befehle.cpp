@@ -358,7 +358,7 @@ int ladenUndFiltern(Sitzung &s, QByteArray &fehler)
     if (a.werte.contains(QStringLiteral("--percent"))) {
         const ProzentAenderung p =
             VProzentBox_Change(a.werte.value(QStringLiteral("--percent")), s.auswertung.x(), s.regional, s.texte);
-        s.auswertung.setzeX(p.x);
+        s.auswertung.setX(p.x);
         if (p.bereichsmeldung)
             fehler += lokal(s.texte.prozentBereichTitel + QLatin1String(": ") + s.texte.prozentBereichText + QLatin1Char('\n'));
     }
@@ -392,7 +392,7 @@ int ladenUndFiltern(Sitzung &s, QByteArray &fehler)
             return kFalscheBenutzung;
         }
     }
-    s.auswertung.setzeVerlaubt(a.werte.value(QStringLiteral("--allowed"), s.auswertung.verlaubt()));
+    s.auswertung.setVerlaubt(a.werte.value(QStringLiteral("--allowed"), s.auswertung.verlaubt()));
     s.auswertung.statistikBerechnen([] { return true; });
     return kOk;
 }

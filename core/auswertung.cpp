@@ -9,7 +9,7 @@ Auswertung::Auswertung(Regional regional) : m_regional(std::move(regional)) {}
 Entpackbericht Auswertung::dateiEntpacken(const QString &pfad, const Fortschritt &fortschritt)
 {
     Entpackbericht bericht;
-    m_tabelle.setzeBidirektional(false);
+    m_tabelle.setBidirektional(false);
     m_haeufigkeit.reset();
     QByteArray bytes;
     QFile datei(pfad);
@@ -28,14 +28,14 @@ Entpackbericht Auswertung::dateiEntpacken(const QString &pfad, const Fortschritt
     if (bericht.status == Entpackbericht::Status::NichtLesbar || !e.gueltig) {
         if (bericht.status != Entpackbericht::Status::NichtLesbar)
             bericht.status = Entpackbericht::Status::Ungueltig;
-        m_tabelle.setzeDekodiert({});
+        m_tabelle.setDekodiert({});
         m_datei.clear();
         return bericht;
     }
     bericht.status = Entpackbericht::Status::Gelesen;
     bericht.laeufe = std::move(e.laeufe);
-    m_tabelle.setzeBidirektional(e.bidirektional);
-    m_tabelle.setzeDekodiert(std::move(e.datensaetze));
+    m_tabelle.setBidirektional(e.bidirektional);
+    m_tabelle.setDekodiert(std::move(e.datensaetze));
     m_datei = pfad;
     return bericht;
 }
@@ -92,7 +92,7 @@ std::optional<Zeitraum> Auswertung::neuLaden()
     return z;
 }
 
-void Auswertung::setzeX(int16_t x)
+void Auswertung::setX(int16_t x)
 {
     if (x == m_x)
         return;
@@ -100,7 +100,7 @@ void Auswertung::setzeX(int16_t x)
     vxNeu();
 }
 
-void Auswertung::setzeVerlaubt(const QString &text)
+void Auswertung::setVerlaubt(const QString &text)
 {
     if (text == m_verlaubt)
         return;

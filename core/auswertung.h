@@ -73,16 +73,16 @@ public:
     const FilterWerte &filterwerte() const { return m_filter; }
     // The values of the filter controls as they stand, also without filtering
     // (the period a diagram names).
-    void setzeFilterwerte(const FilterWerte &werte) { m_filter = werte; }
+    void setFilterwerte(const FilterWerte &werte) { m_filter = werte; }
 
     int16_t x() const { return m_x; }
     // A new percentage: Vx follows at once from the last computed table, or is
     // blank when the rank of x lies outside the table.
-    void setzeX(int16_t x);
+    void setX(int16_t x);
     const QString &verlaubt() const { return m_verlaubt; }
     // A new allowed speed text: the share follows at once, or is blank while
     // the text is no number.
-    void setzeVerlaubt(const QString &text);
+    void setVerlaubt(const QString &text);
 
     const Statistikanzeige &statistik() const { return m_statistik; }
 

@@ -67,7 +67,7 @@ char *Datentabelle::exportzeileSchreiben(char *out, const Datensatz &d) const
     return out;
 }
 
-void Datentabelle::setzeDekodiert(std::vector<Datensatz> datensaetze)
+void Datentabelle::setDekodiert(std::vector<Datensatz> datensaetze)
 {
     // Spare rows of the previous file would only hold memory.
     m_puffer = {};

@@ -36,7 +36,7 @@ public:
     int spaltenanzahl() const { return m_bidirektional ? 5 : 4; }
 
     bool istBidirektional() const { return m_bidirektional; }
-    void setzeBidirektional(bool b) { m_bidirektional = b; }
+    void setBidirektional(bool b) { m_bidirektional = b; }
 
     // Cell text, row 1..N, column 0..4; empty outside the table.
     QString zelle(int zeile, int spalte) const;
@@ -54,7 +54,7 @@ public:
     std::vector<Datensatz> puffer();
 
     // Replaces the decoded records kept beside the table (a decode).
-    void setzeDekodiert(std::vector<Datensatz> datensaetze);
+    void setDekodiert(std::vector<Datensatz> datensaetze);
     const std::vector<Datensatz> &dekodiert() const { return *m_dekodiert; }
     bool hatDekodiertenText() const { return !m_dekodiert->empty(); }
     // The decoded text of the whole file, byte for byte as the decoder defines it.

@@ -33,9 +33,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     (void)laufliste(e.laeufe, regional);
 
     Datentabelle tabelle;
-    tabelle.setzeBidirektional(e.bidirektional);
+    tabelle.setBidirektional(e.bidirektional);
     const std::vector<Datensatz> kopie = e.datensaetze;
-    tabelle.setzeDekodiert(std::move(e.datensaetze));
+    tabelle.setDekodiert(std::move(e.datensaetze));
     const QByteArray text = tabelle.dekodierterText();
     if (static_cast<size_t>(text.count('\n')) != kopie.size())
         __builtin_trap();

@@ -46,7 +46,7 @@ void DatensatzModell::zeigen(const Datentabelle *tabelle, const Spaltenkopf &kop
     endResetModel();
 }
 
-void DatensatzModell::setzeKopf(const Spaltenkopf &kopf)
+void DatensatzModell::setKopf(const Spaltenkopf &kopf)
 {
     QStringList neu;
     std::vector<bool> rechts;
@@ -144,7 +144,7 @@ Raster::Raster(QWidget *eltern) : QTableView(eltern)
     setTabKeyNavigation(false);
 }
 
-void Raster::setzeBreiten(const std::vector<int> &twips)
+void Raster::setBreiten(const std::vector<int> &twips)
 {
     const double dpi = logicalDpiX() > 0 ? logicalDpiX() : 96.0;
     const int standard = horizontalHeader()->defaultSectionSize();

@@ -20,7 +20,7 @@ public:
 
     // The table changed (loaded, filtered, sorted); heading for its columns.
     void zeigen(const Datentabelle *tabelle, const Spaltenkopf &kopf);
-    void setzeKopf(const Spaltenkopf &kopf);
+    void setKopf(const Spaltenkopf &kopf);
 
     int rowCount(const QModelIndex &eltern = {}) const override;
     int columnCount(const QModelIndex &eltern = {}) const override;
@@ -66,8 +66,8 @@ class Raster : public QTableView
 public:
     explicit Raster(QWidget *eltern = nullptr);
 
-    void setzeBreiten(const std::vector<int> &twips);
-    void setzeKopierbar(bool k) { m_kopierbar = k; }
+    void setBreiten(const std::vector<int> &twips);
+    void setKopierbar(bool k) { m_kopierbar = k; }
     // The selected cells as the copy key puts them on the clipboard.
     QString auswahlText() const;
 

@@ -97,18 +97,18 @@ TEST_F(AuswertungTest, UnlesbareUndUngueltigeDateienHinterlassenKeineDatei)
 TEST_F(AuswertungTest, XUndErlaubteGeschwindigkeitWirkenSofort)
 {
     laden(datei(QStringLiteral("vier.TVD")));
-    m_a.setzeX(90);  // rank 3.6 of four: the fourth
+    m_a.setX(90);  // rank 3.6 of four: the fourth
     EXPECT_EQ(m_a.statistik().vx, QStringLiteral("80"));
-    m_a.setzeX(10);  // rank 0.4 is raised to 1
+    m_a.setX(10);  // rank 0.4 is raised to 1
     EXPECT_EQ(m_a.statistik().vx, QStringLiteral("50"));
-    m_a.setzeX(150);  // no such rank: nothing to show
+    m_a.setX(150);  // no such rank: nothing to show
     EXPECT_EQ(m_a.statistik().vx, QString());
 
-    m_a.setzeVerlaubt(QStringLiteral("65"));
+    m_a.setVerlaubt(QStringLiteral("65"));
     EXPECT_EQ(m_a.statistik().uebertretung, QStringLiteral("50"));
-    m_a.setzeVerlaubt(QStringLiteral("69,5"));  // 70 after rounding halves to even
+    m_a.setVerlaubt(QStringLiteral("69,5"));  // 70 after rounding halves to even
     EXPECT_EQ(m_a.statistik().uebertretung, QStringLiteral("25"));
-    m_a.setzeVerlaubt(QStringLiteral("frei"));
+    m_a.setVerlaubt(QStringLiteral("frei"));
     EXPECT_EQ(m_a.statistik().uebertretung, QString());
     // The other figures stay.
     EXPECT_EQ(m_a.statistik().vmax, QStringLiteral("80"));
@@ -123,7 +123,7 @@ TEST_F(AuswertungTest, NachDemFilterGiltXErstMitDerNaechstenStatistik)
     ASSERT_FALSE(m_a.filtern(w).ungueltig);
     EXPECT_EQ(m_a.tabelle().anzahl(), 4);
     // The panel still shows the five records; an x for them would be wrong.
-    m_a.setzeX(50);
+    m_a.setX(50);
     EXPECT_EQ(m_a.statistik().vx, QString());
     m_a.statistikBerechnen([] { return true; });
     EXPECT_EQ(m_a.statistik().vx, QStringLiteral("60"));

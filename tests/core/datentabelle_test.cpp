@@ -73,7 +73,7 @@ TEST(Datentabelle, LeereTabelle)
     // An invalid file gives no decoded text and the same empty table; loading
     // it keeps the flag and columns of the table as they were.
     Datentabelle vorher = tabelleAusDatei(beispielDatei());
-    vorher.setzeDekodiert(entpacken(QByteArray("\xFD\x3B\x07\x08\x0F\x00\x05\x39\x31\x00", 10)).datensaetze);
+    vorher.setDekodiert(entpacken(QByteArray("\xFD\x3B\x07\x08\x0F\x00\x05\x39\x31\x00", 10)).datensaetze);
     const Zeitraum nachUngueltig = rtf_to_grid(vorher);
     EXPECT_EQ(vorher.anzahl(), 0);
     EXPECT_EQ(vorher.sichtbareZeilen(), 1);

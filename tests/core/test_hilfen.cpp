@@ -73,8 +73,8 @@ Datentabelle tabelleAusDatei(const QByteArray &datei)
 {
     EntpackErgebnis e = entpacken(datei);
     Datentabelle t;
-    t.setzeBidirektional(e.bidirektional);
-    t.setzeDekodiert(std::move(e.datensaetze));
+    t.setBidirektional(e.bidirektional);
+    t.setDekodiert(std::move(e.datensaetze));
     rtf_to_grid(t);
     return t;
 }
@@ -82,8 +82,8 @@ Datentabelle tabelleAusDatei(const QByteArray &datei)
 Datentabelle tabelleAus(const std::vector<Datensatz> &datensaetze, bool bidirektional)
 {
     Datentabelle t;
-    t.setzeBidirektional(bidirektional);
-    t.setzeDekodiert(datensaetze);
+    t.setBidirektional(bidirektional);
+    t.setDekodiert(datensaetze);
     rtf_to_grid(t);
     return t;
 }
