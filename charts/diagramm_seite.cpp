@@ -3,6 +3,8 @@
 #include "chart_control.h"
 #include "wmf_logo.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPaintDevice>
@@ -11,6 +13,11 @@
 #include <QRegularExpression>
 
 namespace tvd {
+
+QString standardLogoPfad()
+{
+    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("logo.wmf"));
+}
 
 QString mitPunktenAuffuellen(const QString &label, double perzentilBreite,
                              const std::function<double(const QString &)> &breite)

@@ -34,6 +34,10 @@ struct Druckseite {
 // label disappears under the box.
 inline constexpr double kChartFreiUnten = (0.21 + 0.6 - 0.77 + 0.01) / 0.6;
 
+// "logo.wmf" in the program's folder: the banner and small logo of every page
+// and diagram window.
+QString standardLogoPfad();
+
 // Paints the diagram's page on one sheet of geraet. W and H are the device's
 // printable width and height; text sizes follow the height in millimetres
 // (size(k) = H / 200 × k points), so a taller sheet gets larger text. The

@@ -9,7 +9,6 @@
 #include "diagramm_seite.h"
 #include "diagramm_texte.h"
 #include "diagramm_uebertragen.h"
-#include "diagrammfenster.h"
 #include "entpacken.h"
 #include "filter.h"
 #include "regional.h"
@@ -279,7 +278,7 @@ int bildSchreiben(const QString &art, const QString &pfad, const Druckseite &sei
         }
         // The logo beside the program, as the window loads it; a missing or
         // damaged one leaves its places empty.
-        const std::optional<WmfLogo> logo = WmfLogo::ausDatei(Diagrammfenster::standardLogoPfad());
+        const std::optional<WmfLogo> logo = WmfLogo::ausDatei(standardLogoPfad());
         Druckseite mitLogo = seite;
         mitLogo.banner = logo ? &*logo : nullptr;
         mitLogo.kleinesLogo = mitLogo.banner;

@@ -1,9 +1,8 @@
 #include "chart_control.h"
-#include "chart_widget.h"
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
+#include <QGuiApplication>
 #include <QBuffer>
 #include <QImage>
 #include <QPainter>
@@ -197,7 +196,7 @@ TEST(ChartControl, VektorbildIstSvgMitPfadenUndText)
     }
 }
 
-TEST(ChartControl, ZeichnetAufPdfSeiteUndImFenster)
+TEST(ChartControl, ZeichnetAufEinePdfSeite)
 {
     ChartControl vorlage;
     fuellen(vorlage, 2, 24);
@@ -213,13 +212,6 @@ TEST(ChartControl, ZeichnetAufPdfSeiteUndImFenster)
     }
     EXPECT_TRUE(pdf.startsWith("%PDF"));
     EXPECT_GT(pdf.size(), 2000);
-
-    ChartWidget fenster;
-    fenster.chart() = vorlage;
-    fenster.resize(700, 450);
-    const QImage bild = fenster.grab().toImage();
-    EXPECT_GT(pixelInFarbe(bild, QRect(100, 60, 500, 320), ChartControl::reihenfarbe(0)), 50);
-    EXPECT_GT(pixelInFarbe(bild, QRect(100, 60, 500, 320), ChartControl::reihenfarbe(1)), 50);
 }
 
 TEST(ChartControl, DatenrasterVerwirftAltenInhaltUndAbstaendeNullWerdenAbgelehnt)
@@ -324,7 +316,7 @@ int main(int argc, char **argv)
     // Test discovery runs without the test's environment; draw off screen there too.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    QGuiApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

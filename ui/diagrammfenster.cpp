@@ -84,11 +84,6 @@ QIcon druckerIcon()
 
 }  // namespace
 
-QString Diagrammfenster::standardLogoPfad()
-{
-    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("logo.wmf"));
-}
-
 Diagrammfenster::Diagrammfenster(int nummer, Interaktion &interaktion, const QString &einheit, int prozent,
                                  QWidget *eltern, const QString &logoPfad)
     : QMainWindow(eltern, Qt::Window),

@@ -88,7 +88,6 @@ public:
     Druckseite druckseite() const;
 
     const DiagrammfensterTexte &texte() const { return m_texte; }
-    static QString standardLogoPfad();
 
 protected:
     bool eventFilter(QObject *objekt, QEvent *ereignis) override;
