@@ -293,11 +293,6 @@ ChartControl &Diagrammfenster::chart()
     return m_chart->chart();
 }
 
-void Diagrammfenster::chartAktualisieren()
-{
-    m_chart->update();
-}
-
 bool Diagrammfenster::eventFilter(QObject *objekt, QEvent *ereignis)
 {
     if (objekt == m_flaeche && ereignis->type() == QEvent::Resize)

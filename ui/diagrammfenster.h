@@ -75,8 +75,6 @@ public:
     // The builder's chart: data, axis titles and plot view of this window's number.
     void setDiagramm(const Diagrammbeschreibung &d);
     ChartControl &chart();
-    // Repaints after the builder changed the chart.
-    void chartAktualisieren();
 
     void Sprache_Diagramm();
     void Sprache_Statistik();
