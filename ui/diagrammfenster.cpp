@@ -5,7 +5,6 @@
 #include "interaktion.h"
 
 #include <QAction>
-#include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
@@ -187,7 +186,8 @@ void Diagrammfenster::aufbauen()
     // longest text there and needs no column of its own.
     auto *zeitraumZeile = new QHBoxLayout;
     zeitraumZeile->setSpacing(g->horizontalSpacing());
-    zeitraumZeile->addWidget(label("Label3", QStringLiteral("Zeitraum:")));
+    // The label stays on the period's first line when the period wraps.
+    zeitraumZeile->addWidget(label("Label3", QStringLiteral("Zeitraum:")), 0, Qt::AlignTop);
     zeitraumZeile->addWidget(label("Zeitraum", QString()), 1);
     g->addLayout(zeitraumZeile, 0, 0, 1, 5);
     const char *zeilen[4][4] = {{"Label5", nullptr, "AnzdFzge", nullptr},

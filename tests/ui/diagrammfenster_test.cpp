@@ -456,7 +456,9 @@ void DiagrammfensterTest::allesLesbarUndOhneUeberlappung_data()
     QTest::addColumn<bool>("entwurfsgroesse");
     QTest::addColumn<QString>("kopfText");
     QTest::addColumn<QString>("zeitraumText");
-    // 8880 × 8595 twips, the window's size when it is restored.
+    // 8880 × 8595 twips, the window's size when it is restored. The labels'
+    // widths are those of Arial's metrics (fonts-liberation); a wider font
+    // makes the smallest window larger than the design size.
     QTest::newRow("1, design size") << 1 << true << kopf << zeitraum;
     QTest::newRow("2, design size") << 2 << true << kopf << zeitraum;
     QTest::newRow("6, design size, two header lines")
