@@ -938,21 +938,18 @@ void Startfenster::rtfToGridSchritt()
 void Startfenster::statistikSchritt()
 {
     const bool gross = tabelle().anzahl() >= kFrageAbAnzahl;
+    // A large table is asked about first, with the normal pointer; the work
+    // shows only once it is wanted.
     const auto frage = [this] {
-        // The question is answered with the normal pointer.
-        while (QApplication::overrideCursor())
-            QApplication::restoreOverrideCursor();
         const bool ja = m_interaktion.frage(this, m_texte.frageText(), m_texte.frageTitel, Interaktion::Symbol::Frage,
                                             Interaktion::Knoepfe::JaNein)
                         == Interaktion::Antwort::Ja;
         if (ja)
-            QApplication::setOverrideCursor(Qt::WaitCursor);
+            langeArbeitBeginnen(m_texte.fortschrittStatistik);
         return ja;
     };
     if (!tabelle().istLeer() && !gross)
         langeArbeitBeginnen(m_texte.fortschrittStatistik);
-    else if (gross)
-        m_fortschrittInfo->setText(m_texte.fortschrittStatistik);
     const StatistikErgebnis s = m_auswertung.statistikBerechnen(frage, [this](int p) { fortschritt(p); });
     statistikZeigen();
     beepen(s.beeps);

@@ -42,14 +42,20 @@ Entpackbericht Auswertung::dateiEntpacken(const QString &pfad, const Fortschritt
 
 const Zeitraum &Auswertung::tabelleLaden()
 {
-    m_zeitraum = rtf_to_grid(m_tabelle);
-    if (m_zeitraum.startdatum)
-        m_filter.startdatum = *m_zeitraum.startdatum;
-    if (m_zeitraum.enddatum)
-        m_filter.enddatum = *m_zeitraum.enddatum;
-    m_filter.startzeit = m_zeitraum.startzeit;
-    m_filter.endzeit = m_zeitraum.endzeit;
+    zeitraumUebernehmen(rtf_to_grid(m_tabelle));
     return m_zeitraum;
+}
+
+void Auswertung::zeitraumUebernehmen(const Zeitraum &z)
+{
+    // As the period controls take it: a date only where the table has one.
+    m_zeitraum = z;
+    if (z.startdatum)
+        m_filter.startdatum = *z.startdatum;
+    if (z.enddatum)
+        m_filter.enddatum = *z.enddatum;
+    m_filter.startzeit = z.startzeit;
+    m_filter.endzeit = z.endzeit;
 }
 
 StatistikErgebnis Auswertung::statistikBerechnen(const GrosseTabelleFrage &frage, const Fortschritt &fortschritt)
@@ -82,13 +88,7 @@ std::optional<Zeitraum> Auswertung::neuLaden()
     if (!z)
         return std::nullopt;
     m_haeufigkeit.reset();
-    m_zeitraum = *z;
-    if (z->startdatum)
-        m_filter.startdatum = *z->startdatum;
-    if (z->enddatum)
-        m_filter.enddatum = *z->enddatum;
-    m_filter.startzeit = z->startzeit;
-    m_filter.endzeit = z->endzeit;
+    zeitraumUebernehmen(*z);
     return z;
 }
 

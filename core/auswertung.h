@@ -87,6 +87,7 @@ public:
     const Statistikanzeige &statistik() const { return m_statistik; }
 
 private:
+    void zeitraumUebernehmen(const Zeitraum &z);
     void vxNeu();
     void uebertretungNeu();
 

@@ -1,5 +1,7 @@
 #include "skript_interaktion.h"
 
+#include <QGuiApplication>
+
 #include <QPrinter>
 
 #include <QFileInfo>
@@ -18,13 +20,13 @@ QList<SkriptInteraktion::Aufruf> SkriptInteraktion::aufrufeDerArt(Art art) const
 
 void SkriptInteraktion::meldung(QWidget *, const QString &text, const QString &titel, Symbol symbol)
 {
-    m_aufrufe << Aufruf{Art::Meldung, text, titel, symbol, {}};
+    m_aufrufe << Aufruf{Art::Meldung, text, titel, symbol, {}, QGuiApplication::overrideCursor() != nullptr};
 }
 
 Interaktion::Antwort SkriptInteraktion::frage(QWidget *, const QString &text, const QString &titel, Symbol symbol,
                                               Knoepfe knoepfe)
 {
-    m_aufrufe << Aufruf{Art::Frage, text, titel, symbol, {}};
+    m_aufrufe << Aufruf{Art::Frage, text, titel, symbol, {}, QGuiApplication::overrideCursor() != nullptr};
     if (m_antworten.empty())
         return knoepfe == Knoepfe::JaNein ? Antwort::Nein : Antwort::Abbrechen;
     const Antwort a = m_antworten.front();
@@ -46,7 +48,7 @@ std::optional<Interaktion::Dateiwahl> SkriptInteraktion::naechsteDatei()
 std::optional<Interaktion::Dateiwahl> SkriptInteraktion::dateiOeffnen(QWidget *, const QString &ordner,
                                                                       const QString &filter)
 {
-    m_aufrufe << Aufruf{Art::Oeffnen, filter, ordner, Symbol::Keins, {}};
+    m_aufrufe << Aufruf{Art::Oeffnen, filter, ordner, Symbol::Keins, {}, QGuiApplication::overrideCursor() != nullptr};
     return naechsteDatei();
 }
 
@@ -54,14 +56,14 @@ std::optional<Interaktion::Dateiwahl> SkriptInteraktion::dateiSpeichern(QWidget 
                                                                         const QString &vorschlag,
                                                                         const QString &filter)
 {
-    m_aufrufe << Aufruf{Art::Speichern, filter, ordner, Symbol::Keins, vorschlag};
+    m_aufrufe << Aufruf{Art::Speichern, filter, ordner, Symbol::Keins, vorschlag, QGuiApplication::overrideCursor() != nullptr};
     return naechsteDatei();
 }
 
 bool SkriptInteraktion::drucken(QWidget *, QPrinter &drucker)
 {
     m_aufrufe << Aufruf{Art::Drucken, drucker.docName(), drucker.printerName(), Symbol::Keins,
-                        drucker.outputFileName()};
+                        drucker.outputFileName(), QGuiApplication::overrideCursor() != nullptr};
     if (m_drucke.empty())
         return false;
     const auto [pfad, ausrichtung] = m_drucke.front();

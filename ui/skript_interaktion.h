@@ -22,6 +22,9 @@ public:
         QString titel;   // title; the folder for file dialogs; the printer's name
         Symbol symbol = Symbol::Keins;
         QString vorschlag;  // proposed file; the PDF file the print dialog opens with
+        // A wait cursor was set when the dialog came: the user would have
+        // answered it under the hourglass.
+        bool wartezeiger = false;
     };
 
     void antworte(Antwort a) { m_antworten.push_back(a); }

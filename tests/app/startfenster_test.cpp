@@ -79,6 +79,13 @@ QByteArray vieleFahrzeuge(int n)
 class FensterFixture : public QObject
 {
 protected:
+    // No dialog of the main window comes up under the hourglass.
+    void ohneWartezeigerPruefen() const
+    {
+        for (const SkriptInteraktion::Aufruf &a : m_skript->aufrufe())
+            QVERIFY2(!a.wartezeiger, qPrintable(a.text));
+    }
+
     QTemporaryDir m_dir;
     std::unique_ptr<SkriptInteraktion> m_skript;
     std::unique_ptr<Startfenster> m_fenster;
@@ -137,6 +144,7 @@ private slots:
     void init() { fensterAnlegen(); }
     void cleanup()
     {
+        ohneWartezeigerPruefen();
         m_fenster.reset();
         spracheInstallieren(QStringLiteral("DE"));
     }
@@ -727,7 +735,11 @@ private:
 
 private slots:
     void init() { fensterAnlegen(); }
-    void cleanup() { m_fenster.reset(); }
+    void cleanup()
+    {
+        ohneWartezeigerPruefen();
+        m_fenster.reset();
+    }
 
     void ueberschreibenNurNachJa()
     {
@@ -890,7 +902,11 @@ private:
 
 private slots:
     void init() { fensterAnlegen(); }
-    void cleanup() { m_fenster.reset(); }
+    void cleanup()
+    {
+        ohneWartezeigerPruefen();
+        m_fenster.reset();
+    }
 
     void diagramm1FuelltGrid2UndFenster()
     {
