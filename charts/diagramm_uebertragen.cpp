@@ -35,6 +35,12 @@ void diagrammUebertragen(ChartControl &chart, const Diagrammbeschreibung &d)
     chart.setChartTyp(chartTypVon(d.art));
     for (int s = 0; s < spalten && s < static_cast<int>(d.linienbreiten.size()); ++s)
         chart.setLinienbreite(s, d.linienbreiten[static_cast<size_t>(s)]);
+    const bool fest = d.kategorienProTick || d.kategorienProLabel;
+    chart.setKategorienAutomatisch(!fest);
+    if (d.kategorienProTick)
+        chart.setKategorienProTick(*d.kategorienProTick);
+    if (d.kategorienProLabel)
+        chart.setKategorienProLabel(*d.kategorienProLabel);
 }
 
 void ansichtEinrichten(ChartControl &chart, int nummer, const DiagrammfensterTexte &texte)

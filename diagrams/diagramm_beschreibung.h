@@ -44,6 +44,11 @@ struct Diagrammbeschreibung {
     // Diagram 1). Their meaning belongs to that component; a renderer may
     // ignore them.
     std::vector<int> darstellungsoptionen;
+    // Category-axis spacing the builder sets (Diagrams 4 and 5): categories
+    // per tick mark and per label, as asked; the chart refuses a spacing
+    // below 1 and keeps the one it had. Unset: the chart spaces them itself.
+    std::optional<int> kategorienProTick;
+    std::optional<int> kategorienProLabel;
 };
 
 }  // namespace tvd
