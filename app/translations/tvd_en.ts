@@ -217,6 +217,26 @@
         <source>Gespeichert: %1</source>
         <translation>Saved: %1</translation>
     </message>
+    <message>
+        <source>&gt;Vx    |&gt;Geschw. </source>
+        <translation>&gt;Vx    |&gt;Speed </translation>
+    </message>
+    <message>
+        <source>Vx (%) Hinweis: x % der Fahrzeuge, fahren langsamer oder maximal y %1</source>
+        <translation>Vx (%) Comment: x % of vehicles are driving at or below y %1</translation>
+    </message>
+    <message>
+        <source>&gt; Wochentag|&gt;    Vd|&gt;    V</source>
+        <translation>&gt; Weekday|&gt;    Va|&gt;    V</translation>
+    </message>
+    <message>
+        <source>|&gt;    Vmax|&gt;  Anzahl</source>
+        <translation>|&gt;    Vmax|&gt;  Count</translation>
+    </message>
+    <message>
+        <source>Anzahl </source>
+        <translation>Count</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>
