@@ -2,6 +2,8 @@
 #include "datentabelle.h"
 #include "diagramm1.h"
 #include "diagramm2.h"
+#include "diagramm5.h"
+#include "diagramm6.h"
 #include "entpacken.h"
 #include "filter.h"
 #include "regional.h"
@@ -297,6 +299,18 @@ void BM_Diagramm2(benchmark::State &state)
     diagrammMessen<Diagramm2Eingabe, Diagramm2Texte, &diagramm2Erstellen>(state);
 }
 BENCHMARK(BM_Diagramm2)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+
+void BM_Diagramm5(benchmark::State &state)
+{
+    diagrammMessen<Diagramm5Eingabe, Diagramm5Texte, &diagramm5Erstellen>(state);
+}
+BENCHMARK(BM_Diagramm5)->Arg(1'000'000)->Arg(10'000'000)->Unit(benchmark::kMillisecond);
+
+void BM_Diagramm6(benchmark::State &state)
+{
+    diagrammMessen<Diagramm6Eingabe, Diagramm6Texte, &diagramm6Erstellen>(state);
+}
+BENCHMARK(BM_Diagramm6)->Arg(1'000'000)->Arg(10'000'000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
