@@ -42,6 +42,7 @@ Diagramm5Ergebnis diagramm5Erstellen(Datentabelle &tabelle, const Diagramm5Einga
     e.tabelle.zeilen.reserve(101);
     e.tabelle.zeilen.push_back({QStringLiteral("0"), QStringLiteral("0")});
     Diagrammbeschreibung &c = e.diagramm;
+    // The point at 0 % stays empty: the curve starts at 1 %.
     c.werte.assign(1, std::vector<std::optional<double>>(101));
     c.zeilenbeschriftungen.append(QStringLiteral("0"));
     int v = 0;
@@ -66,7 +67,6 @@ Diagramm5Ergebnis diagramm5Erstellen(Datentabelle &tabelle, const Diagramm5Einga
     c.elevation = 20;
     c.darstellungsoptionen = {1};
     c.reihennamen = {QString()};
-    // The point at 0 % stays empty: the curve starts at 1 %.
     c.kategorienProTick = 5;
     c.kategorienProLabel = 10;
     c.linienbreiten = {eingabe.dreiD ? 40 : 30};
