@@ -2,6 +2,8 @@
 
 #include "diagramm1.h"
 #include "diagramm2.h"
+#include "diagramm5.h"
+#include "diagramm6.h"
 #include "diagramm_texte.h"
 #include "diagrammfenster.h"
 #include "export_form.h"
@@ -526,9 +528,9 @@ QWidget *Startfenster::diagrammeAufbauen()
         }
         auto *k = new QPushButton(g);
         k->setObjectName(QString::fromUtf8(p.knopf));
-        // Diagrams 3 to 6 are not built yet: their panels stay inert and take
-        // no focus; the settings still fill their fields.
-        g->setEnabled(i < 2);
+        // Diagrams 3 and 4 are not built yet: their panels stay inert and
+        // take no focus; the settings still fill their fields.
+        g->setEnabled(i < 2 || i >= 4);
         m_dButton[i] = k;
         v->setRowStretch(3, 1);
         v->addWidget(k, 4, 0, 1, 3);
@@ -536,6 +538,8 @@ QWidget *Startfenster::diagrammeAufbauen()
     }
     connect(m_dButton[0], &QPushButton::clicked, this, &Startfenster::d1Click);
     connect(m_dButton[1], &QPushButton::clicked, this, &Startfenster::d2Click);
+    connect(m_dButton[4], &QPushButton::clicked, this, &Startfenster::d5Click);
+    connect(m_dButton[5], &QPushButton::clicked, this, &Startfenster::d6Click);
     m_schritte[0]->setText(QStringLiteral("01:00"));
     m_schritte[1]->setText(QStringLiteral("5"));
     m_schritte[2]->setText(QStringLiteral("01:00"));
@@ -1089,6 +1093,30 @@ void Startfenster::d2Click()
     e.regional = m_auswertung.regional();
     if (eingabeAnnehmen(1, klassenbreiteLesen(e.klassenbreite, m_auswertung.regional()).has_value(), m_texte.klassenbreiteUngueltig))
         diagrammBauen(2, [&](const Fortschritt &f) { return diagramm2Erstellen(m_auswertung.tabelle(), e, f); });
+}
+
+void Startfenster::d5Click()
+{
+    if (tabelle().istLeer())
+        return;
+    Diagramm5Eingabe e;
+    e.dreiD = m_d3d[4]->isChecked();
+    e.texte = Diagramm5Texte::anwenden(m_einst.einheit);
+    e.regional = m_auswertung.regional();
+    diagrammBauen(5, [&](const Fortschritt &f) { return diagramm5Erstellen(m_auswertung.tabelle(), e, f); });
+    // The builder sorted the table by V1 and back; the view shows it anew.
+    m_modell->zeigen(&tabelle(), m_texte.spaltenkopf(tabelle().istBidirektional()));
+}
+
+void Startfenster::d6Click()
+{
+    if (tabelle().istLeer())
+        return;
+    Diagramm6Eingabe e;
+    e.prozent = m_auswertung.x();
+    e.texte = Diagramm6Texte::anwenden(m_einst.einheit);
+    e.regional = m_auswertung.regional();
+    diagrammBauen(6, [&](const Fortschritt &f) { return diagramm6Erstellen(m_auswertung.tabelle(), e, f); });
 }
 
 void Startfenster::diagrammZeigen(int n, const Diagrammbeschreibung &d)

@@ -67,9 +67,11 @@ public:
     void filternClick();
     void neuLadenClick();
     void diagrammdatenLoeschen();
-    // Erstellen in the panels of Diagrams 1 and 2.
+    // Erstellen in the diagram panels.
     void d1Click();
     void d2Click();
+    void d5Click();
+    void d6Click();
     void beenden();
     void optionenZeigen();
     void infoZeigen();

@@ -6,6 +6,8 @@
 #include "datentabelle.h"
 #include "diagramm1.h"
 #include "diagramm2.h"
+#include "diagramm5.h"
+#include "diagramm6.h"
 #include "diagramm_seite.h"
 #include "diagramm_texte.h"
 #include "diagramm_uebertragen.h"
@@ -49,7 +51,9 @@ QByteArray cliBenutzung()
         "          [--svg OUT | --png OUT | --pdf OUT] [--header TEXT]\n"
         "                                   the data grid of diagram N (1: speeds by time of day,\n"
         "                                   interval h:mm, default 01:00; 2: count by speed class,\n"
-        "                                   class width, default 5), TAB-separated; with --svg or\n"
+        "                                   class width, default 5; 5: speed by share of records;\n"
+        "                                   6: speeds and count by weekday, no --3d), TAB-separated;\n"
+        "                                   with --svg or\n"
         "                                   --png also the chart as SVG or as a 1600x1000 PNG, with\n"
         "                                   --pdf the printed page (landscape A4) whose heading is\n"
         "                                   --header (default: the main window's template)\n"
@@ -80,6 +84,9 @@ QByteArray lokal(const QString &s)
 {
     return s.toUtf8();
 }
+
+// The diagrams "diagram" builds.
+const QStringList kDiagrammnummern = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("5"), QStringLiteral("6")};
 
 // The chart outputs of "diagram"; one at a time.
 const QStringList kBildoptionen = {QStringLiteral("--svg"), QStringLiteral("--png"), QStringLiteral("--pdf")};
@@ -184,8 +191,8 @@ std::optional<QString> zerlegen(const QStringList &args, Aufruf &a)
             return QStringLiteral("unexpected argument '%1'").arg(arg);
         }
     }
-    if (a.befehl == QLatin1String("diagram") && a.nummer != QLatin1String("1") && a.nummer != QLatin1String("2"))
-        return QStringLiteral("diagram needs its number, 1 or 2");
+    if (a.befehl == QLatin1String("diagram") && !kDiagrammnummern.contains(a.nummer))
+        return QStringLiteral("diagram needs its number, one of %1").arg(kDiagrammnummern.join(QStringLiteral(", ")));
     if (a.datei.isEmpty())
         return QStringLiteral("no file given");
     qsizetype bilder = 0;
@@ -472,26 +479,49 @@ int befehlReport(Sitzung &s, QByteArray &aus, QByteArray &fehler)
     return kOk;
 }
 
+// What a builder gives the batch tool: the data grid and the chart.
+struct Gebaut {
+    bool gebaut = false;
+    Ergebnistabelle tabelle;
+    Diagrammbeschreibung diagramm;
+};
+
+template <typename Ergebnis>
+Gebaut gebaut(Ergebnis &&e)
+{
+    return {e.gebaut, std::move(e.tabelle), std::move(e.diagramm)};
+}
+
 int befehlDiagram(Sitzung &s, QByteArray &aus, QByteArray &fehler)
 {
     const Aufruf &a = s.a;
     const int nummer = a.nummer.toInt();
+    const bool dreiD = a.schalter.contains(QStringLiteral("--3d"));
+    // Options a diagram has no field for are bad usage, not silently ignored.
+    const bool mitIntervall = nummer <= 4;
+    if ((!mitIntervall && a.werte.contains(QStringLiteral("--interval"))) || (nummer == 6 && dreiD)) {
+        fehler += lokal(QStringLiteral("tvd-cli: diagram %1 takes no %2\n")
+                            .arg(nummer)
+                            .arg(dreiD && nummer == 6 ? QStringLiteral("--3d") : QStringLiteral("--interval")))
+                  + cliBenutzung();
+        return kFalscheBenutzung;
+    }
     // The interval is refused before any file is read, as the window refuses
     // it before building.
     Diagramm1Eingabe d1;
     Diagramm2Eingabe d2;
     if (nummer == 1) {
         d1.intervall = a.werte.value(QStringLiteral("--interval"), d1.intervall);
-        d1.dreiD = a.schalter.contains(QStringLiteral("--3d"));
+        d1.dreiD = dreiD;
         d1.texte = Diagramm1Texte::anwenden(s.einheit);
         d1.regional = s.regional;
         if (!intervallLesen(d1.intervall)) {
             fehler += lokal(s.texte.intervallUngueltig + QLatin1Char('\n'));
             return kFalscheBenutzung;
         }
-    } else {
+    } else if (nummer == 2) {
         d2.klassenbreite = a.werte.value(QStringLiteral("--interval"), d2.klassenbreite);
-        d2.dreiD = a.schalter.contains(QStringLiteral("--3d"));
+        d2.dreiD = dreiD;
         d2.texte = Diagramm2Texte::anwenden(s.einheit);
         d2.regional = s.regional;
         if (!klassenbreiteLesen(d2.klassenbreite, s.regional)) {
@@ -504,22 +534,35 @@ int befehlDiagram(Sitzung &s, QByteArray &aus, QByteArray &fehler)
 
     // The data grid: headings without their alignment marks, then the rows;
     // nothing for the empty table, where the builder does nothing.
-    Ergebnistabelle t;
-    Diagrammbeschreibung beschreibung;
-    bool gebaut = false;
-    if (nummer == 1) {
+    Gebaut g;
+    switch (nummer) {
+    case 1:
         d1.prozent = s.auswertung.x();
-        Diagramm1Ergebnis e = diagramm1Erstellen(s.auswertung.tabelle(), d1);
-        gebaut = e.gebaut;
-        t = std::move(e.tabelle);
-        beschreibung = std::move(e.diagramm);
-    } else {
-        Diagramm2Ergebnis e = diagramm2Erstellen(s.auswertung.tabelle(), d2);
-        gebaut = e.gebaut;
-        t = std::move(e.tabelle);
-        beschreibung = std::move(e.diagramm);
+        g = gebaut(diagramm1Erstellen(s.auswertung.tabelle(), d1));
+        break;
+    case 2:
+        g = gebaut(diagramm2Erstellen(s.auswertung.tabelle(), d2));
+        break;
+    case 5: {
+        Diagramm5Eingabe e;
+        e.dreiD = dreiD;
+        e.texte = Diagramm5Texte::anwenden(s.einheit);
+        e.regional = s.regional;
+        g = gebaut(diagramm5Erstellen(s.auswertung.tabelle(), e));
+        break;
     }
-    if (!gebaut)
+    case 6: {
+        Diagramm6Eingabe e;
+        e.prozent = s.auswertung.x();
+        e.texte = Diagramm6Texte::anwenden(s.einheit);
+        e.regional = s.regional;
+        g = gebaut(diagramm6Erstellen(s.auswertung.tabelle(), e));
+        break;
+    }
+    }
+    const Ergebnistabelle &t = g.tabelle;
+    const Diagrammbeschreibung &beschreibung = g.diagramm;
+    if (!g.gebaut)
         return kOk;
     aus += lokal(Spaltenkopf{t.kopf, {}}.zellen().join(QLatin1Char('\t'))) + "\r\n";
     for (const QStringList &zeile : t.zeilen)
