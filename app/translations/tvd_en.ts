@@ -190,6 +190,14 @@
         <translation>Number of records</translation>
     </message>
     <message>
+        <source>&gt;Uhrzeit|&gt;  Anzahl</source>
+        <translation>&gt;Time  |&gt;  Count</translation>
+    </message>
+    <message>
+        <source>Anzahl der Messwerten</source>
+        <translation>Number of records</translation>
+    </message>
+    <message>
         <source>Diagramm wird erstellt</source>
         <translation>Creating diagram</translation>
     </message>
