@@ -2,6 +2,8 @@
 #include "datentabelle.h"
 #include "diagramm1.h"
 #include "diagramm2.h"
+#include "diagramm3.h"
+#include "diagramm4.h"
 #include "diagramm5.h"
 #include "diagramm6.h"
 #include "entpacken.h"
@@ -299,6 +301,51 @@ void BM_Diagramm2(benchmark::State &state)
     diagrammMessen<Diagramm2Eingabe, Diagramm2Texte, &diagramm2Erstellen>(state);
 }
 BENCHMARK(BM_Diagramm2)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+
+void BM_Diagramm3(benchmark::State &state)
+{
+    diagrammMessen<Diagramm3Eingabe, Diagramm3Texte, &diagramm3Erstellen>(state);
+}
+BENCHMARK(BM_Diagramm3)->Arg(1'000'000)->Arg(10'000'000)->Unit(benchmark::kMillisecond);
+
+// Diagram 4 over the table's own period with the given interval.
+void diagramm4Messen(benchmark::State &state, const Datentabelle &tabelle, const QString &intervall)
+{
+    const Zeitraum z = zeitraumDerTabelle(tabelle);
+    Diagramm4Eingabe eingabe;
+    eingabe.intervall = intervall;
+    eingabe.startdatum = z.startdatum.value_or(QDate());
+    eingabe.enddatum = z.enddatum.value_or(QDate());
+    eingabe.texte = Diagramm4Texte::anwenden(QStringLiteral("km/h"));
+    eingabe.regional = regional();
+    size_t zeilen = 0;
+    int beeps = 0;
+    for (auto _ : state) {
+        const Diagramm4Ergebnis e = diagramm4Erstellen(tabelle, eingabe, Fortschritt{});
+        benchmark::DoNotOptimize(e.tabelle.zeilen.data());
+        zeilen = e.tabelle.zeilen.size();
+        beeps = e.beeps;
+    }
+    state.counters["rows"] = static_cast<double>(zeilen);
+    state.counters["beeps"] = beeps;
+    zaehlerSetzen(state, tabelle.anzahl());
+}
+
+// A year of traffic hour by hour.
+void BM_Diagramm4(benchmark::State &state)
+{
+    Datentabelle tabelle;
+    oeffnen(datei(state.range(0)), tabelle);
+    diagramm4Messen(state, tabelle, QStringLiteral("01:00"));
+}
+BENCHMARK(BM_Diagramm4)->Arg(1'000'000)->Arg(10'000'000)->Unit(benchmark::kMillisecond);
+
+// A month at 00:15: 2880 rows, each with its own label.
+void BM_Diagramm4Monat(benchmark::State &state)
+{
+    diagramm4Messen(state, monat(state.range(0)), QStringLiteral("00:15"));
+}
+BENCHMARK(BM_Diagramm4Monat)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 
 void BM_Diagramm5(benchmark::State &state)
 {

@@ -1,14 +1,12 @@
 #include "diagramm1.h"
 
 #include "datentabelle.h"
-#include "kalender.h"
 #include "runden.h"
 
 #include <QCoreApplication>
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <functional>
 #include <vector>
 
@@ -27,31 +25,6 @@ Diagramm1Texte Diagramm1Texte::anwenden(const QString &einheit)
     return t;
 }
 
-std::optional<int> intervallLesen(const QString &text)
-{
-    // uhrzeitLesen also takes seconds; an interval has whole minutes only.
-    if (text.count(QLatin1Char(':')) != 1)
-        return std::nullopt;
-    const auto sekunden = uhrzeitLesen(text);
-    if (!sekunden || *sekunden == 0)
-        return std::nullopt;
-    return *sekunden / 60;
-}
-
-int intervallAnzahl(int intervallMinuten)
-{
-    const double s = intervallMinuten / 1440.0;
-    // nearbyint in the default rounding mode takes halves to even.
-    return static_cast<int>(std::nearbyint(86399.0 / 86400.0 / s + 1.0)) - 1;
-}
-
-int intervallIndex(int minuteDesTages, int intervallMinuten)
-{
-    const double t = minuteDesTages / 1440.0;
-    const double s = intervallMinuten / 1440.0;
-    return static_cast<int>(t / s);
-}
-
 int64_t tagesPerzentilRang(int prozent, int64_t n)
 {
     const int64_t r = rundeHalbGerade(n * (100 - prozent), 100) + 1;
@@ -59,14 +32,6 @@ int64_t tagesPerzentilRang(int prozent, int64_t n)
 }
 
 namespace {
-
-// Tenths as a plain number without trailing zeros: 523 → "52,3", 520 → "52".
-QString zehntelOhneNullen(int64_t zehntel, QChar trenner)
-{
-    if (zehntel % 10 == 0)
-        return QString::number(zehntel / 10);
-    return zehntelFormatieren(zehntel, trenner);
-}
 
 struct Intervallsummen {
     int64_t mittelHundertstel = 0;  // sum of the daily means, in hundredths
@@ -92,10 +57,7 @@ Diagramm1Ergebnis diagramm1Erstellen(const Datentabelle &tabelle, const Diagramm
     const int m = *minuten;
     const int n = intervallAnzahl(m);
 
-    // The index depends on the minute only; the minute field has 11 bits.
-    std::array<int, 2048> indexVon{};
-    for (int minute = 0; minute < 2048; ++minute)
-        indexVon[static_cast<size_t>(minute)] = intervallIndex(minute, m);
+    const std::array<int, 2048> indexVon = intervallIndizes(m);
 
     std::vector<Intervallsummen> summen(static_cast<size_t>(n));
     std::vector<std::vector<uint8_t>> listen(static_cast<size_t>(n));
@@ -159,9 +121,7 @@ Diagramm1Ergebnis diagramm1Erstellen(const Datentabelle &tabelle, const Diagramm
     e.tabelle.zeilen.reserve(static_cast<size_t>(n));
     std::vector<std::array<int64_t, 3>> zehntel(static_cast<size_t>(n), {0, 0, 0});
     for (int k = 0; k < n; ++k) {
-        char zeit[5];
-        zeitSchreiben(zeit, k * m);
-        QStringList zeile{QString::fromLatin1(zeit, 5), null, null, null};
+        QStringList zeile{intervallBeschriftung(k, m), null, null, null};
         const Intervallsummen &z = summen[static_cast<size_t>(k)];
         if (z.tage != 0) {
             auto &w = zehntel[static_cast<size_t>(k)];

@@ -3,6 +3,7 @@
 #include "diagramm_beschreibung.h"
 #include "entpacken.h"
 #include "regional.h"
+#include "tagesintervall.h"
 
 #include <QString>
 #include <optional>
@@ -41,17 +42,6 @@ struct Diagramm1Ergebnis {
     Diagrammbeschreibung diagramm;
     int beeps = 0;
 };
-
-// An interval text "h:mm" as whole minutes above 00:00; nullopt for anything
-// else, since 00:00 or a text that is no time gives no meaningful diagram.
-std::optional<int> intervallLesen(const QString &text);
-
-// Number of intervals of a day for an interval of m minutes, and the interval
-// of a minute of the day. Both are computed on day fractions in double
-// precision, so that an interval that does not divide the day behaves as
-// users of the program know it (with 00:07 a record at 00:49 lands in 00:42).
-int intervallAnzahl(int intervallMinuten);
-int intervallIndex(int minuteDesTages, int intervallMinuten);
 
 // Rank (1 = largest) of a day's percentile value among n values sorted
 // descending; below 1 for a percentage above 100, never above n.

@@ -14,6 +14,8 @@ struct Ergebnistabelle {
     QString kopf;
     // The rows below the heading, one cell text per column.
     std::vector<QStringList> zeilen;
+    // Column widths in twips, -1 for the grid's default; empty: all default.
+    std::vector<int> spaltenbreiten;
 };
 
 enum class Diagrammart { Linie2D, Linie3D, Balken2D, Balken3D };

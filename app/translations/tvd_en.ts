@@ -190,6 +190,22 @@
         <translation>Number of records</translation>
     </message>
     <message>
+        <source>&gt;Uhrzeit|&gt;  Anzahl</source>
+        <translation>&gt;Time  |&gt;  Count</translation>
+    </message>
+    <message>
+        <source>Anzahl der Messwerten</source>
+        <translation>Number of records</translation>
+    </message>
+    <message>
+        <source>&gt;Datum, Uhrzeit |&gt;  Anzahl</source>
+        <translation>&gt;Date, time |&gt;  Count</translation>
+    </message>
+    <message>
+        <source>Datum, Uhrzeit</source>
+        <translation>Date, Time</translation>
+    </message>
+    <message>
         <source>Diagramm wird erstellt</source>
         <translation>Creating diagram</translation>
     </message>
