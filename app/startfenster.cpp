@@ -2,6 +2,8 @@
 
 #include "diagramm1.h"
 #include "diagramm2.h"
+#include "diagramm3.h"
+#include "diagramm4.h"
 #include "diagramm5.h"
 #include "diagramm6.h"
 #include "diagramm_texte.h"
@@ -528,9 +530,6 @@ QWidget *Startfenster::diagrammeAufbauen()
         }
         auto *k = new QPushButton(g);
         k->setObjectName(QString::fromUtf8(p.knopf));
-        // Diagrams 3 and 4 are not built yet: their panels stay inert and
-        // take no focus; the settings still fill their fields.
-        g->setEnabled(i < 2 || i >= 4);
         m_dButton[i] = k;
         v->setRowStretch(3, 1);
         v->addWidget(k, 4, 0, 1, 3);
@@ -538,6 +537,8 @@ QWidget *Startfenster::diagrammeAufbauen()
     }
     connect(m_dButton[0], &QPushButton::clicked, this, &Startfenster::d1Click);
     connect(m_dButton[1], &QPushButton::clicked, this, &Startfenster::d2Click);
+    connect(m_dButton[2], &QPushButton::clicked, this, &Startfenster::d3Click);
+    connect(m_dButton[3], &QPushButton::clicked, this, &Startfenster::d4Click);
     connect(m_dButton[4], &QPushButton::clicked, this, &Startfenster::d5Click);
     connect(m_dButton[5], &QPushButton::clicked, this, &Startfenster::d6Click);
     m_schritte[0]->setText(QStringLiteral("01:00"));
@@ -1029,10 +1030,13 @@ void Startfenster::diagrammdatenLoeschen()
     m_rasterStapel->setCurrentWidget(m_grid1);
 }
 
-void Startfenster::diagrammdatenZeigen(const QString &kopf, std::vector<QStringList> zeilen)
+void Startfenster::diagrammdatenZeigen(const QString &kopf, std::vector<QStringList> zeilen,
+                                       const std::vector<int> &breiten)
 {
     m_ergebnis->zeigen(kopf, std::move(zeilen));
     m_grid2->resizeColumnsToContents();
+    if (!breiten.empty())
+        m_grid2->setBreiten(breiten);
     m_rasterStapel->setCurrentWidget(m_grid2);
 }
 
@@ -1062,7 +1066,7 @@ void Startfenster::diagrammBauen(int n, Bauen bauen)
     auto r = bauen([this](int p) { fortschritt(p); });
     beepen(r.beeps);
     if (r.gebaut) {
-        diagrammdatenZeigen(r.tabelle.kopf, std::move(r.tabelle.zeilen));
+        diagrammdatenZeigen(r.tabelle.kopf, std::move(r.tabelle.zeilen), r.tabelle.spaltenbreiten);
         diagrammZeigen(n, r.diagramm);
     }
     langeArbeitBeenden();
@@ -1093,6 +1097,37 @@ void Startfenster::d2Click()
     e.regional = m_auswertung.regional();
     if (eingabeAnnehmen(1, klassenbreiteLesen(e.klassenbreite, m_auswertung.regional()).has_value(), m_texte.klassenbreiteUngueltig))
         diagrammBauen(2, [&](const Fortschritt &f) { return diagramm2Erstellen(m_auswertung.tabelle(), e, f); });
+}
+
+void Startfenster::d3Click()
+{
+    if (tabelle().istLeer())
+        return;
+    Diagramm3Eingabe e;
+    e.intervall = m_schritte[2]->text();
+    e.dreiD = m_d3d[2]->isChecked();
+    e.texte = Diagramm3Texte::anwenden(m_einst.einheit);
+    e.regional = m_auswertung.regional();
+    if (eingabeAnnehmen(2, intervallLesen(e.intervall).has_value(), m_texte.intervallUngueltig))
+        diagrammBauen(3, [&](const Fortschritt &f) { return diagramm3Erstellen(m_auswertung.tabelle(), e, f); });
+}
+
+void Startfenster::d4Click()
+{
+    if (tabelle().istLeer())
+        return;
+    Diagramm4Eingabe e;
+    e.intervall = m_schritte[3]->text();
+    e.dreiD = m_d3d[3]->isChecked();
+    e.startdatum = m_auswertung.filterwerte().startdatum;
+    e.enddatum = m_auswertung.filterwerte().enddatum;
+    // A label spacing the chart refuses leaves the one it has.
+    if (const Diagrammfenster *f = diagrammfenster(4))
+        e.kategorienProLabelBisher = f->chart().kategorienProLabel();
+    e.texte = Diagramm4Texte::anwenden(m_einst.einheit);
+    e.regional = m_auswertung.regional();
+    if (eingabeAnnehmen(3, intervallLesen(e.intervall).has_value(), m_texte.intervallUngueltig))
+        diagrammBauen(4, [&](const Fortschritt &f) { return diagramm4Erstellen(m_auswertung.tabelle(), e, f); });
 }
 
 void Startfenster::d5Click()

@@ -70,6 +70,8 @@ public:
     // Erstellen in the diagram panels.
     void d1Click();
     void d2Click();
+    void d3Click();
+    void d4Click();
     void d5Click();
     void d6Click();
     void beenden();
@@ -82,7 +84,8 @@ public:
     const Regional &regional() const { return m_auswertung.regional(); }
 
     // Shows a result table in Grid2 in place of the record grid.
-    void diagrammdatenZeigen(const QString &kopf, std::vector<QStringList> zeilen);
+    // breiten: column widths in twips (-1 the grid's default), or none.
+    void diagrammdatenZeigen(const QString &kopf, std::vector<QStringList> zeilen, const std::vector<int> &breiten = {});
 
     const Auswertung &auswertung() const { return m_auswertung; }
     const Datentabelle &tabelle() const { return m_auswertung.tabelle(); }

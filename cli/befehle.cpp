@@ -6,6 +6,8 @@
 #include "datentabelle.h"
 #include "diagramm1.h"
 #include "diagramm2.h"
+#include "diagramm3.h"
+#include "diagramm4.h"
 #include "diagramm5.h"
 #include "diagramm6.h"
 #include "diagramm_seite.h"
@@ -51,7 +53,10 @@ QByteArray cliBenutzung()
         "          [--svg OUT | --png OUT | --pdf OUT] [--header TEXT]\n"
         "                                   the data grid of diagram N (1: speeds by time of day,\n"
         "                                   interval h:mm, default 01:00; 2: count by speed class,\n"
-        "                                   class width, default 5; 5: speed by share of records;\n"
+        "                                   class width, default 5; 3: records per visit by time of\n"
+        "                                   day and 4: records over the period, interval h:mm,\n"
+        "                                   default 01:00, 4 ends with #axis, ticks, labels;\n"
+        "                                   5: speed by share of records;\n"
         "                                   6: speeds and count by weekday, no --3d), TAB-separated;\n"
         "                                   with --svg or\n"
         "                                   --png also the chart as SVG or as a 1600x1000 PNG, with\n"
@@ -86,7 +91,8 @@ QByteArray lokal(const QString &s)
 }
 
 // The diagrams "diagram" builds.
-const QStringList kDiagrammnummern = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("5"), QStringLiteral("6")};
+const QStringList kDiagrammnummern = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
+                                      QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6")};
 
 // The chart outputs of "diagram"; one at a time.
 const QStringList kBildoptionen = {QStringLiteral("--svg"), QStringLiteral("--png"), QStringLiteral("--pdf")};
@@ -510,6 +516,11 @@ int befehlDiagram(Sitzung &s, QByteArray &aus, QByteArray &fehler)
     // it before building.
     Diagramm1Eingabe d1;
     Diagramm2Eingabe d2;
+    const QString intervall = a.werte.value(QStringLiteral("--interval"), QStringLiteral("01:00"));
+    if ((nummer == 3 || nummer == 4) && !intervallLesen(intervall)) {
+        fehler += lokal(s.texte.intervallUngueltig + QLatin1Char('\n'));
+        return kFalscheBenutzung;
+    }
     if (nummer == 1) {
         d1.intervall = a.werte.value(QStringLiteral("--interval"), d1.intervall);
         d1.dreiD = dreiD;
@@ -543,6 +554,27 @@ int befehlDiagram(Sitzung &s, QByteArray &aus, QByteArray &fehler)
     case 2:
         g = gebaut(diagramm2Erstellen(s.auswertung.tabelle(), d2));
         break;
+    case 3: {
+        Diagramm3Eingabe e;
+        e.intervall = intervall;
+        e.dreiD = dreiD;
+        e.texte = Diagramm3Texte::anwenden(s.einheit);
+        e.regional = s.regional;
+        g = gebaut(diagramm3Erstellen(s.auswertung.tabelle(), e));
+        break;
+    }
+    case 4: {
+        // The period the main window's date pickers would hold.
+        Diagramm4Eingabe e;
+        e.intervall = intervall;
+        e.dreiD = dreiD;
+        e.startdatum = s.auswertung.filterwerte().startdatum;
+        e.enddatum = s.auswertung.filterwerte().enddatum;
+        e.texte = Diagramm4Texte::anwenden(s.einheit);
+        e.regional = s.regional;
+        g = gebaut(diagramm4Erstellen(s.auswertung.tabelle(), e));
+        break;
+    }
     case 5: {
         Diagramm5Eingabe e;
         e.dreiD = dreiD;
@@ -568,6 +600,16 @@ int befehlDiagram(Sitzung &s, QByteArray &aus, QByteArray &fehler)
     for (const QStringList &zeile : t.zeilen)
         aus += lokal(zeile.join(QLatin1Char('\t'))) + "\r\n";
 
+    // The chart holds only values until it draws, so it is set up without a
+    // display too: Diagram 4 reports the axis spacing it ends up with.
+    const DiagrammfensterTexte fenster = DiagrammfensterTexte::anwenden(nummer, s.einheit, s.auswertung.x());
+    ChartControl chart;
+    diagrammEinrichten(chart, beschreibung, nummer, fenster);
+    chart.setLocale(s.regional.locale());
+    if (nummer == 4)
+        aus += "#axis\t" + QByteArray::number(chart.kategorienProTick()) + '\t'
+               + QByteArray::number(chart.kategorienProLabel()) + "\r\n";
+
     QString art;
     for (const QString &ausgabe : kBildoptionen) {
         if (a.werte.contains(ausgabe))
@@ -575,10 +617,6 @@ int befehlDiagram(Sitzung &s, QByteArray &aus, QByteArray &fehler)
     }
     if (art.isEmpty())
         return kOk;
-    const DiagrammfensterTexte fenster = DiagrammfensterTexte::anwenden(nummer, s.einheit, s.auswertung.x());
-    ChartControl chart;
-    diagrammEinrichten(chart, beschreibung, nummer, fenster);
-    chart.setLocale(s.regional.locale());
 
     // The page as the window prints it: the period the main window's controls
     // would hold and the statistics panel of the evaluation.

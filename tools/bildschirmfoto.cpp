@@ -74,10 +74,12 @@ int main(int argc, char *argv[])
     for (const auto &m : meldungen)
         std::printf("message box \"%s\":\n%s\n", qPrintable(m.titel), qPrintable(m.text));
 
-    // Both diagrams, their windows, the data grid beside them and their printed pages.
+    // The six diagrams, their windows, the data grid beside them and their printed pages.
     if (p.isSet(QStringLiteral("file"))) {
-        for (int n = 1; n <= 2; ++n) {
-            fenster.findChild<QCheckBox *>(QStringLiteral("D") + QString::number(n) + QStringLiteral("3D"))->setChecked(p.isSet(QStringLiteral("3d")));
+        for (int n = 1; n <= 6; ++n) {
+            // Diagram 6 has no 3D switch.
+            if (auto *dreiD = fenster.findChild<QCheckBox *>(QStringLiteral("D%13D").arg(n)))
+                dreiD->setChecked(p.isSet(QStringLiteral("3d")));
             fenster.findChild<QPushButton *>(QStringLiteral("D%1Button").arg(n))->click();
             tvd::Diagrammfenster *d = fenster.diagrammfenster(n);
             if (!d) {

@@ -293,6 +293,11 @@ ChartControl &Diagrammfenster::chart()
     return m_chart->chart();
 }
 
+const ChartControl &Diagrammfenster::chart() const
+{
+    return m_chart->chart();
+}
+
 bool Diagrammfenster::eventFilter(QObject *objekt, QEvent *ereignis)
 {
     if (objekt == m_flaeche && ereignis->type() == QEvent::Resize)

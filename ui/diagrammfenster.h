@@ -75,6 +75,7 @@ public:
     // The builder's chart: data, axis titles and plot view of this window's number.
     void setDiagramm(const Diagrammbeschreibung &d);
     ChartControl &chart();
+    const ChartControl &chart() const;
 
     void Sprache_Diagramm();
     void Sprache_Statistik();

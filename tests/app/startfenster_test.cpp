@@ -207,25 +207,23 @@ private slots:
         QVERIFY(spalten <= grid->viewport()->width());
     }
 
-    void tabDurchDasFensterOhneTotePanele()
+    void tabVerlaesstDasRasterUndErreichtAllePanele()
     {
         oeffnen(datei(QStringLiteral("vier.TVD"), vierFahrzeuge()));
         m_fenster->show();
         QVERIFY(QTest::qWaitForWindowActive(m_fenster.get()));
         kind<Raster>("Grid1")->setFocus();
         QList<QWidget *> besucht;
-        for (int i = 0; i < 60; ++i) {
+        for (int i = 0; i < 80; ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             besucht << QApplication::focusWidget();
         }
-        // Tab leaves the grid at once and comes round to it again.
+        // Tab leaves the grid at once and comes round to it again, through
+        // every diagram panel.
         QVERIFY(besucht.first() != kind<Raster>("Grid1"));
         QVERIFY(besucht.contains(kind<Raster>("Grid1")));
-        QVERIFY(besucht.contains(kind<QPushButton>("D2Button")));
-        for (const char *panel : {"Frame3", "Frame6", "Frame7", "Frame10"}) {
-            for (QWidget *w : besucht)
-                QVERIFY2(!kind<QWidget>(panel)->isAncestorOf(w), panel);
-        }
+        for (const char *knopf : {"D1Button", "D2Button", "D3Button", "D4Button", "D5Button", "D6Button"})
+            QVERIFY2(besucht.contains(kind<QPushButton>(knopf)), knopf);
     }
 
     void bidirektionaleDateiZeigtRichtung()
@@ -981,6 +979,8 @@ private slots:
         QTest::newRow("kein Text") << "D1Button" << "d1schritte" << "eine Stunde" << zeit;
         QTest::newRow("Breite 0") << "D2Button" << "d2schritte" << "0" << "Das Intervall muss eine positive Zahl ab 0,01 sein.";
         QTest::newRow("Breite Text") << "D2Button" << "d2schritte" << "fünf" << "Das Intervall muss eine positive Zahl ab 0,01 sein.";
+        QTest::newRow("Diagramm 3") << "D3Button" << "d3schritte" << "24:00" << zeit;
+        QTest::newRow("Diagramm 4") << "D4Button" << "d4schritte" << "0" << zeit;
     }
 
     void ungueltigeEingabeWirdGemeldet()
@@ -995,17 +995,53 @@ private slots:
         const auto m = m_skript->aufrufeDerArt(Art::Meldung);
         QCOMPARE(m.size(), 1);
         QCOMPARE(m[0].text, meldung);
-        QVERIFY(!m_fenster->diagrammfenster(1) && !m_fenster->diagrammfenster(2));
+        for (int n = 1; n <= 6; ++n)
+            QVERIFY(!m_fenster->diagrammfenster(n));
         QVERIFY(kind<Raster>("Grid1")->isVisibleTo(m_fenster.get()));
     }
 
     void ohneDatensaetzeGeschiehtNichts()
     {
         kind<QLineEdit>("d1schritte")->setText(QStringLiteral("00:00"));
-        kind<QPushButton>("D1Button")->click();
-        kind<QPushButton>("D2Button")->click();
+        for (const char *knopf : {"D1Button", "D2Button", "D3Button", "D4Button", "D5Button", "D6Button"})
+            kind<QPushButton>(knopf)->click();
         QVERIFY(m_skript->aufrufe().isEmpty());
-        QVERIFY(!m_fenster->diagrammfenster(1) && !m_fenster->diagrammfenster(2));
+        for (int n = 1; n <= 6; ++n)
+            QVERIFY(!m_fenster->diagrammfenster(n));
+    }
+
+    void diagrammeDreiBisSechs_data()
+    {
+        QTest::addColumn<int>("nummer");
+        QTest::addColumn<int>("zeilen");
+        QTest::addColumn<QStringList>("zeile");  // the row the four records fill
+        QTest::addColumn<int>("zeilenIndex");
+        // Monday 2007-11-19, 08:20 … 08:23, V1 50, 60, 70, 80.
+        QTest::newRow("3") << 3 << 24 << QStringList{"08:00", "4"} << 8;
+        QTest::newRow("4") << 4 << 24 << QStringList{"08:00", "4"} << 8;
+        QTest::newRow("5") << 5 << 101 << QStringList{"85", "70"} << 85;
+        QTest::newRow("6") << 6 << 7 << QStringList{"Montag", "65", "70", "80", "4"} << 0;
+    }
+
+    void diagrammeDreiBisSechs()
+    {
+        QFETCH(int, nummer);
+        QFETCH(int, zeilen);
+        QFETCH(QStringList, zeile);
+        QFETCH(int, zeilenIndex);
+        laden();
+        kind<QPushButton>(QStringLiteral("D%1Button").arg(nummer).toUtf8().constData())->click();
+        QVERIFY(kind<Raster>("Grid2")->isVisibleTo(m_fenster.get()));
+        QCOMPARE(grid2()->rowCount(), zeilen);
+        QCOMPARE(this->zeile(zeilenIndex), zeile);
+        Diagrammfenster *f = m_fenster->diagrammfenster(nummer);
+        QVERIFY(f && f->isVisible());
+        QCOMPARE(f->objectName(), QStringLiteral("Diagramm%1").arg(nummer));
+        QCOMPARE(f->chart().zeilen(), zeilen);
+        QCOMPARE(f->druckseite().anzahl, QStringLiteral("4"));
+        // Diagram 5 sorts the records by V1 for its pass and back again.
+        QVERIFY(m_fenster->tabelle().istNachDatumZeitSortiert());
+        QCOMPARE(m_skript->beeps(), 0);
     }
 
     void hauptfensterSchliesstDieDiagramme()

@@ -175,13 +175,54 @@ TEST_F(CliTest, DiagramSchreibtKopfUndZeilenDesDatenrasters)
     EXPECT_EQ(d2komma.aus, QByteArray("Geschw.\tAnzahl\r\n<=37,5\t0\r\n<=75\t3\r\n<=112,5\t1\r\n"));
 }
 
+TEST_F(CliTest, DiagrammeDreiBisSechsSchreibenIhrRaster)
+{
+    // Monday 2007-11-19, 08:20 … 08:23, V1 50, 60, 70, 80: one visit of four
+    // records in the 06:00 interval.
+    const auto diagramm = [this](const char *nummer, QStringList mehr) {
+        return cli(QStringList{QStringLiteral("diagram"), QString::fromLatin1(nummer), vierFahrzeuge(),
+                               QStringLiteral("--locale"), QStringLiteral("de_DE")}
+                   + mehr);
+    };
+    const Lauf d3 = diagramm("3", {QStringLiteral("--interval"), QStringLiteral("06:00")});
+    EXPECT_EQ(d3.code, kOk);
+    EXPECT_EQ(d3.aus, QByteArray("Uhrzeit\t  Anzahl\r\n00:00\t0\r\n06:00\t4\r\n12:00\t0\r\n18:00\t0\r\n"));
+
+    // The day's first row carries the date; the axis line comes last.
+    const Lauf d4 = diagramm("4", {QStringLiteral("--interval"), QStringLiteral("06:00")});
+    EXPECT_EQ(d4.code, kOk);
+    const QList<QByteArray> z4 = d4.aus.split('\n');
+    ASSERT_EQ(z4.size(), 7);
+    EXPECT_EQ(z4[1], "19.11.2007\t0\r");
+    EXPECT_EQ(z4[2], "06:00\t4\r");
+    EXPECT_TRUE(z4[5].startsWith("#axis\t4\t")) << z4[5].constData();
+
+    // Vx of every percentage; 85 % is rank 3 of 4 as in the statistics.
+    const Lauf d5 = diagramm("5", {QStringLiteral("--3d")});
+    EXPECT_EQ(d5.code, kOk);
+    const QList<QByteArray> z5 = d5.aus.split('\n');
+    ASSERT_EQ(z5.size(), 103);
+    EXPECT_EQ(z5[1], "0\t0\r");
+    EXPECT_EQ(z5[86], "85\t70\r");
+    EXPECT_EQ(z5[101], "100\t80\r");
+
+    const Lauf d6 = diagramm("6", {QStringLiteral("--percent"), QStringLiteral("90")});
+    EXPECT_EQ(d6.code, kOk);
+    const QList<QByteArray> z6 = d6.aus.split('\n');
+    ASSERT_EQ(z6.size(), 9);
+    EXPECT_TRUE(z6[0].contains("V90"));
+    EXPECT_EQ(z6[1], "Montag\t65\t80\t80\t4\r");
+    EXPECT_EQ(z6[2], "Dienstag\t0\t0\t0\t0\r");
+}
+
 TEST_F(CliTest, DiagramLehntEinSinnlosesIntervallVorDemLesenAb)
 {
     const QString fehlt = QStringLiteral("/nonexistent/missing.TVD");
     const struct {
         const char *nummer;
         const char *intervall;
-    } faelle[] = {{"1", "00:00"}, {"1", "1:30:00"}, {"1", "5"}, {"2", "0"}, {"2", "-5"}, {"2", "fast"}};
+    } faelle[] = {{"1", "00:00"}, {"1", "1:30:00"}, {"1", "5"}, {"2", "0"},  {"2", "-5"},
+                  {"2", "fast"},  {"3", "00:00"},   {"3", "25"}, {"4", "0:00"}, {"4", "x"}};
     for (const auto &f : faelle) {
         const Lauf l = cli({QStringLiteral("diagram"), QString::fromLatin1(f.nummer), fehlt, QStringLiteral("--interval"),
                             QString::fromLatin1(f.intervall), QStringLiteral("--locale"), QStringLiteral("de_DE")});
@@ -189,9 +230,18 @@ TEST_F(CliTest, DiagramLehntEinSinnlosesIntervallVorDemLesenAb)
         EXPECT_TRUE(l.aus.isEmpty());
         EXPECT_TRUE(l.fehler.startsWith("Das Intervall muss")) << l.fehler.constData();
     }
-    for (const char *nummer : {"3", "x"}) {
+    for (const char *nummer : {"0", "7", "x"}) {
         const Lauf l = cli({QStringLiteral("diagram"), QString::fromLatin1(nummer), vierFahrzeuge()});
         EXPECT_EQ(l.code, kFalscheBenutzung) << nummer;
+    }
+    // Options a diagram has no field for.
+    const QStringList ohneFeld[] = {{QStringLiteral("5"), QStringLiteral("--interval"), QStringLiteral("01:00")},
+                                    {QStringLiteral("6"), QStringLiteral("--interval"), QStringLiteral("01:00")},
+                                    {QStringLiteral("6"), QStringLiteral("--3d")}};
+    for (const QStringList &f : ohneFeld) {
+        const Lauf l = cli(QStringList{QStringLiteral("diagram"), f[0], vierFahrzeuge()} + f.mid(1));
+        EXPECT_EQ(l.code, kFalscheBenutzung) << f.join(' ').toStdString();
+        EXPECT_TRUE(l.aus.isEmpty());
     }
 }
 
