@@ -78,7 +78,7 @@ int main(int argc, char *argv[])
     if (p.isSet(QStringLiteral("file"))) {
         for (int n = 1; n <= 6; ++n) {
             // Diagram 6 has no 3D switch.
-            if (auto *dreiD = fenster.findChild<QCheckBox *>(QStringLiteral("D%13D").arg(n)))
+            if (auto *dreiD = fenster.findChild<QCheckBox *>(QStringLiteral("D") + QString::number(n) + QStringLiteral("3D")))
                 dreiD->setChecked(p.isSet(QStringLiteral("3d")));
             fenster.findChild<QPushButton *>(QStringLiteral("D%1Button").arg(n))->click();
             tvd::Diagrammfenster *d = fenster.diagrammfenster(n);
