@@ -33,6 +33,21 @@ for text in Statistik "$count" "$dir/$name" "$header"; do
     grep -qF -- "$text" "$scratch/page.txt" || fail "page lacks '$text'"
 done
 
+# Every diagram prints one landscape page that names what it shows.
+for pair in "2:Geschwindigkeit (km/h)" "3:Uhrzeit" "4:Datum, Uhrzeit" "5:Hinweis" "6:Montag"; do
+    n=${pair%%:*}
+    text=${pair#*:}
+    run diagram "$n" "$name" --locale de_DE --pdf "$scratch/page$n.pdf" >/dev/null
+    pdfinfo "$scratch/page$n.pdf" >"$scratch/info$n.txt"
+    grep -q '^Pages: *1$' "$scratch/info$n.txt" || fail "diagram $n: not one page"
+    read -r width height < <(sed -n 's/^Page size: *\([0-9.]*\) x \([0-9.]*\) pts.*/\1 \2/p' "$scratch/info$n.txt")
+    awk -v w="$width" -v h="$height" 'BEGIN { exit !(w > h) }' || fail "diagram $n: page is not landscape"
+    pdftotext "$scratch/page$n.pdf" "$scratch/page$n.txt"
+    for t in "$text" "$count" Statistik; do
+        grep -qF -- "$t" "$scratch/page$n.txt" || fail "diagram $n: page lacks '$t'"
+    done
+done
+
 # The chart alone.
 run diagram 2 "$name" --locale de_DE --svg "$scratch/chart.svg" >/dev/null
 grep -q '<svg' "$scratch/chart.svg" || fail "no SVG written"
