@@ -70,7 +70,7 @@ void BM_StartfensterOeffnen(benchmark::State &state)
     u.pruefen(state, n);
     state.counters["records"] = static_cast<double>(n);
 }
-BENCHMARK(BM_StartfensterOeffnen)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_StartfensterOeffnen)->Arg(1'000'000)->Arg(10'000'000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_StartfensterFilternUndNeuLaden(benchmark::State &state)
 {
