@@ -294,13 +294,13 @@ void BM_Diagramm1(benchmark::State &state)
 {
     diagrammMessen<Diagramm1Eingabe, Diagramm1Texte, &diagramm1Erstellen>(state);
 }
-BENCHMARK(BM_Diagramm1)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Diagramm1)->Arg(1'000'000)->Arg(10'000'000)->Unit(benchmark::kMillisecond);
 
 void BM_Diagramm2(benchmark::State &state)
 {
     diagrammMessen<Diagramm2Eingabe, Diagramm2Texte, &diagramm2Erstellen>(state);
 }
-BENCHMARK(BM_Diagramm2)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Diagramm2)->Arg(1'000'000)->Arg(10'000'000)->Unit(benchmark::kMillisecond);
 
 void BM_Diagramm3(benchmark::State &state)
 {
