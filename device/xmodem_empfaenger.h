@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+
+namespace tvd {
+
+// The receiving side of XModem (128-byte blocks, 8-bit checksum) as a state
+// machine: it is fed with received bytes and with the ticks of its timer, and
+// answers with the bytes to send, the data to keep and the timer period to use.
+// It never waits and knows no clock, so a test runs minutes of line time at
+// once.
+class XModemEmpfaenger
+{
+public:
+    static constexpr char kSoh = 0x01;
+    static constexpr char kEot = 0x04;
+    static constexpr char kAck = 0x06;
+    static constexpr char kNak = 0x15;
+    static constexpr int kBlocklaenge = 132;
+
+    enum class Ende { Keins, Eot, ZuVieleFehler, Abbruch };
+
+    struct Antwort {
+        QByteArray senden;       // bytes for the line, in order
+        QByteArray daten;        // data of accepted blocks, to append to the file
+        int timerMs = 0;         // restart the timer with this period; 0 leaves it
+    };
+
+    // The first NAK and the 10-second period of the wait for the sender.
+    Antwort starten();
+    // Bytes from the line.
+    Antwort empfangen(QByteArrayView bytes);
+    // The timer's period has passed.
+    Antwort tick();
+    // Abbruch: the transfer ends now.
+    Antwort abbrechen();
+
+    bool beendet() const { return m_ende != Ende::Keins; }
+    Ende ende() const { return m_ende; }
+    int bloecke() const { return m_bloecke; }
+    // Received records as the window shows them: 25.6 per block, rounded.
+    int datensaetze() const;
+    // Failed attempts at the current block, and in the whole transfer.
+    int wiederholung() const { return m_wiederholung; }
+    int wiederholungenGesamt() const { return m_wiederholungenGesamt; }
+    int timerPeriodeMs() const { return m_timerMs; }
+
+private:
+    Ende m_ende = Ende::Keins;
+    int m_bloecke = 0;
+    int m_wiederholung = 0;
+    int m_wiederholungenGesamt = 0;
+    int m_timerMs = 0;
+    // Further state is the implementation's.
+};
+
+}  // namespace tvd

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "xmodem_empfaenger.h"
+
+#include <QByteArray>
+#include <QObject>
+#include <QTimer>
+
+namespace tvd {
+
+class SerielleSchnittstelle;
+
+// An XModem download over a serial line: the receiver fed with what the line
+// brings and with the ticks of its timer, without ever blocking the thread.
+// The window and tvd-cli both run their transfers through this.
+class XModemUebertragung : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit XModemUebertragung(SerielleSchnittstelle &port, QObject *eltern = nullptr);
+
+    // Opens the port at 9600 baud, 8N1; false when the port is not available
+    // (it cannot be opened or refuses the settings).
+    bool portOeffnen(const QString &port);
+    // Starts the transfer on the open port: the first NAK goes out.
+    void starten();
+    // Ends the transfer at once; what was accepted is kept.
+    void abbrechen();
+    // Closes the port if it is open.
+    void portSchliessen();
+
+    bool laeuft() const;
+    // The data of every accepted block, in order.
+    const QByteArray &daten() const { return m_daten; }
+    const XModemEmpfaenger &empfaenger() const { return m_empfaenger; }
+
+    // For tests: the timer's period may be scaled (1.0 real time).
+    void setZeitfaktor(double faktor);
+
+signals:
+    // A counter of the receiver changed.
+    void fortschritt();
+    // The transfer has ended (EOT, too many failures, Abbruch); see empfaenger().ende().
+    void beendet();
+
+private:
+    void antworten(const XModemEmpfaenger::Antwort &a);
+    void lesen();
+    void tick();
+
+    SerielleSchnittstelle &m_port;
+    XModemEmpfaenger m_empfaenger;
+    QTimer m_timer;
+    QByteArray m_daten;
+    double m_zeitfaktor = 1.0;
+    bool m_laeuft = false;
+};
+
+}  // namespace tvd
