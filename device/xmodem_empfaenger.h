@@ -52,7 +52,18 @@ private:
     int m_wiederholung = 0;
     int m_wiederholungenGesamt = 0;
     int m_timerMs = 0;
-    // Further state is the implementation's.
+
+    enum class Zustand { WartetAufBlock, Sammelt, WartetAufTick };
+
+    void verarbeiten(Antwort &a);
+    void bewerten(Antwort &a);
+    void fehlschlag(Antwort &a, bool nakSenden);
+
+    Zustand m_zustand = Zustand::WartetAufBlock;
+    unsigned char m_erwartet = 1;
+    bool m_byteGekommen = false;
+    QByteArray m_eingang;   // received, not yet taken into a block attempt
+    QByteArray m_block;
 };
 
 }  // namespace tvd

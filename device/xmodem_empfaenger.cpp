@@ -1,0 +1,160 @@
+#include "xmodem_empfaenger.h"
+
+namespace tvd {
+
+namespace {
+
+constexpr int kWarteMs = 10000;
+constexpr int kBlockMs = 1000;
+constexpr int kMaxFehlversuche = 10;
+
+unsigned char byteAn(const QByteArray &b, int i)
+{
+    return static_cast<unsigned char>(b[i]);
+}
+
+unsigned char pruefsumme(const QByteArray &block)
+{
+    unsigned sum = 0;
+    for (int i = 3; i < XModemEmpfaenger::kBlocklaenge - 1; ++i)
+        sum += byteAn(block, i);
+    return static_cast<unsigned char>(sum & 0xFF);
+}
+
+}  // namespace
+
+XModemEmpfaenger::Antwort XModemEmpfaenger::starten()
+{
+    *this = XModemEmpfaenger();
+    Antwort a;
+    a.senden.append(kNak);
+    a.timerMs = m_timerMs = kWarteMs;
+    return a;
+}
+
+XModemEmpfaenger::Antwort XModemEmpfaenger::empfangen(QByteArrayView bytes)
+{
+    Antwort a;
+    if (beendet() || bytes.isEmpty())
+        return a;
+    m_eingang.append(bytes.data(), bytes.size());
+    verarbeiten(a);
+    return a;
+}
+
+XModemEmpfaenger::Antwort XModemEmpfaenger::tick()
+{
+    Antwort a;
+    if (beendet())
+        return a;
+    switch (m_zustand) {
+    case Zustand::WartetAufBlock:
+        // Only the wait for the very first byte repeats the NAK; later a silent
+        // line just counts failed attempts.
+        fehlschlag(a, !m_byteGekommen);
+        break;
+    case Zustand::Sammelt:
+    case Zustand::WartetAufTick:
+        // The block came short or was wrong: ask for it again now.
+        m_block.clear();
+        m_zustand = Zustand::WartetAufBlock;
+        fehlschlag(a, true);
+        if (!beendet())
+            verarbeiten(a);
+        break;
+    }
+    return a;
+}
+
+XModemEmpfaenger::Antwort XModemEmpfaenger::abbrechen()
+{
+    if (!beendet())
+        m_ende = Ende::Abbruch;
+    return {};
+}
+
+int XModemEmpfaenger::datensaetze() const
+{
+    // 25.6 records per block, rounded: never a tie, since 25.6 * n is a multiple of 0.2.
+    return static_cast<int>((qint64(m_bloecke) * 256 + 5) / 10);
+}
+
+void XModemEmpfaenger::verarbeiten(Antwort &a)
+{
+    while (!beendet() && !m_eingang.isEmpty()) {
+        switch (m_zustand) {
+        case Zustand::WartetAufTick:
+            return;  // the bytes wait for the next attempt
+        case Zustand::WartetAufBlock: {
+            // A new attempt: from its first byte on the block has one timer period.
+            m_byteGekommen = true;
+            a.timerMs = m_timerMs = kBlockMs;
+            const char erstes = m_eingang[0];
+            if (erstes == kSoh) {
+                m_zustand = Zustand::Sammelt;
+                break;
+            }
+            if (erstes == kEot) {
+                m_eingang.clear();
+                a.senden.append(kAck);
+                m_ende = Ende::Eot;
+                return;
+            }
+            m_eingang.clear();
+            fehlschlag(a, false);
+            return;
+        }
+        case Zustand::Sammelt: {
+            const qsizetype rest = kBlocklaenge - m_block.size();
+            m_block.append(m_eingang.left(rest));
+            m_eingang.remove(0, qMin(rest, m_eingang.size()));
+            if (m_block.size() < kBlocklaenge)
+                return;
+            bewerten(a);
+            break;
+        }
+        }
+    }
+}
+
+void XModemEmpfaenger::bewerten(Antwort &a)
+{
+    const unsigned char nummer = byteAn(m_block, 1);
+    const unsigned char komplement = byteAn(m_block, 2);
+    const bool summeStimmt = pruefsumme(m_block) == byteAn(m_block, kBlocklaenge - 1);
+    const unsigned char vorige = static_cast<unsigned char>(m_erwartet - 1);
+
+    if (nummer == m_erwartet && komplement == 255 - m_erwartet) {
+        if (summeStimmt) {
+            a.senden.append(kAck);
+            a.daten.append(m_block.constData() + 3, 128);
+            m_erwartet = static_cast<unsigned char>(m_erwartet + 1);
+            m_wiederholung = 0;
+            ++m_bloecke;
+        } else {
+            a.senden.append(kNak);
+        }
+        m_block.clear();
+        m_zustand = Zustand::WartetAufBlock;
+    } else if (m_bloecke > 0 && nummer == vorige && komplement == 255 - vorige && summeStimmt) {
+        // The sender missed our ACK and sent the last block again: acknowledge
+        // it, or it would retry this block until it gives up.
+        a.senden.append(kAck);
+        m_block.clear();
+        m_zustand = Zustand::WartetAufBlock;
+    } else {
+        m_zustand = Zustand::WartetAufTick;
+    }
+}
+
+void XModemEmpfaenger::fehlschlag(Antwort &a, bool nakSenden)
+{
+    ++m_wiederholung;
+    ++m_wiederholungenGesamt;
+    if (nakSenden)
+        a.senden.append(kNak);
+    if (m_wiederholung >= kMaxFehlversuche)
+        m_ende = Ende::ZuVieleFehler;
+}
+
+}  // namespace tvd
