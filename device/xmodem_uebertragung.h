@@ -49,12 +49,20 @@ private:
     void lesen();
     void tick();
 
+    struct Stand {
+        int bloecke = 0;
+        int wiederholung = 0;
+        int wiederholungenGesamt = 0;
+        bool operator==(const Stand &) const = default;
+    };
+
     SerielleSchnittstelle &m_port;
     XModemEmpfaenger m_empfaenger;
     QTimer m_timer;
     QByteArray m_daten;
     double m_zeitfaktor = 1.0;
     bool m_laeuft = false;
+    Stand m_stand;
 };
 
 }  // namespace tvd
