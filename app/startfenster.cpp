@@ -8,8 +8,10 @@
 #include "diagramm6.h"
 #include "diagramm_texte.h"
 #include "diagrammfenster.h"
+#include "due.h"
 #include "export_form.h"
 #include "interaktion.h"
+#include "qt_schnittstelle.h"
 #include "raster.h"
 #include "sprache.h"
 
@@ -146,6 +148,7 @@ Startfenster::~Startfenster()
     for (const QPointer<Diagrammfenster> &f : m_diagramme)
         delete f.data();
     delete m_exportForm.data();
+    delete m_due.data();
 }
 
 // ---------------------------------------------------------------- layout
@@ -234,9 +237,8 @@ void Startfenster::menuesAufbauen()
     m_hilfe->setObjectName(QStringLiteral("Hilfe"));
     m_info = aktion("Info", m_hilfe);
 
-    // The two transfers come with their own windows; until then they are shown
+    // The Bluetooth transfer comes with its own window; until then it is shown
     // but cannot be chosen.
-    m_rs232->setEnabled(false);
     m_bt->setEnabled(false);
 
     connect(m_oeffnenAktion, &QAction::triggered, this, &Startfenster::oeffnen);
@@ -260,12 +262,14 @@ void Startfenster::menuesAufbauen()
         a->setProperty("key", QString::fromUtf8(knoepfe[i].first));
         m_toolAktionen[i] = a;
         if (i > 0) {
-            a->setEnabled(i == 1);
+            a->setEnabled(i != 3);
             m_toolbar->insertSeparator(a);
         }
     }
     connect(m_toolAktionen[0], &QAction::triggered, this, &Startfenster::oeffnen);
     connect(m_toolAktionen[1], &QAction::triggered, this, &Startfenster::exportZeigen);
+    connect(m_toolAktionen[2], &QAction::triggered, this, &Startfenster::rs232Zeigen);
+    connect(m_rs232, &QAction::triggered, this, &Startfenster::rs232Zeigen);
     connect(m_exportAktion, &QAction::triggered, this, &Startfenster::exportZeigen);
 }
 
@@ -1216,6 +1220,38 @@ void Startfenster::datensaetzeZeigen()
 void Startfenster::geschrieben(const QString &pfad)
 {
     statusBar()->showMessage(m_texte.geschriebenMeldung.arg(QDir::toNativeSeparators(pfad)), 10000);
+}
+
+// ---------------------------------------------------------------- transfers
+
+void Startfenster::setPortFabrik(std::function<std::unique_ptr<SerielleSchnittstelle>()> fabrik)
+{
+    m_portFabrik = std::move(fabrik);
+}
+
+void Startfenster::rs232Zeigen()
+{
+    if (!m_due) {
+        std::unique_ptr<SerielleSchnittstelle> port =
+            m_portFabrik ? m_portFabrik() : std::make_unique<QtSchnittstelle>();
+        m_due = new DUe(m_interaktion, std::move(port), m_einst.letzterOrdner);
+        m_due->Sprache_DUE();
+        connect(m_due, &DUe::uebernehmen, this, &Startfenster::uebertragungUebernehmen);
+    }
+    m_due->show();
+    m_due->raise();
+    m_due->activateWindow();
+}
+
+void Startfenster::uebertragungUebernehmen(const QString &pfad)
+{
+    // A download keeps the filter controls and the recent files as they are.
+    m_rasterStapel->setCurrentWidget(m_grid1);
+    m_richtungText->hide();
+    m_rAuswahl->hide();
+    entpackenSchritt(pfad);
+    rtfToGridSchritt();
+    statistikSchritt();
 }
 
 // ---------------------------------------------------------------- windows

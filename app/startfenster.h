@@ -1,6 +1,7 @@
 #pragma once
 
 #include "auswertung.h"
+#include "due.h"
 #include "einstellungen.h"
 #include "exporte.h"
 #include "texte.h"
@@ -8,6 +9,8 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <array>
+#include <functional>
+#include <memory>
 #include <optional>
 
 class QAction;
@@ -26,7 +29,9 @@ namespace tvd {
 
 class DatensatzModell;
 class ErgebnisModell;
+
 class Export_Form;
+class SerielleSchnittstelle;
 class Interaktion;
 class Raster;
 class Diagrammfenster;
@@ -78,6 +83,12 @@ public:
     void optionenZeigen();
     void infoZeigen();
 
+    // The RS232 download window; one at a time.
+    void rs232Zeigen();
+    // Where the download windows get their serial line (tests: an in-memory one).
+    void setPortFabrik(std::function<std::unique_ptr<SerielleSchnittstelle>()> fabrik);
+    DUe *due() const { return m_due; }
+
     // The export dialog; one at a time.
     void exportZeigen();
     Exporte &exporte() { return m_exporte; }
@@ -114,6 +125,8 @@ private:
     QWidget *diagrammeAufbauen();
 
     void ladeSequenz(const QString &pfad);
+    // A finished download: the file becomes the current one and is loaded.
+    void uebertragungUebernehmen(const QString &pfad);
     void startEinrichtung();
     void filterStandardSetzen();
     // Rewrites the captions of recent items 1 … bis; sichtbarMachen shows
@@ -158,6 +171,8 @@ private:
     StartfensterTexte m_texte;
     Exporte m_exporte;
     QPointer<Export_Form> m_exportForm;
+    QPointer<DUe> m_due;
+    std::function<std::unique_ptr<SerielleSchnittstelle>()> m_portFabrik;
 
     DatensatzModell *m_modell = nullptr;
     ErgebnisModell *m_ergebnis = nullptr;

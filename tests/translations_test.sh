@@ -10,7 +10,7 @@ status=0
 for ts in "$top"/app/translations/tvd_*.ts; do
     copy="$scratch/$(basename "$ts")"
     cp "$ts" "$copy"
-    (cd "$top" && "$lupdate" -silent core ui app cli export diagrams charts -ts "$copy" -locations none) >/dev/null
+    (cd "$top" && "$lupdate" -silent core ui app cli export diagrams charts device -ts "$copy" -locations none) >/dev/null
     if grep -q 'type="unfinished"' "$copy"; then
         echo "$(basename "$ts"): untranslated texts:"
         grep -B2 'type="unfinished"' "$copy" | grep '<source>' | sed 's/^ */    /'

@@ -356,6 +356,67 @@
     </message>
 </context>
 <context>
+    <name>tvd::DUe</name>
+    <message>
+        <source>Datenübertragung XModem</source>
+        <translation>Data transfer Xmodem</translation>
+    </message>
+    <message>
+        <source>Schnittstelle:</source>
+        <translation>Interface:</translation>
+    </message>
+    <message>
+        <source>Übertragungsgeschwindigkeit:</source>
+        <translation>Transmission speed:</translation>
+    </message>
+    <message>
+        <source>Empfangene Datensätze:</source>
+        <translation>Records received:</translation>
+    </message>
+    <message>
+        <source>Wiederholung:</source>
+        <translation>Retry:</translation>
+    </message>
+    <message>
+        <source>Wiederholungen gesamt:</source>
+        <translation>Total retries:</translation>
+    </message>
+    <message>
+        <source>START</source>
+        <translation>START</translation>
+    </message>
+    <message>
+        <source>Abbruch</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Diese Schnittstelle ist nicht verfügbar!</source>
+        <translation>This COM-Port is not available!</translation>
+    </message>
+    <message>
+        <source>Öffnen der Schnittstelle</source>
+        <translation>Opening COM-Port</translation>
+    </message>
+    <message>
+        <source>Verkehrsstatistikdateien (*.TVD)|*.TVD|Alle Dateien (*.*)|*.*</source>
+        <translation>Traffic Data Files (*.TVD)|*.TVD|All Files (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>Soll die bereits existierende Datei </source>
+        <translation>Do you want to replace the existing file </translation>
+    </message>
+    <message>
+        <source> ersetzt werden?</source>
+        <translation>?</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 konnte nicht geschrieben werden:
+%2</source>
+        <translation>The file %1 could not be written:
+%2</translation>
+    </message>
+</context>
+<context>
     <name>tvd::DiagrammfensterTexte</name>
     <message>
         <source>Das Diagramm konnte nicht gedruckt werden:

@@ -1,0 +1,221 @@
+#include "due.h"
+
+#include "allgemein.h"
+#include "interaktion.h"
+#include "serielle_schnittstelle.h"
+#include "sicher_schreiben.h"
+#include "xmodem_uebertragung.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace tvd {
+
+namespace {
+
+QLabel *beschriftung(const char *name, QWidget *eltern, Qt::Alignment a = Qt::AlignLeft | Qt::AlignVCenter)
+{
+    auto *l = new QLabel(eltern);
+    l->setObjectName(QString::fromUtf8(name));
+    l->setAlignment(a);
+    return l;
+}
+
+}  // namespace
+
+DUe::DUe(Interaktion &interaktion, std::unique_ptr<SerielleSchnittstelle> port, QString &letzterOrdner,
+         QWidget *eltern)
+    : QWidget(eltern, Qt::Window),
+      m_interaktion(interaktion),
+      m_port(std::move(port)),
+      m_uebertragung(std::make_unique<XModemUebertragung>(*m_port)),
+      m_letzterOrdner(letzterOrdner)
+{
+    setObjectName(QStringLiteral("DÜ"));
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    m_comNrBox = new QComboBox(this);
+    m_comNrBox->setObjectName(QStringLiteral("ComNrBox"));
+    // Editable: a Bluetooth serial device, a USB adapter or a pseudo-terminal
+    // the system does not list can be typed in.
+    m_comNrBox->setEditable(true);
+    m_comNrBox->setInsertPolicy(QComboBox::NoInsert);
+    m_comNrBox->addItems(m_port->portnamen());
+    m_comNrBox->setMinimumContentsLength(14);
+
+    const auto wert = [this](const char *name) {
+        QLabel *l = beschriftung(name, this, Qt::AlignRight | Qt::AlignVCenter);
+        l->setText(QStringLiteral("0"));
+        l->setMinimumWidth(l->fontMetrics().horizontalAdvance(QStringLiteral("0000000")));
+        return l;
+    };
+    m_anzahl = wert("AnzdDatensätze");
+    m_ungueltig = wert("UngültigeDatensätze");
+    m_wiederholungen = wert("Wiederholungen");
+
+    auto *raster = new QGridLayout;
+    raster->addWidget(beschriftung("Label2", this), 0, 0);
+    raster->addWidget(m_comNrBox, 0, 1);
+    raster->addWidget(beschriftung("Label1", this), 1, 0);
+    QLabel *geschwindigkeit = beschriftung("Label3", this);
+    geschwindigkeit->setText(QStringLiteral("9600 bps, 8N1"));
+    raster->addWidget(geschwindigkeit, 1, 1);
+    raster->addWidget(beschriftung("empfangen", this), 2, 0);
+    raster->addWidget(m_anzahl, 2, 1);
+    raster->addWidget(beschriftung("Label5", this), 3, 0);
+    raster->addWidget(m_ungueltig, 3, 1);
+    raster->addWidget(beschriftung("Label4", this), 4, 0);
+    raster->addWidget(m_wiederholungen, 4, 1);
+    raster->setColumnStretch(1, 1);
+
+    m_start = new QPushButton(this);
+    m_start->setObjectName(QStringLiteral("StartButton"));
+    m_start->setDefault(true);
+    m_stop = new QPushButton(this);
+    m_stop->setObjectName(QStringLiteral("StopButton"));
+    m_stop->setEnabled(false);
+    auto *knoepfe = new QHBoxLayout;
+    knoepfe->addStretch(1);
+    knoepfe->addWidget(m_start);
+    knoepfe->addWidget(m_stop);
+
+    auto *haupt = new QVBoxLayout(this);
+    haupt->addLayout(raster);
+    haupt->addSpacing(8);
+    haupt->addLayout(knoepfe);
+
+    connect(m_start, &QPushButton::clicked, this, &DUe::startClick);
+    connect(m_stop, &QPushButton::clicked, this, &DUe::stopClick);
+    connect(m_uebertragung.get(), &XModemUebertragung::fortschritt, this, &DUe::zaehlerZeigen);
+    connect(m_uebertragung.get(), &XModemUebertragung::beendet, this, &DUe::beendet);
+    Sprache_DUE();
+}
+
+DUe::~DUe()
+{
+    // Gone without a hand-over: nobody is left to take it.
+    m_uebertragung->disconnect(this);
+    m_uebertragung->abbrechen();
+    m_uebertragung->portSchliessen();
+}
+
+void DUe::Sprache_DUE()
+{
+    setWindowTitle(tr("Datenübertragung XModem"));
+    findChild<QLabel *>(QStringLiteral("Label2"))->setText(tr("Schnittstelle:"));
+    findChild<QLabel *>(QStringLiteral("Label1"))->setText(tr("Übertragungsgeschwindigkeit:"));
+    findChild<QLabel *>(QStringLiteral("empfangen"))->setText(tr("Empfangene Datensätze:"));
+    findChild<QLabel *>(QStringLiteral("Label5"))->setText(tr("Wiederholung:"));
+    findChild<QLabel *>(QStringLiteral("Label4"))->setText(tr("Wiederholungen gesamt:"));
+    m_start->setText(tr("START"));
+    m_stop->setText(tr("Abbruch"));
+    m_portText = tr("Diese Schnittstelle ist nicht verfügbar!");
+    m_portTitel = tr("Öffnen der Schnittstelle");
+    m_filter = tr("Verkehrsstatistikdateien (*.TVD)|*.TVD|Alle Dateien (*.*)|*.*");
+    m_ueberschreibenVor = tr("Soll die bereits existierende Datei ");
+    m_ueberschreibenNach = tr(" ersetzt werden?");
+    m_schreibfehler = tr("Die Datei %1 konnte nicht geschrieben werden:\n%2");
+}
+
+std::optional<QString> DUe::dateiWaehlen()
+{
+    QString vorschlag = QStringLiteral("Neu.TVD");
+    for (;;) {
+        const QString ordner = m_letzterOrdner.isEmpty() ? QDir::homePath() : m_letzterOrdner;
+        const auto wahl = m_interaktion.dateiSpeichern(this, ordner, vorschlag, m_filter);
+        if (!wahl)
+            return std::nullopt;
+        const qsizetype trenner = std::max(wahl->pfad.lastIndexOf(QLatin1Char('/')), wahl->pfad.lastIndexOf(QLatin1Char('\\')));
+        if (trenner >= 0)
+            m_letzterOrdner = wahl->pfad.left(trenner);
+        if (!dateiExistiert(wahl->pfad))
+            return wahl->pfad;
+        switch (m_interaktion.frage(this, m_ueberschreibenVor + wahl->pfad + m_ueberschreibenNach,
+                                    QStringLiteral("Vardexon TVD"), Interaktion::Symbol::Warnung,
+                                    Interaktion::Knoepfe::JaNeinAbbrechen)) {
+        case Interaktion::Antwort::Ja:
+            return wahl->pfad;
+        case Interaktion::Antwort::Nein:
+            vorschlag = QFileInfo(wahl->pfad).fileName();
+            continue;
+        case Interaktion::Antwort::Abbrechen:
+            return std::nullopt;
+        }
+    }
+}
+
+void DUe::startClick()
+{
+    if (m_uebertragung->laeuft())
+        return;
+    if (!m_uebertragung->portOeffnen(m_comNrBox->currentText().trimmed())) {
+        m_interaktion.meldung(this, m_portText, m_portTitel, Interaktion::Symbol::Keins);
+        return;
+    }
+    const auto ziel = dateiWaehlen();
+    if (!ziel) {
+        // Nothing is written; the window goes as after a transfer.
+        m_uebertragung->portSchliessen();
+        close();
+        return;
+    }
+    m_ziel = *ziel;
+    m_start->setEnabled(false);
+    m_stop->setEnabled(true);
+    m_comNrBox->setEnabled(false);
+    m_stop->setFocus();
+    zaehlerZeigen();
+    m_uebertragung->starten();
+}
+
+void DUe::stopClick()
+{
+    m_uebertragung->abbrechen();
+}
+
+void DUe::zaehlerZeigen()
+{
+    const XModemEmpfaenger &e = m_uebertragung->empfaenger();
+    m_anzahl->setText(QString::number(e.datensaetze()));
+    m_ungueltig->setText(QString::number(e.wiederholung()));
+    m_wiederholungen->setText(QString::number(e.wiederholungenGesamt()));
+}
+
+void DUe::beendet()
+{
+    zaehlerZeigen();
+    m_uebertragung->portSchliessen();
+    m_stop->setEnabled(false);
+    // The chosen file receives what was accepted, however the transfer ended.
+    const QByteArray &daten = m_uebertragung->daten();
+    QString grund;
+    const bool geschrieben =
+        sicherSchreiben(m_ziel, [&daten](QIODevice &d) { return d.write(daten) == daten.size(); }, &grund);
+    hide();
+    if (geschrieben)
+        emit uebernehmen(m_ziel);
+    else
+        m_interaktion.meldung(nullptr, m_schreibfehler.arg(QDir::toNativeSeparators(m_ziel), grund), QString(),
+                              Interaktion::Symbol::Fehler);
+    close();
+}
+
+void DUe::closeEvent(QCloseEvent *ereignis)
+{
+    // Closing the window in the middle of a transfer is an Abbruch: what was
+    // accepted is still saved and opened before the window goes.
+    if (m_uebertragung->laeuft())
+        m_uebertragung->abbrechen();
+    m_uebertragung->portSchliessen();
+    ereignis->accept();
+}
+
+}  // namespace tvd

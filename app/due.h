@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <memory>
+#include <optional>
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+
+namespace tvd {
+
+class Interaktion;
+class SerielleSchnittstelle;
+class XModemUebertragung;
+
+// The RS232 download window "DÜ": the device sends its memory by XModem; the
+// accepted blocks are saved into a file of the user's choice, which then opens
+// in the main window. Modeless; it closes itself when a transfer has ended.
+class DUe : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // port: the line the window drives. letzterOrdner: the settings' last-used
+    // folder, where the save prompt opens and which it updates.
+    DUe(Interaktion &interaktion, std::unique_ptr<SerielleSchnittstelle> port, QString &letzterOrdner,
+        QWidget *eltern = nullptr);
+    ~DUe() override;
+
+    void Sprache_DUE();
+
+    // START: port, save prompt, transfer.
+    void startClick();
+    // Abbruch: ends the transfer; what was accepted is saved and opened.
+    void stopClick();
+
+    XModemUebertragung &uebertragung() { return *m_uebertragung; }
+
+signals:
+    // The transfer has ended and its file is written: the main window makes it
+    // the current data file and loads it.
+    void uebernehmen(const QString &pfad);
+
+protected:
+    void closeEvent(QCloseEvent *ereignis) override;
+
+private:
+    std::optional<QString> dateiWaehlen();
+    void zaehlerZeigen();
+    void beendet();
+
+    Interaktion &m_interaktion;
+    std::unique_ptr<SerielleSchnittstelle> m_port;
+    std::unique_ptr<XModemUebertragung> m_uebertragung;
+    QString &m_letzterOrdner;
+    QString m_ziel;
+
+    QComboBox *m_comNrBox = nullptr;
+    QLabel *m_anzahl = nullptr;
+    QLabel *m_ungueltig = nullptr;
+    QLabel *m_wiederholungen = nullptr;
+    QPushButton *m_start = nullptr;
+    QPushButton *m_stop = nullptr;
+
+    QString m_portText;
+    QString m_portTitel;
+    QString m_filter;
+    QString m_ueberschreibenVor;
+    QString m_ueberschreibenNach;
+    QString m_schreibfehler;
+};
+
+}  // namespace tvd
