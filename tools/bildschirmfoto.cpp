@@ -2,6 +2,7 @@
 // language and with a data file loaded, so that anyone can look at them:
 //   tvd-screenshot OUT_DIR [--file FILE] [--language CODE] [--unit km/h|mph] [--locale NAME] [--3d]
 #include "diagrammfenster.h"
+#include "due.h"
 #include "einstellungen.h"
 #include "export_form.h"
 #include "frm_about.h"
@@ -9,12 +10,19 @@
 #include "optionen.h"
 #include "skript_interaktion.h"
 #include "sprache.h"
+#include "speicher_schnittstelle.h"
 #include "startfenster.h"
+#include "verkehrsgenerator.h"
+#include "xmodem_geraet.h"
+#include "xmodem_uebertragung.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QCheckBox>
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
+#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <cstdio>
@@ -28,6 +36,59 @@ bool speichern(QWidget &w, const QString &pfad)
     const bool ok = w.grab().save(pfad);
     std::fprintf(ok ? stdout : stderr, "%s %s\n", ok ? "wrote" : "cannot write", qPrintable(pfad));
     return ok;
+}
+
+// The RS232 download window before, during and after a transfer: a device on
+// an in-memory line sends the data file (or a generated week), and the main
+// window opens what arrived.
+bool downloadZeigen(tvd::Startfenster &fenster, tvd::SkriptInteraktion &interaktion, const QString &datei,
+                    const QString &aus)
+{
+    QByteArray speicher;
+    if (!datei.isEmpty()) {
+        QFile f(datei);
+        if (f.open(QIODevice::ReadOnly))
+            speicher = f.readAll();
+    }
+    if (speicher.isEmpty()) {
+        tvd::GeneratorOptionen o;
+        o.tage = 7;
+        speicher = tvd::verkehrErzeugen(o);
+    }
+    tvd::SpeicherSchnittstelle *port = nullptr;
+    fenster.setPortFabrik([&port] {
+        auto neu = std::make_unique<tvd::SpeicherSchnittstelle>();
+        port = neu.get();
+        return neu;
+    });
+    fenster.rs232Zeigen();
+    QPointer<tvd::DUe> d = fenster.due();
+    bool ok = speichern(*d, aus + QStringLiteral("/DUE.png"));
+
+    tvd::XModemGeraet geraet(*port, speicher);
+    QTemporaryDir ziel;
+    interaktion.waehleDatei(ziel.filePath(QStringLiteral("download.TVD")));
+    interaktion.antworte(tvd::Interaktion::Antwort::Ja);  // a large file: statistics at once
+    bool laufendGespeichert = false;
+    QObject::connect(&d->uebertragung(), &tvd::XModemUebertragung::fortschritt, d, [&] {
+        if (!laufendGespeichert && d->uebertragung().empfaenger().bloecke() == 3) {
+            laufendGespeichert = true;
+            // Grabbed at once: processing events here would run the transfer on.
+            const QString pfad = aus + QStringLiteral("/DUE_laufend.png");
+            const bool gespeichert = d->grab().save(pfad);
+            std::fprintf(gespeichert ? stdout : stderr, "%s %s\n", gespeichert ? "wrote" : "cannot write", qPrintable(pfad));
+            ok = gespeichert && ok;
+        }
+    });
+    d->findChild<QPushButton *>(QStringLiteral("StartButton"))->click();
+    QDeadlineTimer frist(60000);
+    while (d && !frist.hasExpired())
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+    if (d || !laufendGespeichert) {
+        std::fprintf(stderr, "the download did not finish\n");
+        return false;
+    }
+    return speichern(fenster, aus + QStringLiteral("/startfenster_nach_DUE.png")) && ok;
 }
 
 }  // namespace
@@ -99,6 +160,10 @@ int main(int argc, char *argv[])
         }
         ok = speichern(fenster, aus + QStringLiteral("/startfenster_Grid2.png")) && ok;
     }
+
+    ok = downloadZeigen(fenster, interaktion, p.isSet(QStringLiteral("file")) ? p.value(QStringLiteral("file")) : QString(),
+                        aus)
+         && ok;
 
     tvd::Export_Form export_(fenster.exporte(), fenster.texte(), interaktion);
     export_.Sprache_Export(e.einheit);

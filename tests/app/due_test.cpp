@@ -6,6 +6,7 @@
 #include "sprache.h"
 #include "startfenster.h"
 #include "xmodem_empfaenger.h"
+#include "xmodem_geraet.h"
 #include "xmodem_uebertragung.h"
 
 #include <QApplication>
@@ -38,49 +39,6 @@ QByteArray speicher()
     d.append((128 - d.size() % 128) % 128, '\x1A');
     return d;
 }
-
-// A device that answers each NAK or ACK with its next block, then EOT.
-class Geraet : public QObject
-{
-public:
-    Geraet(SpeicherSchnittstelle &port, QByteArray daten) : m_port(port), m_daten(std::move(daten))
-    {
-        connect(&port, &SpeicherSchnittstelle::geschrieben, this, [this](const QByteArray &b) {
-            for (char c : b)
-                antworten(c);
-        });
-    }
-
-private:
-    void antworten(char c)
-    {
-        if (c == XModemEmpfaenger::kAck)
-            ++m_block;
-        else if (c != XModemEmpfaenger::kNak)
-            return;
-        const qsizetype anfang = static_cast<qsizetype>(m_block) * 128;
-        if (anfang >= m_daten.size()) {
-            m_port.einspeisen(QByteArray(1, XModemEmpfaenger::kEot));
-            return;
-        }
-        const QByteArray nutz = m_daten.mid(anfang, 128);
-        const auto nummer = static_cast<uint8_t>(m_block + 1);
-        QByteArray block;
-        block += XModemEmpfaenger::kSoh;
-        block += static_cast<char>(nummer);
-        block += static_cast<char>(255 - nummer);
-        block += nutz;
-        uint8_t summe = 0;
-        for (char b : nutz)
-            summe = static_cast<uint8_t>(summe + static_cast<uint8_t>(b));
-        block += static_cast<char>(summe);
-        m_port.einspeisen(block);
-    }
-
-    SpeicherSchnittstelle &m_port;
-    QByteArray m_daten;
-    int m_block = 0;
-};
 
 }  // namespace
 
@@ -181,7 +139,7 @@ private slots:
     void downloadLandetInDerDateiUndImHauptfenster()
     {
         QPointer<DUe> d = oeffnen();
-        Geraet geraet(*m_port, speicher());
+        XModemGeraet geraet(*m_port, speicher());
         const QString ziel = m_dir.filePath(QStringLiteral("strasse.TVD"));
         QFile alt(ziel);
         QVERIFY(alt.open(QIODevice::WriteOnly));
