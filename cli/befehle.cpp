@@ -68,6 +68,9 @@ QByteArray cliBenutzung()
         "  generate OUT [--seed S] [--days D] [--per-day M] [--bidirectional] [--runs R]\n"
         "               [--start YYYY-MM-DD]\n"
         "                                   writes a .TVD file of generated traffic\n"
+        "  xmodem PORT OUT                  receives the device memory by XModem over the serial\n"
+        "                                   port PORT (a name or a device path) at 9600 bps 8N1\n"
+        "                                   into OUT; progress on standard error\n"
         "\n"
         "Options of every command reading FILE:\n"
         "  --locale NAME      regional settings (de_DE, en_US, ...; default: the system's)\n"
@@ -80,7 +83,8 @@ QByteArray cliBenutzung()
         "  --vmin N --vmax N --direction +|-|+-\n"
         "\n"
         "Exit status: 0 success, 1 file cannot be read or written, 2 bad usage,\n"
-        "3 not a valid .TVD file, 4 report parameters out of range.\n");
+        "3 not a valid .TVD file, 4 report parameters out of range, 5 transfer failed or cut\n"
+        "short (what was received is written all the same).\n");
 }
 
 namespace {

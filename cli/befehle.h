@@ -12,6 +12,7 @@ enum Ausgang : int {
     kFalscheBenutzung = 2,
     kUngueltigeDatei = 3,
     kBerichtParameter = 4,
+    kUebertragungUnvollstaendig = 5,
 };
 
 // Runs one tvd-cli command line (without the program name). What the command
