@@ -75,3 +75,24 @@ done
 uebertragen 300 "$work/kein/ordner/aus" 1
 grep -q "cannot write" "$work/cli.log" || { echo "FAIL: no write error reported"; exit 1; }
 echo "ok: unwritable target reported"
+
+# Ctrl+C before any block: exit status 5 and an empty file, as Abbruch leaves it.
+rm -f "$work/sender" "$work/empfaenger"
+socat pty,raw,echo=0,link="$work/sender" pty,raw,echo=0,link="$work/empfaenger" 2>"$work/socat.log" &
+kinder+=("$!")
+links_abwarten
+"$cli" xmodem "$work/empfaenger" "$work/abgebrochen" 2>"$work/cli.log" &
+cli_pid=$!
+kinder+=("$cli_pid")
+frist=$((SECONDS + 10))
+until grep -q "^waiting for the sender" "$work/cli.log"; do
+    if [ $SECONDS -ge $frist ]; then echo "FAIL: tvd-cli did not start the transfer"; cat "$work/cli.log"; exit 1; fi
+    sleep 0.02
+done
+kill -INT "$cli_pid"
+status=0
+wait "$cli_pid" || status=$?
+if [ "$status" -ne 5 ] || [ ! -f "$work/abgebrochen" ] || [ -s "$work/abgebrochen" ]; then
+    echo "FAIL: Ctrl+C gave exit status $status and not an empty file"; cat "$work/cli.log"; exit 1
+fi
+echo "ok: Ctrl+C writes what was received and ends with 5"
