@@ -85,6 +85,8 @@ public:
         : m_geraet(geraet), m_endeNachAbzug(endeNachAbzug), m_endeNachEinstellungen(endeNachEinstellungen)
     {
         m_pause.setSingleShot(true);
+        // A coarse timer may fire early, and a test measures the pause.
+        m_pause.setTimerType(Qt::PreciseTimer);
         QObject::connect(&m_pause, &QTimer::timeout, [this] {
             m_warteschlange.front().vorherMs = 0;
             weiter();
