@@ -2,7 +2,8 @@
 # Installs what is missing, builds everything once and runs every test through
 # CTest; then the logic tests again under AddressSanitizer and
 # UndefinedBehaviorSanitizer (clang), and brief libFuzzer runs of the decoder,
-# of the logo's metafile player and of the XModem receiver.
+# of the logo's metafile player, of the XModem receiver and of tvd-devsim's
+# radar display.
 set -euo pipefail
 cd "$(dirname "$0")"
 top=$PWD
@@ -43,5 +44,12 @@ xmodem_corpus=build-san/fuzz/xmodem_corpus
 mkdir -p "$xmodem_corpus"
 build-san/fuzz/xmodem_fuzz -max_total_time=15 -max_len=4096 -timeout=10 \
     -print_final_stats=1 "$xmodem_corpus" 2>&1 | tail -n 12
+
+# tvd-devsim's radar display on arbitrary command bytes, split two ways.
+geraet_corpus=build-san/fuzz/radargeraet_corpus
+mkdir -p "$geraet_corpus"
+printf '\x05nna\x15llast1234sd050326su030so200sb14sn1sh4' >"$geraet_corpus/austausch"
+build-san/fuzz/radargeraet_fuzz -max_total_time=10 -max_len=1024 -timeout=10 \
+    -print_final_stats=1 "$geraet_corpus" 2>&1 | tail -n 12
 
 echo "== All tests passed"
