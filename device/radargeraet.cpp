@@ -174,8 +174,9 @@ void Radargeraet::bereit(char b)
         protokollieren(QStringLiteral("n"));
         const int spaet = m_ersteVerbindung ? m_fehl.ersteVerbindungSpaetMs : 0;
         m_ersteVerbindung = false;
+        const size_t vorher = m_ausgang.size();
         antworten(Geraeteschritt::Verbindung, "N OK\r\n");
-        if (spaet > 0 && !m_ausgang.empty())
+        if (m_ausgang.size() > vorher)
             m_ausgang.back().vorherMs = spaet;
         return;
     }

@@ -284,6 +284,19 @@ TEST(RadargeraetFehlverhalten, NurDasErsteNKommtSpaetUndHaeltAllesDahinterAuf)
     EXPECT_EQ(gesendet(zweite), "N OK\r\nN OK\r\n");
 }
 
+// Found by fuzzing: a silent first "n" must not delay the reply before it.
+TEST(RadargeraetFehlverhalten, StummesErstesNVerzoegertNichtsAnderes)
+{
+    Fehlverhalten f;
+    f.ersteVerbindungSpaetMs = 500;
+    f.stumm = {Geraeteschritt::Verbindung};
+    Radargeraet g(speicherMit(2), f);
+    const std::vector<Sendung> s = g.empfangen("ana");
+    ASSERT_EQ(s.size(), 2u);
+    EXPECT_EQ(s[0].vorherMs, 0);
+    EXPECT_EQ(s[1].vorherMs, 0);
+}
+
 TEST(RadargeraetFehlverhalten, AbgebrochenerAbzugVerstummtDasGeraet)
 {
     const QByteArray speicher = speicherMit(6);
