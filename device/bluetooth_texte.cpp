@@ -4,55 +4,80 @@
 
 namespace tvd {
 
+namespace {
+
+// Texts marked with QT_TRANSLATE_NOOP("BT", ...) are found by lupdate there.
+QString bt(const char *quelle)
+{
+    return QCoreApplication::translate("BT", quelle);
+}
+
+// Title, no reply, wrong byte count, wrong reply.
+BluetoothTexte::Schritttexte schritt(const char *titel, const char *keineAntwort, const char *falscheAnzahl,
+                                     const char *falscheAntwort)
+{
+    return {bt(titel), bt(keineAntwort), bt(falscheAnzahl), bt(falscheAntwort)};
+}
+
+}  // namespace
+
 BluetoothTexte BluetoothTexte::anwenden(const QString &einheit)
 {
     BluetoothTexte t;
     t.einheit = einheit;
-    t.schwelleText =
-        QCoreApplication::translate("BT", "Die untere oder obere Schwelle liegt ausserhalb des vorgegebenen "
-                                          "Bereichs (0 bis 200 %1)")
-            .arg(einheit);
-    t.schwelleTitel = QCoreApplication::translate("BT", "Schwelleneinstellung");
-    t.portText = QCoreApplication::translate("BT", "Diese Schnittstelle ist nicht verfügbar!");
-    t.portTitel = QCoreApplication::translate("BT", "Öffnen der Schnittstelle");
+    t.schwelleText = bt(QT_TRANSLATE_NOOP(
+                            "BT", "Die untere oder obere Schwelle liegt ausserhalb des vorgegebenen Bereichs (0 bis 200 %1)"))
+                         .arg(einheit);
+    t.schwelleTitel = bt(QT_TRANSLATE_NOOP("BT", "Schwelleneinstellung"));
+    t.portText = bt(QT_TRANSLATE_NOOP("BT", "Diese Schnittstelle ist nicht verfügbar!"));
+    t.portTitel = bt(QT_TRANSLATE_NOOP("BT", "Öffnen der Schnittstelle"));
 
-    t.verbindung = {QCoreApplication::translate("BT", "Verbindungsaufbau"), QCoreApplication::translate("BT", "Keine Reaktion des Radargerätes!"), QCoreApplication::translate("BT", "Fehler bei der Abfrage!"),
-                    QCoreApplication::translate("BT", "Falsche Antwort des Radargerätes!")};
+    t.verbindung = schritt(QT_TRANSLATE_NOOP("BT", "Verbindungsaufbau"),
+                           QT_TRANSLATE_NOOP("BT", "Keine Reaktion des Radargerätes!"),
+                           QT_TRANSLATE_NOOP("BT", "Fehler bei der Abfrage!"),
+                           QT_TRANSLATE_NOOP("BT", "Falsche Antwort des Radargerätes!"));
     t.anzahl = t.verbindung;
-    t.anzahl.titel = QCoreApplication::translate("BT", "Anzahl der Datensätze");
-    t.loeschen = {QCoreApplication::translate("BT", "TVD Speicher löschen"), QCoreApplication::translate("BT", "Keine Reaktion beim Löschen des Speichers!"),
-                  QCoreApplication::translate("BT", "Fehler beim Löschen des Speichers!"),
-                  QCoreApplication::translate("BT", "Falsche Antwort des Radargerätes beim Löschen des Speichers!")};
-    t.uhrzeit = {QCoreApplication::translate("BT", "TVD Uhrzeiteinstellung"), QCoreApplication::translate("BT", "Keine Reaktion beim Einstellen der Uhrzeit!"),
-                 QCoreApplication::translate("BT", "Fehler beim Einstellen der Uhrzeit!"),
-                 QCoreApplication::translate("BT", "Falsche Antwort des Radargerätes beim Einstellen der Uhrzeit!")};
-    t.datum = {QCoreApplication::translate("BT", "TVD Datumseinstellung"), QCoreApplication::translate("BT", "Keine Reaktion beim Einstellen des Datums!"),
-               QCoreApplication::translate("BT", "Fehler beim Einstellen des Datums!"),
-               QCoreApplication::translate("BT", "Falsche Antwort des Radargerätes beim Einstellen des Datums!")};
-    const QString einstellung = QCoreApplication::translate("BT", "TVD Einstellung");
-    t.untereSchwelle = {einstellung, QCoreApplication::translate("BT", "Keine Reaktion beim Einstellen der unteren Schwelle!"),
-                        QCoreApplication::translate("BT", "Fehler beim Einstellen der unteren Schwelle!"),
-                        QCoreApplication::translate("BT", "Falsche Antwort des Radargerätes beim Einstellen der unteren Schwelle!")};
-    t.obereSchwelle = {einstellung, QCoreApplication::translate("BT", "Keine Reaktion beim Einstellen der oberen Schwelle!"),
-                       QCoreApplication::translate("BT", "Fehler beim Einstellen der oberen Schwelle!"),
-                       QCoreApplication::translate("BT", "Falsche Antwort des Radargerätes beim Einstellen der oberen Schwelle!")};
-    t.blinkmodus = {einstellung, QCoreApplication::translate("BT", "Keine Reaktion beim Einstellen des Blinkmodus!"),
-                    QCoreApplication::translate("BT", "Fehler beim Einstellen des Blinkmodus!"),
-                    QCoreApplication::translate("BT", "Falsche Antwort des Radargerätes beim Einstellen des Blinkmodus!")};
-    t.bidirektional = {einstellung, QCoreApplication::translate("BT", "Keine Reaktion beim Einstellen der bidirektionalen Datenerfassung!"),
-                       QCoreApplication::translate("BT", "Fehler beim Einstellen der bidirektionalen Datenerfassung!"),
-                       QCoreApplication::translate("BT", "Falsche Antwort des Radargerätes beim Einstellen der bidirektionalen Datenerfassung!")};
-    t.helligkeit = {einstellung, QCoreApplication::translate("BT", "Keine Reaktion beim Einstellen der LED-Helligkeit!"),
-                    QCoreApplication::translate("BT", "Fehler beim Einstellen der LED-Helligkeit!"),
-                    QCoreApplication::translate("BT", "Falsche Antwort des Radargerätes beim Einstellen der LED-Helligkeit!")};
+    t.anzahl.titel = bt(QT_TRANSLATE_NOOP("BT", "Anzahl der Datensätze"));
+    t.loeschen = schritt(QT_TRANSLATE_NOOP("BT", "TVD Speicher löschen"),
+                         QT_TRANSLATE_NOOP("BT", "Keine Reaktion beim Löschen des Speichers!"),
+                         QT_TRANSLATE_NOOP("BT", "Fehler beim Löschen des Speichers!"),
+                         QT_TRANSLATE_NOOP("BT", "Falsche Antwort des Radargerätes beim Löschen des Speichers!"));
+    t.uhrzeit = schritt(QT_TRANSLATE_NOOP("BT", "TVD Uhrzeiteinstellung"),
+                        QT_TRANSLATE_NOOP("BT", "Keine Reaktion beim Einstellen der Uhrzeit!"),
+                        QT_TRANSLATE_NOOP("BT", "Fehler beim Einstellen der Uhrzeit!"),
+                        QT_TRANSLATE_NOOP("BT", "Falsche Antwort des Radargerätes beim Einstellen der Uhrzeit!"));
+    t.datum = schritt(QT_TRANSLATE_NOOP("BT", "TVD Datumseinstellung"),
+                      QT_TRANSLATE_NOOP("BT", "Keine Reaktion beim Einstellen des Datums!"),
+                      QT_TRANSLATE_NOOP("BT", "Fehler beim Einstellen des Datums!"),
+                      QT_TRANSLATE_NOOP("BT", "Falsche Antwort des Radargerätes beim Einstellen des Datums!"));
+    const char *einstellung = QT_TRANSLATE_NOOP("BT", "TVD Einstellung");
+    t.untereSchwelle =
+        schritt(einstellung, QT_TRANSLATE_NOOP("BT", "Keine Reaktion beim Einstellen der unteren Schwelle!"),
+                QT_TRANSLATE_NOOP("BT", "Fehler beim Einstellen der unteren Schwelle!"),
+                QT_TRANSLATE_NOOP("BT", "Falsche Antwort des Radargerätes beim Einstellen der unteren Schwelle!"));
+    t.obereSchwelle =
+        schritt(einstellung, QT_TRANSLATE_NOOP("BT", "Keine Reaktion beim Einstellen der oberen Schwelle!"),
+                QT_TRANSLATE_NOOP("BT", "Fehler beim Einstellen der oberen Schwelle!"),
+                QT_TRANSLATE_NOOP("BT", "Falsche Antwort des Radargerätes beim Einstellen der oberen Schwelle!"));
+    t.blinkmodus = schritt(einstellung, QT_TRANSLATE_NOOP("BT", "Keine Reaktion beim Einstellen des Blinkmodus!"),
+                           QT_TRANSLATE_NOOP("BT", "Fehler beim Einstellen des Blinkmodus!"),
+                           QT_TRANSLATE_NOOP("BT", "Falsche Antwort des Radargerätes beim Einstellen des Blinkmodus!"));
+    t.bidirektional = schritt(
+        einstellung, QT_TRANSLATE_NOOP("BT", "Keine Reaktion beim Einstellen der bidirektionalen Datenerfassung!"),
+        QT_TRANSLATE_NOOP("BT", "Fehler beim Einstellen der bidirektionalen Datenerfassung!"),
+        QT_TRANSLATE_NOOP("BT", "Falsche Antwort des Radargerätes beim Einstellen der bidirektionalen Datenerfassung!"));
+    t.helligkeit =
+        schritt(einstellung, QT_TRANSLATE_NOOP("BT", "Keine Reaktion beim Einstellen der LED-Helligkeit!"),
+                QT_TRANSLATE_NOOP("BT", "Fehler beim Einstellen der LED-Helligkeit!"),
+                QT_TRANSLATE_NOOP("BT", "Falsche Antwort des Radargerätes beim Einstellen der LED-Helligkeit!"));
 
-    t.unterbrochen = QCoreApplication::translate("BT", "Bluetooth Verbindung unterbrochen!");
-    t.schreibfehler = QCoreApplication::translate("BT", "Die Datei %1 konnte nicht geschrieben werden:\n%2");
-    t.dateiVorschlag = QCoreApplication::translate("BT", "Neu.TVD");
-    t.dateiFilter = QCoreApplication::translate("BT", "Verkehrsstatistikdateien (*.TVD)|*.TVD|alle Dateien (*.*)|*.*");
-    t.ueberschreibenVor = QCoreApplication::translate("BT", "Soll die bereits existierende Datei ");
-    t.ueberschreibenNach = QCoreApplication::translate("BT", " ersetzt werden?");
-    t.schliessen = QCoreApplication::translate("BT", "Schließen");
+    t.unterbrochen = bt(QT_TRANSLATE_NOOP("BT", "Bluetooth Verbindung unterbrochen!"));
+    t.schreibfehler = bt(QT_TRANSLATE_NOOP("BT", "Die Datei %1 konnte nicht geschrieben werden:\n%2"));
+    t.dateiVorschlag = bt(QT_TRANSLATE_NOOP("BT", "Neu.TVD"));
+    t.dateiFilter = bt(QT_TRANSLATE_NOOP("BT", "Verkehrsstatistikdateien (*.TVD)|*.TVD|alle Dateien (*.*)|*.*"));
+    t.ueberschreibenVor = bt(QT_TRANSLATE_NOOP("BT", "Soll die bereits existierende Datei "));
+    t.ueberschreibenNach = bt(QT_TRANSLATE_NOOP("BT", " ersetzt werden?"));
+    t.schliessen = bt(QT_TRANSLATE_NOOP("BT", "Schließen"));
     return t;
 }
 

@@ -90,6 +90,7 @@ void BluetoothUebertragung::ausfuehren(const BluetoothAblauf::Aktion &a)
     case Art::PortOeffnen: {
         std::optional<int> baud;
         if (m_port.oeffnen(m_portname)) {
+            // The line keeps the rate the port opens with (QSerialPort: 9600).
             const int rate = m_port.baudrate() > 0 ? m_port.baudrate() : 9600;
             if (m_port.einstellen(rate))
                 baud = rate;
