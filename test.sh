@@ -2,8 +2,8 @@
 # Installs what is missing, builds everything once and runs every test through
 # CTest; then the logic tests again under AddressSanitizer and
 # UndefinedBehaviorSanitizer (clang), and brief libFuzzer runs of the decoder,
-# of the logo's metafile player, of the XModem receiver and of tvd-devsim's
-# radar display.
+# of the logo's metafile player, of the XModem receiver, of the Bluetooth
+# exchange and of tvd-devsim's radar display.
 set -euo pipefail
 cd "$(dirname "$0")"
 top=$PWD
@@ -51,5 +51,17 @@ mkdir -p "$geraet_corpus"
 printf '\x05nna\x15llast1234sd050326su030so200sb14sn1sh4' >"$geraet_corpus/austausch"
 build-san/fuzz/radargeraet_fuzz -max_total_time=10 -max_len=1024 -timeout=10 \
     -print_final_stats=1 "$geraet_corpus" 2>&1 | tail -n 12
+
+# The Bluetooth exchange on arbitrary replies, ticks, save answers and
+# Abbrechen, seeded with one complete exchange: start, port, the pause, the
+# connection check and the count, the save prompt and the file, the dump,
+# clearing with its pause, then time, date, thresholds and modes and the last
+# pause (see the control bytes in fuzz/bluetooth_fuzz.cpp).
+bluetooth_corpus=build-san/fuzz/bluetooth_corpus
+mkdir -p "$bluetooth_corpus"
+printf '\x03\x21\x00\xbf\xbf\x41\x61\xbf\x61\x00\xbf\x00\xbf\x00\x00\xbf\xbf\xbf\xbf\xbf\xbf\x00' \
+    > "$bluetooth_corpus/vollstaendig"
+build-san/fuzz/bluetooth_fuzz -max_total_time=15 -max_len=4096 -timeout=10 \
+    -print_final_stats=1 "$bluetooth_corpus" 2>&1 | tail -n 12
 
 echo "== All tests passed"

@@ -1,4 +1,5 @@
 #include "befehle.h"
+#include "bluetooth_befehl.h"
 #include "xmodem_befehl.h"
 
 #include <QCoreApplication>
@@ -35,9 +36,11 @@ int main(int argc, char *argv[])
     } else {
         app = std::make_unique<QCoreApplication>(argc, argv);
     }
-    // The transfer runs on the application's event loop and reports as it goes.
+    // The transfers run on the application's event loop and report as they go.
     if (argc > 1 && std::strcmp(argv[1], "xmodem") == 0)
         return tvd::xmodemAusfuehren(app->arguments().mid(2));
+    if (argc > 1 && std::strcmp(argv[1], "bluetooth") == 0)
+        return tvd::bluetoothAusfuehren(app->arguments().mid(2));
     QByteArray aus;
     QByteArray fehler;
     const int code = tvd::cliAusfuehren(app->arguments().mid(1), aus, fehler);

@@ -3,15 +3,12 @@
 #include "befehle.h"
 #include "qt_schnittstelle.h"
 #include "sicher_schreiben.h"
+#include "signal_abbruch.h"
 #include "xmodem_uebertragung.h"
 
 #include <QCoreApplication>
 #include <QIODevice>
-#include <QSocketNotifier>
-#include <csignal>
 #include <cstdio>
-#include <memory>
-#include <unistd.h>
 
 namespace tvd {
 
@@ -22,34 +19,6 @@ void melden(const QString &text)
     const QByteArray b = text.toLocal8Bit();
     std::fwrite(b.constData(), 1, static_cast<size_t>(b.size()), stderr);
     std::fflush(stderr);
-}
-
-int g_signalRohr[2] = {-1, -1};
-
-extern "C" void beiSignal(int)
-{
-    const char c = 1;
-    [[maybe_unused]] const auto n = ::write(g_signalRohr[1], &c, 1);
-}
-
-// Ctrl+C or SIGTERM end the transfer like Abbruch, so what was received is
-// still written. The handler only wakes the event loop through a pipe.
-std::unique_ptr<QSocketNotifier> abbruchBeiSignal(XModemUebertragung &uebertragung)
-{
-    if (::pipe(g_signalRohr) != 0)
-        return nullptr;
-    auto melder = std::make_unique<QSocketNotifier>(g_signalRohr[0], QSocketNotifier::Read);
-    QObject::connect(melder.get(), &QSocketNotifier::activated, &uebertragung, [&uebertragung] {
-        char c;
-        [[maybe_unused]] const auto n = ::read(g_signalRohr[0], &c, 1);
-        uebertragung.abbrechen();
-    });
-    struct sigaction sa = {};
-    sa.sa_handler = beiSignal;
-    sigemptyset(&sa.sa_mask);
-    sigaction(SIGINT, &sa, nullptr);
-    sigaction(SIGTERM, &sa, nullptr);
-    return melder;
 }
 
 }  // namespace
@@ -80,7 +49,7 @@ int xmodemAusfuehren(const QStringList &argumente)
     });
     QObject::connect(&uebertragung, &XModemUebertragung::beendet, qApp, [] { QCoreApplication::exit(0); },
                      Qt::QueuedConnection);
-    const auto melder = abbruchBeiSignal(uebertragung);
+    const auto melder = abbruchBeiSignal([&uebertragung] { uebertragung.abbrechen(); });
     uebertragung.starten();
     melden(QStringLiteral("waiting for the sender on %1 (Ctrl+C ends the transfer)\n").arg(portname));
     QCoreApplication::exec();
