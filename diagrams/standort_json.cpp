@@ -3,8 +3,8 @@
 #include "kalender.h"
 #include "runden.h"
 
+#include <algorithm>
 #include <utility>
-#include <variant>
 #include <vector>
 
 namespace tvd {
@@ -96,12 +96,15 @@ public:
         return {};
     }
 
-    // A value that fits the line stays on it; a longer one puts each of its
-    // members on a line of its own.
+    // A value that fits the line stays on it, and so does a list of plain
+    // values; a longer one puts each of its members on a line of its own.
     QByteArray schreiben(int einzug, qsizetype schonBelegt) const
     {
         const QByteArray k = kompakt();
-        if ((m_art != Art::Liste && m_art != Art::Objekt) || schonBelegt + k.size() <= 100)
+        const bool nurSkalare = m_art == Art::Liste && std::all_of(m_elemente.begin(), m_elemente.end(), [](const Json &j) {
+            return j.m_art == Art::Null || j.m_art == Art::Roh;
+        });
+        if ((m_art != Art::Liste && m_art != Art::Objekt) || nurSkalare || schonBelegt + k.size() <= 100)
             return k;
         const QByteArray innen(einzug + 2, ' ');
         QByteArray s = m_art == Art::Liste ? "[\n" : "{\n";
