@@ -253,6 +253,22 @@
         <source>Anzahl </source>
         <translation>Count</translation>
     </message>
+    <message>
+        <source>Standortbericht wird erstellt</source>
+        <translation>Creating site report</translation>
+    </message>
+    <message>
+        <source>PDF-Dateien (*.pdf)|*.pdf|Alle Dateien (*.*)|*.*</source>
+        <translation>PDF Files (*.pdf)|*.pdf|All Files (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>Nach dem Filter ist kein Messwert übrig: es gibt nichts zu berichten.</source>
+        <translation>The filter leaves no records: there is nothing to report.</translation>
+    </message>
+    <message>
+        <source>Die erlaubte Geschwindigkeit ist keine Zahl.</source>
+        <translation>The allowed speed is not a number.</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>
@@ -976,6 +992,10 @@
     <message>
         <source>Geschwindigkeit durch die Anzeige (V1 minus V2)</source>
         <translation>the radar display (V1 minus V2)</translation>
+    </message>
+    <message>
+        <source>&amp;Standortbericht...</source>
+        <translation>&amp;Site report...</translation>
     </message>
 </context>
 </TS>
