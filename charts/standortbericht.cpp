@@ -46,8 +46,8 @@ StandortberichtTexte StandortberichtTexte::anwenden()
     t.v15 = QCoreApplication::translate("tvd::StandortberichtTexte", "V15");
     t.v50 = QCoreApplication::translate("tvd::StandortberichtTexte", "V50 (Median)");
     t.v85 = QCoreApplication::translate("tvd::StandortberichtTexte", "V85");
-    t.intervall = QCoreApplication::translate("tvd::StandortberichtTexte", "95-%-Vertrauensbereich für V85");
-    t.ohneIntervall = QCoreApplication::translate("tvd::StandortberichtTexte", "erst ab 20 Messwerten");
+    t.intervall = QCoreApplication::translate("tvd::StandortberichtTexte", "95-%-Intervall von V85");
+    t.ohneIntervall = QCoreApplication::translate("tvd::StandortberichtTexte", "erst ab N = 20");
     t.v95 = QCoreApplication::translate("tvd::StandortberichtTexte", "V95");
     t.vmax = QCoreApplication::translate("tvd::StandortberichtTexte", "Maximalgeschwindigkeit Vmax");
     t.pace = QCoreApplication::translate("tvd::StandortberichtTexte", "Häufigstes 10-%1-Band");
@@ -423,7 +423,7 @@ void ersteSeiteZeichnen(Blatt &b, const Standortanalyse &a, const Standortberich
     const Standortanalyse::Datenqualitaet &q = a.qualitaet;
     y = std::max(yl, yr) + 4;
     y = abschnitt(b, kRand, y, innen, t.abschnittQualitaet);
-    const double fuss = b.hoeheMm() - 14;
+    const double fuss = b.hoeheMm() - 17;
     b.schrift(8.5);
     const double listenzeile = b.zeile() * 1.15;
     const auto platz = [&](double ab, size_t anteil) {

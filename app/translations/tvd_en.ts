@@ -623,12 +623,12 @@
         <translation>V85</translation>
     </message>
     <message>
-        <source>95-%-Vertrauensbereich für V85</source>
-        <translation>95 % confidence interval of V85</translation>
+        <source>95-%-Intervall von V85</source>
+        <translation>95 % interval of V85</translation>
     </message>
     <message>
-        <source>erst ab 20 Messwerten</source>
-        <translation>from 20 records only</translation>
+        <source>erst ab N = 20</source>
+        <translation>from N = 20 only</translation>
     </message>
     <message>
         <source>V95</source>

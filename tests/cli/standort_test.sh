@@ -87,7 +87,7 @@ page() { pdftotext -layout -f "$1" -l "$1" "$scratch/report.pdf" - ; }
 page 1 >"$scratch/p1.txt"
 for text in Standortbericht "$header" "Wirkung der Anzeige" "Datenqualität" \
             "Anzahl der Messwerte" "73,7 km/h" "255 km/h" "43 … 52 km/h" "60,0 %" "Nur 10 Messwerte" \
-            "50,0 %" "25,0 %" "3,5 km/h" "3,0 km/h" "erst ab 20 Messwerten" \
+            "50,0 %" "25,0 %" "3,5 km/h" "3,0 km/h" "erst ab N = 20" \
             "02.03.2020 08:00: 9 Messwerte" "02.03.2020 12:10 bis 02.03.2020 14:40" "Messlauf 1, Datensatz 9" \
             "Seite 1 von 8"; do
     grep -qF -- "$text" "$scratch/p1.txt" || fail "page 1 lacks '$text'"
