@@ -4,6 +4,7 @@
 #include "runden.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -50,30 +51,35 @@ public:
         j.m_roh += '"';
         return j;
     }
-    static Json liste(std::vector<Json> elemente = {})
-    {
-        Json j(Art::Liste);
-        j.m_elemente = std::move(elemente);
-        return j;
-    }
-    static Json objekt(std::vector<std::pair<const char *, Json>> felder)
-    {
-        Json j(Art::Objekt);
-        for (auto &[name, wert] : felder) {
-            j.m_namen.push_back(name);
-            j.m_elemente.push_back(std::move(wert));
-        }
-        return j;
-    }
+    static Json liste() { return Json(Art::Liste); }
+    static Json objekt() { return Json(Art::Objekt); }
     template <typename T, typename F>
     static Json oder(const std::optional<T> &wert, F wandeln)
     {
         return wert ? wandeln(*wert) : null();
     }
 
-    void anhaengen(Json j) { m_elemente.push_back(std::move(j)); }
+    Json &anhaengen(Json j)
+    {
+        m_elemente.push_back(std::move(j));
+        return *this;
+    }
+    Json &feld(const char *name, Json wert)
+    {
+        m_namen.push_back(name);
+        m_elemente.push_back(std::move(wert));
+        return *this;
+    }
 
-    QByteArray kompakt() const
+    // Made once per value: writing asks for it at every level.
+    const QByteArray &kompakt() const
+    {
+        if (!m_kompakt)
+            m_kompakt = kompaktBilden();
+        return *m_kompakt;
+    }
+
+    QByteArray kompaktBilden() const
     {
         switch (m_art) {
         case Art::Null:
@@ -100,7 +106,7 @@ public:
     // values; a longer one puts each of its members on a line of its own.
     QByteArray schreiben(int einzug, qsizetype schonBelegt) const
     {
-        const QByteArray k = kompakt();
+        const QByteArray &k = kompakt();
         const bool nurSkalare = m_art == Art::Liste && std::all_of(m_elemente.begin(), m_elemente.end(), [](const Json &j) {
             return j.m_art == Art::Null || j.m_art == Art::Roh;
         });
@@ -126,6 +132,7 @@ private:
     QByteArray m_roh;
     std::vector<const char *> m_namen;
     std::vector<Json> m_elemente;
+    mutable std::optional<QByteArray> m_kompakt;
 };
 
 Json zehntelOderNull(const std::optional<int64_t> &z)
@@ -165,11 +172,14 @@ QByteArray standortJson(const Standortanalyse &a)
     const Standortanalyse::Wirkung &w = a.wirkung;
     const Standortanalyse::Datenqualitaet &q = a.qualitaet;
 
+    // Built by moving each part into its place: a value is never copied.
     Json pace = Json::oder(a.pace, [](const Standortanalyse::Pace &p) {
-        return Json::objekt({{"from", Json::zahl(p.von)},
-                             {"to", Json::zahl(p.bis)},
-                             {"count", Json::zahl(p.anzahl)},
-                             {"share", Json::zehntel(p.anteilZehntel)}});
+        Json o = Json::objekt();
+        o.feld("from", Json::zahl(p.von))
+            .feld("to", Json::zahl(p.bis))
+            .feld("count", Json::zahl(p.anzahl))
+            .feld("share", Json::zehntel(p.anteilZehntel));
+        return o;
     });
     Json klassen = Json::liste();
     for (const int64_t k : w.klassen)
@@ -177,62 +187,70 @@ QByteArray standortJson(const Standortanalyse &a)
     Json jeStunde = Json::liste();
     for (const auto &s : w.aufLimitJeStundeZehntel)
         jeStunde.anhaengen(zehntelOderNull(s));
+    Json wirkung = Json::objekt();
+    wirkung.feld("count", Json::zahl(w.anzahl))
+        .feld("too_fast_share", zehntelOderNull(w.zuSchnellZehntel))
+        .feld("slowed_to_limit_share", zehntelOderNull(w.aufLimitZehntel))
+        .feld("slowed_share", zehntelOderNull(w.langsamerZehntel))
+        .feld("mean_reduction_too_fast", zehntelOderNull(w.reduktionZuSchnellZehntel))
+        .feld("mean_reduction_others", zehntelOderNull(w.reduktionUebrigeZehntel))
+        .feld("classes", std::move(klassen))
+        .feld("slowed_to_limit_share_by_hour", std::move(jeStunde));
+
     Json wocheStunde = Json::liste();
     for (const auto &tag : a.wocheStunde) {
         Json zeile = Json::liste();
-        for (const Standortanalyse::Zelle &z : tag)
-            zeile.anhaengen(Json::objekt({{"count", Json::zahl(z.anzahl)},
-                                          {"v85", zahlOderNull(z.v85)},
-                                          {"above_limit_share", zehntelOderNull(z.uebertretungZehntel)}}));
+        for (const Standortanalyse::Zelle &z : tag) {
+            Json zelle = Json::objekt();
+            zelle.feld("count", Json::zahl(z.anzahl))
+                .feld("v85", zahlOderNull(z.v85))
+                .feld("above_limit_share", zehntelOderNull(z.uebertretungZehntel));
+            zeile.anhaengen(std::move(zelle));
+        }
         wocheStunde.anhaengen(std::move(zeile));
     }
+
     Json laeufe = Json::liste();
-    for (const Messlauf &l : q.laeufe)
-        laeufe.anhaengen(Json::objekt({{"start", Json::text(isoMoment(int64_t{l.tag} * 1440 + l.minute))},
-                                       {"count", Json::zahl(l.anzahl)}}));
+    for (const Messlauf &l : q.laeufe) {
+        Json lauf = Json::objekt();
+        lauf.feld("start", Json::text(isoMoment(int64_t{l.tag} * 1440 + l.minute))).feld("count", Json::zahl(l.anzahl));
+        laeufe.anhaengen(std::move(lauf));
+    }
     Json luecken = Json::liste();
     for (const Standortanalyse::Luecke &l : q.luecken)
-        luecken.anhaengen(Json::liste({Json::text(isoMoment(l.von)), Json::text(isoMoment(l.bis))}));
+        luecken.anhaengen(Json::liste().anhaengen(Json::text(isoMoment(l.von))).anhaengen(Json::text(isoMoment(l.bis))));
     Json ruecksprunge = Json::liste();
     for (const Standortanalyse::Ruecksprung &r : q.ruecksprunge)
-        ruecksprunge.anhaengen(Json::liste({Json::zahl(r.lauf), Json::zahl(r.datensatz)}));
+        ruecksprunge.anhaengen(Json::liste().anhaengen(Json::zahl(r.lauf)).anhaengen(Json::zahl(r.datensatz)));
+    Json qualitaet = Json::objekt();
+    qualitaet.feld("runs", std::move(laeufe))
+        .feld("gaps", std::move(luecken))
+        .feld("backwards", std::move(ruecksprunge))
+        .feld("at_ceiling", Json::zahl(q.amAnschlag))
+        .feld("v2_above_v1_plus_20", Json::zahl(q.v2UeberV1Plus20));
 
-    const Json wurzel = Json::objekt({
-        {"allowed", Json::zahl(a.erlaubt)},
-        {"period", a.von ? Json::liste({momentOderNull(a.von), momentOderNull(a.bis)}) : Json::null()},
-        {"count", Json::zahl(a.anzahl)},
-        {"vd", zehntelOderNull(a.vdZehntel)},
-        {"v15", zahlOderNull(a.v15)},
-        {"v50", zahlOderNull(a.v50)},
-        {"v85", zahlOderNull(a.v85)},
-        {"v95", zahlOderNull(a.v95)},
-        {"v85_interval", Json::oder(a.v85Intervall,
-                                    [](const std::pair<int, int> &i) {
-                                        return Json::liste({Json::zahl(i.first), Json::zahl(i.second)});
-                                    })},
-        {"small_sample", Json::wahrheit(a.kleineStichprobe)},
-        {"pace", std::move(pace)},
-        {"vmax", zahlOderNull(a.vmax)},
-        {"above_limit_share", zehntelOderNull(a.uebertretungZehntel)},
-        {"effectiveness", Json::objekt({
-                              {"count", Json::zahl(w.anzahl)},
-                              {"too_fast_share", zehntelOderNull(w.zuSchnellZehntel)},
-                              {"slowed_to_limit_share", zehntelOderNull(w.aufLimitZehntel)},
-                              {"slowed_share", zehntelOderNull(w.langsamerZehntel)},
-                              {"mean_reduction_too_fast", zehntelOderNull(w.reduktionZuSchnellZehntel)},
-                              {"mean_reduction_others", zehntelOderNull(w.reduktionUebrigeZehntel)},
-                              {"classes", std::move(klassen)},
-                              {"slowed_to_limit_share_by_hour", std::move(jeStunde)},
-                          })},
-        {"weekday_hour", std::move(wocheStunde)},
-        {"quality", Json::objekt({
-                        {"runs", std::move(laeufe)},
-                        {"gaps", std::move(luecken)},
-                        {"backwards", std::move(ruecksprunge)},
-                        {"at_ceiling", Json::zahl(q.amAnschlag)},
-                        {"v2_above_v1_plus_20", Json::zahl(q.v2UeberV1Plus20)},
-                    })},
-    });
+    Json wurzel = Json::objekt();
+    wurzel.feld("allowed", Json::zahl(a.erlaubt))
+        .feld("period", a.von ? Json::liste().anhaengen(momentOderNull(a.von)).anhaengen(momentOderNull(a.bis))
+                              : Json::null())
+        .feld("count", Json::zahl(a.anzahl))
+        .feld("vd", zehntelOderNull(a.vdZehntel))
+        .feld("v15", zahlOderNull(a.v15))
+        .feld("v50", zahlOderNull(a.v50))
+        .feld("v85", zahlOderNull(a.v85))
+        .feld("v95", zahlOderNull(a.v95))
+        .feld("v85_interval", Json::oder(a.v85Intervall,
+                                         [](const std::pair<int, int> &i) {
+                                             return Json::liste().anhaengen(Json::zahl(i.first)).anhaengen(
+                                                 Json::zahl(i.second));
+                                         }))
+        .feld("small_sample", Json::wahrheit(a.kleineStichprobe))
+        .feld("pace", std::move(pace))
+        .feld("vmax", zahlOderNull(a.vmax))
+        .feld("above_limit_share", zehntelOderNull(a.uebertretungZehntel))
+        .feld("effectiveness", std::move(wirkung))
+        .feld("weekday_hour", std::move(wocheStunde))
+        .feld("quality", std::move(qualitaet));
     return wurzel.schreiben(0, 0) + '\n';
 }
 

@@ -41,14 +41,17 @@ int wertAmRang(const Haeufigkeit &h, int64_t k)
     return 255;
 }
 
-int reduktionsklasse(int differenz)
-{
-    for (size_t i = 0; i + 1 < kReduktionsklassen.size(); ++i) {
-        if (differenz <= kReduktionsklassen[i].second)
-            return static_cast<int>(i);
+// The class of every V1 − V2 from −255 to 255, at index V1 − V2 + 255.
+constexpr std::array<uint8_t, 511> kKlasseVon = [] {
+    std::array<uint8_t, 511> k{};
+    for (int d = -255; d <= 255; ++d) {
+        uint8_t klasse = 0;
+        while (d > kReduktionsklassen[klasse].second)
+            ++klasse;
+        k[static_cast<size_t>(d + 255)] = klasse;
     }
-    return static_cast<int>(kReduktionsklassen.size()) - 1;
-}
+    return k;
+}();
 
 int64_t moment(const Datensatz &d)
 {
@@ -57,18 +60,31 @@ int64_t moment(const Datensatz &d)
 
 // The gaps of moments given in any order: the minutes that hold a record,
 // as bits over the span from the earliest to the latest, read in ascending
-// order. A year is 64 KiB of bits; the whole span the device can date, some
-// 130 years, 9 MiB.
+// order. A year is 64 KiB of bits, and the whole span the device can date,
+// some 130 years, 9 MiB: more than a handful of records deserve.
 std::vector<Standortanalyse::Luecke> lueckenUngeordnet(const std::vector<Datensatz> &datensaetze, int64_t erster,
                                                        int64_t letzter)
 {
     const uint64_t spanne = static_cast<uint64_t>(letzter - erster) + 1;
+    std::vector<Standortanalyse::Luecke> luecken;
+    // A few records spread over decades are sorted rather than mapped.
+    if (spanne / 64 > 4 * datensaetze.size() + 4096) {
+        std::vector<int64_t> momente;
+        momente.reserve(datensaetze.size());
+        for (const Datensatz &d : datensaetze)
+            momente.push_back(moment(d));
+        std::sort(momente.begin(), momente.end());
+        for (size_t i = 1; i < momente.size(); ++i) {
+            if (momente[i] - momente[i - 1] > kLueckeAbMinuten)
+                luecken.push_back({momente[i - 1], momente[i]});
+        }
+        return luecken;
+    }
     std::vector<uint64_t> belegt((spanne + 63) / 64, 0);
     for (const Datensatz &d : datensaetze) {
         const uint64_t i = static_cast<uint64_t>(moment(d) - erster);
         belegt[i / 64] |= uint64_t{1} << (i % 64);
     }
-    std::vector<Standortanalyse::Luecke> luecken;
     int64_t vorher = -1;
     for (size_t w = 0; w < belegt.size(); ++w) {
         for (uint64_t bits = belegt[w]; bits != 0; bits &= bits - 1) {
@@ -153,12 +169,14 @@ Standortanalyse standortAnalysieren(const std::vector<Datensatz> &zeilen, int64_
     // Against speeds of one byte every A below 0 acts as -1 and every A above 255 as 255.
     const int a = static_cast<int>(std::clamp<int64_t>(erlaubt, -1, 255));
 
-    // One pass: V1 per weekday-hour cell, the (V1, V2) pairs, and what depends
-    // on the hour as well as on both speeds. Everything else is read from these.
+    // One pass: V1 per weekday-hour cell, and the display's effect on the
+    // vehicles with a V2. The speed figures are read from the cells after it.
     constexpr size_t kZellen = 7 * 24;
     std::vector<uint32_t> zelle(kZellen * 256, 0);
-    std::vector<uint32_t> paar(256 * 256, 0);
+    std::array<int64_t, kZellen> jeZelle{};
     std::array<int64_t, 24> zuSchnellJeStunde{}, aufLimitJeStunde{};
+    Standortanalyse::Wirkung &w = e.wirkung;
+    int64_t zuSchnell = 0, aufLimit = 0, langsamer = 0, reduktionZuSchnell = 0, reduktionUebrige = 0;
     int64_t vonMoment = std::numeric_limits<int64_t>::max(), bisMoment = std::numeric_limits<int64_t>::min();
     int32_t letzterTag = std::numeric_limits<int32_t>::min();
     size_t tagBasis = 0;
@@ -169,34 +187,53 @@ Standortanalyse standortAnalysieren(const std::vector<Datensatz> &zeilen, int64_
         }
         const size_t stunde = static_cast<size_t>(std::min(d.minute() / 60, 23));
         ++zelle[(tagBasis + stunde) * 256 + d.v1];
+        ++jeZelle[tagBasis + stunde];
         if (d.hatV2()) {
-            ++paar[size_t{d.v1} * 256 + d.v2];
-            const bool zuSchnell = d.v1 > a;
-            zuSchnellJeStunde[stunde] += zuSchnell;
-            aufLimitJeStunde[stunde] += zuSchnell && d.v2 <= a;
+            const int differenz = int{d.v1} - int{d.v2};
+            ++w.klassen[kKlasseVon[static_cast<size_t>(differenz + 255)]];
+            ++w.anzahl;
+            if (d.v1 > a) {
+                ++zuSchnell;
+                ++zuSchnellJeStunde[stunde];
+                const bool amLimit = d.v2 <= a;
+                aufLimit += amLimit;
+                aufLimitJeStunde[stunde] += amLimit;
+                langsamer += differenz > 0;
+                reduktionZuSchnell += differenz;
+            } else {
+                reduktionUebrige += differenz;
+            }
         }
         const int64_t m = moment(d);
         vonMoment = std::min(vonMoment, m);
         bisMoment = std::max(bisMoment, m);
     }
+    w.zuSchnellZehntel = anteilZehntel(zuSchnell, w.anzahl);
+    w.aufLimitZehntel = anteilZehntel(aufLimit, zuSchnell);
+    w.langsamerZehntel = anteilZehntel(langsamer, zuSchnell);
+    w.reduktionZuSchnellZehntel = mittelZehntel(reduktionZuSchnell, zuSchnell);
+    w.reduktionUebrigeZehntel = mittelZehntel(reduktionUebrige, w.anzahl - zuSchnell);
+    for (size_t s = 0; s < 24; ++s)
+        w.aufLimitJeStundeZehntel[s] = anteilZehntel(aufLimitJeStunde[s], zuSchnellJeStunde[s]);
 
     Haeufigkeit h{};
     for (size_t c = 0; c < kZellen; ++c) {
+        if (jeZelle[c] == 0)
+            continue;
         Haeufigkeit hz{};
-        int64_t nz = 0, ueberZ = 0;
+        int64_t ueberZ = 0;
         for (size_t v = 0; v < 256; ++v) {
             const int64_t k = zelle[c * 256 + v];
             hz[v] = k;
             h[v] += k;
-            nz += k;
             if (static_cast<int>(v) > a)
                 ueberZ += k;
         }
         Standortanalyse::Zelle &z = e.wocheStunde[c / 24][c % 24];
-        z.anzahl = nz;
-        z.uebertretungZehntel = anteilZehntel(ueberZ, nz);
-        if (nz >= kZellenV85AbAnzahl)
-            z.v85 = vxAusHaeufigkeit(hz, nz, 85);
+        z.anzahl = jeZelle[c];
+        z.uebertretungZehntel = anteilZehntel(ueberZ, z.anzahl);
+        if (z.anzahl >= kZellenV85AbAnzahl)
+            z.v85 = vxAusHaeufigkeit(hz, z.anzahl, 85);
     }
 
     int64_t n = 0, summe = 0, ueber = 0;
@@ -243,34 +280,6 @@ Standortanalyse standortAnalysieren(const std::vector<Datensatz> &zeilen, int64_
         p.anteilZehntel = *anteilZehntel(p.anzahl, n);
         e.pace = p;
     }
-
-    Standortanalyse::Wirkung &w = e.wirkung;
-    int64_t zuSchnell = 0, aufLimit = 0, langsamer = 0, reduktionZuSchnell = 0, reduktionUebrige = 0;
-    for (int v1 = 0; v1 < 256; ++v1) {
-        for (int v2 = 0; v2 < 256; ++v2) {
-            const int64_t k = paar[static_cast<size_t>(v1) * 256 + static_cast<size_t>(v2)];
-            if (k == 0)
-                continue;
-            const int differenz = v1 - v2;
-            w.anzahl += k;
-            w.klassen[static_cast<size_t>(reduktionsklasse(differenz))] += k;
-            if (v1 > a) {
-                zuSchnell += k;
-                aufLimit += v2 <= a ? k : 0;
-                langsamer += v2 < v1 ? k : 0;
-                reduktionZuSchnell += differenz * k;
-            } else {
-                reduktionUebrige += differenz * k;
-            }
-        }
-    }
-    w.zuSchnellZehntel = anteilZehntel(zuSchnell, w.anzahl);
-    w.aufLimitZehntel = anteilZehntel(aufLimit, zuSchnell);
-    w.langsamerZehntel = anteilZehntel(langsamer, zuSchnell);
-    w.reduktionZuSchnellZehntel = mittelZehntel(reduktionZuSchnell, zuSchnell);
-    w.reduktionUebrigeZehntel = mittelZehntel(reduktionUebrige, w.anzahl - zuSchnell);
-    for (size_t s = 0; s < 24; ++s)
-        w.aufLimitJeStundeZehntel[s] = anteilZehntel(aufLimitJeStunde[s], zuSchnellJeStunde[s]);
 
     e.qualitaet = datenqualitaetPruefen(dekodiert, laeufe);
     return e;

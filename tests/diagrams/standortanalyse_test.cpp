@@ -338,6 +338,9 @@ TEST(Standortanalyse, LueckenUeberZweiStundenInZeitfolge)
              Fall{{{2020, 3, 2, 8, 0, {0, 300, 1000}}, {2020, 3, 2, 10, 0, {0, 59}}},
                   {{"2020-03-02T10:59", "2020-03-02T13:00"}, {"2020-03-02T13:00", "2020-03-03T00:40"}}},
              Fall{{{2020, 3, 2, 23, 0, {0, 121}}}, {{"2020-03-02T23:00", "2020-03-03T01:01"}}},
+             // A few records decades apart, out of order.
+             Fall{{{2020, 3, 2, 8, 0, {0}}, {1935, 1, 1, 0, 0, {0, 250, 100}}},
+                  {{"1935-01-01T01:40", "1935-01-01T04:10"}, {"1935-01-01T04:10", "2020-03-02T08:00"}}},
          }) {
         const EntpackErgebnis e = datei(f.laeufe);
         const Standortanalyse::Datenqualitaet q = datenqualitaetPruefen(e.datensaetze, e.laeufe);
