@@ -766,6 +766,7 @@ bool standortberichtSchreiben(QIODevice &ziel, const StandortberichtEingabe &e, 
     }
     melden(55);
 
+    int seitennummer = 2;
     for (size_t i = 0; i < diagramme.size(); ++i) {
         const Diagrammseite &d = diagramme[i];
         if (!d.gebaut)
@@ -787,6 +788,16 @@ bool standortberichtSchreiben(QIODevice &ziel, const StandortberichtEingabe &e, 
         seite.dateiname = e.dateiname;
         seite.texte = d.texte;
         seiteZeichnen(p, pdf, seite);
+        // Above the banner, where the printed page leaves the sheet blank:
+        // which diagram this is, and the report's page number.
+        {
+            Blatt b(p, pdf);
+            b.schrift(8);
+            const double y = 0.02 * b.hoeheMm();
+            const QString nummer = e.texte.seite.arg(++seitennummer).arg(seiten);
+            b.text(0.05 * b.breiteMm(), y, b.passend(d.texte.titel, 0.7 * b.breiteMm()), kGrau);
+            b.textRechts(0.95 * b.breiteMm(), y, nummer, kGrau);
+        }
         melden(55 + static_cast<int>(i + 1) * 45 / 6);
     }
     return p.end();

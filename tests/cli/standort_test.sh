@@ -99,11 +99,11 @@ for text in "Wochentag und Uhrzeit" "Anzahl der Messwerte je Wochentag und Stund
 done
 for n in 3 4 5 6 7 8; do
     page "$n" >"$scratch/p$n.txt"
-    for text in Statistik "$header" 10; do
+    for text in Statistik "$header" 10 "Seite $n von 8"; do
         grep -qF -- "$text" "$scratch/p$n.txt" || fail "page $n lacks '$text'"
     done
 done
-grep -qF "Datum, Uhrzeit" "$scratch/p6.txt" || fail "page 6 is not Diagram 4"
+grep -qF "Diagramm Anzahl der Messwerte vs. Messzeitraum" "$scratch/p6.txt" || fail "page 6 is not Diagram 4"
 
 # In English.
 "$cli" site-report "$fixture" --locale en_US --language EN --allowed 50 --pdf "$scratch/en.pdf"
