@@ -2,8 +2,8 @@
 # Installs what is missing, builds everything once and runs every test through
 # CTest; then the logic tests again under AddressSanitizer and
 # UndefinedBehaviorSanitizer (clang), and brief libFuzzer runs of the decoder,
-# of the logo's metafile player, of the XModem receiver, of the Bluetooth
-# exchange and of tvd-devsim's radar display.
+# of the site analysis, of the logo's metafile player, of the XModem receiver,
+# of the Bluetooth exchange and of tvd-devsim's radar display.
 set -euo pipefail
 cd "$(dirname "$0")"
 top=$PWD
@@ -38,6 +38,10 @@ mkdir -p "$wmf_corpus"
 cp app/logo.wmf "$wmf_corpus"/
 build-san/fuzz/wmf_fuzz -max_total_time=20 -max_len=4096 -timeout=10 \
     -print_final_stats=1 "$wmf_corpus" 2>&1 | tail -n 12
+
+# The site analysis over whatever a data file decodes to, seeded like the decoder.
+build-san/fuzz/standort_fuzz -max_total_time=15 -max_len=4096 -timeout=10 \
+    -print_final_stats=1 "$corpus" 2>&1 | tail -n 12
 
 # The XModem receiver on arbitrary line bytes and ticks.
 xmodem_corpus=build-san/fuzz/xmodem_corpus

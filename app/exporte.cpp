@@ -24,11 +24,16 @@ std::optional<QString> Exporte::Exportdatei_waehlen()
 {
     // The data file's name with ".txt", beside it; without a file just ".txt".
     const QString datei = m_auswertung.datei();
-    QString vorschlag = datei.size() > 4 ? datei.chopped(4) + QLatin1String(".txt") : QStringLiteral(".txt");
+    return dateiWaehlen(datei.size() > 4 ? datei.chopped(4) + QLatin1String(".txt") : QStringLiteral(".txt"),
+                        m_texte.exportFilter);
+}
+
+std::optional<QString> Exporte::dateiWaehlen(QString vorschlag, const QString &filter)
+{
     for (;;) {
         // Without a last-used folder the dialog starts in the user's home.
         const QString ordner = m_letzterOrdner.isEmpty() ? QDir::homePath() : m_letzterOrdner;
-        const auto wahl = m_interaktion.dateiSpeichern(m_eltern, ordner, vorschlag, m_texte.exportFilter);
+        const auto wahl = m_interaktion.dateiSpeichern(m_eltern, ordner, vorschlag, filter);
         if (!wahl)
             return std::nullopt;
         const qsizetype trenner = std::max(wahl->pfad.lastIndexOf(QLatin1Char('/')), wahl->pfad.lastIndexOf(QLatin1Char('\\')));

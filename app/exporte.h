@@ -38,6 +38,9 @@ public:
 
     // The confirmed target path, or nothing when the user gives up.
     std::optional<QString> Exportdatei_waehlen();
+    // The same prompt with its overwrite question for another kind of file:
+    // vorschlag is the proposed path, filter in the program's form.
+    std::optional<QString> dateiWaehlen(QString vorschlag, const QString &filter);
     void alle_expo();
     void gefilterte_expo();
     // The daily speed report; the parameters are checked by the dialog.

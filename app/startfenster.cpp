@@ -6,6 +6,7 @@
 #include "diagramm4.h"
 #include "diagramm5.h"
 #include "diagramm6.h"
+#include "diagramm_seite.h"
 #include "diagramm_texte.h"
 #include "diagrammfenster.h"
 #include "due.h"
@@ -14,6 +15,9 @@
 #include "qt_schnittstelle.h"
 #include "raster.h"
 #include "sprache.h"
+#include "standortbericht.h"
+#include "standortbericht_lauf.h"
+#include "wmf_logo.h"
 
 #include <QAction>
 #include <QApplication>
@@ -36,6 +40,7 @@
 #include <QScrollBar>
 #include <QStackedLayout>
 #include <QStyle>
+#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -149,6 +154,8 @@ Startfenster::~Startfenster()
         delete f.data();
     delete m_exportForm.data();
     delete m_due.data();
+    // A report still being made is stopped; its file is left as it was.
+    delete m_bericht;
 }
 
 // ---------------------------------------------------------------- layout
@@ -217,6 +224,8 @@ void Startfenster::menuesAufbauen()
     m_oeffnenAktion->setShortcut(QKeySequence::Open);
     m_datei->addSeparator();
     m_exportAktion = aktion("Exportieren", m_datei);
+    m_standortAktion = aktion("Standortbericht", m_datei);
+    m_standortAktion->setEnabled(false);
     m_trenn6 = m_datei->addSeparator();
     m_trenn6->setObjectName(QStringLiteral("trenn6"));
     for (int k = 0; k < 5; ++k) {
@@ -271,6 +280,7 @@ void Startfenster::menuesAufbauen()
     connect(m_toolAktionen[2], &QAction::triggered, this, &Startfenster::rs232Zeigen);
     connect(m_rs232, &QAction::triggered, this, &Startfenster::rs232Zeigen);
     connect(m_exportAktion, &QAction::triggered, this, &Startfenster::exportZeigen);
+    connect(m_standortAktion, &QAction::triggered, this, &Startfenster::standortberichtErstellen);
 }
 
 QWidget *Startfenster::obenAufbauen()
@@ -576,6 +586,7 @@ void Startfenster::Sprache_Startfenster()
     setze("Datei", tr("&Datei"));
     setze("Öffnen", tr("Ö&ffnen..."));
     setze("Exportieren", tr("&Exportieren..."));
+    setze("Standortbericht", tr("&Standortbericht..."));
     setze("Exit", tr("&Beenden"));
     setze("Datenübertragung", tr("Daten&übertragung"));
     setze("Daten_übertragen", tr("Über &RS232 Daten empfangen..."));
@@ -916,6 +927,7 @@ void Startfenster::entpackenSchritt(const QString &pfad)
 void Startfenster::dateinameZeigen()
 {
     m_dateiname->setText(m_auswertung.hatDatei() ? m_auswertung.datei() : m_texte.dateinameUnbenannt);
+    m_standortAktion->setEnabled(m_auswertung.hatDatei() && !m_bericht);
 }
 
 void Startfenster::tabelleZeigen()
@@ -1193,6 +1205,94 @@ void Startfenster::vProzentGeaendert(const QString &text)
     findChild<QLabel *>(QStringLiteral("D1Titel"))->setText(a.d1Titel);
     findChild<QLabel *>(QStringLiteral("D6Titel"))->setText(a.d6Titel);
     findChild<QLabel *>(QStringLiteral("LegV85"))->setText(a.legV85);
+}
+
+// ---------------------------------------------------------------- site report
+
+void Startfenster::standortberichtErstellen()
+{
+    if (!m_auswertung.hatDatei() || m_bericht)
+        return;
+    if (tabelle().istLeer()) {
+        m_interaktion.meldung(this, m_texte.standortberichtLeer, QString(), Interaktion::Symbol::Information);
+        return;
+    }
+    const std::optional<int64_t> erlaubt = m_auswertung.erlaubt();
+    if (!erlaubt) {
+        m_interaktion.meldung(this, m_texte.erlaubtUngueltig, QString(), Interaktion::Symbol::Warnung);
+        m_verlaubt->setFocus();
+        m_verlaubt->selectAll();
+        return;
+    }
+    const std::optional<QString> pfad =
+        m_exporte.dateiWaehlen(standortberichtVorschlag(m_auswertung.datei()), m_texte.standortberichtFilter);
+    if (!pfad)
+        return;
+
+    // What the report is made of is taken now; the window may change while
+    // the worker draws it.
+    StandortberichtEingabe e;
+    e.tabelle = m_auswertung.tabelle();
+    e.laeufe = m_auswertung.laeufe();
+    e.erlaubt = *erlaubt;
+    e.prozent = m_auswertung.x();
+    e.kopf = m_text1->text();
+    const FilterWerte &w = m_auswertung.filterwerte();
+    e.zeitraum = diagrammZeitraum(m_auswertung.regional(), w.startdatum, w.startzeit, w.enddatum, w.endzeit);
+    e.startdatum = w.startdatum;
+    e.enddatum = w.enddatum;
+    e.statistik = m_auswertung.statistik();
+    e.dateiname = m_auswertung.datei();
+    e.einheit = m_einst.einheit;
+    e.regional = m_auswertung.regional();
+    if (std::optional<WmfLogo> logo = WmfLogo::ausDatei(standardLogoPfad()))
+        e.logo = std::make_shared<const WmfLogo>(std::move(*logo));
+    e.texte = StandortberichtTexte::anwenden();
+
+    m_bericht = new StandortberichtLauf(std::move(e), *pfad, this);
+    connect(m_bericht, &StandortberichtLauf::fertig, this, &Startfenster::standortberichtFertig);
+    m_standortAktion->setEnabled(false);
+    if (!m_berichtTakt) {
+        m_berichtTakt = new QTimer(this);
+        m_berichtTakt->setInterval(100);
+        connect(m_berichtTakt, &QTimer::timeout, this, &Startfenster::standortberichtFortschritt);
+    }
+    m_bericht->starten();
+    standortberichtFortschritt();
+    m_berichtTakt->start();
+}
+
+void Startfenster::standortberichtFortschritt()
+{
+    // Work the user starts meanwhile shows its own progress and hides the
+    // display when it ends; the report's comes back at the next tick.
+    if (!m_bericht || QApplication::overrideCursor())
+        return;
+    if (m_fortschrittInfo->text() != m_texte.standortberichtFortschritt || !m_fortschritt->isVisible()) {
+        m_fortschrittInfo->setText(m_texte.standortberichtFortschritt);
+        m_fortschrittInfo->show();
+        m_fortschritt->show();
+    }
+    m_fortschritt->setValue(m_bericht->fortschritt());
+}
+
+void Startfenster::standortberichtFertig(bool ok, const QString &grund)
+{
+    m_berichtTakt->stop();
+    const QString pfad = m_bericht->pfad();
+    m_bericht->deleteLater();
+    m_bericht = nullptr;
+    if (!QApplication::overrideCursor()) {
+        m_fortschritt->hide();
+        m_fortschrittInfo->clear();
+        m_fortschrittInfo->hide();
+    }
+    m_standortAktion->setEnabled(m_auswertung.hatDatei());
+    if (ok)
+        geschrieben(pfad);
+    else
+        m_interaktion.meldung(this, m_texte.schreibfehler.arg(QDir::toNativeSeparators(pfad), grund), QString(),
+                              Interaktion::Symbol::Fehler);
 }
 
 // ---------------------------------------------------------------- exports

@@ -23,6 +23,7 @@ class QLineEdit;
 class QProgressBar;
 class QPushButton;
 class QStackedLayout;
+class QTimer;
 class QToolBar;
 
 namespace tvd {
@@ -35,6 +36,7 @@ class SerielleSchnittstelle;
 class Interaktion;
 class Raster;
 class Diagrammfenster;
+class StandortberichtLauf;
 struct Diagrammbeschreibung;
 
 // The main window: record grid, period, statistics, filter, legend, the text
@@ -89,6 +91,12 @@ public:
     void setPortFabrik(std::function<std::unique_ptr<SerielleSchnittstelle>()> fabrik);
     DUe *due() const { return m_due; }
 
+    // The site report of the table as it stands: asks for the PDF file, then
+    // makes it on a worker while the window stays usable; one at a time.
+    void standortberichtErstellen();
+    // The report being made, or nullptr.
+    StandortberichtLauf *standortbericht() const { return m_bericht; }
+
     // The export dialog; one at a time.
     void exportZeigen();
     Exporte &exporte() { return m_exporte; }
@@ -138,6 +146,8 @@ private:
     void statistikSchritt();
     void statistikZeigen();
     void dateinameZeigen();
+    void standortberichtFortschritt();
+    void standortberichtFertig(bool ok, const QString &grund);
     void zeitraumSetzen(const Zeitraum &z);
     void tabelleZeigen();
     void rasterbreiteSetzen();
@@ -185,6 +195,7 @@ private:
     QMenu *m_hilfe = nullptr;
     QAction *m_oeffnenAktion = nullptr;
     QAction *m_exportAktion = nullptr;
+    QAction *m_standortAktion = nullptr;
     QAction *m_trenn6 = nullptr;
     std::array<QAction *, 5> m_f{};
     QAction *m_exit = nullptr;
@@ -231,6 +242,9 @@ private:
     std::array<QCheckBox *, 5> m_d3d{};
     std::array<QPushButton *, 6> m_dButton{};
     std::array<QPointer<Diagrammfenster>, 6> m_diagramme{};
+
+    StandortberichtLauf *m_bericht = nullptr;
+    QTimer *m_berichtTakt = nullptr;
 };
 
 }  // namespace tvd

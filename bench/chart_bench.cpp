@@ -1,6 +1,10 @@
 #include "chart_control.h"
 #include "diagramm_seite.h"
 #include "diagramm_texte.h"
+#include "standortbericht.h"
+#include "statistik.h"
+#include "tabelle_laden.h"
+#include "verkehrsgenerator.h"
 
 #include <benchmark/benchmark.h>
 
@@ -84,6 +88,58 @@ void druckseitePdf(benchmark::State &state)
     }
 }
 BENCHMARK(druckseitePdf)->Unit(benchmark::kMillisecond);
+
+// The site report of a year of two-way traffic cut at a million vehicles:
+// from the loaded evaluation (what the menu item does), or from the file's
+// bytes on (what tvd-cli site-report does: decode, load, statistics, report).
+void standortbericht(benchmark::State &state)
+{
+    const int64_t n = 1'000'000;
+    GeneratorOptionen o;
+    o.tage = 365;
+    o.proTag = 3500;
+    o.bidirektional = true;
+    o.laeufe = 12;
+    o.hoechstens = n;
+    const QByteArray bytes = verkehrErzeugen(o);
+    const Regional regional(QLocale(QLocale::German, QLocale::Germany));
+    const auto laden = [&](StandortberichtEingabe &e) {
+        EntpackErgebnis d = entpacken(QByteArrayView(bytes));
+        e.tabelle.setBidirektional(d.bidirektional);
+        e.tabelle.setDekodiert(std::move(d.datensaetze));
+        const Zeitraum z = rtf_to_grid(e.tabelle);
+        const StatistikErgebnis s = Statistik(e.tabelle, 85, QStringLiteral("50"), regional, [] { return true; });
+        e.laeufe = std::move(d.laeufe);
+        e.startdatum = z.startdatum.value_or(QDate());
+        e.enddatum = z.enddatum.value_or(QDate());
+        e.statistik = {*s.anzdFzge, *s.vd, *s.v85, *s.vmax, *s.vred, *s.vuebertretung};
+    };
+    StandortberichtEingabe vorlage;
+    vorlage.erlaubt = 50;
+    vorlage.kopf = QStringLiteral("Hauptstraße 12, Fahrtrichtung Nord, 50 km/h Beschränkung");
+    vorlage.zeitraum = QStringLiteral("Montag, 2. März 2026, 00:00 Uhr bis Montag, 1. März 2027, 23:59 Uhr");
+    vorlage.dateiname = QStringLiteral("/daten/jahr.TVD");
+    vorlage.regional = regional;
+    vorlage.texte = StandortberichtTexte::anwenden();
+    laden(vorlage);
+    const bool abDatei = state.range(0) != 0;
+    qint64 groesse = 0;
+    for (auto _ : state) {
+        StandortberichtEingabe e = vorlage;
+        if (abDatei)
+            laden(e);
+        QBuffer puffer;
+        puffer.open(QIODevice::WriteOnly);
+        if (e.tabelle.anzahl() != n || !standortberichtSchreiben(puffer, e)) {
+            state.SkipWithError("no report");
+            break;
+        }
+        groesse = puffer.size();
+    }
+    state.counters["pdf_bytes"] = static_cast<double>(groesse);
+    state.counters["records"] = static_cast<double>(n);
+}
+BENCHMARK(standortbericht)->ArgName("from_file")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include "filter.h"
 #include "regional.h"
 #include "speed_report.h"
+#include "standortanalyse.h"
 #include "statistik.h"
 #include "tabelle_laden.h"
 #include "texte.h"
@@ -18,6 +19,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QFile>
+#include <algorithm>
 #include <QLocale>
 #include <cmath>
 #include <map>
@@ -358,6 +360,34 @@ void BM_Diagramm6(benchmark::State &state)
     diagrammMessen<Diagramm6Eingabe, Diagramm6Texte, &diagramm6Erstellen>(state);
 }
 BENCHMARK(BM_Diagramm6)->Arg(1'000'000)->Arg(10'000'000)->Unit(benchmark::kMillisecond);
+
+// The site report's figures over a year of traffic: the table, the allowed
+// speed, and the whole file's records and runs for the data quality.
+void BM_Standortanalyse(benchmark::State &state)
+{
+    const int64_t n = state.range(0);
+    EntpackErgebnis e = entpacken(QByteArrayView(datei(n)));
+    if (state.range(1) != 0) {
+        // The second half of the year first, as after a clock set back: the
+        // gaps then need the records sorted.
+        std::rotate(e.datensaetze.begin(), e.datensaetze.begin() + static_cast<ptrdiff_t>(n / 2),
+                    e.datensaetze.end());
+    }
+    for (auto _ : state) {
+        const Standortanalyse a = standortAnalysieren(e.datensaetze, 50, e.datensaetze, e.laeufe);
+        if (a.anzahl != n || !a.v85) {
+            state.SkipWithError("the analysis is wrong");
+            break;
+        }
+        benchmark::DoNotOptimize(a.qualitaet.luecken.data());
+    }
+    zaehlerSetzen(state, n);
+}
+BENCHMARK(BM_Standortanalyse)
+    ->ArgNames({"records", "unsorted"})
+    ->Args({1'000'000, 0})
+    ->Args({1'000'000, 1})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -18,6 +18,9 @@
 #include "regional.h"
 #include "sicher_schreiben.h"
 #include "speed_report.h"
+#include "standort_json.h"
+#include "standortanalyse.h"
+#include "standortbericht.h"
 #include "sprache.h"
 #include "statistik.h"
 #include "tabelle_laden.h"
@@ -65,6 +68,13 @@ QByteArray cliBenutzung()
         "  report FILE [FILTER] [--percent X] [--allowed A] [--v1 35] [--v2 90] [--sl1 15]\n"
         "                                   the daily speed report by direction over the period\n"
         "                                   (--start-date to --end-date, else the file's first to last day)\n"
+        "  summary FILE [FILTER] [--allowed A]\n"
+        "                                   the site's figures as one JSON object: percentiles V15 to\n"
+        "                                   V95 with the 95 % interval of V85, pace, Vmax, share above\n"
+        "                                   A, the display's effect, weekday by hour, data quality\n"
+        "  site-report FILE --pdf OUT [FILTER] [--allowed A] [--percent X] [--header TEXT]\n"
+        "                                   the site report as PDF (A4): summary, weekday-hour\n"
+        "                                   heatmaps and the six diagrams at their default interval\n"
         "  generate OUT [--seed S] [--days D] [--per-day M] [--bidirectional] [--runs R]\n"
         "               [--start YYYY-MM-DD]\n"
         "                                   writes a .TVD file of generated traffic\n"
@@ -163,7 +173,22 @@ const QHash<QString, bool> &optionenVon(const QString &befehl)
         o.insert(QStringLiteral("--header"), true);
         return o;
     }();
+    static const QHash<QString, bool> summary = [] {
+        QHash<QString, bool> o = tabelle;
+        o.insert(QStringLiteral("--allowed"), true);
+        return o;
+    }();
+    static const QHash<QString, bool> standortbericht = [] {
+        QHash<QString, bool> o = stats;
+        o.insert(QStringLiteral("--pdf"), true);
+        o.insert(QStringLiteral("--header"), true);
+        return o;
+    }();
     static const QHash<QString, bool> keine;
+    if (befehl == QLatin1String("summary"))
+        return summary;
+    if (befehl == QLatin1String("site-report"))
+        return standortbericht;
     if (befehl == QLatin1String("decode") || befehl == QLatin1String("runs"))
         return einfach;
     if (befehl == QLatin1String("table"))
@@ -499,6 +524,77 @@ int befehlReport(Sitzung &s, QByteArray &aus, QByteArray &fehler)
     return kOk;
 }
 
+// An allowed speed that is no number is refused: the panel would count it as
+// 0 and every vehicle as too fast.
+int erlaubtPruefen(const Sitzung &s, QByteArray &fehler)
+{
+    const QString name = QStringLiteral("--allowed");
+    if (s.a.werte.contains(name) && !s.regional.ganzzahlLesen(s.a.werte.value(name))) {
+        fehler += lokal(QStringLiteral("tvd-cli: --allowed must be a number in the locale's form\n")) + cliBenutzung();
+        return kFalscheBenutzung;
+    }
+    return kOk;
+}
+
+int befehlSummary(Sitzung &s, QByteArray &aus, QByteArray &fehler)
+{
+    if (const int code = erlaubtPruefen(s, fehler))
+        return code;
+    if (const int code = ladenUndFiltern(s, fehler))
+        return code;
+    const Datentabelle &t = s.auswertung.tabelle();
+    aus += standortJson(
+        standortAnalysieren(t.zeilen(), s.auswertung.erlaubt().value_or(0), t.dekodiert(), s.auswertung.laeufe()));
+    return kOk;
+}
+
+int befehlSiteReport(Sitzung &s, QByteArray &fehler)
+{
+    const Aufruf &a = s.a;
+    if (!a.werte.contains(QStringLiteral("--pdf"))) {
+        fehler += "tvd-cli: site-report needs --pdf OUT\n" + cliBenutzung();
+        return kFalscheBenutzung;
+    }
+    if (const int code = erlaubtPruefen(s, fehler))
+        return code;
+    const QString pfad = a.werte.value(QStringLiteral("--pdf"));
+    // Fonts need the graphical application object; without it Qt aborts.
+    if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
+        fehler += lokal(QStringLiteral("tvd-cli: cannot write %1: drawing needs a QGuiApplication\n").arg(pfad));
+        return kNichtLesbar;
+    }
+    if (const int code = ladenUndFiltern(s, fehler))
+        return code;
+    // As for the diagrams: with no records there is nothing to report.
+    if (s.auswertung.tabelle().istLeer()) {
+        fehler += "tvd-cli: no records to report, nothing written\n";
+        return kOk;
+    }
+    StandortberichtEingabe e;
+    e.tabelle = s.auswertung.tabelle();
+    e.laeufe = s.auswertung.laeufe();
+    e.erlaubt = s.auswertung.erlaubt().value_or(0);
+    e.prozent = s.auswertung.x();
+    e.kopf = a.werte.value(QStringLiteral("--header"), s.texte.diagrammtextVorlage);
+    const FilterWerte &w = s.auswertung.filterwerte();
+    e.zeitraum = diagrammZeitraum(s.regional, w.startdatum, w.startzeit, w.enddatum, w.endzeit);
+    e.startdatum = w.startdatum;
+    e.enddatum = w.enddatum;
+    e.statistik = s.auswertung.statistik();
+    e.dateiname = QFileInfo(a.datei).absoluteFilePath();
+    e.einheit = s.einheit;
+    e.regional = s.regional;
+    if (std::optional<WmfLogo> logo = WmfLogo::ausDatei(standardLogoPfad()))
+        e.logo = std::make_shared<const WmfLogo>(std::move(*logo));
+    e.texte = StandortberichtTexte::anwenden();
+    QString grund;
+    if (!sicherSchreiben(pfad, [&e](QIODevice &d) { return standortberichtSchreiben(d, e); }, &grund)) {
+        fehler += lokal(QStringLiteral("tvd-cli: cannot write %1: %2\n").arg(pfad, grund));
+        return kNichtLesbar;
+    }
+    return kOk;
+}
+
 // What a builder gives the batch tool: the data grid and the chart.
 struct Gebaut {
     bool gebaut = false;
@@ -706,6 +802,10 @@ int cliAusfuehren(const QStringList &argumente, QByteArray &aus, QByteArray &feh
         return befehlReport(s, aus, fehler);
     if (a.befehl == QLatin1String("diagram"))
         return befehlDiagram(s, aus, fehler);
+    if (a.befehl == QLatin1String("summary"))
+        return befehlSummary(s, aus, fehler);
+    if (a.befehl == QLatin1String("site-report"))
+        return befehlSiteReport(s, fehler);
     return befehlTable(s, aus, fehler);
 }
 

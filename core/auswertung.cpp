@@ -29,11 +29,13 @@ Entpackbericht Auswertung::dateiEntpacken(const QString &pfad, const Fortschritt
         if (bericht.status != Entpackbericht::Status::NichtLesbar)
             bericht.status = Entpackbericht::Status::Ungueltig;
         m_tabelle.setDekodiert({});
+        m_laeufe.clear();
         m_datei.clear();
         return bericht;
     }
     bericht.status = Entpackbericht::Status::Gelesen;
-    bericht.laeufe = std::move(e.laeufe);
+    bericht.laeufe = e.laeufe;
+    m_laeufe = std::move(e.laeufe);
     m_tabelle.setBidirektional(e.bidirektional);
     m_tabelle.setDekodiert(std::move(e.datensaetze));
     m_datei = pfad;
@@ -129,7 +131,7 @@ void Auswertung::uebertretungNeu()
             m_statistik.uebertretung.clear();
         return;
     }
-    const auto a = m_regional.ganzzahlLesen(m_verlaubt);
+    const auto a = erlaubt();
     m_statistik.uebertretung = a ? QString::number(uebertretungAusHaeufigkeit(*m_haeufigkeit, m_n, *a)) : QString();
 }
 

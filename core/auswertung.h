@@ -66,6 +66,9 @@ public:
     // All records again; the period of the filter values follows the table.
     std::optional<Zeitraum> neuLaden();
 
+    // The measurement runs of the current file, in file order.
+    const std::vector<Messlauf> &laeufe() const { return m_laeufe; }
+
     const Datentabelle &tabelle() const { return m_tabelle; }
     // For the builders that sort the table for their pass (and sort it back).
     Datentabelle &tabelle() { return m_tabelle; }
@@ -83,6 +86,9 @@ public:
     // A new allowed speed text: the share follows at once, or is blank while
     // the text is no number.
     void setVerlaubt(const QString &text);
+    // The allowed speed A as the statistics read it (a whole number, halves
+    // to even); nullopt while the text is no number.
+    std::optional<int64_t> erlaubt() const { return m_regional.ganzzahlLesen(m_verlaubt); }
 
     const Statistikanzeige &statistik() const { return m_statistik; }
 
@@ -93,6 +99,7 @@ private:
 
     Regional m_regional;
     QString m_datei;
+    std::vector<Messlauf> m_laeufe;
     Datentabelle m_tabelle;
     Zeitraum m_zeitraum;
     FilterWerte m_filter = Einstellungen_Init();

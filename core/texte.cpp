@@ -53,6 +53,11 @@ StartfensterTexte StartfensterTexte::anwenden(const QString &einheit)
         "Startfenster", "V1, V2 oder SL1 liegt ausserhalb des vorgegebenen Bereichs (0 bis 200, V1 + 10 < V2)");
     t.berichtParameterTitel = QCoreApplication::translate("Startfenster", "Einstellungen");
     t.geschriebenMeldung = QCoreApplication::translate("Startfenster", "Gespeichert: %1");
+    t.standortberichtFortschritt = QCoreApplication::translate("Startfenster", "Standortbericht wird erstellt");
+    t.standortberichtFilter = QCoreApplication::translate("Startfenster", "PDF-Dateien (*.pdf)|*.pdf|Alle Dateien (*.*)|*.*");
+    t.standortberichtLeer = QCoreApplication::translate(
+        "Startfenster", "Nach dem Filter ist kein Messwert übrig: es gibt nichts zu berichten.");
+    t.erlaubtUngueltig = QCoreApplication::translate("Startfenster", "Die erlaubte Geschwindigkeit ist keine Zahl.");
     return t;
 }
 

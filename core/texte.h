@@ -54,6 +54,10 @@ struct StartfensterTexte {
     QString berichtParameterText;
     QString berichtParameterTitel;
     QString geschriebenMeldung;  // composed with the path
+    QString standortberichtFortschritt;
+    QString standortberichtFilter;
+    QString standortberichtLeer;     // the filter left no records
+    QString erlaubtUngueltig;        // the allowed speed is no number
 
     // Fills every text in the language of the installed translator.
     static StartfensterTexte anwenden(const QString &einheit);

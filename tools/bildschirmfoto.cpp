@@ -11,16 +11,19 @@
 #include "skript_interaktion.h"
 #include "sprache.h"
 #include "speicher_schnittstelle.h"
+#include "standortbericht_lauf.h"
 #include "startfenster.h"
 #include "verkehrsgenerator.h"
 #include "xmodem_geraet.h"
 #include "xmodem_uebertragung.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QCheckBox>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QPointer>
 #include <QPushButton>
@@ -159,6 +162,25 @@ int main(int argc, char *argv[])
             ok = gedruckt && ok;
         }
         ok = speichern(fenster, aus + QStringLiteral("/startfenster_Grid2.png")) && ok;
+
+        // The site report from the menu Datei, beside the diagram pages; the
+        // main window is shown while the report is being made.
+        const QString bericht = aus + QStringLiteral("/Standortbericht.pdf");
+        interaktion.waehleDatei(bericht);
+        if (QFileInfo::exists(bericht))
+            interaktion.antworte(tvd::Interaktion::Antwort::Ja);
+        fenster.findChild<QAction *>(QStringLiteral("Standortbericht"))->trigger();
+        if (tvd::StandortberichtLauf *lauf = fenster.standortbericht()) {
+            QEventLoop warten;
+            QObject::connect(lauf, &tvd::StandortberichtLauf::fertig, &warten, &QEventLoop::quit);
+            ok = speichern(fenster, aus + QStringLiteral("/startfenster_Standortbericht.png")) && ok;
+            if (fenster.standortbericht())
+                warten.exec();
+        }
+        const bool berichtet = QFileInfo::exists(bericht)
+                               && interaktion.aufrufeDerArt(tvd::SkriptInteraktion::Art::Meldung).size() == meldungen.size();
+        std::fprintf(berichtet ? stdout : stderr, "%s %s\n", berichtet ? "wrote" : "cannot write", qPrintable(bericht));
+        ok = berichtet && ok;
     }
 
     ok = downloadZeigen(fenster, interaktion, p.isSet(QStringLiteral("file")) ? p.value(QStringLiteral("file")) : QString(),

@@ -434,6 +434,22 @@
         <source>Anzahl </source>
         <translation>Count</translation>
     </message>
+    <message>
+        <source>Standortbericht wird erstellt</source>
+        <translation>Creating site report</translation>
+    </message>
+    <message>
+        <source>PDF-Dateien (*.pdf)|*.pdf|Alle Dateien (*.*)|*.*</source>
+        <translation>PDF Files (*.pdf)|*.pdf|All Files (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>Nach dem Filter ist kein Messwert übrig: es gibt nichts zu berichten.</source>
+        <translation>The filter leaves no records: there is nothing to report.</translation>
+    </message>
+    <message>
+        <source>Die erlaubte Geschwindigkeit ist keine Zahl.</source>
+        <translation>The allowed speed is not a number.</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>
@@ -742,6 +758,189 @@
     </message>
 </context>
 <context>
+    <name>tvd::StandortberichtTexte</name>
+    <message>
+        <source>Standortbericht</source>
+        <translation>Site report</translation>
+    </message>
+    <message>
+        <source>Seite %1 von %2</source>
+        <translation>Page %1 of %2</translation>
+    </message>
+    <message>
+        <source>Zeitraum:</source>
+        <translation>Period:</translation>
+    </message>
+    <message>
+        <source>Messung</source>
+        <translation>Measurement</translation>
+    </message>
+    <message>
+        <source>Anzahl der Messwerte</source>
+        <translation>Number of records</translation>
+    </message>
+    <message>
+        <source>Messläufe in der Datei</source>
+        <translation>Measurement runs in the file</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeiten</source>
+        <translation>Speeds</translation>
+    </message>
+    <message>
+        <source>Durchschnittsgeschwindigkeit Vd</source>
+        <translation>Average speed Va</translation>
+    </message>
+    <message>
+        <source>V15</source>
+        <translation>V15</translation>
+    </message>
+    <message>
+        <source>V50 (Median)</source>
+        <translation>V50 (median)</translation>
+    </message>
+    <message>
+        <source>V85</source>
+        <translation>V85</translation>
+    </message>
+    <message>
+        <source>95-%-Intervall von V85</source>
+        <translation>95 % interval of V85</translation>
+    </message>
+    <message>
+        <source>erst ab N = 20</source>
+        <translation>from N = 20 only</translation>
+    </message>
+    <message>
+        <source>V95</source>
+        <translation>V95</translation>
+    </message>
+    <message>
+        <source>Maximalgeschwindigkeit Vmax</source>
+        <translation>Maximum speed Vmax</translation>
+    </message>
+    <message>
+        <source>Häufigstes 10-%1-Band</source>
+        <translation>Busiest 10 %1 band (pace)</translation>
+    </message>
+    <message>
+        <source>%1 … %2 %3</source>
+        <translation>%1 … %2 %3</translation>
+    </message>
+    <message>
+        <source>davon Fahrzeuge im Band</source>
+        <translation>vehicles in the band</translation>
+    </message>
+    <message>
+        <source>Anteil über %1 %2</source>
+        <translation>Share above %1 %2</translation>
+    </message>
+    <message>
+        <source>Nur %1 Messwerte: V85 und sein Vertrauensbereich beruhen auf wenigen Fahrzeugen und sind unsicher. Belastbar wird V85 ab etwa 100 Messwerten.</source>
+        <translation>Only %1 records: V85 and its confidence interval rest on few vehicles and are uncertain. V85 becomes reliable from about 100 records.</translation>
+    </message>
+    <message>
+        <source>Wirkung der Anzeige</source>
+        <translation>Effect of the display</translation>
+    </message>
+    <message>
+        <source>Fahrzeuge mit V2 (auf die Anzeige zu)</source>
+        <translation>Vehicles with V2 (approaching the display)</translation>
+    </message>
+    <message>
+        <source>Zu schnell bei Ankunft (V1 &gt; %1 %2)</source>
+        <translation>Too fast on arrival (V1 &gt; %1 %2)</translation>
+    </message>
+    <message>
+        <source>davon auf das Limit gebremst (V2 ≤ %1 %2)</source>
+        <translation>of those, slowed to the limit (V2 ≤ %1 %2)</translation>
+    </message>
+    <message>
+        <source>davon langsamer geworden (V2 &lt; V1)</source>
+        <translation>of those, slowed down (V2 &lt; V1)</translation>
+    </message>
+    <message>
+        <source>Mittlere Reduktion V1 − V2 der zu Schnellen</source>
+        <translation>Mean reduction V1 − V2, too fast</translation>
+    </message>
+    <message>
+        <source>Mittlere Reduktion V1 − V2 der Übrigen</source>
+        <translation>Mean reduction V1 − V2, the others</translation>
+    </message>
+    <message>
+        <source>V1 − V2 (%1)</source>
+        <translation>V1 − V2 (%1)</translation>
+    </message>
+    <message>
+        <source>Keine Messwerte mit V2: die Wirkung der Anzeige lässt sich nicht messen.</source>
+        <translation>No records with V2: the effect of the display cannot be measured.</translation>
+    </message>
+    <message>
+        <source>Datenqualität (ganze Datei, ohne Filter)</source>
+        <translation>Data quality (whole file, no filter)</translation>
+    </message>
+    <message>
+        <source>%1 %2: %3 Messwerte</source>
+        <translation>%1 %2: %3 records</translation>
+    </message>
+    <message>
+        <source>Lücken über 2 Stunden</source>
+        <translation>Gaps over 2 hours</translation>
+    </message>
+    <message>
+        <source>%1 bis %2</source>
+        <translation>%1 to %2</translation>
+    </message>
+    <message>
+        <source>Zeit läuft in einem Messlauf rückwärts</source>
+        <translation>Time running backwards within a run</translation>
+    </message>
+    <message>
+        <source>Messlauf %1, Datensatz %2</source>
+        <translation>Run %1, record %2</translation>
+    </message>
+    <message>
+        <source>V1 = 255 (Höchstwert des Geräts)</source>
+        <translation>V1 = 255 (the device&apos;s ceiling)</translation>
+    </message>
+    <message>
+        <source>V2 &gt; V1 + 20</source>
+        <translation>V2 &gt; V1 + 20</translation>
+    </message>
+    <message>
+        <source>… und %1 weitere</source>
+        <translation>… and %1 more</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>Wochentag und Uhrzeit</source>
+        <translation>Weekday and time of day</translation>
+    </message>
+    <message>
+        <source>Anzahl der Messwerte je Wochentag und Stunde</source>
+        <translation>Number of records by weekday and hour</translation>
+    </message>
+    <message>
+        <source>Anteil über %1 %2 in % je Wochentag und Stunde</source>
+        <translation>Share above %1 %2 in % by weekday and hour</translation>
+    </message>
+    <message>
+        <source>Zu schnell Angekommene, die auf %1 %2 oder weniger gebremst haben, in % je Stunde</source>
+        <translation>Vehicles too fast on arrival that slowed to %1 %2 or less, in % by hour</translation>
+    </message>
+    <message>
+        <source>Stunde</source>
+        <translation>Hour</translation>
+    </message>
+    <message>
+        <source>alle Tage</source>
+        <translation>all days</translation>
+    </message>
+</context>
+<context>
     <name>tvd::Startfenster</name>
     <message>
         <source>Vardexon TVD - Verkehrsstatistik</source>
@@ -974,6 +1173,10 @@
     <message>
         <source>Geschwindigkeit durch die Anzeige (V1 minus V2)</source>
         <translation>the radar display (V1 minus V2)</translation>
+    </message>
+    <message>
+        <source>&amp;Standortbericht...</source>
+        <translation>&amp;Site report...</translation>
     </message>
 </context>
 </TS>

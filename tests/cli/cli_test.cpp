@@ -5,6 +5,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -381,6 +384,45 @@ TEST_F(CliTest, GenerateSchreibtEineDateiDieDieAnderenBefehleLesen)
     QFile a(pfad), b(zweiter);
     ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
     EXPECT_EQ(a.readAll(), b.readAll());
+}
+
+TEST_F(CliTest, SummaryGiltDemGefiltertenDieDatenqualitaetDerGanzenDatei)
+{
+    // 08:20 … 08:23 with V1 50, 60, 70, 80; the filter keeps 60 and above.
+    const QString f = vierFahrzeuge();
+    const Lauf l = cli({QStringLiteral("summary"), f, QStringLiteral("--vmin"), QStringLiteral("60"),
+                        QStringLiteral("--allowed"), QStringLiteral("65")});
+    ASSERT_EQ(l.code, kOk) << l.fehler.toStdString();
+    const QJsonObject o = QJsonDocument::fromJson(l.aus).object();
+    EXPECT_EQ(o.value(QStringLiteral("count")).toInt(), 3);
+    EXPECT_EQ(o.value(QStringLiteral("vd")).toDouble(), 70.0);
+    EXPECT_EQ(o.value(QStringLiteral("above_limit_share")).toDouble(), 66.7);
+    const QJsonArray laeufe = o.value(QStringLiteral("quality")).toObject().value(QStringLiteral("runs")).toArray();
+    ASSERT_EQ(laeufe.size(), 1);
+    EXPECT_EQ(laeufe[0].toObject().value(QStringLiteral("count")).toInt(), 4);
+    EXPECT_EQ(laeufe[0].toObject().value(QStringLiteral("start")).toString(), QStringLiteral("2007-11-19T08:15"));
+}
+
+TEST_F(CliTest, SummaryLiestDieErlaubteGeschwindigkeitWieDasStatistikfeld)
+{
+    const QString f = vierFahrzeuge();
+    const auto summary = [&f](const char *locale, const char *erlaubt) {
+        return cli({QStringLiteral("summary"), f, QStringLiteral("--locale"), QLatin1String(locale),
+                    QStringLiteral("--allowed"), QString::fromUtf8(erlaubt)});
+    };
+    // 62,5 reads as 62 and 64,5 as 64, halves to even: 70 and 80 are above both.
+    const Lauf dezimal = summary("de_DE", "62,5");
+    ASSERT_EQ(dezimal.code, kOk);
+    EXPECT_EQ(dezimal.aus, summary("de_DE", "62").aus);
+    EXPECT_EQ(QJsonDocument::fromJson(dezimal.aus).object().value(QStringLiteral("allowed")).toInt(), 62);
+    EXPECT_EQ(QJsonDocument::fromJson(dezimal.aus).object().value(QStringLiteral("above_limit_share")).toDouble(), 50.0);
+    // 60,5 reads as 60 (even), so V1 60 is not above it; 61,5 reads as 62.
+    EXPECT_EQ(QJsonDocument::fromJson(summary("de_DE", "60,5").aus).object().value(QStringLiteral("allowed")).toInt(), 60);
+    EXPECT_EQ(QJsonDocument::fromJson(summary("de_DE", "61,5").aus).object().value(QStringLiteral("allowed")).toInt(), 62);
+    // A text that is no number in the locale is refused, not read as 0.
+    const Lauf falsch = summary("en_US", "62,5");
+    EXPECT_EQ(falsch.code, kFalscheBenutzung);
+    EXPECT_TRUE(falsch.aus.isEmpty());
 }
 
 }  // namespace

@@ -1,0 +1,52 @@
+#include "standortbericht_lauf.h"
+
+#include "sicher_schreiben.h"
+
+#include <QThread>
+
+namespace tvd {
+
+StandortberichtLauf::StandortberichtLauf(StandortberichtEingabe eingabe, QString pfad, QObject *eltern)
+    : QObject(eltern), m_eingabe(std::move(eingabe)), m_pfad(std::move(pfad))
+{
+}
+
+StandortberichtLauf::~StandortberichtLauf()
+{
+    if (m_thread) {
+        m_abbrechen = true;
+        m_thread->wait();
+        delete m_thread;
+    }
+}
+
+bool StandortberichtLauf::laeuft() const
+{
+    return m_thread && !m_thread->isFinished();
+}
+
+void StandortberichtLauf::starten()
+{
+    if (m_thread)
+        return;
+    m_thread = QThread::create([this] {
+        QString grund;
+        const bool ok = sicherSchreiben(
+            m_pfad,
+            [this](QIODevice &ziel) {
+                return standortberichtSchreiben(ziel, m_eingabe, [this](int p) { m_fortschritt = p; }, &m_abbrechen);
+            },
+            &grund);
+        m_ok = ok;
+        m_grund = grund;
+    });
+    // Queued to this object's thread: m_ok and m_grund are read after the
+    // worker wrote them.
+    connect(m_thread, &QThread::finished, this, [this] {
+        const bool gestoppt = m_abbrechen.load();
+        emit fertig(m_ok && !gestoppt, gestoppt ? QString() : m_grund);
+    });
+    m_thread->start();
+}
+
+}  // namespace tvd

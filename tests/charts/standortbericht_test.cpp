@@ -1,0 +1,242 @@
+// The site report's PDF, read back with pdftotext -bbox: its summary pages
+// keep every word on the sheet and apart from every other, in German and in
+// English, with small and with large figures; a stopped report writes nothing.
+#include "kalender.h"
+#include "sicher_schreiben.h"
+#include "sprache.h"
+#include "standortanalyse.h"
+#include "standortbericht.h"
+#include "tabelle_laden.h"
+
+#include <gtest/gtest.h>
+
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QRectF>
+#include <QSizeF>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+
+#include <map>
+#include <random>
+#include <vector>
+
+namespace {
+
+using namespace tvd;
+
+struct Wort {
+    QString text;
+    QRectF box;  // points, from the page's top left
+};
+
+struct Seite {
+    QSizeF groesse;
+    std::vector<Wort> woerter;
+};
+
+std::vector<Seite> seitenLesen(const QString &pdf)
+{
+    const QString programm = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (programm.isEmpty()) {
+        ADD_FAILURE() << "pdftotext not found; install poppler-utils";
+        return {};
+    }
+    QProcess p;
+    p.start(programm, {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    if (!p.waitForFinished(60000) || p.exitCode() != 0) {
+        ADD_FAILURE() << "pdftotext failed on " << pdf.toStdString();
+        return {};
+    }
+    std::vector<Seite> seiten;
+    QXmlStreamReader xml(p.readAllStandardOutput());
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const auto a = xml.attributes();
+        if (xml.name() == QLatin1String("page")) {
+            seiten.push_back({QSizeF(a.value(QLatin1String("width")).toDouble(), a.value(QLatin1String("height")).toDouble()), {}});
+        } else if (xml.name() == QLatin1String("word") && !seiten.empty()) {
+            const QRectF box(QPointF(a.value(QLatin1String("xMin")).toDouble(), a.value(QLatin1String("yMin")).toDouble()),
+                             QPointF(a.value(QLatin1String("xMax")).toDouble(), a.value(QLatin1String("yMax")).toDouble()));
+            seiten.back().woerter.push_back({xml.readElementText(), box});
+        }
+    }
+    return seiten;
+}
+
+int64_t moment(const Datensatz &d)
+{
+    return int64_t{d.tag} * 1440 + d.minute();
+}
+
+// A table of n vehicles over a fortnight from these runs; the second half of
+// them is read backwards in time inside its run when rueckwaerts is set, and
+// every run after the first leaves a pause of three hours.
+StandortberichtEingabe eingabe(int n, int laeufe, bool rueckwaerts, int64_t erlaubt)
+{
+    std::mt19937 zufall(11);
+    std::normal_distribution<double> tempo(52, 10);
+    std::vector<Datensatz> d;
+    std::vector<Messlauf> l;
+    const int32_t start = tagesnummer(2020, 3, 2);
+    const int jeLauf = n / laeufe;
+    for (int r = 0; r < laeufe; ++r) {
+        const int64_t basis = int64_t{start} * 1440 + int64_t{r} * (14 * 1440 / laeufe) + (r > 0 ? 180 : 0);
+        l.push_back({static_cast<int32_t>(basis / 1440), static_cast<int>(basis % 1440), jeLauf});
+        for (int i = 0; i < jeLauf; ++i) {
+            const int64_t schritt = rueckwaerts && i == jeLauf / 2 ? -3 : 1;
+            const int64_t m = basis + (i == 0 ? 0 : (moment(d.back()) - basis) + schritt * ((i % 7) + 1));
+            const int v1 = std::clamp(static_cast<int>(tempo(zufall)), 5, 255);
+            const int32_t t = static_cast<int32_t>(m / 1440);
+            const int minute = static_cast<int>(m % 1440);
+            d.push_back(i % 4 == 3 ? Datensatz::minus(t, minute, static_cast<uint8_t>(v1))
+                                   : Datensatz::plus(t, minute, static_cast<uint8_t>(v1),
+                                                     static_cast<uint8_t>(std::clamp(v1 - 6 + i % 9, 0, 255))));
+        }
+    }
+    StandortberichtEingabe e;
+    e.tabelle.setDekodiert(d);
+    e.tabelle.setBidirektional(true);
+    const Zeitraum z = rtf_to_grid(e.tabelle);
+    e.laeufe = l;
+    e.erlaubt = erlaubt;
+    e.kopf = QStringLiteral("Teststraße 7, Fahrtrichtung Nord, vor der Grundschule am Marktplatz");
+    e.zeitraum = QStringLiteral("Montag, 2. März 2020, 00:00 Uhr bis Sonntag, 15. März 2020, 23:59 Uhr");
+    e.startdatum = z.startdatum.value_or(QDate());
+    e.enddatum = z.enddatum.value_or(QDate());
+    e.statistik = {QString::number(n), QStringLiteral("52,0"), QStringLiteral("64"), QStringLiteral("99"),
+                   QStringLiteral("3,0"), QStringLiteral("30")};
+    e.dateiname = QStringLiteral("/daten/standorte/teststrasse/2020-03/teststrasse_nord.TVD");
+    e.regional = Regional(QLocale(QLocale::German, QLocale::Germany));
+    e.texte = StandortberichtTexte::anwenden();
+    return e;
+}
+
+class Standortbericht : public ::testing::Test
+{
+protected:
+    void TearDown() override { spracheInstallieren(QStringLiteral("DE")); }
+
+    QString schreiben(const StandortberichtEingabe &e, const QString &name)
+    {
+        const QString pfad = m_dir.filePath(name);
+        QString grund;
+        EXPECT_TRUE(sicherSchreiben(pfad, [&e](QIODevice &d) { return standortberichtSchreiben(d, e); }, &grund))
+            << grund.toStdString();
+        return pfad;
+    }
+
+    QTemporaryDir m_dir;
+};
+
+TEST_F(Standortbericht, ZusammenfassungUndHeatmapsOhneUeberlappungAufDemBlatt)
+{
+    struct Fall {
+        const char *sprache;
+        int n;
+        int laeufe;
+        bool rueckwaerts;
+    };
+    // Few vehicles with the warning and long finding lists; many with
+    // six-digit counts; both in German and in English, whose labels are longer.
+    for (const Fall &f : {Fall{"DE", 60, 30, true}, Fall{"EN", 60, 30, true}, Fall{"DE", 400000, 3, false},
+                          Fall{"EN", 400000, 3, false}}) {
+        spracheInstallieren(QLatin1String(f.sprache));
+        StandortberichtEingabe e = eingabe(f.n, f.laeufe, f.rueckwaerts, 50);
+        e.texte = StandortberichtTexte::anwenden();
+        const std::vector<Seite> seiten = seitenLesen(schreiben(e, QStringLiteral("bericht.pdf")));
+        ASSERT_EQ(seiten.size(), 8u) << f.sprache << " " << f.n;
+        for (size_t s = 0; s < 2; ++s) {
+            const Seite &seite = seiten[s];
+            const QRectF blatt(QPointF(0, 0), seite.groesse);
+            ASSERT_GT(seite.woerter.size(), 30u);
+            for (size_t i = 0; i < seite.woerter.size(); ++i) {
+                const Wort &w = seite.woerter[i];
+                EXPECT_TRUE(blatt.contains(w.box)) << f.sprache << " " << f.n << " page " << s + 1 << ": '"
+                                                   << w.text.toStdString() << "' leaves the sheet";
+                for (size_t k = i + 1; k < seite.woerter.size(); ++k) {
+                    const QRectF schnitt = w.box.intersected(seite.woerter[k].box);
+                    EXPECT_FALSE(schnitt.width() > 0.3 && schnitt.height() > 0.3)
+                        << f.sprache << " " << f.n << " page " << s + 1 << ": '" << w.text.toStdString() << "' and '"
+                        << seite.woerter[k].text.toStdString() << "' overlap";
+                }
+            }
+        }
+        // Touching texts would come back as one word: every class count and
+        // every cell count stands as a word of its own.
+        const Standortanalyse a = standortAnalysieren(e.tabelle.zeilen(), e.erlaubt, e.tabelle.dekodiert(), e.laeufe);
+        const auto woerterZaehlen = [](const Seite &seite) {
+            std::map<QString, int> n;
+            for (const Wort &w : seite.woerter)
+                ++n[w.text];
+            return n;
+        };
+        std::map<QString, int> erste = woerterZaehlen(seiten[0]);
+        for (const int64_t k : a.wirkung.klassen)
+            EXPECT_GE(erste[QString::number(k)], 1) << f.sprache << " " << f.n << ": class count " << k;
+        std::map<QString, int> zweite = woerterZaehlen(seiten[1]);
+        std::map<QString, int> zellen;
+        for (const auto &tag : a.wocheStunde)
+            for (const auto &z : tag)
+                if (z.anzahl > 0)
+                    ++zellen[QString::number(z.anzahl)];
+        for (const auto &[text, anzahl] : zellen)
+            EXPECT_GE(zweite[text], anzahl) << f.sprache << " " << f.n << ": cell count " << text.toStdString();
+
+        // Summary portrait, the rest landscape.
+        EXPECT_LT(seiten[0].groesse.width(), seiten[0].groesse.height());
+        for (size_t s = 1; s < seiten.size(); ++s)
+            EXPECT_GT(seiten[s].groesse.width(), seiten[s].groesse.height()) << "page " << s + 1;
+    }
+}
+
+TEST_F(Standortbericht, AngehaltenerBerichtSchreibtNichts)
+{
+    const StandortberichtEingabe e = eingabe(1000, 2, false, 50);
+    const std::atomic<bool> halt{true};
+    const QString pfad = m_dir.filePath(QStringLiteral("halt.pdf"));
+    QString grund;
+    EXPECT_FALSE(sicherSchreiben(pfad, [&](QIODevice &d) { return standortberichtSchreiben(d, e, {}, &halt); }, &grund));
+    EXPECT_FALSE(QFileInfo::exists(pfad));
+}
+
+TEST_F(Standortbericht, FortschrittSteigtBisHundert)
+{
+    const StandortberichtEingabe e = eingabe(1000, 2, false, 50);
+    std::vector<int> werte;
+    QString grund;
+    ASSERT_TRUE(sicherSchreiben(
+        m_dir.filePath(QStringLiteral("f.pdf")),
+        [&](QIODevice &d) { return standortberichtSchreiben(d, e, [&werte](int p) { werte.push_back(p); }); }, &grund));
+    ASSERT_FALSE(werte.empty());
+    EXPECT_TRUE(std::is_sorted(werte.begin(), werte.end()));
+    EXPECT_EQ(werte.front(), 0);
+    EXPECT_EQ(werte.back(), 100);
+}
+
+TEST(StandortberichtVorschlag, DatendateiOhneEndungMitZusatz)
+{
+    struct Fall {
+        const char *datei;
+        const char *vorschlag;
+    };
+    for (const Fall &f : {Fall{"/daten/nord.TVD", "/daten/nord_Standortbericht.pdf"},
+                          Fall{"/daten/messung.2020/nord.tvd", "/daten/messung.2020/nord_Standortbericht.pdf"},
+                          Fall{"/daten/ohne_endung", "/daten/ohne_endung_Standortbericht.pdf"}})
+        EXPECT_EQ(standortberichtVorschlag(QString::fromUtf8(f.datei)), QString::fromUtf8(f.vorschlag));
+}
+
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    // Test discovery runs without the test's environment; draw off screen there too.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
