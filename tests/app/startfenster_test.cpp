@@ -1094,6 +1094,39 @@ private slots:
         QCOMPARE(m_skript->beeps(), 0);
     }
 
+    // Weekday names and dates follow the regional settings, the words the
+    // program's language: French texts on a German system.
+    void gebietsschemaNichtSprache()
+    {
+        spracheInstallieren(QStringLiteral("FR"));
+        Einstellungen e;
+        e.sprache = QStringLiteral("FR");
+        m_fenster->einstellungenUebernehmen(e);
+        QCOMPARE(kind<QGroupBox>("Frame1")->title(), QStringLiteral("Période"));
+        const auto *starttag = kind<QComboBox>("Starttag");
+        QCOMPARE(starttag->itemText(0), QStringLiteral("Montag"));
+        QCOMPARE(starttag->itemText(6), QStringLiteral("Sonntag"));
+
+        m_skript->waehleDatei(datei(QStringLiteral("vier.TVD"), vierFahrzeuge()));
+        m_fenster->oeffnen();
+        QCOMPARE(kind<QDateEdit>("Startdatum")->text(), QStringLiteral("19.11.2007"));
+        const auto meldungen = m_skript->aufrufeDerArt(Art::Meldung);
+        QCOMPARE(meldungen.size(), 1);
+        QCOMPARE(meldungen[0].titel, QStringLiteral("Fichier - Informations"));
+        QVERIFY2(meldungen[0].text.startsWith(QStringLiteral("Mesures démarrées :\r\n")), qPrintable(meldungen[0].text));
+        QVERIFY2(meldungen[0].text.contains(QStringLiteral("19.11.2007  08:15")), qPrintable(meldungen[0].text));
+
+        kind<QPushButton>("D6Button")->click();
+        QCOMPARE(zeile(0).first(), QStringLiteral("Montag"));
+        QCOMPARE(zeile(6).first(), QStringLiteral("Sonntag"));
+        Diagrammfenster *f = m_fenster->diagrammfenster(6);
+        QVERIFY(f);
+        QCOMPARE(f->windowTitle(), QStringLiteral("Diagramme Vd, V85, Vmax, nombre de mesures par jour de la semaine"));
+        QCOMPARE(f->chart().zeilenbeschriftung(0), QStringLiteral("Montag"));
+        QCOMPARE(label(f, "Zeitraum"), QStringLiteral("Montag, 19. November 2007, 08:20 h jusqu'au "
+                                                      "Montag, 19. November 2007, 08:23 h"));
+    }
+
     void hauptfensterSchliesstDieDiagramme()
     {
         laden();
