@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>Messungen wurden gestartet:</source>
-        <translation>Mérések indítása:</translation>
+        <translation>Mérések kezdete:</translation>
     </message>
     <message>
         <source>am:               um:</source>

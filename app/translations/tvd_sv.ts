@@ -302,7 +302,7 @@
     </message>
     <message>
         <source>Info</source>
-        <translation>Om</translation>
+        <translation>Om programmet</translation>
     </message>
     <message>
         <source>Vardexon TVD Auswertesoftware</source>
