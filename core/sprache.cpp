@@ -4,6 +4,7 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 #include <memory>
+#include <vector>
 
 namespace tvd {
 
@@ -23,22 +24,44 @@ QString isoSprachcode(const QString &programmcode)
 
 namespace {
 
-// Qt's own catalogue for the language (standard buttons, file and print
-// dialogs), or null where the system has none.
-std::unique_ptr<QTranslator> qtKatalog(const QString &iso)
+using Katalog = std::unique_ptr<QTranslator>;
+
+Katalog laden(const QString &datei, const QString &ordner = QString())
 {
-    const QString ordner = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
     auto t = std::make_unique<QTranslator>();
-    // qtbase holds every text of the modules the program uses; the combined
-    // "qt_" catalogue also pulls in modules that may be missing.
-    for (const QString &name : {QStringLiteral("qtbase_"), QStringLiteral("qt_")}) {
-        if (t->load(name + iso, ordner))
-            return t;
-    }
-    return nullptr;
+    return t->load(datei, ordner) ? std::move(t) : nullptr;
 }
 
-void ersetzen(std::unique_ptr<QTranslator> &aktuell, std::unique_ptr<QTranslator> neu)
+// Qt's own catalogues for the language (standard buttons, file and print
+// dialogs) in the order of installing; Qt searches the last one first. The
+// system's qtbase catalogue holds every text of the modules the program uses.
+// Where the system has none, its older combined "qt_" catalogue covers part of
+// them and the program brings the rest (Swedish).
+std::vector<Katalog> qtKataloge(const QString &iso)
+{
+    const QString ordner = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    std::vector<Katalog> kataloge;
+    if (Katalog t = laden(QStringLiteral("qtbase_") + iso, ordner)) {
+        kataloge.push_back(std::move(t));
+        return kataloge;
+    }
+    if (Katalog t = laden(QStringLiteral("qt_") + iso, ordner))
+        kataloge.push_back(std::move(t));
+    if (Katalog t = laden(QStringLiteral(":/i18n/qtbase_%1.qm").arg(iso)))
+        kataloge.push_back(std::move(t));
+    return kataloge;
+}
+
+void ersetzen(std::vector<Katalog> &aktuell, std::vector<Katalog> neu)
+{
+    for (const Katalog &t : aktuell)
+        QCoreApplication::removeTranslator(t.get());
+    aktuell = std::move(neu);
+    for (const Katalog &t : aktuell)
+        QCoreApplication::installTranslator(t.get());
+}
+
+void ersetzen(Katalog &aktuell, Katalog neu)
 {
     if (aktuell)
         QCoreApplication::removeTranslator(aktuell.get());
@@ -51,18 +74,18 @@ void ersetzen(std::unique_ptr<QTranslator> &aktuell, std::unique_ptr<QTranslator
 
 bool spracheInstallieren(const QString &programmcode)
 {
-    static std::unique_ptr<QTranslator> programm;
-    static std::unique_ptr<QTranslator> qt;
+    static Katalog programm;
+    static std::vector<Katalog> qt;
     const QString iso = isoSprachcode(programmcode);
     // German is the program's built-in language but not Qt's: its buttons and
     // dialogs need the German catalogue too.
-    ersetzen(qt, qtKatalog(iso.isEmpty() ? QStringLiteral("de") : iso));
+    ersetzen(qt, qtKataloge(iso.isEmpty() ? QStringLiteral("de") : iso));
 
     ersetzen(programm, nullptr);
     if (iso.isEmpty())
         return true;
-    auto t = std::make_unique<QTranslator>();
-    if (!t->load(QStringLiteral(":/i18n/tvd_%1.qm").arg(iso)))
+    Katalog t = laden(QStringLiteral(":/i18n/tvd_%1.qm").arg(iso));
+    if (!t)
         return false;
     ersetzen(programm, std::move(t));
     return true;

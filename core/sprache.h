@@ -12,7 +12,8 @@ QString isoSprachcode(const QString &programmcode);
 // replacing the one installed before. German and unknown codes leave the
 // built-in German texts. Qt's own texts (standard buttons, file and print
 // dialogs) follow with the system's Qt catalogue of the language, German for
-// German; a language without one keeps Qt's English texts. Returns false when
+// German; where the system's catalogue is incomplete (Swedish) the program's
+// own translation of those texts fills in. Returns false when
 // the program's own translation was expected but could not be loaded.
 bool spracheInstallieren(const QString &programmcode);
 

@@ -407,6 +407,56 @@ private slots:
         QCOMPARE(m_fenster->auswertung().x(), int16_t{150});
     }
 
+    // The captions composed with the unit and x when the texts are applied, in
+    // a window of each language: unit and x of the moment, the words the language's own.
+    void zusammengesetzteTexteJeSprache_data()
+    {
+        QTest::addColumn<QString>("sprache");
+        for (const char *code : {"DE", "EN", "CZ", "FR", "IT", "NL", "SE", "HU", "ES"})
+            QTest::newRow(code) << QString::fromLatin1(code);
+    }
+
+    void zusammengesetzteTexteJeSprache()
+    {
+        QFETCH(QString, sprache);
+        const struct {
+            const char *name;
+            bool mitEinheit;
+        } beschriftungen[] = {{"LegV1b", true}, {"LegV2b", true}, {"Text1", true},
+                              {"LegV85", false}, {"D1Titel", false}, {"D6Titel", false}};
+        const auto texte = [this, &beschriftungen](const QString &code) {
+            spracheInstallieren(code);
+            Startfenster f(*m_skript, m_dir.filePath(QStringLiteral("tvd.ini")),
+                           Regional(QLocale(QLocale::German, QLocale::Germany)));
+            Einstellungen e;
+            e.sprache = code;
+            e.einheit = QStringLiteral("mph");
+            e.x = 90;
+            f.einstellungenUebernehmen(e);
+            QStringList t;
+            for (const auto &b : beschriftungen) {
+                const QString name = QString::fromLatin1(b.name);
+                const auto *zeile = f.findChild<QLineEdit *>(name);
+                t << (zeile ? zeile->text() : f.findChild<QLabel *>(name)->text());
+            }
+            t << f.findChild<QLabel *>(QStringLiteral("Label7"))->text();
+            return t;
+        };
+        const QStringList deutsch = texte(QStringLiteral("DE"));
+        const QStringList eigene = texte(sprache);
+        for (qsizetype i = 0; i < std::ssize(beschriftungen); ++i) {
+            const QString &t = eigene[i];
+            const QByteArray was = QByteArray(beschriftungen[i].name) + ": " + t.toUtf8();
+            if (beschriftungen[i].mitEinheit)
+                QVERIFY2(t.contains(QLatin1String("mph")) && !t.contains(QLatin1String("km/h")), was);
+            else
+                QVERIFY2(t.contains(QLatin1String("90")) && !t.contains(QLatin1String("85")), was);
+            if (sprache != QLatin1String("DE"))
+                QVERIFY2(t != deutsch[i], was);
+        }
+        QCOMPARE(eigene.last(), QStringLiteral("mph"));
+    }
+
     void grosseTabelleFragtVorDerStatistik()
     {
         const QString gross = datei(QStringLiteral("gross.TVD"), vieleFahrzeuge(100000));
@@ -1045,6 +1095,39 @@ private slots:
         // Diagram 5 sorts the records by V1 for its pass and back again.
         QVERIFY(m_fenster->tabelle().istNachDatumZeitSortiert());
         QCOMPARE(m_skript->beeps(), 0);
+    }
+
+    // Weekday names and dates follow the regional settings, the words the
+    // program's language: French texts on a German system.
+    void gebietsschemaNichtSprache()
+    {
+        spracheInstallieren(QStringLiteral("FR"));
+        Einstellungen e;
+        e.sprache = QStringLiteral("FR");
+        m_fenster->einstellungenUebernehmen(e);
+        QCOMPARE(kind<QGroupBox>("Frame1")->title(), QStringLiteral("Période"));
+        const auto *starttag = kind<QComboBox>("Starttag");
+        QCOMPARE(starttag->itemText(0), QStringLiteral("Montag"));
+        QCOMPARE(starttag->itemText(6), QStringLiteral("Sonntag"));
+
+        m_skript->waehleDatei(datei(QStringLiteral("vier.TVD"), vierFahrzeuge()));
+        m_fenster->oeffnen();
+        QCOMPARE(kind<QDateEdit>("Startdatum")->text(), QStringLiteral("19.11.2007"));
+        const auto meldungen = m_skript->aufrufeDerArt(Art::Meldung);
+        QCOMPARE(meldungen.size(), 1);
+        QCOMPARE(meldungen[0].titel, QStringLiteral("Fichier - Informations"));
+        QVERIFY2(meldungen[0].text.startsWith(QStringLiteral("Mesures démarrées :\r\n")), qPrintable(meldungen[0].text));
+        QVERIFY2(meldungen[0].text.contains(QStringLiteral("19.11.2007  08:15")), qPrintable(meldungen[0].text));
+
+        kind<QPushButton>("D6Button")->click();
+        QCOMPARE(zeile(0).first(), QStringLiteral("Montag"));
+        QCOMPARE(zeile(6).first(), QStringLiteral("Sonntag"));
+        Diagrammfenster *f = m_fenster->diagrammfenster(6);
+        QVERIFY(f);
+        QCOMPARE(f->windowTitle(), QStringLiteral("Diagramme Vd, V85, Vmax, nombre de mesures par jour de la semaine"));
+        QCOMPARE(f->chart().zeilenbeschriftung(0), QStringLiteral("Montag"));
+        QCOMPARE(label(f, "Zeitraum"), QStringLiteral("Montag, 19. November 2007, 08:20 h jusqu'au "
+                                                      "Montag, 19. November 2007, 08:23 h"));
     }
 
     void hauptfensterSchliesstDieDiagramme()

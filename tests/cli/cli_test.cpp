@@ -147,6 +147,30 @@ TEST_F(CliTest, TableSchreibtKopfUndZeilenInSpracheUndEinheit)
     EXPECT_EQ(minus.aus, QByteArray("Datum\tZeit\tV1\tV2\tRtg.\t\r\n2007-11-21\t08:18\t44\t\t-\t\r\n"));
 }
 
+// Every language gives its own texts; weekday names and dates still follow
+// the locale, whatever the language.
+TEST_F(CliTest, JedeSpracheMitIhrenTextenDasGebietsschemaFuerDaten)
+{
+    const QString f = vierFahrzeuge();
+    QList<QByteArray> koepfe;
+    for (const char *code : {"DE", "EN", "CZ", "FR", "IT", "NL", "SE", "HU", "ES"}) {
+        const Lauf l = cli({QStringLiteral("table"), f, QStringLiteral("--language"), QString::fromLatin1(code),
+                            QStringLiteral("--unit"), QStringLiteral("mph")});
+        ASSERT_EQ(l.code, kOk) << code;
+        const QByteArray kopf = l.aus.left(l.aus.indexOf("\r\n"));
+        EXPECT_TRUE(kopf.contains("V1 (mph)\tV2 (mph)")) << code << ": " << kopf.toStdString();
+        EXPECT_FALSE(koepfe.contains(kopf)) << code << ": " << kopf.toStdString();
+        koepfe << kopf;
+    }
+
+    const Lauf d6 = cli({QStringLiteral("diagram"), QStringLiteral("6"), f, QStringLiteral("--language"),
+                         QStringLiteral("FR"), QStringLiteral("--locale"), QStringLiteral("de_DE")});
+    ASSERT_EQ(d6.code, kOk);
+    EXPECT_TRUE(d6.aus.startsWith(" Jour\t")) << d6.aus.left(60).toStdString();
+    EXPECT_TRUE(d6.aus.contains("\r\nMontag\t65\t70\t80\t4\r\n")) << d6.aus.toStdString();
+    EXPECT_TRUE(d6.aus.contains("\r\nSonntag\t")) << d6.aus.toStdString();
+}
+
 TEST_F(CliTest, DiagramSchreibtKopfUndZeilenDesDatenrasters)
 {
     // 08:20 … 08:23 with V1 50, 60, 70, 80: Vmax 80, V85 the second largest, Vd 65.

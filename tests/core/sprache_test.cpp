@@ -3,7 +3,6 @@
 #include "test_hilfen.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <gtest/gtest.h>
 
 using namespace tvd;
@@ -38,30 +37,36 @@ TEST(Sprache, QtTexteFolgenDerProgrammsprache)
         // Back again: the catalogue before is replaced, not stacked.
         {"EN", "&Yes", "Cancel"},
         {"IT", "&Sì", "Annulla"},
+        // The system has no complete Swedish catalogue; the program's own part
+        // gives the buttons, and leaves with the language.
+        {"SE", "&Ja", "Avbryt"},
+        {"EN", "&Yes", "Cancel"},
+        {"HU", "&Igen", "Mégse"},
         {"DE", "&Ja", "Abbrechen"},
     };
     for (const Fall &f : faelle) {
-        // French and Italian may lack the program's own translation still;
-        // Qt's texts do not depend on it.
-        spracheInstallieren(QString::fromLatin1(f.code));
+        ASSERT_TRUE(spracheInstallieren(QString::fromLatin1(f.code))) << f.code;
         EXPECT_EQ(qtText("&Yes"), QString::fromUtf8(f.ja)) << f.code;
         EXPECT_EQ(qtText("Cancel"), QString::fromUtf8(f.abbrechen)) << f.code;
     }
 }
 
-TEST(Sprache, QtKatalogEntscheidetNichtUeberDieProgrammsprache)
+// Every language code but German brings its own translation; German and an
+// unknown code (a damaged settings file) leave the built-in German texts.
+TEST(Sprache, JedeSpracheBringtIhreUebersetzung)
 {
     test::qtAnwendungSicherstellen();
-    // Whether a language installs depends on the program's own translation
-    // alone; a missing Qt catalogue of the system (Swedish) only leaves Qt's
-    // texts in English.
-    for (const char *code : {"CZ", "DE", "EN", "ES", "FR", "IT", "HU", "NL", "SE"}) {
-        const QString c = QString::fromLatin1(code);
-        const bool eigene = QFile::exists(QStringLiteral(":/i18n/tvd_%1.qm").arg(isoSprachcode(c)));
-        EXPECT_EQ(spracheInstallieren(c), c == QLatin1String("DE") || eigene) << code;
-        EXPECT_EQ(programmText() != QStringLiteral("Auswertesoftware"), eigene) << code;
+    QStringList gesehen;
+    for (const char *code : {"CZ", "EN", "ES", "FR", "IT", "HU", "NL", "SE"}) {
+        ASSERT_TRUE(spracheInstallieren(QString::fromLatin1(code))) << code;
+        const QString text = programmText();
+        EXPECT_NE(text, QStringLiteral("Auswertesoftware")) << code;
+        EXPECT_FALSE(gesehen.contains(text)) << code << ": " << text.toStdString();
+        gesehen << text;
     }
-    ASSERT_TRUE(spracheInstallieren(QStringLiteral("DE")));
-    EXPECT_EQ(programmText(), QStringLiteral("Auswertesoftware"));
-    EXPECT_EQ(qtText("&No"), QStringLiteral("&Nein"));
+    for (const char *code : {"DE", "XX", "de", ""}) {
+        ASSERT_TRUE(spracheInstallieren(QString::fromLatin1(code))) << code;
+        EXPECT_EQ(programmText(), QStringLiteral("Auswertesoftware")) << code;
+        EXPECT_EQ(qtText("&No"), QStringLiteral("&Nein")) << code;
+    }
 }

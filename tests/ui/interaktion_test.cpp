@@ -6,9 +6,12 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QGroupBox>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPrinter>
 #include <QPushButton>
+#include <QSet>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -22,6 +25,8 @@ struct Beobachtung {
     bool gesehen = false;
     bool wartecursor = true;
     QStringList knoepfe;
+    // Every caption, title and tool tip of the dialog's labels, frames and buttons.
+    QSet<QString> texte;
 };
 
 // Watches for the next modal dialog, notes the cursor and the button texts,
@@ -39,6 +44,14 @@ void beimNaechstenDialog(Beobachtung &b)
         b.wartecursor = QApplication::overrideCursor() != nullptr;
         for (const QPushButton *k : dialog->findChildren<QPushButton *>())
             b.knoepfe << k->text();
+        b.texte << dialog->windowTitle();
+        for (const QLabel *l : dialog->findChildren<QLabel *>())
+            b.texte << l->text();
+        for (const QGroupBox *g : dialog->findChildren<QGroupBox *>())
+            b.texte << g->title();
+        for (const QAbstractButton *k : dialog->findChildren<QAbstractButton *>())
+            b.texte << k->text() << k->toolTip();
+        b.texte.remove(QString());
         qobject_cast<QDialog *>(dialog)->reject();
     });
 }
@@ -153,9 +166,17 @@ private slots:
     {
         QTest::addColumn<QString>("sprache");
         QTest::addColumn<QStringList>("knoepfe");
-        QTest::newRow("EN") << QStringLiteral("EN") << QStringList{QStringLiteral("&Yes"), QStringLiteral("&No"), QStringLiteral("Cancel")};
-        QTest::newRow("DE") << QStringLiteral("DE") << QStringList{QStringLiteral("&Ja"), QStringLiteral("&Nein"), QStringLiteral("Abbrechen")};
-        QTest::newRow("FR") << QStringLiteral("FR") << QStringList{QStringLiteral("&Oui"), QStringLiteral("&Non"), QStringLiteral("Annuler")};
+        const struct {
+            const char *code, *ja, *nein, *abbrechen;
+        } faelle[] = {{"EN", "&Yes", "&No", "Cancel"},      {"DE", "&Ja", "&Nein", "Abbrechen"},
+                      {"CZ", "&Ano", "&Ne", "Zrušit"},       {"FR", "&Oui", "&Non", "Annuler"},
+                      {"IT", "&Sì", "&No", "Annulla"},       {"NL", "&Ja", "&Nee", "Annuleren"},
+                      {"SE", "&Ja", "&Nej", "Avbryt"},       {"HU", "&Igen", "&Nem", "Mégse"},
+                      {"ES", "&Sí", "&No", "Cancelar"}};
+        for (const auto &f : faelle)
+            QTest::newRow(f.code) << QString::fromLatin1(f.code)
+                                  << QStringList{QString::fromUtf8(f.ja), QString::fromUtf8(f.nein),
+                                                 QString::fromUtf8(f.abbrechen)};
     }
 
     void knoepfeInDerProgrammsprache()
@@ -171,6 +192,42 @@ private slots:
         b.knoepfe.sort();
         knoepfe.sort();
         QCOMPARE(b.knoepfe, knoepfe);
+    }
+
+    // The system has only an incomplete Qt catalogue for Swedish; with the
+    // program's own part the file and print dialogs show no English text
+    // beyond what reads the same in Swedish.
+    void dialogeOhneEnglischAufSchwedisch_data()
+    {
+        QTest::addColumn<int>("art");
+        QTest::newRow("dateiOeffnen") << 0;
+        QTest::newRow("dateiSpeichern") << 1;
+        QTest::newRow("drucken") << 2;
+    }
+
+    void dialogeOhneEnglischAufSchwedisch()
+    {
+        QFETCH(int, art);
+        const auto texte = [art](const QString &sprache) {
+            spracheInstallieren(sprache);
+            QtInteraktion i;
+            QPrinter drucker(QPrinter::HighResolution);
+            Beobachtung b;
+            beimNaechstenDialog(b);
+            if (art == 0)
+                i.dateiOeffnen(nullptr, QDir::tempPath(), QStringLiteral("Alle|*.*"));
+            else if (art == 1)
+                i.dateiSpeichern(nullptr, QDir::tempPath(), QStringLiteral("a.txt"), QStringLiteral("Text|*.txt"));
+            else
+                i.drucken(nullptr, drucker);
+            return b.texte;
+        };
+        const QSet<QString> englisch = texte(QStringLiteral("EN"));
+        const QSet<QString> schwedisch = texte(QStringLiteral("SE"));
+        QVERIFY(englisch.size() > 5);
+        QSet<QString> gleich = englisch & schwedisch;
+        gleich.remove(QStringLiteral("..."));
+        QCOMPARE(gleich, QSet<QString>());
     }
 };
 

@@ -1,0 +1,798 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="cs">
+<context>
+    <name>Startfenster</name>
+    <message>
+        <source>Dateiname: unbenannt</source>
+        <translation>Název souboru: bez názvu</translation>
+    </message>
+    <message>
+        <source>Daten werden entpackt</source>
+        <translation>Data se rozbalují</translation>
+    </message>
+    <message>
+        <source>Diese Datei hat kein gültiges TVD-Format !</source>
+        <translation>Tento soubor nemá platný formát TVD !</translation>
+    </message>
+    <message>
+        <source>Öffnen nicht möglich!</source>
+        <translation>Otevření není možné!</translation>
+    </message>
+    <message>
+        <source>Messungen wurden gestartet:</source>
+        <translation>Měření byla zahájena:</translation>
+    </message>
+    <message>
+        <source>am:               um:</source>
+        <translation>datum:            čas:</translation>
+    </message>
+    <message>
+        <source>Anzahl der Datensätze:</source>
+        <translation>Počet záznamů:</translation>
+    </message>
+    <message>
+        <source>Datei - Information</source>
+        <translation>Soubor - informace</translation>
+    </message>
+    <message>
+        <source>Fahrtrichtung wird gefiltert</source>
+        <translation>Filtruje se směr jízdy</translation>
+    </message>
+    <message>
+        <source>Datensätze werden gelöscht</source>
+        <translation>Záznamy se mažou</translation>
+    </message>
+    <message>
+        <source>Datensätze werden gefiltert</source>
+        <translation>Záznamy se filtrují</translation>
+    </message>
+    <message>
+        <source>Filterwerte sind ungültig!</source>
+        <translation>Hodnoty filtru jsou neplatné!</translation>
+    </message>
+    <message>
+        <source>Soll die Statistik sofort berechnet werden?</source>
+        <translation>Má se statistika vypočítat ihned?</translation>
+    </message>
+    <message>
+        <source>Die Datenbank enthält mehr als 100.000 Datensätze, die Berechnung kann mehr als eine Minute dauern!</source>
+        <translation>Databáze obsahuje více než 100 000 záznamů, výpočet může trvat déle než minutu!</translation>
+    </message>
+    <message>
+        <source>Ja - Statistik sofort berechnen.</source>
+        <translation>Ano - statistiku vypočítat ihned.</translation>
+    </message>
+    <message>
+        <source>Nein - Die Daten werden vorher gefiltert.</source>
+        <translation>Ne - data se nejprve vyfiltrují.</translation>
+    </message>
+    <message>
+        <source>Statistikberechnung</source>
+        <translation>Výpočet statistiky</translation>
+    </message>
+    <message>
+        <source>Durchschnittsgeschwindigkeit wird errechnet</source>
+        <translation>Počítá se průměrná rychlost</translation>
+    </message>
+    <message>
+        <source>Wert muss zwischen 1 und 99 liegen!</source>
+        <translation>Hodnota musí být mezi 1 a 99!</translation>
+    </message>
+    <message>
+        <source>VProzent</source>
+        <translation>VProcenta</translation>
+    </message>
+    <message>
+        <source>Vd, V</source>
+        <translation>Vd, V</translation>
+    </message>
+    <message>
+        <source>, Vmax vs. Uhrzeit</source>
+        <translation>, Vmax podle denní doby</translation>
+    </message>
+    <message>
+        <source>, Vmax, Anzahl der Messwerte vs. Wochentag</source>
+        <translation>, Vmax, počet měření podle dne v týdnu</translation>
+    </message>
+    <message>
+        <source>% der Fahrzeuge fahren langsamer</source>
+        <translation>% vozidel jede pomaleji</translation>
+    </message>
+    <message>
+        <source>Daten werden exportiert</source>
+        <translation>Data se exportují</translation>
+    </message>
+    <message>
+        <source>Diagramm wird erstellt</source>
+        <translation>Vytváří se graf</translation>
+    </message>
+    <message>
+        <source>Das Intervall muss eine Uhrzeit von 00:01 bis 23:59 sein (h:mm).</source>
+        <translation>Interval musí být čas od 00:01 do 23:59 (h:mm).</translation>
+    </message>
+    <message>
+        <source>Das Intervall muss eine positive Zahl ab 0,01 sein.</source>
+        <translation>Interval musí být kladné číslo alespoň 0,01.</translation>
+    </message>
+    <message>
+        <source>Soll die bereits existierende Datei </source>
+        <translation>Má být již existující soubor </translation>
+    </message>
+    <message>
+        <source> ersetzt werden?</source>
+        <translation> nahrazen?</translation>
+    </message>
+    <message>
+        <source>Textdateien (*.txt)|*.txt|Alle Dateien (*.*)|*.*</source>
+        <translation>Textové soubory (*.txt)|*.txt|Všechny soubory (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 konnte nicht geschrieben werden:
+%2</source>
+        <translation>Soubor %1 nelze zapsat:
+%2</translation>
+    </message>
+    <message>
+        <source>Zeit</source>
+        <translation>Čas</translation>
+    </message>
+    <message>
+        <source>Gesamt</source>
+        <translation>Celkem</translation>
+    </message>
+    <message>
+        <source>Vd   </source>
+        <translation>Vd   </translation>
+    </message>
+    <message>
+        <source>Richtung:</source>
+        <translation>Směr:</translation>
+    </message>
+    <message>
+        <source>&gt;Datum|&gt;Zeit|&gt;V1|&gt;V2|&gt;Rtg.</source>
+        <translation>&gt;Datum|&gt;Čas|&gt;V1|&gt;V2|&gt;Směr</translation>
+    </message>
+    <message>
+        <source>&gt;Datum|&gt;Uhrzeit|&gt;V1 (%1)|&gt;V2 (%1)</source>
+        <translation>&gt;Datum|&gt;Čas|&gt;V1 (%1)|&gt;V2 (%1)</translation>
+    </message>
+    <message>
+        <source>Straße ..., Fahrtrichtung ..., .. %1 Beschränkung</source>
+        <translation>Ulice ..., směr jízdy ..., omezení rychlosti .. %1</translation>
+    </message>
+    <message>
+        <source>V1, V2 oder SL1 liegt ausserhalb des vorgegebenen Bereichs (0 bis 200, V1 + 10 &lt; V2)</source>
+        <translation>V1, V2 nebo SL1 leží mimo povolený rozsah (0 až 200, V1 + 10 &lt; V2)</translation>
+    </message>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Nastavení</translation>
+    </message>
+    <message>
+        <source>Gespeichert: %1</source>
+        <translation>Uloženo: %1</translation>
+    </message>
+    <message>
+        <source>Verkehrsstatistikdateien (*.TVD)|*.TVD|Alle Dateien (*.*)|*.*</source>
+        <translation>Soubory dopravní statistiky (*.TVD)|*.TVD|Všechny soubory (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>&gt;Uhrzeit|&gt;     Vd|&gt;     V</source>
+        <translation>&gt;Čas   |&gt;     Vd|&gt;     V</translation>
+    </message>
+    <message>
+        <source>|&gt;     Vmax</source>
+        <translation>|&gt;     Vmax</translation>
+    </message>
+    <message>
+        <source>Vmax </source>
+        <translation>Vmax </translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>Uhrzeit</source>
+        <translation>Čas</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit (%1)</source>
+        <translation>Rychlost (%1)</translation>
+    </message>
+    <message>
+        <source>&gt;Geschw.|&gt;Anzahl</source>
+        <translation>&gt;Rychlost|&gt;Počet</translation>
+    </message>
+    <message>
+        <source>Anzahl der Messwerte</source>
+        <translation>Počet měření</translation>
+    </message>
+    <message>
+        <source>&gt;Uhrzeit|&gt;  Anzahl</source>
+        <translation>&gt;Čas   |&gt;  Počet</translation>
+    </message>
+    <message>
+        <source>Anzahl der Messwerten</source>
+        <translation>Průměrný počet měření</translation>
+    </message>
+    <message>
+        <source>&gt;Datum, Uhrzeit |&gt;  Anzahl</source>
+        <translation>&gt;Datum, čas |&gt;  Počet</translation>
+    </message>
+    <message>
+        <source>Datum, Uhrzeit</source>
+        <translation>Datum, čas</translation>
+    </message>
+    <message>
+        <source>&gt;Vx    |&gt;Geschw. </source>
+        <translation>&gt;Vx    |&gt;Rychlost </translation>
+    </message>
+    <message>
+        <source>Vx (%) Hinweis: x % der Fahrzeuge, fahren langsamer oder maximal y %1</source>
+        <translation>Vx (%) Pozn.: x % vozidel jede pomaleji nebo nejvýše y %1</translation>
+    </message>
+    <message>
+        <source>&gt; Wochentag|&gt;    Vd|&gt;    V</source>
+        <translation>&gt; Den v týdnu|&gt;    Vd|&gt;    V</translation>
+    </message>
+    <message>
+        <source>|&gt;    Vmax|&gt;  Anzahl</source>
+        <translation>|&gt;    Vmax|&gt;  Počet</translation>
+    </message>
+    <message>
+        <source>Anzahl </source>
+        <translation>Počet </translation>
+    </message>
+    <message>
+        <source> Uhr bis </source>
+        <translation> hod. až </translation>
+    </message>
+    <message>
+        <source> Uhr</source>
+        <translation> hod.</translation>
+    </message>
+</context>
+<context>
+    <name>frmAbout</name>
+    <message>
+        <source>Betriebssystem</source>
+        <translation>Operační systém</translation>
+    </message>
+    <message>
+        <source>Kernel</source>
+        <translation>Jádro</translation>
+    </message>
+    <message>
+        <source>Prozessorarchitektur</source>
+        <translation>Architektura procesoru</translation>
+    </message>
+    <message>
+        <source>Qt-Version</source>
+        <translation>Verze Qt</translation>
+    </message>
+    <message>
+        <source>%1 (erstellt mit %2)</source>
+        <translation>%1 (sestaveno s %2)</translation>
+    </message>
+    <message>
+        <source>Plattform</source>
+        <translation>Platforma</translation>
+    </message>
+    <message>
+        <source>Bildschirm %1</source>
+        <translation>Obrazovka %1</translation>
+    </message>
+    <message>
+        <source>%1 × %2 Pixel, %3 dpi, Skalierung %4</source>
+        <translation>%1 × %2 pixelů, %3 dpi, měřítko %4</translation>
+    </message>
+    <message>
+        <source>Bildschirm</source>
+        <translation>Obrazovka</translation>
+    </message>
+    <message>
+        <source>keiner</source>
+        <translation>žádná</translation>
+    </message>
+    <message>
+        <source>Gebietsschema</source>
+        <translation>Národní prostředí</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>O programu</translation>
+    </message>
+    <message>
+        <source>Vardexon TVD Auswertesoftware</source>
+        <translation>Vardexon TVD vyhodnocovací software</translation>
+    </message>
+    <message>
+        <source>Version 5.2</source>
+        <translation>Verze 5.2</translation>
+    </message>
+    <message>
+        <source>Dieses Programm wertet die Messwerte der Geschwindigkeitsanzeige TVD aus. Die Ergebnisse dienen der Verkehrsstatistik und eignen sich nicht zur Ahndung von Geschwindigkeitsüberschreitungen. Für die Vollständigkeit und Richtigkeit der Auswertungen wird keine Gewähr übernommen.</source>
+        <translation>Tento program vyhodnocuje naměřené hodnoty ukazatele rychlosti TVD. Výsledky slouží dopravní statistice a nejsou vhodné k postihu za překročení rychlosti. Za úplnost a správnost vyhodnocení se nepřebírá žádná záruka.</translation>
+    </message>
+    <message>
+        <source>&amp;System Info...</source>
+        <translation>&amp;Informace o systému...</translation>
+    </message>
+    <message>
+        <source>Systeminformation</source>
+        <translation>Informace o systému</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Zavřít</translation>
+    </message>
+</context>
+<context>
+    <name>frmSplash</name>
+    <message>
+        <source>Version 5.2</source>
+        <translation>Verze 5.2</translation>
+    </message>
+    <message>
+        <source>Auswertesoftware</source>
+        <translation>Vyhodnocovací software</translation>
+    </message>
+    <message>
+        <source>Vardexon – Auswertung der Messdaten der Geschwindigkeitsanzeige TVD</source>
+        <translation>Vardexon – vyhodnocení naměřených dat ukazatele rychlosti TVD</translation>
+    </message>
+    <message>
+        <source>Die Messwerte dienen ausschließlich der Verkehrsstatistik, nicht der Verkehrsüberwachung.</source>
+        <translation>Naměřené hodnoty slouží výhradně dopravní statistice, nikoli dohledu nad provozem.</translation>
+    </message>
+</context>
+<context>
+    <name>tvd::ChartWidget</name>
+    <message>
+        <source>Diagramm kopieren</source>
+        <translation>Kopírovat graf</translation>
+    </message>
+</context>
+<context>
+    <name>tvd::DUe</name>
+    <message>
+        <source>Datenübertragung XModem</source>
+        <translation>Přenos dat XModem</translation>
+    </message>
+    <message>
+        <source>Schnittstelle:</source>
+        <translation>Rozhraní:</translation>
+    </message>
+    <message>
+        <source>Übertragungsgeschwindigkeit:</source>
+        <translation>Přenosová rychlost:</translation>
+    </message>
+    <message>
+        <source>Empfangene Datensätze:</source>
+        <translation>Přijaté záznamy:</translation>
+    </message>
+    <message>
+        <source>Wiederholung:</source>
+        <translation>Opakování:</translation>
+    </message>
+    <message>
+        <source>Wiederholungen gesamt:</source>
+        <translation>Opakování celkem:</translation>
+    </message>
+    <message>
+        <source>START</source>
+        <translation>START</translation>
+    </message>
+    <message>
+        <source>Abbruch</source>
+        <translation>Přerušit</translation>
+    </message>
+    <message>
+        <source>Diese Schnittstelle ist nicht verfügbar!</source>
+        <translation>Toto rozhraní není k dispozici!</translation>
+    </message>
+    <message>
+        <source>Öffnen der Schnittstelle</source>
+        <translation>Otevření rozhraní</translation>
+    </message>
+    <message>
+        <source>Verkehrsstatistikdateien (*.TVD)|*.TVD|Alle Dateien (*.*)|*.*</source>
+        <translation>Soubory dopravní statistiky (*.TVD)|*.TVD|Všechny soubory (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>Soll die bereits existierende Datei </source>
+        <translation>Má být již existující soubor </translation>
+    </message>
+    <message>
+        <source> ersetzt werden?</source>
+        <translation> nahrazen?</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 konnte nicht geschrieben werden:
+%2</source>
+        <translation>Soubor %1 nelze zapsat:
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>tvd::DiagrammfensterTexte</name>
+    <message>
+        <source>Geschwindigkeit (%1)</source>
+        <translation>Rychlost (%1)</translation>
+    </message>
+    <message>
+        <source>Diagramm Vd, V%1, Vmax vs. Uhrzeit</source>
+        <translation>Graf Vd, V%1, Vmax podle denní doby</translation>
+    </message>
+    <message>
+        <source>Uhrzeit</source>
+        <translation>Čas</translation>
+    </message>
+    <message>
+        <source>Diagramm Anzahl der Messwerte vs. Geschwindigkeit</source>
+        <translation>Graf počtu měření podle rychlosti</translation>
+    </message>
+    <message>
+        <source>Anzahl der Messwerte</source>
+        <translation>Počet měření</translation>
+    </message>
+    <message>
+        <source>Diagramm gemittelte Anzahl an Messwerten vs. Uhrzeit</source>
+        <translation>Graf průměrného počtu měření podle denní doby</translation>
+    </message>
+    <message>
+        <source>Anzahl der Messwerten</source>
+        <translation>Průměrný počet měření</translation>
+    </message>
+    <message>
+        <source>Diagramm Anzahl der Messwerte vs. Messzeitraum</source>
+        <translation>Graf počtu měření během období měření</translation>
+    </message>
+    <message>
+        <source>Datum, Uhrzeit</source>
+        <translation>Datum, čas</translation>
+    </message>
+    <message>
+        <source>Diagramm Geschwindigkeit vs. prozentueller Anteil an Messwerten</source>
+        <translation>Graf rychlosti podle procentního podílu měření</translation>
+    </message>
+    <message>
+        <source>Vx (%) Hinweis: x % der Fahrzeuge, fahren langsamer oder maximal y %1</source>
+        <translation>Vx (%) Pozn.: x % vozidel jede pomaleji nebo nejvýše y %1</translation>
+    </message>
+    <message>
+        <source>Diagramm Vd, V%1, Vmax, Anzahl der Messwerte vs. Wochentag</source>
+        <translation>Graf Vd, V%1, Vmax, počet měření podle dne v týdnu</translation>
+    </message>
+    <message>
+        <source>Drucken</source>
+        <translation>Tisk</translation>
+    </message>
+    <message>
+        <source>Das Diagramm konnte nicht gedruckt werden:
+%1</source>
+        <translation>Graf nelze vytisknout:
+%1</translation>
+    </message>
+    <message>
+        <source>Statistik</source>
+        <translation>Statistika</translation>
+    </message>
+    <message>
+        <source>Zeitraum:</source>
+        <translation>Období:</translation>
+    </message>
+    <message>
+        <source>Anzahl der Messwerte .............................................</source>
+        <translation>Počet měření ..........................................</translation>
+    </message>
+    <message>
+        <source>Durchschnittsgeschwindigkeit ..................................</source>
+        <translation>Průměrná rychlost ..................................</translation>
+    </message>
+    <message>
+        <source>%1% der Fahrzeuge fahren langsamer oder maximal ...</source>
+        <translation>%1% vozidel jede pomaleji nebo nejvýše ...</translation>
+    </message>
+    <message>
+        <source>Maximalgeschwindigkeit ..........................................</source>
+        <translation>Maximální rychlost .................................</translation>
+    </message>
+    <message>
+        <source>Vd</source>
+        <translation>Vd</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>Vmax</source>
+        <translation>Vmax</translation>
+    </message>
+    <message>
+        <source>Zeitraum: </source>
+        <translation>Období: </translation>
+    </message>
+    <message>
+        <source>Anzahl der Messwerte </source>
+        <translation>Počet měření </translation>
+    </message>
+    <message>
+        <source>Durchschnittsgeschwindigkeit </source>
+        <translation>Průměrná rychlost </translation>
+    </message>
+    <message>
+        <source>Maximalgeschwindigkeit </source>
+        <translation>Maximální rychlost </translation>
+    </message>
+</context>
+<context>
+    <name>tvd::Export_Form</name>
+    <message>
+        <source>TVD Exportfunktionen</source>
+        <translation>TVD funkce exportu</translation>
+    </message>
+    <message>
+        <source>Alle Datensätze exportieren</source>
+        <translation>Exportovat všechny záznamy</translation>
+    </message>
+    <message>
+        <source>Gefilterte Datensätze exportieren</source>
+        <translation>Exportovat filtrované záznamy</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeitsberichte:</source>
+        <translation>Zprávy o rychlosti:</translation>
+    </message>
+    <message>
+        <source>Tagesüberblick getrennt nach Richtung</source>
+        <translation>Denní přehled podle směru</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Zrušit</translation>
+    </message>
+</context>
+<context>
+    <name>tvd::Startfenster</name>
+    <message>
+        <source>Vardexon TVD - Verkehrsstatistik</source>
+        <translation>Vardexon TVD - dopravní statistika</translation>
+    </message>
+    <message>
+        <source>&amp;Datei</source>
+        <translation>&amp;Soubor</translation>
+    </message>
+    <message>
+        <source>Ö&amp;ffnen...</source>
+        <translation>&amp;Otevřít...</translation>
+    </message>
+    <message>
+        <source>&amp;Exportieren...</source>
+        <translation>&amp;Exportovat...</translation>
+    </message>
+    <message>
+        <source>&amp;Beenden</source>
+        <translation>&amp;Konec</translation>
+    </message>
+    <message>
+        <source>Daten&amp;übertragung</source>
+        <translation>&amp;Přenos dat</translation>
+    </message>
+    <message>
+        <source>Über &amp;RS232 Daten empfangen...</source>
+        <translation>Příjem dat přes &amp;RS232...</translation>
+    </message>
+    <message>
+        <source>&amp;Bluetooth Datenübertragung</source>
+        <translation>&amp;Bluetooth přenos dat</translation>
+    </message>
+    <message>
+        <source>E&amp;xtras</source>
+        <translation>&amp;Nástroje</translation>
+    </message>
+    <message>
+        <source>&amp;Optionen...</source>
+        <translation>&amp;Možnosti...</translation>
+    </message>
+    <message>
+        <source>&amp;?</source>
+        <translation>&amp;?</translation>
+    </message>
+    <message>
+        <source>Inf&amp;o</source>
+        <translation>&amp;Informace</translation>
+    </message>
+    <message>
+        <source>Öffnen</source>
+        <translation>Otevřít</translation>
+    </message>
+    <message>
+        <source>Exportieren</source>
+        <translation>Exportovat</translation>
+    </message>
+    <message>
+        <source>Datenübertragung</source>
+        <translation>Přenos dat</translation>
+    </message>
+    <message>
+        <source>Bluetooth Datenübertragung</source>
+        <translation>Bluetooth přenos dat</translation>
+    </message>
+    <message>
+        <source>Zeitraum</source>
+        <translation>Období</translation>
+    </message>
+    <message>
+        <source>Startdatum:</source>
+        <translation>Počáteční datum:</translation>
+    </message>
+    <message>
+        <source>Enddatum:</source>
+        <translation>Koncové datum:</translation>
+    </message>
+    <message>
+        <source>Startzeit:</source>
+        <translation>Počáteční čas:</translation>
+    </message>
+    <message>
+        <source>Endzeit:</source>
+        <translation>Koncový čas:</translation>
+    </message>
+    <message>
+        <source>Filterfunktionen</source>
+        <translation>Filtry</translation>
+    </message>
+    <message>
+        <source>Von:</source>
+        <translation>Od:</translation>
+    </message>
+    <message>
+        <source>Bis:</source>
+        <translation>Do:</translation>
+    </message>
+    <message>
+        <source>Uhrzeit:</source>
+        <translation>Čas:</translation>
+    </message>
+    <message>
+        <source>Wochentag:</source>
+        <translation>Den v týdnu:</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit:</source>
+        <translation>Rychlost:</translation>
+    </message>
+    <message>
+        <source>Richtung:</source>
+        <translation>Směr:</translation>
+    </message>
+    <message>
+        <source>Filtern</source>
+        <translation>Filtrovat</translation>
+    </message>
+    <message>
+        <source>Alle Daten neu laden</source>
+        <translation>Znovu načíst všechna data</translation>
+    </message>
+    <message>
+        <source>Diagrammdaten löschen</source>
+        <translation>Smazat data grafu</translation>
+    </message>
+    <message>
+        <source>Statistik</source>
+        <translation>Statistika</translation>
+    </message>
+    <message>
+        <source>Anzahl der Messwerte:</source>
+        <translation>Počet měření:</translation>
+    </message>
+    <message>
+        <source>Vd</source>
+        <translation>Vd</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>Vmax</source>
+        <translation>Vmax</translation>
+    </message>
+    <message>
+        <source>Vred</source>
+        <translation>Vred</translation>
+    </message>
+    <message>
+        <source>Erlaubte Geschwindigkeit:</source>
+        <translation>Povolená rychlost:</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeitsübertretung:</source>
+        <translation>Překročení rychlosti:</translation>
+    </message>
+    <message>
+        <source>Diagramm %1</source>
+        <translation>Graf %1</translation>
+    </message>
+    <message>
+        <source>Erstellen</source>
+        <translation>Vytvořit</translation>
+    </message>
+    <message>
+        <source>Anzahl der Messwerte vs. Geschwindigkeit</source>
+        <translation>Počet měření podle rychlosti</translation>
+    </message>
+    <message>
+        <source>Gemittelte Anzahl an Messwerten vs. Uhrzeit</source>
+        <translation>Průměrný počet měření podle denní doby</translation>
+    </message>
+    <message>
+        <source>Anzahl der Messwerte vs. Messzeitraum</source>
+        <translation>Počet měření během období měření</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit vs. prozentueller Anteil an Messwerten</source>
+        <translation>Rychlost podle procentního podílu měření</translation>
+    </message>
+    <message>
+        <source>Intervall:</source>
+        <translation>Interval:</translation>
+    </message>
+    <message>
+        <source>Std.</source>
+        <translation>hod.</translation>
+    </message>
+    <message>
+        <source>Textfeld im Diagramm</source>
+        <translation>Textové pole v grafu</translation>
+    </message>
+    <message>
+        <source>Legende</source>
+        <translation>Legenda</translation>
+    </message>
+    <message>
+        <source>V1 ..... Geschwindigkeit bei der Einfahrt in  den</source>
+        <translation>V1 ..... Rychlost při vjezdu do</translation>
+    </message>
+    <message>
+        <source>Erfassungsbereich (%1)</source>
+        <translation>detekční oblasti (%1)</translation>
+    </message>
+    <message>
+        <source>V2 ..... Geschwindigkeit bei der Ausfahrt aus</source>
+        <translation>V2 ..... Rychlost při výjezdu z</translation>
+    </message>
+    <message>
+        <source>dem Erfassungsbereich (%1)</source>
+        <translation>detekční oblasti (%1)</translation>
+    </message>
+    <message>
+        <source>Vd ..... Durchschnittsgeschwindigkeit</source>
+        <translation>Vd ..... Průměrná rychlost</translation>
+    </message>
+    <message>
+        <source>oder maximal diese Geschwindigkeit</source>
+        <translation>nebo nejvýše touto rychlostí</translation>
+    </message>
+    <message>
+        <source>Vmax . Maximalgeschwindigkeit</source>
+        <translation>Vmax . Maximální rychlost</translation>
+    </message>
+    <message>
+        <source>Vred .. Durchschnittliche Reduktion der</source>
+        <translation>Vred .. Průměrné snížení rychlosti</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit durch die Anzeige (V1 minus V2)</source>
+        <translation>vlivem ukazatele (V1 minus V2)</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,798 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>Startfenster</name>
+    <message>
+        <source>Dateiname: unbenannt</source>
+        <translation>Nom du fichier : sans titre</translation>
+    </message>
+    <message>
+        <source>Daten werden entpackt</source>
+        <translation>Décompression des données</translation>
+    </message>
+    <message>
+        <source>Diese Datei hat kein gültiges TVD-Format !</source>
+        <translation>Ce fichier n&apos;est pas au format TVD valide !</translation>
+    </message>
+    <message>
+        <source>Öffnen nicht möglich!</source>
+        <translation>Ouverture impossible !</translation>
+    </message>
+    <message>
+        <source>Messungen wurden gestartet:</source>
+        <translation>Mesures démarrées :</translation>
+    </message>
+    <message>
+        <source>am:               um:</source>
+        <translation>le :              à :</translation>
+    </message>
+    <message>
+        <source>Anzahl der Datensätze:</source>
+        <translation>Nombre d&apos;enregistrements :</translation>
+    </message>
+    <message>
+        <source>Datei - Information</source>
+        <translation>Fichier - Informations</translation>
+    </message>
+    <message>
+        <source>Fahrtrichtung wird gefiltert</source>
+        <translation>Filtrage du sens de circulation</translation>
+    </message>
+    <message>
+        <source>Datensätze werden gelöscht</source>
+        <translation>Suppression des enregistrements</translation>
+    </message>
+    <message>
+        <source>Datensätze werden gefiltert</source>
+        <translation>Filtrage des enregistrements</translation>
+    </message>
+    <message>
+        <source>Filterwerte sind ungültig!</source>
+        <translation>Valeurs de filtre non valides !</translation>
+    </message>
+    <message>
+        <source>Soll die Statistik sofort berechnet werden?</source>
+        <translation>Calculer les statistiques immédiatement ?</translation>
+    </message>
+    <message>
+        <source>Die Datenbank enthält mehr als 100.000 Datensätze, die Berechnung kann mehr als eine Minute dauern!</source>
+        <translation>La base de données contient plus de 100 000 enregistrements, le calcul peut durer plus d&apos;une minute !</translation>
+    </message>
+    <message>
+        <source>Ja - Statistik sofort berechnen.</source>
+        <translation>Oui - calculer les statistiques immédiatement.</translation>
+    </message>
+    <message>
+        <source>Nein - Die Daten werden vorher gefiltert.</source>
+        <translation>Non - les données seront d&apos;abord filtrées.</translation>
+    </message>
+    <message>
+        <source>Statistikberechnung</source>
+        <translation>Calcul des statistiques</translation>
+    </message>
+    <message>
+        <source>Durchschnittsgeschwindigkeit wird errechnet</source>
+        <translation>Calcul de la vitesse moyenne</translation>
+    </message>
+    <message>
+        <source>Wert muss zwischen 1 und 99 liegen!</source>
+        <translation>La valeur doit être comprise entre 1 et 99 !</translation>
+    </message>
+    <message>
+        <source>VProzent</source>
+        <translation>VPourcent</translation>
+    </message>
+    <message>
+        <source>Vd, V</source>
+        <translation>Vd, V</translation>
+    </message>
+    <message>
+        <source>, Vmax vs. Uhrzeit</source>
+        <translation>, Vmax en fonction de l&apos;heure</translation>
+    </message>
+    <message>
+        <source>, Vmax, Anzahl der Messwerte vs. Wochentag</source>
+        <translation>, Vmax, nombre de mesures par jour de la semaine</translation>
+    </message>
+    <message>
+        <source>% der Fahrzeuge fahren langsamer</source>
+        <translation>% des véhicules roulent moins vite</translation>
+    </message>
+    <message>
+        <source>Daten werden exportiert</source>
+        <translation>Exportation des données</translation>
+    </message>
+    <message>
+        <source>Diagramm wird erstellt</source>
+        <translation>Création du diagramme</translation>
+    </message>
+    <message>
+        <source>Das Intervall muss eine Uhrzeit von 00:01 bis 23:59 sein (h:mm).</source>
+        <translation>L&apos;intervalle doit être une durée de 00:01 à 23:59 (h:mm).</translation>
+    </message>
+    <message>
+        <source>Das Intervall muss eine positive Zahl ab 0,01 sein.</source>
+        <translation>L&apos;intervalle doit être un nombre positif d&apos;au moins 0,01.</translation>
+    </message>
+    <message>
+        <source>Soll die bereits existierende Datei </source>
+        <translation>Voulez-vous remplacer le fichier existant </translation>
+    </message>
+    <message>
+        <source> ersetzt werden?</source>
+        <translation> ?</translation>
+    </message>
+    <message>
+        <source>Textdateien (*.txt)|*.txt|Alle Dateien (*.*)|*.*</source>
+        <translation>Fichiers texte (*.txt)|*.txt|Tous les fichiers (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 konnte nicht geschrieben werden:
+%2</source>
+        <translation>Impossible d&apos;écrire le fichier %1 :
+%2</translation>
+    </message>
+    <message>
+        <source>Zeit</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>Gesamt</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Vd   </source>
+        <translation>Vd   </translation>
+    </message>
+    <message>
+        <source>Richtung:</source>
+        <translation>Sens :</translation>
+    </message>
+    <message>
+        <source>&gt;Datum|&gt;Zeit|&gt;V1|&gt;V2|&gt;Rtg.</source>
+        <translation>&gt;Date|&gt;Heure|&gt;V1|&gt;V2|&gt;Sens</translation>
+    </message>
+    <message>
+        <source>&gt;Datum|&gt;Uhrzeit|&gt;V1 (%1)|&gt;V2 (%1)</source>
+        <translation>&gt;Date|&gt;Heure|&gt;V1 (%1)|&gt;V2 (%1)</translation>
+    </message>
+    <message>
+        <source>Straße ..., Fahrtrichtung ..., .. %1 Beschränkung</source>
+        <translation>Rue ..., sens ..., limitation à .. %1</translation>
+    </message>
+    <message>
+        <source>V1, V2 oder SL1 liegt ausserhalb des vorgegebenen Bereichs (0 bis 200, V1 + 10 &lt; V2)</source>
+        <translation>V1, V2 ou SL1 est en dehors de la plage autorisée (0 à 200, V1 + 10 &lt; V2)</translation>
+    </message>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>Gespeichert: %1</source>
+        <translation>Enregistré : %1</translation>
+    </message>
+    <message>
+        <source>Verkehrsstatistikdateien (*.TVD)|*.TVD|Alle Dateien (*.*)|*.*</source>
+        <translation>Fichiers de statistiques de trafic (*.TVD)|*.TVD|Tous les fichiers (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>&gt;Uhrzeit|&gt;     Vd|&gt;     V</source>
+        <translation>&gt;Heure |&gt;     Vd|&gt;     V</translation>
+    </message>
+    <message>
+        <source>|&gt;     Vmax</source>
+        <translation>|&gt;     Vmax</translation>
+    </message>
+    <message>
+        <source>Vmax </source>
+        <translation>Vmax </translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>Uhrzeit</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit (%1)</source>
+        <translation>Vitesse (%1)</translation>
+    </message>
+    <message>
+        <source>&gt;Geschw.|&gt;Anzahl</source>
+        <translation>&gt;Vitesse|&gt;Nombre</translation>
+    </message>
+    <message>
+        <source>Anzahl der Messwerte</source>
+        <translation>Nombre de mesures</translation>
+    </message>
+    <message>
+        <source>&gt;Uhrzeit|&gt;  Anzahl</source>
+        <translation>&gt;Heure |&gt;  Nombre</translation>
+    </message>
+    <message>
+        <source>Anzahl der Messwerten</source>
+        <translation>Nombre moyen de mesures</translation>
+    </message>
+    <message>
+        <source>&gt;Datum, Uhrzeit |&gt;  Anzahl</source>
+        <translation>&gt;Date, heure |&gt;  Nombre</translation>
+    </message>
+    <message>
+        <source>Datum, Uhrzeit</source>
+        <translation>Date, heure</translation>
+    </message>
+    <message>
+        <source>&gt;Vx    |&gt;Geschw. </source>
+        <translation>&gt;Vx    |&gt;Vitesse </translation>
+    </message>
+    <message>
+        <source>Vx (%) Hinweis: x % der Fahrzeuge, fahren langsamer oder maximal y %1</source>
+        <translation>Vx (%) Remarque : x % des véhicules roulent moins vite ou au plus à y %1</translation>
+    </message>
+    <message>
+        <source>&gt; Wochentag|&gt;    Vd|&gt;    V</source>
+        <translation>&gt; Jour|&gt;    Vd|&gt;    V</translation>
+    </message>
+    <message>
+        <source>|&gt;    Vmax|&gt;  Anzahl</source>
+        <translation>|&gt;    Vmax|&gt;  Nombre</translation>
+    </message>
+    <message>
+        <source>Anzahl </source>
+        <translation>Nombre </translation>
+    </message>
+    <message>
+        <source> Uhr bis </source>
+        <translation> h jusqu&apos;au </translation>
+    </message>
+    <message>
+        <source> Uhr</source>
+        <translation> h</translation>
+    </message>
+</context>
+<context>
+    <name>frmAbout</name>
+    <message>
+        <source>Betriebssystem</source>
+        <translation>Système d&apos;exploitation</translation>
+    </message>
+    <message>
+        <source>Kernel</source>
+        <translation>Noyau</translation>
+    </message>
+    <message>
+        <source>Prozessorarchitektur</source>
+        <translation>Architecture du processeur</translation>
+    </message>
+    <message>
+        <source>Qt-Version</source>
+        <translation>Version de Qt</translation>
+    </message>
+    <message>
+        <source>%1 (erstellt mit %2)</source>
+        <translation>%1 (compilé avec %2)</translation>
+    </message>
+    <message>
+        <source>Plattform</source>
+        <translation>Plateforme</translation>
+    </message>
+    <message>
+        <source>Bildschirm %1</source>
+        <translation>Écran %1</translation>
+    </message>
+    <message>
+        <source>%1 × %2 Pixel, %3 dpi, Skalierung %4</source>
+        <translation>%1 × %2 pixels, %3 ppp, mise à l&apos;échelle %4</translation>
+    </message>
+    <message>
+        <source>Bildschirm</source>
+        <translation>Écran</translation>
+    </message>
+    <message>
+        <source>keiner</source>
+        <translation>aucun</translation>
+    </message>
+    <message>
+        <source>Gebietsschema</source>
+        <translation>Paramètres régionaux</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>Vardexon TVD Auswertesoftware</source>
+        <translation>Vardexon TVD logiciel d&apos;analyse</translation>
+    </message>
+    <message>
+        <source>Version 5.2</source>
+        <translation>Version 5.2</translation>
+    </message>
+    <message>
+        <source>Dieses Programm wertet die Messwerte der Geschwindigkeitsanzeige TVD aus. Die Ergebnisse dienen der Verkehrsstatistik und eignen sich nicht zur Ahndung von Geschwindigkeitsüberschreitungen. Für die Vollständigkeit und Richtigkeit der Auswertungen wird keine Gewähr übernommen.</source>
+        <translation>Ce programme analyse les mesures de l&apos;indicateur de vitesse TVD. Les résultats servent aux statistiques de trafic et ne conviennent pas à la sanction des excès de vitesse. Aucune garantie n&apos;est donnée quant à l&apos;exhaustivité et à l&apos;exactitude des analyses.</translation>
+    </message>
+    <message>
+        <source>&amp;System Info...</source>
+        <translation>Informations &amp;système...</translation>
+    </message>
+    <message>
+        <source>Systeminformation</source>
+        <translation>Informations système</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>frmSplash</name>
+    <message>
+        <source>Version 5.2</source>
+        <translation>Version 5.2</translation>
+    </message>
+    <message>
+        <source>Auswertesoftware</source>
+        <translation>Logiciel d&apos;analyse</translation>
+    </message>
+    <message>
+        <source>Vardexon – Auswertung der Messdaten der Geschwindigkeitsanzeige TVD</source>
+        <translation>Vardexon – analyse des données de mesure de l&apos;indicateur de vitesse TVD</translation>
+    </message>
+    <message>
+        <source>Die Messwerte dienen ausschließlich der Verkehrsstatistik, nicht der Verkehrsüberwachung.</source>
+        <translation>Les mesures servent exclusivement aux statistiques de trafic, et non au contrôle routier.</translation>
+    </message>
+</context>
+<context>
+    <name>tvd::ChartWidget</name>
+    <message>
+        <source>Diagramm kopieren</source>
+        <translation>Copier le diagramme</translation>
+    </message>
+</context>
+<context>
+    <name>tvd::DUe</name>
+    <message>
+        <source>Datenübertragung XModem</source>
+        <translation>Transfert de données XModem</translation>
+    </message>
+    <message>
+        <source>Schnittstelle:</source>
+        <translation>Port :</translation>
+    </message>
+    <message>
+        <source>Übertragungsgeschwindigkeit:</source>
+        <translation>Vitesse de transmission :</translation>
+    </message>
+    <message>
+        <source>Empfangene Datensätze:</source>
+        <translation>Enregistrements reçus :</translation>
+    </message>
+    <message>
+        <source>Wiederholung:</source>
+        <translation>Nouvel essai :</translation>
+    </message>
+    <message>
+        <source>Wiederholungen gesamt:</source>
+        <translation>Nouveaux essais au total :</translation>
+    </message>
+    <message>
+        <source>START</source>
+        <translation>START</translation>
+    </message>
+    <message>
+        <source>Abbruch</source>
+        <translation>Interrompre</translation>
+    </message>
+    <message>
+        <source>Diese Schnittstelle ist nicht verfügbar!</source>
+        <translation>Ce port n&apos;est pas disponible !</translation>
+    </message>
+    <message>
+        <source>Öffnen der Schnittstelle</source>
+        <translation>Ouverture du port</translation>
+    </message>
+    <message>
+        <source>Verkehrsstatistikdateien (*.TVD)|*.TVD|Alle Dateien (*.*)|*.*</source>
+        <translation>Fichiers de statistiques de trafic (*.TVD)|*.TVD|Tous les fichiers (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>Soll die bereits existierende Datei </source>
+        <translation>Voulez-vous remplacer le fichier existant </translation>
+    </message>
+    <message>
+        <source> ersetzt werden?</source>
+        <translation> ?</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 konnte nicht geschrieben werden:
+%2</source>
+        <translation>Impossible d&apos;écrire le fichier %1 :
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>tvd::DiagrammfensterTexte</name>
+    <message>
+        <source>Geschwindigkeit (%1)</source>
+        <translation>Vitesse (%1)</translation>
+    </message>
+    <message>
+        <source>Diagramm Vd, V%1, Vmax vs. Uhrzeit</source>
+        <translation>Diagramme Vd, V%1, Vmax en fonction de l&apos;heure</translation>
+    </message>
+    <message>
+        <source>Uhrzeit</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>Diagramm Anzahl der Messwerte vs. Geschwindigkeit</source>
+        <translation>Diagramme Nombre de mesures en fonction de la vitesse</translation>
+    </message>
+    <message>
+        <source>Anzahl der Messwerte</source>
+        <translation>Nombre de mesures</translation>
+    </message>
+    <message>
+        <source>Diagramm gemittelte Anzahl an Messwerten vs. Uhrzeit</source>
+        <translation>Diagramme Nombre moyen de mesures en fonction de l&apos;heure</translation>
+    </message>
+    <message>
+        <source>Anzahl der Messwerten</source>
+        <translation>Nombre moyen de mesures</translation>
+    </message>
+    <message>
+        <source>Diagramm Anzahl der Messwerte vs. Messzeitraum</source>
+        <translation>Diagramme Nombre de mesures sur la période de mesure</translation>
+    </message>
+    <message>
+        <source>Datum, Uhrzeit</source>
+        <translation>Date, heure</translation>
+    </message>
+    <message>
+        <source>Diagramm Geschwindigkeit vs. prozentueller Anteil an Messwerten</source>
+        <translation>Diagramme Vitesse en fonction du pourcentage de mesures</translation>
+    </message>
+    <message>
+        <source>Vx (%) Hinweis: x % der Fahrzeuge, fahren langsamer oder maximal y %1</source>
+        <translation>Vx (%) Remarque : x % des véhicules roulent moins vite ou au plus à y %1</translation>
+    </message>
+    <message>
+        <source>Diagramm Vd, V%1, Vmax, Anzahl der Messwerte vs. Wochentag</source>
+        <translation>Diagramme Vd, V%1, Vmax, nombre de mesures par jour de la semaine</translation>
+    </message>
+    <message>
+        <source>Drucken</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>Das Diagramm konnte nicht gedruckt werden:
+%1</source>
+        <translation>Impossible d&apos;imprimer le diagramme :
+%1</translation>
+    </message>
+    <message>
+        <source>Statistik</source>
+        <translation>Statistiques</translation>
+    </message>
+    <message>
+        <source>Zeitraum:</source>
+        <translation>Période :</translation>
+    </message>
+    <message>
+        <source>Anzahl der Messwerte .............................................</source>
+        <translation>Nombre de mesures .............................................</translation>
+    </message>
+    <message>
+        <source>Durchschnittsgeschwindigkeit ..................................</source>
+        <translation>Vitesse moyenne ..................................................</translation>
+    </message>
+    <message>
+        <source>%1% der Fahrzeuge fahren langsamer oder maximal ...</source>
+        <translation>%1% des véhicules roulent moins vite ou au plus à ...</translation>
+    </message>
+    <message>
+        <source>Maximalgeschwindigkeit ..........................................</source>
+        <translation>Vitesse maximale .................................................</translation>
+    </message>
+    <message>
+        <source>Vd</source>
+        <translation>Vd</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>Vmax</source>
+        <translation>Vmax</translation>
+    </message>
+    <message>
+        <source>Zeitraum: </source>
+        <translation>Période : </translation>
+    </message>
+    <message>
+        <source>Anzahl der Messwerte </source>
+        <translation>Nombre de mesures </translation>
+    </message>
+    <message>
+        <source>Durchschnittsgeschwindigkeit </source>
+        <translation>Vitesse moyenne </translation>
+    </message>
+    <message>
+        <source>Maximalgeschwindigkeit </source>
+        <translation>Vitesse maximale </translation>
+    </message>
+</context>
+<context>
+    <name>tvd::Export_Form</name>
+    <message>
+        <source>TVD Exportfunktionen</source>
+        <translation>TVD fonctions d&apos;exportation</translation>
+    </message>
+    <message>
+        <source>Alle Datensätze exportieren</source>
+        <translation>Exporter tous les enregistrements</translation>
+    </message>
+    <message>
+        <source>Gefilterte Datensätze exportieren</source>
+        <translation>Exporter les enregistrements filtrés</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeitsberichte:</source>
+        <translation>Rapports de vitesse :</translation>
+    </message>
+    <message>
+        <source>Tagesüberblick getrennt nach Richtung</source>
+        <translation>Aperçu journalier par sens</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>tvd::Startfenster</name>
+    <message>
+        <source>Vardexon TVD - Verkehrsstatistik</source>
+        <translation>Vardexon TVD - statistiques de trafic</translation>
+    </message>
+    <message>
+        <source>&amp;Datei</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>Ö&amp;ffnen...</source>
+        <translation>&amp;Ouvrir...</translation>
+    </message>
+    <message>
+        <source>&amp;Exportieren...</source>
+        <translation>&amp;Exporter...</translation>
+    </message>
+    <message>
+        <source>&amp;Beenden</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>Daten&amp;übertragung</source>
+        <translation>&amp;Transfert</translation>
+    </message>
+    <message>
+        <source>Über &amp;RS232 Daten empfangen...</source>
+        <translation>Recevoir des données via &amp;RS232...</translation>
+    </message>
+    <message>
+        <source>&amp;Bluetooth Datenübertragung</source>
+        <translation>Transfert de données &amp;Bluetooth</translation>
+    </message>
+    <message>
+        <source>E&amp;xtras</source>
+        <translation>&amp;Outils</translation>
+    </message>
+    <message>
+        <source>&amp;Optionen...</source>
+        <translation>&amp;Options...</translation>
+    </message>
+    <message>
+        <source>&amp;?</source>
+        <translation>&amp;?</translation>
+    </message>
+    <message>
+        <source>Inf&amp;o</source>
+        <translation>&amp;Informations</translation>
+    </message>
+    <message>
+        <source>Öffnen</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Exportieren</source>
+        <translation>Exporter</translation>
+    </message>
+    <message>
+        <source>Datenübertragung</source>
+        <translation>Transfert de données</translation>
+    </message>
+    <message>
+        <source>Bluetooth Datenübertragung</source>
+        <translation>Transfert de données Bluetooth</translation>
+    </message>
+    <message>
+        <source>Zeitraum</source>
+        <translation>Période</translation>
+    </message>
+    <message>
+        <source>Startdatum:</source>
+        <translation>Date de début :</translation>
+    </message>
+    <message>
+        <source>Enddatum:</source>
+        <translation>Date de fin :</translation>
+    </message>
+    <message>
+        <source>Startzeit:</source>
+        <translation>Heure de début :</translation>
+    </message>
+    <message>
+        <source>Endzeit:</source>
+        <translation>Heure de fin :</translation>
+    </message>
+    <message>
+        <source>Filterfunktionen</source>
+        <translation>Fonctions de filtre</translation>
+    </message>
+    <message>
+        <source>Von:</source>
+        <translation>De :</translation>
+    </message>
+    <message>
+        <source>Bis:</source>
+        <translation>À :</translation>
+    </message>
+    <message>
+        <source>Uhrzeit:</source>
+        <translation>Heure :</translation>
+    </message>
+    <message>
+        <source>Wochentag:</source>
+        <translation>Jour :</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit:</source>
+        <translation>Vitesse :</translation>
+    </message>
+    <message>
+        <source>Richtung:</source>
+        <translation>Sens :</translation>
+    </message>
+    <message>
+        <source>Filtern</source>
+        <translation>Filtrer</translation>
+    </message>
+    <message>
+        <source>Alle Daten neu laden</source>
+        <translation>Recharger toutes les données</translation>
+    </message>
+    <message>
+        <source>Diagrammdaten löschen</source>
+        <translation>Effacer les données du diagramme</translation>
+    </message>
+    <message>
+        <source>Statistik</source>
+        <translation>Statistiques</translation>
+    </message>
+    <message>
+        <source>Anzahl der Messwerte:</source>
+        <translation>Nombre de mesures :</translation>
+    </message>
+    <message>
+        <source>Vd</source>
+        <translation>Vd</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>Vmax</source>
+        <translation>Vmax</translation>
+    </message>
+    <message>
+        <source>Vred</source>
+        <translation>Vred</translation>
+    </message>
+    <message>
+        <source>Erlaubte Geschwindigkeit:</source>
+        <translation>Vitesse autorisée :</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeitsübertretung:</source>
+        <translation>Excès de vitesse :</translation>
+    </message>
+    <message>
+        <source>Diagramm %1</source>
+        <translation>Diagramme %1</translation>
+    </message>
+    <message>
+        <source>Erstellen</source>
+        <translation>Créer</translation>
+    </message>
+    <message>
+        <source>Anzahl der Messwerte vs. Geschwindigkeit</source>
+        <translation>Nombre de mesures en fonction de la vitesse</translation>
+    </message>
+    <message>
+        <source>Gemittelte Anzahl an Messwerten vs. Uhrzeit</source>
+        <translation>Nombre moyen de mesures en fonction de l&apos;heure</translation>
+    </message>
+    <message>
+        <source>Anzahl der Messwerte vs. Messzeitraum</source>
+        <translation>Nombre de mesures sur la période de mesure</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit vs. prozentueller Anteil an Messwerten</source>
+        <translation>Vitesse en fonction du pourcentage de mesures</translation>
+    </message>
+    <message>
+        <source>Intervall:</source>
+        <translation>Intervalle :</translation>
+    </message>
+    <message>
+        <source>Std.</source>
+        <translation>h</translation>
+    </message>
+    <message>
+        <source>Textfeld im Diagramm</source>
+        <translation>Champ de texte du diagramme</translation>
+    </message>
+    <message>
+        <source>Legende</source>
+        <translation>Légende</translation>
+    </message>
+    <message>
+        <source>V1 ..... Geschwindigkeit bei der Einfahrt in  den</source>
+        <translation>V1 ..... Vitesse à l&apos;entrée dans la</translation>
+    </message>
+    <message>
+        <source>Erfassungsbereich (%1)</source>
+        <translation>zone de détection (%1)</translation>
+    </message>
+    <message>
+        <source>V2 ..... Geschwindigkeit bei der Ausfahrt aus</source>
+        <translation>V2 ..... Vitesse à la sortie de la</translation>
+    </message>
+    <message>
+        <source>dem Erfassungsbereich (%1)</source>
+        <translation>zone de détection (%1)</translation>
+    </message>
+    <message>
+        <source>Vd ..... Durchschnittsgeschwindigkeit</source>
+        <translation>Vd ..... Vitesse moyenne</translation>
+    </message>
+    <message>
+        <source>oder maximal diese Geschwindigkeit</source>
+        <translation>ou au plus à cette vitesse</translation>
+    </message>
+    <message>
+        <source>Vmax . Maximalgeschwindigkeit</source>
+        <translation>Vmax . Vitesse maximale</translation>
+    </message>
+    <message>
+        <source>Vred .. Durchschnittliche Reduktion der</source>
+        <translation>Vred .. Réduction moyenne de la vitesse</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit durch die Anzeige (V1 minus V2)</source>
+        <translation>due à l&apos;afficheur (V1 moins V2)</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,798 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="hu">
+<context>
+    <name>Startfenster</name>
+    <message>
+        <source>Dateiname: unbenannt</source>
+        <translation>Fájlnév: névtelen</translation>
+    </message>
+    <message>
+        <source>Daten werden entpackt</source>
+        <translation>Adatok kicsomagolása</translation>
+    </message>
+    <message>
+        <source>Diese Datei hat kein gültiges TVD-Format !</source>
+        <translation>Ez a fájl nem érvényes TVD-formátumú !</translation>
+    </message>
+    <message>
+        <source>Öffnen nicht möglich!</source>
+        <translation>A megnyitás nem lehetséges!</translation>
+    </message>
+    <message>
+        <source>Messungen wurden gestartet:</source>
+        <translation>Mérések kezdete:</translation>
+    </message>
+    <message>
+        <source>am:               um:</source>
+        <translation>dátum:            idő:</translation>
+    </message>
+    <message>
+        <source>Anzahl der Datensätze:</source>
+        <translation>Rekordok száma:</translation>
+    </message>
+    <message>
+        <source>Datei - Information</source>
+        <translation>Fájl - Információ</translation>
+    </message>
+    <message>
+        <source>Fahrtrichtung wird gefiltert</source>
+        <translation>Haladási irány szűrése</translation>
+    </message>
+    <message>
+        <source>Datensätze werden gelöscht</source>
+        <translation>Rekordok törlése</translation>
+    </message>
+    <message>
+        <source>Datensätze werden gefiltert</source>
+        <translation>Rekordok szűrése</translation>
+    </message>
+    <message>
+        <source>Filterwerte sind ungültig!</source>
+        <translation>A szűrési értékek érvénytelenek!</translation>
+    </message>
+    <message>
+        <source>Soll die Statistik sofort berechnet werden?</source>
+        <translation>Kiszámítsa azonnal a statisztikát?</translation>
+    </message>
+    <message>
+        <source>Die Datenbank enthält mehr als 100.000 Datensätze, die Berechnung kann mehr als eine Minute dauern!</source>
+        <translation>Az adatbázis több mint 100 000 rekordot tartalmaz, a számítás egy percnél tovább is tarthat!</translation>
+    </message>
+    <message>
+        <source>Ja - Statistik sofort berechnen.</source>
+        <translation>Igen - a statisztika azonnali kiszámítása.</translation>
+    </message>
+    <message>
+        <source>Nein - Die Daten werden vorher gefiltert.</source>
+        <translation>Nem - az adatok előbb szűrésre kerülnek.</translation>
+    </message>
+    <message>
+        <source>Statistikberechnung</source>
+        <translation>Statisztika számítása</translation>
+    </message>
+    <message>
+        <source>Durchschnittsgeschwindigkeit wird errechnet</source>
+        <translation>Átlagsebesség számítása</translation>
+    </message>
+    <message>
+        <source>Wert muss zwischen 1 und 99 liegen!</source>
+        <translation>Az értéknek 1 és 99 között kell lennie!</translation>
+    </message>
+    <message>
+        <source>VProzent</source>
+        <translation>VSzázalék</translation>
+    </message>
+    <message>
+        <source>Vd, V</source>
+        <translation>Vd, V</translation>
+    </message>
+    <message>
+        <source>, Vmax vs. Uhrzeit</source>
+        <translation>, Vmax napszak szerint</translation>
+    </message>
+    <message>
+        <source>, Vmax, Anzahl der Messwerte vs. Wochentag</source>
+        <translation>, Vmax, mérések száma a hét napjai szerint</translation>
+    </message>
+    <message>
+        <source>% der Fahrzeuge fahren langsamer</source>
+        <translation>%-a a járműveknek lassabban halad</translation>
+    </message>
+    <message>
+        <source>Daten werden exportiert</source>
+        <translation>Adatok exportálása</translation>
+    </message>
+    <message>
+        <source>Diagramm wird erstellt</source>
+        <translation>Diagram készítése</translation>
+    </message>
+    <message>
+        <source>Das Intervall muss eine Uhrzeit von 00:01 bis 23:59 sein (h:mm).</source>
+        <translation>Az időköznek 00:01 és 23:59 közötti időnek kell lennie (h:mm).</translation>
+    </message>
+    <message>
+        <source>Das Intervall muss eine positive Zahl ab 0,01 sein.</source>
+        <translation>Az időköznek legalább 0,01 értékű pozitív számnak kell lennie.</translation>
+    </message>
+    <message>
+        <source>Soll die bereits existierende Datei </source>
+        <translation>Lecserélje a már létező </translation>
+    </message>
+    <message>
+        <source> ersetzt werden?</source>
+        <translation> fájlt?</translation>
+    </message>
+    <message>
+        <source>Textdateien (*.txt)|*.txt|Alle Dateien (*.*)|*.*</source>
+        <translation>Szöveges fájlok (*.txt)|*.txt|Minden fájl (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 konnte nicht geschrieben werden:
+%2</source>
+        <translation>A(z) %1 fájlt nem sikerült írni:
+%2</translation>
+    </message>
+    <message>
+        <source>Zeit</source>
+        <translation>Idő</translation>
+    </message>
+    <message>
+        <source>Gesamt</source>
+        <translation>Összesen</translation>
+    </message>
+    <message>
+        <source>Vd   </source>
+        <translation>Vd   </translation>
+    </message>
+    <message>
+        <source>Richtung:</source>
+        <translation>Irány:</translation>
+    </message>
+    <message>
+        <source>&gt;Datum|&gt;Zeit|&gt;V1|&gt;V2|&gt;Rtg.</source>
+        <translation>&gt;Dátum|&gt;Idő|&gt;V1|&gt;V2|&gt;Irány</translation>
+    </message>
+    <message>
+        <source>&gt;Datum|&gt;Uhrzeit|&gt;V1 (%1)|&gt;V2 (%1)</source>
+        <translation>&gt;Dátum|&gt;Idő|&gt;V1 (%1)|&gt;V2 (%1)</translation>
+    </message>
+    <message>
+        <source>Straße ..., Fahrtrichtung ..., .. %1 Beschränkung</source>
+        <translation>Utca ..., haladási irány ..., .. %1 sebességkorlátozás</translation>
+    </message>
+    <message>
+        <source>V1, V2 oder SL1 liegt ausserhalb des vorgegebenen Bereichs (0 bis 200, V1 + 10 &lt; V2)</source>
+        <translation>V1, V2 vagy SL1 kívül esik a megengedett tartományon (0-tól 200-ig, V1 + 10 &lt; V2)</translation>
+    </message>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Beállítások</translation>
+    </message>
+    <message>
+        <source>Gespeichert: %1</source>
+        <translation>Mentve: %1</translation>
+    </message>
+    <message>
+        <source>Verkehrsstatistikdateien (*.TVD)|*.TVD|Alle Dateien (*.*)|*.*</source>
+        <translation>Forgalomstatisztikai fájlok (*.TVD)|*.TVD|Minden fájl (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>&gt;Uhrzeit|&gt;     Vd|&gt;     V</source>
+        <translation>&gt;Idő   |&gt;     Vd|&gt;     V</translation>
+    </message>
+    <message>
+        <source>|&gt;     Vmax</source>
+        <translation>|&gt;     Vmax</translation>
+    </message>
+    <message>
+        <source>Vmax </source>
+        <translation>Vmax </translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>Uhrzeit</source>
+        <translation>Időpont</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit (%1)</source>
+        <translation>Sebesség (%1)</translation>
+    </message>
+    <message>
+        <source>&gt;Geschw.|&gt;Anzahl</source>
+        <translation>&gt;Sebesség|&gt;Darab</translation>
+    </message>
+    <message>
+        <source>Anzahl der Messwerte</source>
+        <translation>Mérések száma</translation>
+    </message>
+    <message>
+        <source>&gt;Uhrzeit|&gt;  Anzahl</source>
+        <translation>&gt;Idő   |&gt;  Darab</translation>
+    </message>
+    <message>
+        <source>Anzahl der Messwerten</source>
+        <translation>Átlagos mérésszám</translation>
+    </message>
+    <message>
+        <source>&gt;Datum, Uhrzeit |&gt;  Anzahl</source>
+        <translation>&gt;Dátum, idő |&gt;  Darab</translation>
+    </message>
+    <message>
+        <source>Datum, Uhrzeit</source>
+        <translation>Dátum, idő</translation>
+    </message>
+    <message>
+        <source>&gt;Vx    |&gt;Geschw. </source>
+        <translation>&gt;Vx    |&gt;Sebesség </translation>
+    </message>
+    <message>
+        <source>Vx (%) Hinweis: x % der Fahrzeuge, fahren langsamer oder maximal y %1</source>
+        <translation>Vx (%) Megjegyzés: a járművek x %-a legfeljebb y %1 sebességgel halad</translation>
+    </message>
+    <message>
+        <source>&gt; Wochentag|&gt;    Vd|&gt;    V</source>
+        <translation>&gt; Nap|&gt;    Vd|&gt;    V</translation>
+    </message>
+    <message>
+        <source>|&gt;    Vmax|&gt;  Anzahl</source>
+        <translation>|&gt;    Vmax|&gt;  Darab</translation>
+    </message>
+    <message>
+        <source>Anzahl </source>
+        <translation>Darabszám </translation>
+    </message>
+    <message>
+        <source> Uhr bis </source>
+        <translation> órától </translation>
+    </message>
+    <message>
+        <source> Uhr</source>
+        <translation> óráig</translation>
+    </message>
+</context>
+<context>
+    <name>frmAbout</name>
+    <message>
+        <source>Betriebssystem</source>
+        <translation>Operációs rendszer</translation>
+    </message>
+    <message>
+        <source>Kernel</source>
+        <translation>Rendszermag</translation>
+    </message>
+    <message>
+        <source>Prozessorarchitektur</source>
+        <translation>Processzor-architektúra</translation>
+    </message>
+    <message>
+        <source>Qt-Version</source>
+        <translation>Qt-verzió</translation>
+    </message>
+    <message>
+        <source>%1 (erstellt mit %2)</source>
+        <translation>%1 (fordítva: %2)</translation>
+    </message>
+    <message>
+        <source>Plattform</source>
+        <translation>Platform</translation>
+    </message>
+    <message>
+        <source>Bildschirm %1</source>
+        <translation>Képernyő %1</translation>
+    </message>
+    <message>
+        <source>%1 × %2 Pixel, %3 dpi, Skalierung %4</source>
+        <translation>%1 × %2 képpont, %3 dpi, méretezés %4</translation>
+    </message>
+    <message>
+        <source>Bildschirm</source>
+        <translation>Képernyő</translation>
+    </message>
+    <message>
+        <source>keiner</source>
+        <translation>nincs</translation>
+    </message>
+    <message>
+        <source>Gebietsschema</source>
+        <translation>Területi beállítás</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Névjegy</translation>
+    </message>
+    <message>
+        <source>Vardexon TVD Auswertesoftware</source>
+        <translation>Vardexon TVD kiértékelő szoftver</translation>
+    </message>
+    <message>
+        <source>Version 5.2</source>
+        <translation>Verzió 5.2</translation>
+    </message>
+    <message>
+        <source>Dieses Programm wertet die Messwerte der Geschwindigkeitsanzeige TVD aus. Die Ergebnisse dienen der Verkehrsstatistik und eignen sich nicht zur Ahndung von Geschwindigkeitsüberschreitungen. Für die Vollständigkeit und Richtigkeit der Auswertungen wird keine Gewähr übernommen.</source>
+        <translation>Ez a program a TVD sebességkijelző mérési adatait értékeli ki. Az eredmények forgalmi statisztikai célokat szolgálnak, és nem alkalmasak a gyorshajtás szankcionálására. A kiértékelések teljességéért és helyességéért nem vállalunk felelősséget.</translation>
+    </message>
+    <message>
+        <source>&amp;System Info...</source>
+        <translation>&amp;Rendszerinformáció...</translation>
+    </message>
+    <message>
+        <source>Systeminformation</source>
+        <translation>Rendszerinformáció</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Bezárás</translation>
+    </message>
+</context>
+<context>
+    <name>frmSplash</name>
+    <message>
+        <source>Version 5.2</source>
+        <translation>Verzió 5.2</translation>
+    </message>
+    <message>
+        <source>Auswertesoftware</source>
+        <translation>Kiértékelő szoftver</translation>
+    </message>
+    <message>
+        <source>Vardexon – Auswertung der Messdaten der Geschwindigkeitsanzeige TVD</source>
+        <translation>Vardexon – a TVD sebességkijelző mérési adatainak kiértékelése</translation>
+    </message>
+    <message>
+        <source>Die Messwerte dienen ausschließlich der Verkehrsstatistik, nicht der Verkehrsüberwachung.</source>
+        <translation>A mérési adatok kizárólag forgalmi statisztikai célokat szolgálnak, nem közlekedési ellenőrzést.</translation>
+    </message>
+</context>
+<context>
+    <name>tvd::ChartWidget</name>
+    <message>
+        <source>Diagramm kopieren</source>
+        <translation>Diagram másolása</translation>
+    </message>
+</context>
+<context>
+    <name>tvd::DUe</name>
+    <message>
+        <source>Datenübertragung XModem</source>
+        <translation>Adatátvitel XModem</translation>
+    </message>
+    <message>
+        <source>Schnittstelle:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>Übertragungsgeschwindigkeit:</source>
+        <translation>Átviteli sebesség:</translation>
+    </message>
+    <message>
+        <source>Empfangene Datensätze:</source>
+        <translation>Fogadott rekordok:</translation>
+    </message>
+    <message>
+        <source>Wiederholung:</source>
+        <translation>Ismétlés:</translation>
+    </message>
+    <message>
+        <source>Wiederholungen gesamt:</source>
+        <translation>Ismétlések összesen:</translation>
+    </message>
+    <message>
+        <source>START</source>
+        <translation>START</translation>
+    </message>
+    <message>
+        <source>Abbruch</source>
+        <translation>Megszakítás</translation>
+    </message>
+    <message>
+        <source>Diese Schnittstelle ist nicht verfügbar!</source>
+        <translation>Ez a port nem érhető el!</translation>
+    </message>
+    <message>
+        <source>Öffnen der Schnittstelle</source>
+        <translation>Port megnyitása</translation>
+    </message>
+    <message>
+        <source>Verkehrsstatistikdateien (*.TVD)|*.TVD|Alle Dateien (*.*)|*.*</source>
+        <translation>Forgalomstatisztikai fájlok (*.TVD)|*.TVD|Minden fájl (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>Soll die bereits existierende Datei </source>
+        <translation>Lecserélje a már létező </translation>
+    </message>
+    <message>
+        <source> ersetzt werden?</source>
+        <translation> fájlt?</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 konnte nicht geschrieben werden:
+%2</source>
+        <translation>A(z) %1 fájlt nem sikerült írni:
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>tvd::DiagrammfensterTexte</name>
+    <message>
+        <source>Geschwindigkeit (%1)</source>
+        <translation>Sebesség (%1)</translation>
+    </message>
+    <message>
+        <source>Diagramm Vd, V%1, Vmax vs. Uhrzeit</source>
+        <translation>Diagram: Vd, V%1, Vmax napszak szerint</translation>
+    </message>
+    <message>
+        <source>Uhrzeit</source>
+        <translation>Időpont</translation>
+    </message>
+    <message>
+        <source>Diagramm Anzahl der Messwerte vs. Geschwindigkeit</source>
+        <translation>Diagram: Mérések száma sebesség szerint</translation>
+    </message>
+    <message>
+        <source>Anzahl der Messwerte</source>
+        <translation>Mérések száma</translation>
+    </message>
+    <message>
+        <source>Diagramm gemittelte Anzahl an Messwerten vs. Uhrzeit</source>
+        <translation>Diagram: Átlagos mérésszám napszak szerint</translation>
+    </message>
+    <message>
+        <source>Anzahl der Messwerten</source>
+        <translation>Átlagos mérésszám</translation>
+    </message>
+    <message>
+        <source>Diagramm Anzahl der Messwerte vs. Messzeitraum</source>
+        <translation>Diagram: Mérések száma a mérési időszakban</translation>
+    </message>
+    <message>
+        <source>Datum, Uhrzeit</source>
+        <translation>Dátum, idő</translation>
+    </message>
+    <message>
+        <source>Diagramm Geschwindigkeit vs. prozentueller Anteil an Messwerten</source>
+        <translation>Diagram: Sebesség a mérések százalékos aránya szerint</translation>
+    </message>
+    <message>
+        <source>Vx (%) Hinweis: x % der Fahrzeuge, fahren langsamer oder maximal y %1</source>
+        <translation>Vx (%) Megjegyzés: a járművek x %-a legfeljebb y %1 sebességgel halad</translation>
+    </message>
+    <message>
+        <source>Diagramm Vd, V%1, Vmax, Anzahl der Messwerte vs. Wochentag</source>
+        <translation>Diagram: Vd, V%1, Vmax, mérések száma a hét napjai szerint</translation>
+    </message>
+    <message>
+        <source>Drucken</source>
+        <translation>Nyomtatás</translation>
+    </message>
+    <message>
+        <source>Das Diagramm konnte nicht gedruckt werden:
+%1</source>
+        <translation>A diagramot nem sikerült kinyomtatni:
+%1</translation>
+    </message>
+    <message>
+        <source>Statistik</source>
+        <translation>Statisztika</translation>
+    </message>
+    <message>
+        <source>Zeitraum:</source>
+        <translation>Időszak:</translation>
+    </message>
+    <message>
+        <source>Anzahl der Messwerte .............................................</source>
+        <translation>Mérések száma ...........................................</translation>
+    </message>
+    <message>
+        <source>Durchschnittsgeschwindigkeit ..................................</source>
+        <translation>Átlagsebesség .............................................</translation>
+    </message>
+    <message>
+        <source>%1% der Fahrzeuge fahren langsamer oder maximal ...</source>
+        <translation>A járművek %1%-a legfeljebb ennyivel halad ...</translation>
+    </message>
+    <message>
+        <source>Maximalgeschwindigkeit ..........................................</source>
+        <translation>Maximális sebesség ....................................</translation>
+    </message>
+    <message>
+        <source>Vd</source>
+        <translation>Vd</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>Vmax</source>
+        <translation>Vmax</translation>
+    </message>
+    <message>
+        <source>Zeitraum: </source>
+        <translation>Időszak: </translation>
+    </message>
+    <message>
+        <source>Anzahl der Messwerte </source>
+        <translation>Mérések száma </translation>
+    </message>
+    <message>
+        <source>Durchschnittsgeschwindigkeit </source>
+        <translation>Átlagsebesség </translation>
+    </message>
+    <message>
+        <source>Maximalgeschwindigkeit </source>
+        <translation>Maximális sebesség </translation>
+    </message>
+</context>
+<context>
+    <name>tvd::Export_Form</name>
+    <message>
+        <source>TVD Exportfunktionen</source>
+        <translation>TVD exportfunkciók</translation>
+    </message>
+    <message>
+        <source>Alle Datensätze exportieren</source>
+        <translation>Összes rekord exportálása</translation>
+    </message>
+    <message>
+        <source>Gefilterte Datensätze exportieren</source>
+        <translation>Szűrt rekordok exportálása</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeitsberichte:</source>
+        <translation>Sebességjelentések:</translation>
+    </message>
+    <message>
+        <source>Tagesüberblick getrennt nach Richtung</source>
+        <translation>Napi áttekintés irányonként</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Mégse</translation>
+    </message>
+</context>
+<context>
+    <name>tvd::Startfenster</name>
+    <message>
+        <source>Vardexon TVD - Verkehrsstatistik</source>
+        <translation>Vardexon TVD - forgalmi statisztika</translation>
+    </message>
+    <message>
+        <source>&amp;Datei</source>
+        <translation>&amp;Fájl</translation>
+    </message>
+    <message>
+        <source>Ö&amp;ffnen...</source>
+        <translation>&amp;Megnyitás...</translation>
+    </message>
+    <message>
+        <source>&amp;Exportieren...</source>
+        <translation>&amp;Exportálás...</translation>
+    </message>
+    <message>
+        <source>&amp;Beenden</source>
+        <translation>&amp;Kilépés</translation>
+    </message>
+    <message>
+        <source>Daten&amp;übertragung</source>
+        <translation>&amp;Adatátvitel</translation>
+    </message>
+    <message>
+        <source>Über &amp;RS232 Daten empfangen...</source>
+        <translation>Adatok fogadása &amp;RS232-n keresztül...</translation>
+    </message>
+    <message>
+        <source>&amp;Bluetooth Datenübertragung</source>
+        <translation>&amp;Bluetooth adatátvitel</translation>
+    </message>
+    <message>
+        <source>E&amp;xtras</source>
+        <translation>&amp;Eszközök</translation>
+    </message>
+    <message>
+        <source>&amp;Optionen...</source>
+        <translation>&amp;Beállítások...</translation>
+    </message>
+    <message>
+        <source>&amp;?</source>
+        <translation>&amp;?</translation>
+    </message>
+    <message>
+        <source>Inf&amp;o</source>
+        <translation>&amp;Névjegy</translation>
+    </message>
+    <message>
+        <source>Öffnen</source>
+        <translation>Megnyitás</translation>
+    </message>
+    <message>
+        <source>Exportieren</source>
+        <translation>Exportálás</translation>
+    </message>
+    <message>
+        <source>Datenübertragung</source>
+        <translation>Adatátvitel</translation>
+    </message>
+    <message>
+        <source>Bluetooth Datenübertragung</source>
+        <translation>Bluetooth adatátvitel</translation>
+    </message>
+    <message>
+        <source>Zeitraum</source>
+        <translation>Időszak</translation>
+    </message>
+    <message>
+        <source>Startdatum:</source>
+        <translation>Kezdő dátum:</translation>
+    </message>
+    <message>
+        <source>Enddatum:</source>
+        <translation>Záró dátum:</translation>
+    </message>
+    <message>
+        <source>Startzeit:</source>
+        <translation>Kezdő időpont:</translation>
+    </message>
+    <message>
+        <source>Endzeit:</source>
+        <translation>Záró időpont:</translation>
+    </message>
+    <message>
+        <source>Filterfunktionen</source>
+        <translation>Szűrőfunkciók</translation>
+    </message>
+    <message>
+        <source>Von:</source>
+        <translation>Ettől:</translation>
+    </message>
+    <message>
+        <source>Bis:</source>
+        <translation>Eddig:</translation>
+    </message>
+    <message>
+        <source>Uhrzeit:</source>
+        <translation>Időpont:</translation>
+    </message>
+    <message>
+        <source>Wochentag:</source>
+        <translation>Nap:</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit:</source>
+        <translation>Sebesség:</translation>
+    </message>
+    <message>
+        <source>Richtung:</source>
+        <translation>Irány:</translation>
+    </message>
+    <message>
+        <source>Filtern</source>
+        <translation>Szűrés</translation>
+    </message>
+    <message>
+        <source>Alle Daten neu laden</source>
+        <translation>Összes adat újratöltése</translation>
+    </message>
+    <message>
+        <source>Diagrammdaten löschen</source>
+        <translation>Diagramadatok törlése</translation>
+    </message>
+    <message>
+        <source>Statistik</source>
+        <translation>Statisztika</translation>
+    </message>
+    <message>
+        <source>Anzahl der Messwerte:</source>
+        <translation>Mérések száma:</translation>
+    </message>
+    <message>
+        <source>Vd</source>
+        <translation>Vd</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>Vmax</source>
+        <translation>Vmax</translation>
+    </message>
+    <message>
+        <source>Vred</source>
+        <translation>Vred</translation>
+    </message>
+    <message>
+        <source>Erlaubte Geschwindigkeit:</source>
+        <translation>Megengedett sebesség:</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeitsübertretung:</source>
+        <translation>Sebességtúllépés:</translation>
+    </message>
+    <message>
+        <source>Diagramm %1</source>
+        <translation>%1. diagram</translation>
+    </message>
+    <message>
+        <source>Erstellen</source>
+        <translation>Létrehozás</translation>
+    </message>
+    <message>
+        <source>Anzahl der Messwerte vs. Geschwindigkeit</source>
+        <translation>Mérések száma sebesség szerint</translation>
+    </message>
+    <message>
+        <source>Gemittelte Anzahl an Messwerten vs. Uhrzeit</source>
+        <translation>Átlagos mérésszám napszak szerint</translation>
+    </message>
+    <message>
+        <source>Anzahl der Messwerte vs. Messzeitraum</source>
+        <translation>Mérések száma a mérési időszakban</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit vs. prozentueller Anteil an Messwerten</source>
+        <translation>Sebesség a mérések százalékos aránya szerint</translation>
+    </message>
+    <message>
+        <source>Intervall:</source>
+        <translation>Időköz:</translation>
+    </message>
+    <message>
+        <source>Std.</source>
+        <translation>óra</translation>
+    </message>
+    <message>
+        <source>Textfeld im Diagramm</source>
+        <translation>Szövegmező a diagramon</translation>
+    </message>
+    <message>
+        <source>Legende</source>
+        <translation>Jelmagyarázat</translation>
+    </message>
+    <message>
+        <source>V1 ..... Geschwindigkeit bei der Einfahrt in  den</source>
+        <translation>V1 ..... Sebesség az érzékelési tartományba</translation>
+    </message>
+    <message>
+        <source>Erfassungsbereich (%1)</source>
+        <translation>való belépéskor (%1)</translation>
+    </message>
+    <message>
+        <source>V2 ..... Geschwindigkeit bei der Ausfahrt aus</source>
+        <translation>V2 ..... Sebesség az érzékelési tartományból</translation>
+    </message>
+    <message>
+        <source>dem Erfassungsbereich (%1)</source>
+        <translation>való kilépéskor (%1)</translation>
+    </message>
+    <message>
+        <source>Vd ..... Durchschnittsgeschwindigkeit</source>
+        <translation>Vd ..... Átlagsebesség</translation>
+    </message>
+    <message>
+        <source>oder maximal diese Geschwindigkeit</source>
+        <translation>vagy legfeljebb ezzel a sebességgel</translation>
+    </message>
+    <message>
+        <source>Vmax . Maximalgeschwindigkeit</source>
+        <translation>Vmax . Maximális sebesség</translation>
+    </message>
+    <message>
+        <source>Vred .. Durchschnittliche Reduktion der</source>
+        <translation>Vred .. A sebesség átlagos csökkenése</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit durch die Anzeige (V1 minus V2)</source>
+        <translation>a kijelző hatására (V1 mínusz V2)</translation>
+    </message>
+</context>
+</TS>

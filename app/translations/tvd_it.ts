@@ -1,0 +1,798 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it">
+<context>
+    <name>Startfenster</name>
+    <message>
+        <source>Dateiname: unbenannt</source>
+        <translation>Nome file: senza titolo</translation>
+    </message>
+    <message>
+        <source>Daten werden entpackt</source>
+        <translation>Decompressione dei dati</translation>
+    </message>
+    <message>
+        <source>Diese Datei hat kein gültiges TVD-Format !</source>
+        <translation>Questo file non ha un formato TVD valido !</translation>
+    </message>
+    <message>
+        <source>Öffnen nicht möglich!</source>
+        <translation>Impossibile aprire!</translation>
+    </message>
+    <message>
+        <source>Messungen wurden gestartet:</source>
+        <translation>Misurazioni avviate:</translation>
+    </message>
+    <message>
+        <source>am:               um:</source>
+        <translation>il:               alle:</translation>
+    </message>
+    <message>
+        <source>Anzahl der Datensätze:</source>
+        <translation>Numero di record:</translation>
+    </message>
+    <message>
+        <source>Datei - Information</source>
+        <translation>File - Informazioni</translation>
+    </message>
+    <message>
+        <source>Fahrtrichtung wird gefiltert</source>
+        <translation>Filtraggio della direzione di marcia</translation>
+    </message>
+    <message>
+        <source>Datensätze werden gelöscht</source>
+        <translation>Eliminazione dei record</translation>
+    </message>
+    <message>
+        <source>Datensätze werden gefiltert</source>
+        <translation>Filtraggio dei record</translation>
+    </message>
+    <message>
+        <source>Filterwerte sind ungültig!</source>
+        <translation>Valori del filtro non validi!</translation>
+    </message>
+    <message>
+        <source>Soll die Statistik sofort berechnet werden?</source>
+        <translation>Calcolare subito la statistica?</translation>
+    </message>
+    <message>
+        <source>Die Datenbank enthält mehr als 100.000 Datensätze, die Berechnung kann mehr als eine Minute dauern!</source>
+        <translation>Il database contiene più di 100.000 record, il calcolo può durare più di un minuto!</translation>
+    </message>
+    <message>
+        <source>Ja - Statistik sofort berechnen.</source>
+        <translation>Sì - calcolare subito la statistica.</translation>
+    </message>
+    <message>
+        <source>Nein - Die Daten werden vorher gefiltert.</source>
+        <translation>No - i dati vengono prima filtrati.</translation>
+    </message>
+    <message>
+        <source>Statistikberechnung</source>
+        <translation>Calcolo della statistica</translation>
+    </message>
+    <message>
+        <source>Durchschnittsgeschwindigkeit wird errechnet</source>
+        <translation>Calcolo della velocità media</translation>
+    </message>
+    <message>
+        <source>Wert muss zwischen 1 und 99 liegen!</source>
+        <translation>Il valore deve essere compreso tra 1 e 99!</translation>
+    </message>
+    <message>
+        <source>VProzent</source>
+        <translation>VPercento</translation>
+    </message>
+    <message>
+        <source>Vd, V</source>
+        <translation>Vd, V</translation>
+    </message>
+    <message>
+        <source>, Vmax vs. Uhrzeit</source>
+        <translation>, Vmax per ora del giorno</translation>
+    </message>
+    <message>
+        <source>, Vmax, Anzahl der Messwerte vs. Wochentag</source>
+        <translation>, Vmax, numero di misurazioni per giorno della settimana</translation>
+    </message>
+    <message>
+        <source>% der Fahrzeuge fahren langsamer</source>
+        <translation>% dei veicoli viaggia più lentamente</translation>
+    </message>
+    <message>
+        <source>Daten werden exportiert</source>
+        <translation>Esportazione dei dati</translation>
+    </message>
+    <message>
+        <source>Diagramm wird erstellt</source>
+        <translation>Creazione del diagramma</translation>
+    </message>
+    <message>
+        <source>Das Intervall muss eine Uhrzeit von 00:01 bis 23:59 sein (h:mm).</source>
+        <translation>L&apos;intervallo deve essere un orario da 00:01 a 23:59 (h:mm).</translation>
+    </message>
+    <message>
+        <source>Das Intervall muss eine positive Zahl ab 0,01 sein.</source>
+        <translation>L&apos;intervallo deve essere un numero positivo di almeno 0,01.</translation>
+    </message>
+    <message>
+        <source>Soll die bereits existierende Datei </source>
+        <translation>Sostituire il file già esistente </translation>
+    </message>
+    <message>
+        <source> ersetzt werden?</source>
+        <translation>?</translation>
+    </message>
+    <message>
+        <source>Textdateien (*.txt)|*.txt|Alle Dateien (*.*)|*.*</source>
+        <translation>File di testo (*.txt)|*.txt|Tutti i file (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 konnte nicht geschrieben werden:
+%2</source>
+        <translation>Impossibile scrivere il file %1:
+%2</translation>
+    </message>
+    <message>
+        <source>Zeit</source>
+        <translation>Ora</translation>
+    </message>
+    <message>
+        <source>Gesamt</source>
+        <translation>Totale</translation>
+    </message>
+    <message>
+        <source>Vd   </source>
+        <translation>Vd   </translation>
+    </message>
+    <message>
+        <source>Richtung:</source>
+        <translation>Direzione:</translation>
+    </message>
+    <message>
+        <source>&gt;Datum|&gt;Zeit|&gt;V1|&gt;V2|&gt;Rtg.</source>
+        <translation>&gt;Data|&gt;Ora|&gt;V1|&gt;V2|&gt;Dir.</translation>
+    </message>
+    <message>
+        <source>&gt;Datum|&gt;Uhrzeit|&gt;V1 (%1)|&gt;V2 (%1)</source>
+        <translation>&gt;Data|&gt;Ora|&gt;V1 (%1)|&gt;V2 (%1)</translation>
+    </message>
+    <message>
+        <source>Straße ..., Fahrtrichtung ..., .. %1 Beschränkung</source>
+        <translation>Via ..., direzione ..., limite .. %1</translation>
+    </message>
+    <message>
+        <source>V1, V2 oder SL1 liegt ausserhalb des vorgegebenen Bereichs (0 bis 200, V1 + 10 &lt; V2)</source>
+        <translation>V1, V2 o SL1 è fuori dall&apos;intervallo consentito (da 0 a 200, V1 + 10 &lt; V2)</translation>
+    </message>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message>
+        <source>Gespeichert: %1</source>
+        <translation>Salvato: %1</translation>
+    </message>
+    <message>
+        <source>Verkehrsstatistikdateien (*.TVD)|*.TVD|Alle Dateien (*.*)|*.*</source>
+        <translation>File di statistica del traffico (*.TVD)|*.TVD|Tutti i file (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>&gt;Uhrzeit|&gt;     Vd|&gt;     V</source>
+        <translation>&gt;Ora   |&gt;     Vd|&gt;     V</translation>
+    </message>
+    <message>
+        <source>|&gt;     Vmax</source>
+        <translation>|&gt;     Vmax</translation>
+    </message>
+    <message>
+        <source>Vmax </source>
+        <translation>Vmax </translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>Uhrzeit</source>
+        <translation>Ora</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit (%1)</source>
+        <translation>Velocità (%1)</translation>
+    </message>
+    <message>
+        <source>&gt;Geschw.|&gt;Anzahl</source>
+        <translation>&gt;Velocità|&gt;Numero</translation>
+    </message>
+    <message>
+        <source>Anzahl der Messwerte</source>
+        <translation>Numero di misurazioni</translation>
+    </message>
+    <message>
+        <source>&gt;Uhrzeit|&gt;  Anzahl</source>
+        <translation>&gt;Ora   |&gt;  Numero</translation>
+    </message>
+    <message>
+        <source>Anzahl der Messwerten</source>
+        <translation>Numero medio di misurazioni</translation>
+    </message>
+    <message>
+        <source>&gt;Datum, Uhrzeit |&gt;  Anzahl</source>
+        <translation>&gt;Data, ora |&gt;  Numero</translation>
+    </message>
+    <message>
+        <source>Datum, Uhrzeit</source>
+        <translation>Data, ora</translation>
+    </message>
+    <message>
+        <source>&gt;Vx    |&gt;Geschw. </source>
+        <translation>&gt;Vx    |&gt;Velocità </translation>
+    </message>
+    <message>
+        <source>Vx (%) Hinweis: x % der Fahrzeuge, fahren langsamer oder maximal y %1</source>
+        <translation>Vx (%) Nota: x % dei veicoli viaggia più lentamente o al massimo a y %1</translation>
+    </message>
+    <message>
+        <source>&gt; Wochentag|&gt;    Vd|&gt;    V</source>
+        <translation>&gt; Giorno|&gt;    Vd|&gt;    V</translation>
+    </message>
+    <message>
+        <source>|&gt;    Vmax|&gt;  Anzahl</source>
+        <translation>|&gt;    Vmax|&gt;  Numero</translation>
+    </message>
+    <message>
+        <source>Anzahl </source>
+        <translation>Numero </translation>
+    </message>
+    <message>
+        <source> Uhr bis </source>
+        <translation> fino a </translation>
+    </message>
+    <message>
+        <source> Uhr</source>
+        <translation> </translation>
+    </message>
+</context>
+<context>
+    <name>frmAbout</name>
+    <message>
+        <source>Betriebssystem</source>
+        <translation>Sistema operativo</translation>
+    </message>
+    <message>
+        <source>Kernel</source>
+        <translation>Kernel</translation>
+    </message>
+    <message>
+        <source>Prozessorarchitektur</source>
+        <translation>Architettura del processore</translation>
+    </message>
+    <message>
+        <source>Qt-Version</source>
+        <translation>Versione di Qt</translation>
+    </message>
+    <message>
+        <source>%1 (erstellt mit %2)</source>
+        <translation>%1 (compilato con %2)</translation>
+    </message>
+    <message>
+        <source>Plattform</source>
+        <translation>Piattaforma</translation>
+    </message>
+    <message>
+        <source>Bildschirm %1</source>
+        <translation>Schermo %1</translation>
+    </message>
+    <message>
+        <source>%1 × %2 Pixel, %3 dpi, Skalierung %4</source>
+        <translation>%1 × %2 pixel, %3 dpi, scala %4</translation>
+    </message>
+    <message>
+        <source>Bildschirm</source>
+        <translation>Schermo</translation>
+    </message>
+    <message>
+        <source>keiner</source>
+        <translation>nessuno</translation>
+    </message>
+    <message>
+        <source>Gebietsschema</source>
+        <translation>Impostazioni locali</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Informazioni</translation>
+    </message>
+    <message>
+        <source>Vardexon TVD Auswertesoftware</source>
+        <translation>Vardexon TVD software di analisi</translation>
+    </message>
+    <message>
+        <source>Version 5.2</source>
+        <translation>Versione 5.2</translation>
+    </message>
+    <message>
+        <source>Dieses Programm wertet die Messwerte der Geschwindigkeitsanzeige TVD aus. Die Ergebnisse dienen der Verkehrsstatistik und eignen sich nicht zur Ahndung von Geschwindigkeitsüberschreitungen. Für die Vollständigkeit und Richtigkeit der Auswertungen wird keine Gewähr übernommen.</source>
+        <translation>Questo programma analizza le misurazioni del display di velocità TVD. I risultati servono alla statistica del traffico e non sono idonei a sanzionare eccessi di velocità. Non si garantisce la completezza e la correttezza delle analisi.</translation>
+    </message>
+    <message>
+        <source>&amp;System Info...</source>
+        <translation>Informazioni di &amp;sistema...</translation>
+    </message>
+    <message>
+        <source>Systeminformation</source>
+        <translation>Informazioni di sistema</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Chiudi</translation>
+    </message>
+</context>
+<context>
+    <name>frmSplash</name>
+    <message>
+        <source>Version 5.2</source>
+        <translation>Versione 5.2</translation>
+    </message>
+    <message>
+        <source>Auswertesoftware</source>
+        <translation>Software di analisi</translation>
+    </message>
+    <message>
+        <source>Vardexon – Auswertung der Messdaten der Geschwindigkeitsanzeige TVD</source>
+        <translation>Vardexon – analisi dei dati di misura del display di velocità TVD</translation>
+    </message>
+    <message>
+        <source>Die Messwerte dienen ausschließlich der Verkehrsstatistik, nicht der Verkehrsüberwachung.</source>
+        <translation>Le misurazioni servono esclusivamente alla statistica del traffico, non al controllo della velocità.</translation>
+    </message>
+</context>
+<context>
+    <name>tvd::ChartWidget</name>
+    <message>
+        <source>Diagramm kopieren</source>
+        <translation>Copia diagramma</translation>
+    </message>
+</context>
+<context>
+    <name>tvd::DUe</name>
+    <message>
+        <source>Datenübertragung XModem</source>
+        <translation>Trasferimento dati XModem</translation>
+    </message>
+    <message>
+        <source>Schnittstelle:</source>
+        <translation>Porta:</translation>
+    </message>
+    <message>
+        <source>Übertragungsgeschwindigkeit:</source>
+        <translation>Velocità di trasmissione:</translation>
+    </message>
+    <message>
+        <source>Empfangene Datensätze:</source>
+        <translation>Record ricevuti:</translation>
+    </message>
+    <message>
+        <source>Wiederholung:</source>
+        <translation>Tentativo:</translation>
+    </message>
+    <message>
+        <source>Wiederholungen gesamt:</source>
+        <translation>Tentativi totali:</translation>
+    </message>
+    <message>
+        <source>START</source>
+        <translation>START</translation>
+    </message>
+    <message>
+        <source>Abbruch</source>
+        <translation>Interrompi</translation>
+    </message>
+    <message>
+        <source>Diese Schnittstelle ist nicht verfügbar!</source>
+        <translation>Questa porta non è disponibile!</translation>
+    </message>
+    <message>
+        <source>Öffnen der Schnittstelle</source>
+        <translation>Apertura della porta</translation>
+    </message>
+    <message>
+        <source>Verkehrsstatistikdateien (*.TVD)|*.TVD|Alle Dateien (*.*)|*.*</source>
+        <translation>File di statistica del traffico (*.TVD)|*.TVD|Tutti i file (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>Soll die bereits existierende Datei </source>
+        <translation>Sostituire il file già esistente </translation>
+    </message>
+    <message>
+        <source> ersetzt werden?</source>
+        <translation>?</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 konnte nicht geschrieben werden:
+%2</source>
+        <translation>Impossibile scrivere il file %1:
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>tvd::DiagrammfensterTexte</name>
+    <message>
+        <source>Geschwindigkeit (%1)</source>
+        <translation>Velocità (%1)</translation>
+    </message>
+    <message>
+        <source>Diagramm Vd, V%1, Vmax vs. Uhrzeit</source>
+        <translation>Diagramma Vd, V%1, Vmax per ora del giorno</translation>
+    </message>
+    <message>
+        <source>Uhrzeit</source>
+        <translation>Ora</translation>
+    </message>
+    <message>
+        <source>Diagramm Anzahl der Messwerte vs. Geschwindigkeit</source>
+        <translation>Diagramma Numero di misurazioni per velocità</translation>
+    </message>
+    <message>
+        <source>Anzahl der Messwerte</source>
+        <translation>Numero di misurazioni</translation>
+    </message>
+    <message>
+        <source>Diagramm gemittelte Anzahl an Messwerten vs. Uhrzeit</source>
+        <translation>Diagramma Numero medio di misurazioni per ora del giorno</translation>
+    </message>
+    <message>
+        <source>Anzahl der Messwerten</source>
+        <translation>Numero medio di misurazioni</translation>
+    </message>
+    <message>
+        <source>Diagramm Anzahl der Messwerte vs. Messzeitraum</source>
+        <translation>Diagramma Numero di misurazioni nel periodo di misura</translation>
+    </message>
+    <message>
+        <source>Datum, Uhrzeit</source>
+        <translation>Data, ora</translation>
+    </message>
+    <message>
+        <source>Diagramm Geschwindigkeit vs. prozentueller Anteil an Messwerten</source>
+        <translation>Diagramma Velocità per percentuale di misurazioni</translation>
+    </message>
+    <message>
+        <source>Vx (%) Hinweis: x % der Fahrzeuge, fahren langsamer oder maximal y %1</source>
+        <translation>Vx (%) Nota: x % dei veicoli viaggia più lentamente o al massimo a y %1</translation>
+    </message>
+    <message>
+        <source>Diagramm Vd, V%1, Vmax, Anzahl der Messwerte vs. Wochentag</source>
+        <translation>Diagramma Vd, V%1, Vmax, numero di misurazioni per giorno della settimana</translation>
+    </message>
+    <message>
+        <source>Drucken</source>
+        <translation>Stampa</translation>
+    </message>
+    <message>
+        <source>Das Diagramm konnte nicht gedruckt werden:
+%1</source>
+        <translation>Impossibile stampare il diagramma:
+%1</translation>
+    </message>
+    <message>
+        <source>Statistik</source>
+        <translation>Statistica</translation>
+    </message>
+    <message>
+        <source>Zeitraum:</source>
+        <translation>Periodo:</translation>
+    </message>
+    <message>
+        <source>Anzahl der Messwerte .............................................</source>
+        <translation>Numero di misurazioni ................................................</translation>
+    </message>
+    <message>
+        <source>Durchschnittsgeschwindigkeit ..................................</source>
+        <translation>Velocità media ............................................................</translation>
+    </message>
+    <message>
+        <source>%1% der Fahrzeuge fahren langsamer oder maximal ...</source>
+        <translation>%1% dei veicoli viaggia più lentamente o al massimo a ...</translation>
+    </message>
+    <message>
+        <source>Maximalgeschwindigkeit ..........................................</source>
+        <translation>Velocità massima ........................................................</translation>
+    </message>
+    <message>
+        <source>Vd</source>
+        <translation>Vd</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>Vmax</source>
+        <translation>Vmax</translation>
+    </message>
+    <message>
+        <source>Zeitraum: </source>
+        <translation>Periodo: </translation>
+    </message>
+    <message>
+        <source>Anzahl der Messwerte </source>
+        <translation>Numero di misurazioni </translation>
+    </message>
+    <message>
+        <source>Durchschnittsgeschwindigkeit </source>
+        <translation>Velocità media </translation>
+    </message>
+    <message>
+        <source>Maximalgeschwindigkeit </source>
+        <translation>Velocità massima </translation>
+    </message>
+</context>
+<context>
+    <name>tvd::Export_Form</name>
+    <message>
+        <source>TVD Exportfunktionen</source>
+        <translation>TVD funzioni di esportazione</translation>
+    </message>
+    <message>
+        <source>Alle Datensätze exportieren</source>
+        <translation>Esporta tutti i record</translation>
+    </message>
+    <message>
+        <source>Gefilterte Datensätze exportieren</source>
+        <translation>Esporta i record filtrati</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeitsberichte:</source>
+        <translation>Rapporti di velocità:</translation>
+    </message>
+    <message>
+        <source>Tagesüberblick getrennt nach Richtung</source>
+        <translation>Panoramica giornaliera per direzione</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>tvd::Startfenster</name>
+    <message>
+        <source>Vardexon TVD - Verkehrsstatistik</source>
+        <translation>Vardexon TVD - statistica del traffico</translation>
+    </message>
+    <message>
+        <source>&amp;Datei</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>Ö&amp;ffnen...</source>
+        <translation>&amp;Apri...</translation>
+    </message>
+    <message>
+        <source>&amp;Exportieren...</source>
+        <translation>&amp;Esporta...</translation>
+    </message>
+    <message>
+        <source>&amp;Beenden</source>
+        <translation>E&amp;sci</translation>
+    </message>
+    <message>
+        <source>Daten&amp;übertragung</source>
+        <translation>&amp;Trasferimento dati</translation>
+    </message>
+    <message>
+        <source>Über &amp;RS232 Daten empfangen...</source>
+        <translation>Ricevi dati via &amp;RS232...</translation>
+    </message>
+    <message>
+        <source>&amp;Bluetooth Datenübertragung</source>
+        <translation>Trasferimento dati &amp;Bluetooth</translation>
+    </message>
+    <message>
+        <source>E&amp;xtras</source>
+        <translation>&amp;Strumenti</translation>
+    </message>
+    <message>
+        <source>&amp;Optionen...</source>
+        <translation>&amp;Opzioni...</translation>
+    </message>
+    <message>
+        <source>&amp;?</source>
+        <translation>&amp;?</translation>
+    </message>
+    <message>
+        <source>Inf&amp;o</source>
+        <translation>&amp;Informazioni</translation>
+    </message>
+    <message>
+        <source>Öffnen</source>
+        <translation>Apri</translation>
+    </message>
+    <message>
+        <source>Exportieren</source>
+        <translation>Esporta</translation>
+    </message>
+    <message>
+        <source>Datenübertragung</source>
+        <translation>Trasferimento dati</translation>
+    </message>
+    <message>
+        <source>Bluetooth Datenübertragung</source>
+        <translation>Trasferimento dati Bluetooth</translation>
+    </message>
+    <message>
+        <source>Zeitraum</source>
+        <translation>Periodo</translation>
+    </message>
+    <message>
+        <source>Startdatum:</source>
+        <translation>Data iniziale:</translation>
+    </message>
+    <message>
+        <source>Enddatum:</source>
+        <translation>Data finale:</translation>
+    </message>
+    <message>
+        <source>Startzeit:</source>
+        <translation>Ora iniziale:</translation>
+    </message>
+    <message>
+        <source>Endzeit:</source>
+        <translation>Ora finale:</translation>
+    </message>
+    <message>
+        <source>Filterfunktionen</source>
+        <translation>Funzioni di filtro</translation>
+    </message>
+    <message>
+        <source>Von:</source>
+        <translation>Da:</translation>
+    </message>
+    <message>
+        <source>Bis:</source>
+        <translation>A:</translation>
+    </message>
+    <message>
+        <source>Uhrzeit:</source>
+        <translation>Ora:</translation>
+    </message>
+    <message>
+        <source>Wochentag:</source>
+        <translation>Giorno:</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit:</source>
+        <translation>Velocità:</translation>
+    </message>
+    <message>
+        <source>Richtung:</source>
+        <translation>Direzione:</translation>
+    </message>
+    <message>
+        <source>Filtern</source>
+        <translation>Filtra</translation>
+    </message>
+    <message>
+        <source>Alle Daten neu laden</source>
+        <translation>Ricarica tutti i dati</translation>
+    </message>
+    <message>
+        <source>Diagrammdaten löschen</source>
+        <translation>Cancella dati del diagramma</translation>
+    </message>
+    <message>
+        <source>Statistik</source>
+        <translation>Statistica</translation>
+    </message>
+    <message>
+        <source>Anzahl der Messwerte:</source>
+        <translation>Numero di misurazioni:</translation>
+    </message>
+    <message>
+        <source>Vd</source>
+        <translation>Vd</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>Vmax</source>
+        <translation>Vmax</translation>
+    </message>
+    <message>
+        <source>Vred</source>
+        <translation>Vred</translation>
+    </message>
+    <message>
+        <source>Erlaubte Geschwindigkeit:</source>
+        <translation>Velocità consentita:</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeitsübertretung:</source>
+        <translation>Eccesso di velocità:</translation>
+    </message>
+    <message>
+        <source>Diagramm %1</source>
+        <translation>Diagramma %1</translation>
+    </message>
+    <message>
+        <source>Erstellen</source>
+        <translation>Crea</translation>
+    </message>
+    <message>
+        <source>Anzahl der Messwerte vs. Geschwindigkeit</source>
+        <translation>Numero di misurazioni per velocità</translation>
+    </message>
+    <message>
+        <source>Gemittelte Anzahl an Messwerten vs. Uhrzeit</source>
+        <translation>Numero medio di misurazioni per ora del giorno</translation>
+    </message>
+    <message>
+        <source>Anzahl der Messwerte vs. Messzeitraum</source>
+        <translation>Numero di misurazioni nel periodo di misura</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit vs. prozentueller Anteil an Messwerten</source>
+        <translation>Velocità per percentuale di misurazioni</translation>
+    </message>
+    <message>
+        <source>Intervall:</source>
+        <translation>Intervallo:</translation>
+    </message>
+    <message>
+        <source>Std.</source>
+        <translation>ore</translation>
+    </message>
+    <message>
+        <source>Textfeld im Diagramm</source>
+        <translation>Campo di testo nel diagramma</translation>
+    </message>
+    <message>
+        <source>Legende</source>
+        <translation>Legenda</translation>
+    </message>
+    <message>
+        <source>V1 ..... Geschwindigkeit bei der Einfahrt in  den</source>
+        <translation>V1 ..... Velocità all&apos;ingresso nell&apos;area</translation>
+    </message>
+    <message>
+        <source>Erfassungsbereich (%1)</source>
+        <translation>di rilevamento (%1)</translation>
+    </message>
+    <message>
+        <source>V2 ..... Geschwindigkeit bei der Ausfahrt aus</source>
+        <translation>V2 ..... Velocità all&apos;uscita dall&apos;area</translation>
+    </message>
+    <message>
+        <source>dem Erfassungsbereich (%1)</source>
+        <translation>di rilevamento (%1)</translation>
+    </message>
+    <message>
+        <source>Vd ..... Durchschnittsgeschwindigkeit</source>
+        <translation>Vd ..... Velocità media</translation>
+    </message>
+    <message>
+        <source>oder maximal diese Geschwindigkeit</source>
+        <translation>o al massimo a questa velocità</translation>
+    </message>
+    <message>
+        <source>Vmax . Maximalgeschwindigkeit</source>
+        <translation>Vmax . Velocità massima</translation>
+    </message>
+    <message>
+        <source>Vred .. Durchschnittliche Reduktion der</source>
+        <translation>Vred .. Riduzione media della velocità</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit durch die Anzeige (V1 minus V2)</source>
+        <translation>dovuta al display (V1 meno V2)</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,798 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nl">
+<context>
+    <name>Startfenster</name>
+    <message>
+        <source>Dateiname: unbenannt</source>
+        <translation>Bestandsnaam: naamloos</translation>
+    </message>
+    <message>
+        <source>Daten werden entpackt</source>
+        <translation>Gegevens worden uitgepakt</translation>
+    </message>
+    <message>
+        <source>Diese Datei hat kein gültiges TVD-Format !</source>
+        <translation>Dit bestand heeft geen geldig TVD-formaat !</translation>
+    </message>
+    <message>
+        <source>Öffnen nicht möglich!</source>
+        <translation>Openen niet mogelijk!</translation>
+    </message>
+    <message>
+        <source>Messungen wurden gestartet:</source>
+        <translation>Metingen zijn gestart:</translation>
+    </message>
+    <message>
+        <source>am:               um:</source>
+        <translation>op:               om:</translation>
+    </message>
+    <message>
+        <source>Anzahl der Datensätze:</source>
+        <translation>Aantal records:</translation>
+    </message>
+    <message>
+        <source>Datei - Information</source>
+        <translation>Bestand - Informatie</translation>
+    </message>
+    <message>
+        <source>Fahrtrichtung wird gefiltert</source>
+        <translation>Rijrichting wordt gefilterd</translation>
+    </message>
+    <message>
+        <source>Datensätze werden gelöscht</source>
+        <translation>Records worden verwijderd</translation>
+    </message>
+    <message>
+        <source>Datensätze werden gefiltert</source>
+        <translation>Records worden gefilterd</translation>
+    </message>
+    <message>
+        <source>Filterwerte sind ungültig!</source>
+        <translation>Filterwaarden zijn ongeldig!</translation>
+    </message>
+    <message>
+        <source>Soll die Statistik sofort berechnet werden?</source>
+        <translation>Moet de statistiek direct worden berekend?</translation>
+    </message>
+    <message>
+        <source>Die Datenbank enthält mehr als 100.000 Datensätze, die Berechnung kann mehr als eine Minute dauern!</source>
+        <translation>De database bevat meer dan 100.000 records, de berekening kan langer dan een minuut duren!</translation>
+    </message>
+    <message>
+        <source>Ja - Statistik sofort berechnen.</source>
+        <translation>Ja - statistiek direct berekenen.</translation>
+    </message>
+    <message>
+        <source>Nein - Die Daten werden vorher gefiltert.</source>
+        <translation>Nee - de gegevens worden eerst gefilterd.</translation>
+    </message>
+    <message>
+        <source>Statistikberechnung</source>
+        <translation>Berekening van de statistiek</translation>
+    </message>
+    <message>
+        <source>Durchschnittsgeschwindigkeit wird errechnet</source>
+        <translation>Gemiddelde snelheid wordt berekend</translation>
+    </message>
+    <message>
+        <source>Wert muss zwischen 1 und 99 liegen!</source>
+        <translation>Waarde moet tussen 1 en 99 liggen!</translation>
+    </message>
+    <message>
+        <source>VProzent</source>
+        <translation>VProcent</translation>
+    </message>
+    <message>
+        <source>Vd, V</source>
+        <translation>Vd, V</translation>
+    </message>
+    <message>
+        <source>, Vmax vs. Uhrzeit</source>
+        <translation>, Vmax per tijdstip</translation>
+    </message>
+    <message>
+        <source>, Vmax, Anzahl der Messwerte vs. Wochentag</source>
+        <translation>, Vmax, aantal metingen per weekdag</translation>
+    </message>
+    <message>
+        <source>% der Fahrzeuge fahren langsamer</source>
+        <translation>% van de voertuigen rijdt langzamer</translation>
+    </message>
+    <message>
+        <source>Daten werden exportiert</source>
+        <translation>Gegevens worden geëxporteerd</translation>
+    </message>
+    <message>
+        <source>Diagramm wird erstellt</source>
+        <translation>Diagram wordt gemaakt</translation>
+    </message>
+    <message>
+        <source>Das Intervall muss eine Uhrzeit von 00:01 bis 23:59 sein (h:mm).</source>
+        <translation>Het interval moet een tijd van 00:01 tot 23:59 zijn (h:mm).</translation>
+    </message>
+    <message>
+        <source>Das Intervall muss eine positive Zahl ab 0,01 sein.</source>
+        <translation>Het interval moet een positief getal van minstens 0,01 zijn.</translation>
+    </message>
+    <message>
+        <source>Soll die bereits existierende Datei </source>
+        <translation>Moet het reeds bestaande bestand </translation>
+    </message>
+    <message>
+        <source> ersetzt werden?</source>
+        <translation> worden vervangen?</translation>
+    </message>
+    <message>
+        <source>Textdateien (*.txt)|*.txt|Alle Dateien (*.*)|*.*</source>
+        <translation>Tekstbestanden (*.txt)|*.txt|Alle bestanden (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 konnte nicht geschrieben werden:
+%2</source>
+        <translation>Het bestand %1 kon niet worden geschreven:
+%2</translation>
+    </message>
+    <message>
+        <source>Zeit</source>
+        <translation>Tijd</translation>
+    </message>
+    <message>
+        <source>Gesamt</source>
+        <translation>Totaal</translation>
+    </message>
+    <message>
+        <source>Vd   </source>
+        <translation>Vd   </translation>
+    </message>
+    <message>
+        <source>Richtung:</source>
+        <translation>Richting:</translation>
+    </message>
+    <message>
+        <source>&gt;Datum|&gt;Zeit|&gt;V1|&gt;V2|&gt;Rtg.</source>
+        <translation>&gt;Datum|&gt;Tijd|&gt;V1|&gt;V2|&gt;Richt.</translation>
+    </message>
+    <message>
+        <source>&gt;Datum|&gt;Uhrzeit|&gt;V1 (%1)|&gt;V2 (%1)</source>
+        <translation>&gt;Datum|&gt;Tijd|&gt;V1 (%1)|&gt;V2 (%1)</translation>
+    </message>
+    <message>
+        <source>Straße ..., Fahrtrichtung ..., .. %1 Beschränkung</source>
+        <translation>Straat ..., rijrichting ..., maximumsnelheid .. %1</translation>
+    </message>
+    <message>
+        <source>V1, V2 oder SL1 liegt ausserhalb des vorgegebenen Bereichs (0 bis 200, V1 + 10 &lt; V2)</source>
+        <translation>V1, V2 of SL1 ligt buiten het toegestane bereik (0 tot 200, V1 + 10 &lt; V2)</translation>
+    </message>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Instellingen</translation>
+    </message>
+    <message>
+        <source>Gespeichert: %1</source>
+        <translation>Opgeslagen: %1</translation>
+    </message>
+    <message>
+        <source>Verkehrsstatistikdateien (*.TVD)|*.TVD|Alle Dateien (*.*)|*.*</source>
+        <translation>Verkeersstatistiekbestanden (*.TVD)|*.TVD|Alle bestanden (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>&gt;Uhrzeit|&gt;     Vd|&gt;     V</source>
+        <translation>&gt;Tijd  |&gt;     Vd|&gt;     V</translation>
+    </message>
+    <message>
+        <source>|&gt;     Vmax</source>
+        <translation>|&gt;     Vmax</translation>
+    </message>
+    <message>
+        <source>Vmax </source>
+        <translation>Vmax </translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>Uhrzeit</source>
+        <translation>Tijdstip</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit (%1)</source>
+        <translation>Snelheid (%1)</translation>
+    </message>
+    <message>
+        <source>&gt;Geschw.|&gt;Anzahl</source>
+        <translation>&gt;Snelheid|&gt;Aantal</translation>
+    </message>
+    <message>
+        <source>Anzahl der Messwerte</source>
+        <translation>Aantal metingen</translation>
+    </message>
+    <message>
+        <source>&gt;Uhrzeit|&gt;  Anzahl</source>
+        <translation>&gt;Tijd  |&gt;  Aantal</translation>
+    </message>
+    <message>
+        <source>Anzahl der Messwerten</source>
+        <translation>Gemiddeld aantal metingen</translation>
+    </message>
+    <message>
+        <source>&gt;Datum, Uhrzeit |&gt;  Anzahl</source>
+        <translation>&gt;Datum, tijd |&gt;  Aantal</translation>
+    </message>
+    <message>
+        <source>Datum, Uhrzeit</source>
+        <translation>Datum, tijd</translation>
+    </message>
+    <message>
+        <source>&gt;Vx    |&gt;Geschw. </source>
+        <translation>&gt;Vx    |&gt;Snelheid </translation>
+    </message>
+    <message>
+        <source>Vx (%) Hinweis: x % der Fahrzeuge, fahren langsamer oder maximal y %1</source>
+        <translation>Vx (%) Opmerking: x % van de voertuigen rijdt langzamer of maximaal y %1</translation>
+    </message>
+    <message>
+        <source>&gt; Wochentag|&gt;    Vd|&gt;    V</source>
+        <translation>&gt; Weekdag|&gt;    Vd|&gt;    V</translation>
+    </message>
+    <message>
+        <source>|&gt;    Vmax|&gt;  Anzahl</source>
+        <translation>|&gt;    Vmax|&gt;  Aantal</translation>
+    </message>
+    <message>
+        <source>Anzahl </source>
+        <translation>Aantal </translation>
+    </message>
+    <message>
+        <source> Uhr bis </source>
+        <translation> uur tot </translation>
+    </message>
+    <message>
+        <source> Uhr</source>
+        <translation> uur</translation>
+    </message>
+</context>
+<context>
+    <name>frmAbout</name>
+    <message>
+        <source>Betriebssystem</source>
+        <translation>Besturingssysteem</translation>
+    </message>
+    <message>
+        <source>Kernel</source>
+        <translation>Kernel</translation>
+    </message>
+    <message>
+        <source>Prozessorarchitektur</source>
+        <translation>Processorarchitectuur</translation>
+    </message>
+    <message>
+        <source>Qt-Version</source>
+        <translation>Qt-versie</translation>
+    </message>
+    <message>
+        <source>%1 (erstellt mit %2)</source>
+        <translation>%1 (gebouwd met %2)</translation>
+    </message>
+    <message>
+        <source>Plattform</source>
+        <translation>Platform</translation>
+    </message>
+    <message>
+        <source>Bildschirm %1</source>
+        <translation>Scherm %1</translation>
+    </message>
+    <message>
+        <source>%1 × %2 Pixel, %3 dpi, Skalierung %4</source>
+        <translation>%1 × %2 pixels, %3 dpi, schaal %4</translation>
+    </message>
+    <message>
+        <source>Bildschirm</source>
+        <translation>Scherm</translation>
+    </message>
+    <message>
+        <source>keiner</source>
+        <translation>geen</translation>
+    </message>
+    <message>
+        <source>Gebietsschema</source>
+        <translation>Landinstelling</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Vardexon TVD Auswertesoftware</source>
+        <translation>Vardexon TVD analysesoftware</translation>
+    </message>
+    <message>
+        <source>Version 5.2</source>
+        <translation>Versie 5.2</translation>
+    </message>
+    <message>
+        <source>Dieses Programm wertet die Messwerte der Geschwindigkeitsanzeige TVD aus. Die Ergebnisse dienen der Verkehrsstatistik und eignen sich nicht zur Ahndung von Geschwindigkeitsüberschreitungen. Für die Vollständigkeit und Richtigkeit der Auswertungen wird keine Gewähr übernommen.</source>
+        <translation>Dit programma analyseert de meetwaarden van het snelheidsdisplay TVD. De resultaten dienen voor verkeersstatistiek en zijn niet geschikt voor het bestraffen van snelheidsovertredingen. Voor de volledigheid en juistheid van de analyses wordt geen garantie gegeven.</translation>
+    </message>
+    <message>
+        <source>&amp;System Info...</source>
+        <translation>&amp;Systeeminfo...</translation>
+    </message>
+    <message>
+        <source>Systeminformation</source>
+        <translation>Systeeminformatie</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Sluiten</translation>
+    </message>
+</context>
+<context>
+    <name>frmSplash</name>
+    <message>
+        <source>Version 5.2</source>
+        <translation>Versie 5.2</translation>
+    </message>
+    <message>
+        <source>Auswertesoftware</source>
+        <translation>Analysesoftware</translation>
+    </message>
+    <message>
+        <source>Vardexon – Auswertung der Messdaten der Geschwindigkeitsanzeige TVD</source>
+        <translation>Vardexon – analyse van de meetgegevens van het snelheidsdisplay TVD</translation>
+    </message>
+    <message>
+        <source>Die Messwerte dienen ausschließlich der Verkehrsstatistik, nicht der Verkehrsüberwachung.</source>
+        <translation>De meetwaarden dienen uitsluitend voor verkeersstatistiek, niet voor verkeershandhaving.</translation>
+    </message>
+</context>
+<context>
+    <name>tvd::ChartWidget</name>
+    <message>
+        <source>Diagramm kopieren</source>
+        <translation>Diagram kopiëren</translation>
+    </message>
+</context>
+<context>
+    <name>tvd::DUe</name>
+    <message>
+        <source>Datenübertragung XModem</source>
+        <translation>Gegevensoverdracht XModem</translation>
+    </message>
+    <message>
+        <source>Schnittstelle:</source>
+        <translation>Poort:</translation>
+    </message>
+    <message>
+        <source>Übertragungsgeschwindigkeit:</source>
+        <translation>Overdrachtssnelheid:</translation>
+    </message>
+    <message>
+        <source>Empfangene Datensätze:</source>
+        <translation>Ontvangen records:</translation>
+    </message>
+    <message>
+        <source>Wiederholung:</source>
+        <translation>Herhaling:</translation>
+    </message>
+    <message>
+        <source>Wiederholungen gesamt:</source>
+        <translation>Herhalingen totaal:</translation>
+    </message>
+    <message>
+        <source>START</source>
+        <translation>START</translation>
+    </message>
+    <message>
+        <source>Abbruch</source>
+        <translation>Afbreken</translation>
+    </message>
+    <message>
+        <source>Diese Schnittstelle ist nicht verfügbar!</source>
+        <translation>Deze poort is niet beschikbaar!</translation>
+    </message>
+    <message>
+        <source>Öffnen der Schnittstelle</source>
+        <translation>Openen van de poort</translation>
+    </message>
+    <message>
+        <source>Verkehrsstatistikdateien (*.TVD)|*.TVD|Alle Dateien (*.*)|*.*</source>
+        <translation>Verkeersstatistiekbestanden (*.TVD)|*.TVD|Alle bestanden (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>Soll die bereits existierende Datei </source>
+        <translation>Moet het reeds bestaande bestand </translation>
+    </message>
+    <message>
+        <source> ersetzt werden?</source>
+        <translation> worden vervangen?</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 konnte nicht geschrieben werden:
+%2</source>
+        <translation>Het bestand %1 kon niet worden geschreven:
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>tvd::DiagrammfensterTexte</name>
+    <message>
+        <source>Geschwindigkeit (%1)</source>
+        <translation>Snelheid (%1)</translation>
+    </message>
+    <message>
+        <source>Diagramm Vd, V%1, Vmax vs. Uhrzeit</source>
+        <translation>Diagram Vd, V%1, Vmax per tijdstip</translation>
+    </message>
+    <message>
+        <source>Uhrzeit</source>
+        <translation>Tijdstip</translation>
+    </message>
+    <message>
+        <source>Diagramm Anzahl der Messwerte vs. Geschwindigkeit</source>
+        <translation>Diagram Aantal metingen per snelheid</translation>
+    </message>
+    <message>
+        <source>Anzahl der Messwerte</source>
+        <translation>Aantal metingen</translation>
+    </message>
+    <message>
+        <source>Diagramm gemittelte Anzahl an Messwerten vs. Uhrzeit</source>
+        <translation>Diagram Gemiddeld aantal metingen per tijdstip</translation>
+    </message>
+    <message>
+        <source>Anzahl der Messwerten</source>
+        <translation>Gemiddeld aantal metingen</translation>
+    </message>
+    <message>
+        <source>Diagramm Anzahl der Messwerte vs. Messzeitraum</source>
+        <translation>Diagram Aantal metingen over de meetperiode</translation>
+    </message>
+    <message>
+        <source>Datum, Uhrzeit</source>
+        <translation>Datum, tijd</translation>
+    </message>
+    <message>
+        <source>Diagramm Geschwindigkeit vs. prozentueller Anteil an Messwerten</source>
+        <translation>Diagram Snelheid per procentueel aandeel metingen</translation>
+    </message>
+    <message>
+        <source>Vx (%) Hinweis: x % der Fahrzeuge, fahren langsamer oder maximal y %1</source>
+        <translation>Vx (%) Opmerking: x % van de voertuigen rijdt langzamer of maximaal y %1</translation>
+    </message>
+    <message>
+        <source>Diagramm Vd, V%1, Vmax, Anzahl der Messwerte vs. Wochentag</source>
+        <translation>Diagram Vd, V%1, Vmax, aantal metingen per weekdag</translation>
+    </message>
+    <message>
+        <source>Drucken</source>
+        <translation>Afdrukken</translation>
+    </message>
+    <message>
+        <source>Das Diagramm konnte nicht gedruckt werden:
+%1</source>
+        <translation>Het diagram kon niet worden afgedrukt:
+%1</translation>
+    </message>
+    <message>
+        <source>Statistik</source>
+        <translation>Statistiek</translation>
+    </message>
+    <message>
+        <source>Zeitraum:</source>
+        <translation>Periode:</translation>
+    </message>
+    <message>
+        <source>Anzahl der Messwerte .............................................</source>
+        <translation>Aantal metingen ......................................................</translation>
+    </message>
+    <message>
+        <source>Durchschnittsgeschwindigkeit ..................................</source>
+        <translation>Gemiddelde snelheid ..............................................</translation>
+    </message>
+    <message>
+        <source>%1% der Fahrzeuge fahren langsamer oder maximal ...</source>
+        <translation>%1% van de voertuigen rijdt langzamer of maximaal ...</translation>
+    </message>
+    <message>
+        <source>Maximalgeschwindigkeit ..........................................</source>
+        <translation>Maximale snelheid ..................................................</translation>
+    </message>
+    <message>
+        <source>Vd</source>
+        <translation>Vd</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>Vmax</source>
+        <translation>Vmax</translation>
+    </message>
+    <message>
+        <source>Zeitraum: </source>
+        <translation>Periode: </translation>
+    </message>
+    <message>
+        <source>Anzahl der Messwerte </source>
+        <translation>Aantal metingen </translation>
+    </message>
+    <message>
+        <source>Durchschnittsgeschwindigkeit </source>
+        <translation>Gemiddelde snelheid </translation>
+    </message>
+    <message>
+        <source>Maximalgeschwindigkeit </source>
+        <translation>Maximale snelheid </translation>
+    </message>
+</context>
+<context>
+    <name>tvd::Export_Form</name>
+    <message>
+        <source>TVD Exportfunktionen</source>
+        <translation>TVD exportfuncties</translation>
+    </message>
+    <message>
+        <source>Alle Datensätze exportieren</source>
+        <translation>Alle records exporteren</translation>
+    </message>
+    <message>
+        <source>Gefilterte Datensätze exportieren</source>
+        <translation>Gefilterde records exporteren</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeitsberichte:</source>
+        <translation>Snelheidsrapporten:</translation>
+    </message>
+    <message>
+        <source>Tagesüberblick getrennt nach Richtung</source>
+        <translation>Dagoverzicht per richting</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuleren</translation>
+    </message>
+</context>
+<context>
+    <name>tvd::Startfenster</name>
+    <message>
+        <source>Vardexon TVD - Verkehrsstatistik</source>
+        <translation>Vardexon TVD - verkeersstatistiek</translation>
+    </message>
+    <message>
+        <source>&amp;Datei</source>
+        <translation>&amp;Bestand</translation>
+    </message>
+    <message>
+        <source>Ö&amp;ffnen...</source>
+        <translation>&amp;Openen...</translation>
+    </message>
+    <message>
+        <source>&amp;Exportieren...</source>
+        <translation>&amp;Exporteren...</translation>
+    </message>
+    <message>
+        <source>&amp;Beenden</source>
+        <translation>&amp;Afsluiten</translation>
+    </message>
+    <message>
+        <source>Daten&amp;übertragung</source>
+        <translation>&amp;Gegevensoverdracht</translation>
+    </message>
+    <message>
+        <source>Über &amp;RS232 Daten empfangen...</source>
+        <translation>Gegevens ontvangen via &amp;RS232...</translation>
+    </message>
+    <message>
+        <source>&amp;Bluetooth Datenübertragung</source>
+        <translation>&amp;Bluetooth-gegevensoverdracht</translation>
+    </message>
+    <message>
+        <source>E&amp;xtras</source>
+        <translation>E&amp;xtra</translation>
+    </message>
+    <message>
+        <source>&amp;Optionen...</source>
+        <translation>&amp;Opties...</translation>
+    </message>
+    <message>
+        <source>&amp;?</source>
+        <translation>&amp;?</translation>
+    </message>
+    <message>
+        <source>Inf&amp;o</source>
+        <translation>&amp;Info</translation>
+    </message>
+    <message>
+        <source>Öffnen</source>
+        <translation>Openen</translation>
+    </message>
+    <message>
+        <source>Exportieren</source>
+        <translation>Exporteren</translation>
+    </message>
+    <message>
+        <source>Datenübertragung</source>
+        <translation>Gegevensoverdracht</translation>
+    </message>
+    <message>
+        <source>Bluetooth Datenübertragung</source>
+        <translation>Bluetooth-gegevensoverdracht</translation>
+    </message>
+    <message>
+        <source>Zeitraum</source>
+        <translation>Periode</translation>
+    </message>
+    <message>
+        <source>Startdatum:</source>
+        <translation>Begindatum:</translation>
+    </message>
+    <message>
+        <source>Enddatum:</source>
+        <translation>Einddatum:</translation>
+    </message>
+    <message>
+        <source>Startzeit:</source>
+        <translation>Begintijd:</translation>
+    </message>
+    <message>
+        <source>Endzeit:</source>
+        <translation>Eindtijd:</translation>
+    </message>
+    <message>
+        <source>Filterfunktionen</source>
+        <translation>Filterfuncties</translation>
+    </message>
+    <message>
+        <source>Von:</source>
+        <translation>Van:</translation>
+    </message>
+    <message>
+        <source>Bis:</source>
+        <translation>Tot:</translation>
+    </message>
+    <message>
+        <source>Uhrzeit:</source>
+        <translation>Tijd:</translation>
+    </message>
+    <message>
+        <source>Wochentag:</source>
+        <translation>Weekdag:</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit:</source>
+        <translation>Snelheid:</translation>
+    </message>
+    <message>
+        <source>Richtung:</source>
+        <translation>Richting:</translation>
+    </message>
+    <message>
+        <source>Filtern</source>
+        <translation>Filteren</translation>
+    </message>
+    <message>
+        <source>Alle Daten neu laden</source>
+        <translation>Alle gegevens opnieuw laden</translation>
+    </message>
+    <message>
+        <source>Diagrammdaten löschen</source>
+        <translation>Diagramgegevens wissen</translation>
+    </message>
+    <message>
+        <source>Statistik</source>
+        <translation>Statistiek</translation>
+    </message>
+    <message>
+        <source>Anzahl der Messwerte:</source>
+        <translation>Aantal metingen:</translation>
+    </message>
+    <message>
+        <source>Vd</source>
+        <translation>Vd</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>Vmax</source>
+        <translation>Vmax</translation>
+    </message>
+    <message>
+        <source>Vred</source>
+        <translation>Vred</translation>
+    </message>
+    <message>
+        <source>Erlaubte Geschwindigkeit:</source>
+        <translation>Toegestane snelheid:</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeitsübertretung:</source>
+        <translation>Snelheidsovertreding:</translation>
+    </message>
+    <message>
+        <source>Diagramm %1</source>
+        <translation>Diagram %1</translation>
+    </message>
+    <message>
+        <source>Erstellen</source>
+        <translation>Maken</translation>
+    </message>
+    <message>
+        <source>Anzahl der Messwerte vs. Geschwindigkeit</source>
+        <translation>Aantal metingen per snelheid</translation>
+    </message>
+    <message>
+        <source>Gemittelte Anzahl an Messwerten vs. Uhrzeit</source>
+        <translation>Gemiddeld aantal metingen per tijdstip</translation>
+    </message>
+    <message>
+        <source>Anzahl der Messwerte vs. Messzeitraum</source>
+        <translation>Aantal metingen over de meetperiode</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit vs. prozentueller Anteil an Messwerten</source>
+        <translation>Snelheid per procentueel aandeel metingen</translation>
+    </message>
+    <message>
+        <source>Intervall:</source>
+        <translation>Interval:</translation>
+    </message>
+    <message>
+        <source>Std.</source>
+        <translation>uur</translation>
+    </message>
+    <message>
+        <source>Textfeld im Diagramm</source>
+        <translation>Tekstveld in diagram</translation>
+    </message>
+    <message>
+        <source>Legende</source>
+        <translation>Legenda</translation>
+    </message>
+    <message>
+        <source>V1 ..... Geschwindigkeit bei der Einfahrt in  den</source>
+        <translation>V1 ..... Snelheid bij het binnenkomen van</translation>
+    </message>
+    <message>
+        <source>Erfassungsbereich (%1)</source>
+        <translation>het detectiebereik (%1)</translation>
+    </message>
+    <message>
+        <source>V2 ..... Geschwindigkeit bei der Ausfahrt aus</source>
+        <translation>V2 ..... Snelheid bij het verlaten van</translation>
+    </message>
+    <message>
+        <source>dem Erfassungsbereich (%1)</source>
+        <translation>het detectiebereik (%1)</translation>
+    </message>
+    <message>
+        <source>Vd ..... Durchschnittsgeschwindigkeit</source>
+        <translation>Vd ..... Gemiddelde snelheid</translation>
+    </message>
+    <message>
+        <source>oder maximal diese Geschwindigkeit</source>
+        <translation>of maximaal met deze snelheid</translation>
+    </message>
+    <message>
+        <source>Vmax . Maximalgeschwindigkeit</source>
+        <translation>Vmax . Maximale snelheid</translation>
+    </message>
+    <message>
+        <source>Vred .. Durchschnittliche Reduktion der</source>
+        <translation>Vred .. Gemiddelde snelheidsvermindering</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit durch die Anzeige (V1 minus V2)</source>
+        <translation>door het display (V1 min V2)</translation>
+    </message>
+</context>
+</TS>

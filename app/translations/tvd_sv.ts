@@ -1,0 +1,798 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="sv">
+<context>
+    <name>Startfenster</name>
+    <message>
+        <source>Dateiname: unbenannt</source>
+        <translation>Filnamn: namnlös</translation>
+    </message>
+    <message>
+        <source>Daten werden entpackt</source>
+        <translation>Data packas upp</translation>
+    </message>
+    <message>
+        <source>Diese Datei hat kein gültiges TVD-Format !</source>
+        <translation>Den här filen har inget giltigt TVD-format !</translation>
+    </message>
+    <message>
+        <source>Öffnen nicht möglich!</source>
+        <translation>Kan inte öppnas!</translation>
+    </message>
+    <message>
+        <source>Messungen wurden gestartet:</source>
+        <translation>Mätningar startades:</translation>
+    </message>
+    <message>
+        <source>am:               um:</source>
+        <translation>datum:            tid:</translation>
+    </message>
+    <message>
+        <source>Anzahl der Datensätze:</source>
+        <translation>Antal poster:</translation>
+    </message>
+    <message>
+        <source>Datei - Information</source>
+        <translation>Fil - Information</translation>
+    </message>
+    <message>
+        <source>Fahrtrichtung wird gefiltert</source>
+        <translation>Körriktningen filtreras</translation>
+    </message>
+    <message>
+        <source>Datensätze werden gelöscht</source>
+        <translation>Poster tas bort</translation>
+    </message>
+    <message>
+        <source>Datensätze werden gefiltert</source>
+        <translation>Poster filtreras</translation>
+    </message>
+    <message>
+        <source>Filterwerte sind ungültig!</source>
+        <translation>Filtervärdena är ogiltiga!</translation>
+    </message>
+    <message>
+        <source>Soll die Statistik sofort berechnet werden?</source>
+        <translation>Ska statistiken beräknas direkt?</translation>
+    </message>
+    <message>
+        <source>Die Datenbank enthält mehr als 100.000 Datensätze, die Berechnung kann mehr als eine Minute dauern!</source>
+        <translation>Databasen innehåller mer än 100 000 poster, beräkningen kan ta mer än en minut!</translation>
+    </message>
+    <message>
+        <source>Ja - Statistik sofort berechnen.</source>
+        <translation>Ja - beräkna statistiken direkt.</translation>
+    </message>
+    <message>
+        <source>Nein - Die Daten werden vorher gefiltert.</source>
+        <translation>Nej - data filtreras först.</translation>
+    </message>
+    <message>
+        <source>Statistikberechnung</source>
+        <translation>Statistikberäkning</translation>
+    </message>
+    <message>
+        <source>Durchschnittsgeschwindigkeit wird errechnet</source>
+        <translation>Medelhastigheten beräknas</translation>
+    </message>
+    <message>
+        <source>Wert muss zwischen 1 und 99 liegen!</source>
+        <translation>Värdet måste ligga mellan 1 och 99!</translation>
+    </message>
+    <message>
+        <source>VProzent</source>
+        <translation>VProcent</translation>
+    </message>
+    <message>
+        <source>Vd, V</source>
+        <translation>Vd, V</translation>
+    </message>
+    <message>
+        <source>, Vmax vs. Uhrzeit</source>
+        <translation>, Vmax per tid på dygnet</translation>
+    </message>
+    <message>
+        <source>, Vmax, Anzahl der Messwerte vs. Wochentag</source>
+        <translation>, Vmax, antal mätvärden per veckodag</translation>
+    </message>
+    <message>
+        <source>% der Fahrzeuge fahren langsamer</source>
+        <translation>% av fordonen kör långsammare</translation>
+    </message>
+    <message>
+        <source>Daten werden exportiert</source>
+        <translation>Data exporteras</translation>
+    </message>
+    <message>
+        <source>Diagramm wird erstellt</source>
+        <translation>Diagrammet skapas</translation>
+    </message>
+    <message>
+        <source>Das Intervall muss eine Uhrzeit von 00:01 bis 23:59 sein (h:mm).</source>
+        <translation>Intervallet måste vara en tid från 00:01 till 23:59 (h:mm).</translation>
+    </message>
+    <message>
+        <source>Das Intervall muss eine positive Zahl ab 0,01 sein.</source>
+        <translation>Intervallet måste vara ett positivt tal på minst 0,01.</translation>
+    </message>
+    <message>
+        <source>Soll die bereits existierende Datei </source>
+        <translation>Ska den redan befintliga filen </translation>
+    </message>
+    <message>
+        <source> ersetzt werden?</source>
+        <translation> ersättas?</translation>
+    </message>
+    <message>
+        <source>Textdateien (*.txt)|*.txt|Alle Dateien (*.*)|*.*</source>
+        <translation>Textfiler (*.txt)|*.txt|Alla filer (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 konnte nicht geschrieben werden:
+%2</source>
+        <translation>Filen %1 kunde inte skrivas:
+%2</translation>
+    </message>
+    <message>
+        <source>Zeit</source>
+        <translation>Tid</translation>
+    </message>
+    <message>
+        <source>Gesamt</source>
+        <translation>Totalt</translation>
+    </message>
+    <message>
+        <source>Vd   </source>
+        <translation>Vd   </translation>
+    </message>
+    <message>
+        <source>Richtung:</source>
+        <translation>Riktning:</translation>
+    </message>
+    <message>
+        <source>&gt;Datum|&gt;Zeit|&gt;V1|&gt;V2|&gt;Rtg.</source>
+        <translation>&gt;Datum|&gt;Tid|&gt;V1|&gt;V2|&gt;Riktn.</translation>
+    </message>
+    <message>
+        <source>&gt;Datum|&gt;Uhrzeit|&gt;V1 (%1)|&gt;V2 (%1)</source>
+        <translation>&gt;Datum|&gt;Tid|&gt;V1 (%1)|&gt;V2 (%1)</translation>
+    </message>
+    <message>
+        <source>Straße ..., Fahrtrichtung ..., .. %1 Beschränkung</source>
+        <translation>Gata ..., körriktning ..., hastighetsgräns .. %1</translation>
+    </message>
+    <message>
+        <source>V1, V2 oder SL1 liegt ausserhalb des vorgegebenen Bereichs (0 bis 200, V1 + 10 &lt; V2)</source>
+        <translation>V1, V2 eller SL1 ligger utanför det tillåtna intervallet (0 till 200, V1 + 10 &lt; V2)</translation>
+    </message>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Inställningar</translation>
+    </message>
+    <message>
+        <source>Gespeichert: %1</source>
+        <translation>Sparad: %1</translation>
+    </message>
+    <message>
+        <source>Verkehrsstatistikdateien (*.TVD)|*.TVD|Alle Dateien (*.*)|*.*</source>
+        <translation>Trafikstatistikfiler (*.TVD)|*.TVD|Alla filer (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>&gt;Uhrzeit|&gt;     Vd|&gt;     V</source>
+        <translation>&gt;Tid   |&gt;     Vd|&gt;     V</translation>
+    </message>
+    <message>
+        <source>|&gt;     Vmax</source>
+        <translation>|&gt;     Vmax</translation>
+    </message>
+    <message>
+        <source>Vmax </source>
+        <translation>Vmax </translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>Uhrzeit</source>
+        <translation>Tid</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit (%1)</source>
+        <translation>Hastighet (%1)</translation>
+    </message>
+    <message>
+        <source>&gt;Geschw.|&gt;Anzahl</source>
+        <translation>&gt;Hastighet|&gt;Antal</translation>
+    </message>
+    <message>
+        <source>Anzahl der Messwerte</source>
+        <translation>Antal mätvärden</translation>
+    </message>
+    <message>
+        <source>&gt;Uhrzeit|&gt;  Anzahl</source>
+        <translation>&gt;Tid   |&gt;  Antal</translation>
+    </message>
+    <message>
+        <source>Anzahl der Messwerten</source>
+        <translation>Genomsnittligt antal mätvärden</translation>
+    </message>
+    <message>
+        <source>&gt;Datum, Uhrzeit |&gt;  Anzahl</source>
+        <translation>&gt;Datum, tid |&gt;  Antal</translation>
+    </message>
+    <message>
+        <source>Datum, Uhrzeit</source>
+        <translation>Datum, tid</translation>
+    </message>
+    <message>
+        <source>&gt;Vx    |&gt;Geschw. </source>
+        <translation>&gt;Vx    |&gt;Hastighet </translation>
+    </message>
+    <message>
+        <source>Vx (%) Hinweis: x % der Fahrzeuge, fahren langsamer oder maximal y %1</source>
+        <translation>Vx (%) Obs: x % av fordonen kör långsammare eller högst y %1</translation>
+    </message>
+    <message>
+        <source>&gt; Wochentag|&gt;    Vd|&gt;    V</source>
+        <translation>&gt; Veckodag|&gt;    Vd|&gt;    V</translation>
+    </message>
+    <message>
+        <source>|&gt;    Vmax|&gt;  Anzahl</source>
+        <translation>|&gt;    Vmax|&gt;  Antal</translation>
+    </message>
+    <message>
+        <source>Anzahl </source>
+        <translation>Antal </translation>
+    </message>
+    <message>
+        <source> Uhr bis </source>
+        <translation> till </translation>
+    </message>
+    <message>
+        <source> Uhr</source>
+        <translation> </translation>
+    </message>
+</context>
+<context>
+    <name>frmAbout</name>
+    <message>
+        <source>Betriebssystem</source>
+        <translation>Operativsystem</translation>
+    </message>
+    <message>
+        <source>Kernel</source>
+        <translation>Kärna</translation>
+    </message>
+    <message>
+        <source>Prozessorarchitektur</source>
+        <translation>Processorarkitektur</translation>
+    </message>
+    <message>
+        <source>Qt-Version</source>
+        <translation>Qt-version</translation>
+    </message>
+    <message>
+        <source>%1 (erstellt mit %2)</source>
+        <translation>%1 (byggd med %2)</translation>
+    </message>
+    <message>
+        <source>Plattform</source>
+        <translation>Plattform</translation>
+    </message>
+    <message>
+        <source>Bildschirm %1</source>
+        <translation>Skärm %1</translation>
+    </message>
+    <message>
+        <source>%1 × %2 Pixel, %3 dpi, Skalierung %4</source>
+        <translation>%1 × %2 pixlar, %3 dpi, skalning %4</translation>
+    </message>
+    <message>
+        <source>Bildschirm</source>
+        <translation>Skärm</translation>
+    </message>
+    <message>
+        <source>keiner</source>
+        <translation>ingen</translation>
+    </message>
+    <message>
+        <source>Gebietsschema</source>
+        <translation>Nationella inställningar</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Om programmet</translation>
+    </message>
+    <message>
+        <source>Vardexon TVD Auswertesoftware</source>
+        <translation>Vardexon TVD analysprogram</translation>
+    </message>
+    <message>
+        <source>Version 5.2</source>
+        <translation>Version 5.2</translation>
+    </message>
+    <message>
+        <source>Dieses Programm wertet die Messwerte der Geschwindigkeitsanzeige TVD aus. Die Ergebnisse dienen der Verkehrsstatistik und eignen sich nicht zur Ahndung von Geschwindigkeitsüberschreitungen. Für die Vollständigkeit und Richtigkeit der Auswertungen wird keine Gewähr übernommen.</source>
+        <translation>Detta program analyserar mätvärdena från hastighetsdisplayen TVD. Resultaten är avsedda för trafikstatistik och lämpar sig inte för att beivra hastighetsöverträdelser. Ingen garanti lämnas för att analyserna är fullständiga och korrekta.</translation>
+    </message>
+    <message>
+        <source>&amp;System Info...</source>
+        <translation>&amp;Systeminformation...</translation>
+    </message>
+    <message>
+        <source>Systeminformation</source>
+        <translation>Systeminformation</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Stäng</translation>
+    </message>
+</context>
+<context>
+    <name>frmSplash</name>
+    <message>
+        <source>Version 5.2</source>
+        <translation>Version 5.2</translation>
+    </message>
+    <message>
+        <source>Auswertesoftware</source>
+        <translation>Analysprogram</translation>
+    </message>
+    <message>
+        <source>Vardexon – Auswertung der Messdaten der Geschwindigkeitsanzeige TVD</source>
+        <translation>Vardexon – analys av mätdata från hastighetsdisplayen TVD</translation>
+    </message>
+    <message>
+        <source>Die Messwerte dienen ausschließlich der Verkehrsstatistik, nicht der Verkehrsüberwachung.</source>
+        <translation>Mätvärdena är endast avsedda för trafikstatistik, inte för trafikövervakning.</translation>
+    </message>
+</context>
+<context>
+    <name>tvd::ChartWidget</name>
+    <message>
+        <source>Diagramm kopieren</source>
+        <translation>Kopiera diagram</translation>
+    </message>
+</context>
+<context>
+    <name>tvd::DUe</name>
+    <message>
+        <source>Datenübertragung XModem</source>
+        <translation>Dataöverföring XModem</translation>
+    </message>
+    <message>
+        <source>Schnittstelle:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>Übertragungsgeschwindigkeit:</source>
+        <translation>Överföringshastighet:</translation>
+    </message>
+    <message>
+        <source>Empfangene Datensätze:</source>
+        <translation>Mottagna poster:</translation>
+    </message>
+    <message>
+        <source>Wiederholung:</source>
+        <translation>Försök:</translation>
+    </message>
+    <message>
+        <source>Wiederholungen gesamt:</source>
+        <translation>Försök totalt:</translation>
+    </message>
+    <message>
+        <source>START</source>
+        <translation>START</translation>
+    </message>
+    <message>
+        <source>Abbruch</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Diese Schnittstelle ist nicht verfügbar!</source>
+        <translation>Den här porten är inte tillgänglig!</translation>
+    </message>
+    <message>
+        <source>Öffnen der Schnittstelle</source>
+        <translation>Öppna porten</translation>
+    </message>
+    <message>
+        <source>Verkehrsstatistikdateien (*.TVD)|*.TVD|Alle Dateien (*.*)|*.*</source>
+        <translation>Trafikstatistikfiler (*.TVD)|*.TVD|Alla filer (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>Soll die bereits existierende Datei </source>
+        <translation>Ska den redan befintliga filen </translation>
+    </message>
+    <message>
+        <source> ersetzt werden?</source>
+        <translation> ersättas?</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 konnte nicht geschrieben werden:
+%2</source>
+        <translation>Filen %1 kunde inte skrivas:
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>tvd::DiagrammfensterTexte</name>
+    <message>
+        <source>Geschwindigkeit (%1)</source>
+        <translation>Hastighet (%1)</translation>
+    </message>
+    <message>
+        <source>Diagramm Vd, V%1, Vmax vs. Uhrzeit</source>
+        <translation>Diagram Vd, V%1, Vmax per tid på dygnet</translation>
+    </message>
+    <message>
+        <source>Uhrzeit</source>
+        <translation>Tid</translation>
+    </message>
+    <message>
+        <source>Diagramm Anzahl der Messwerte vs. Geschwindigkeit</source>
+        <translation>Diagram Antal mätvärden per hastighet</translation>
+    </message>
+    <message>
+        <source>Anzahl der Messwerte</source>
+        <translation>Antal mätvärden</translation>
+    </message>
+    <message>
+        <source>Diagramm gemittelte Anzahl an Messwerten vs. Uhrzeit</source>
+        <translation>Diagram Genomsnittligt antal mätvärden per tid på dygnet</translation>
+    </message>
+    <message>
+        <source>Anzahl der Messwerten</source>
+        <translation>Genomsnittligt antal mätvärden</translation>
+    </message>
+    <message>
+        <source>Diagramm Anzahl der Messwerte vs. Messzeitraum</source>
+        <translation>Diagram Antal mätvärden under mätperioden</translation>
+    </message>
+    <message>
+        <source>Datum, Uhrzeit</source>
+        <translation>Datum, tid</translation>
+    </message>
+    <message>
+        <source>Diagramm Geschwindigkeit vs. prozentueller Anteil an Messwerten</source>
+        <translation>Diagram Hastighet per procentuell andel mätvärden</translation>
+    </message>
+    <message>
+        <source>Vx (%) Hinweis: x % der Fahrzeuge, fahren langsamer oder maximal y %1</source>
+        <translation>Vx (%) Obs: x % av fordonen kör långsammare eller högst y %1</translation>
+    </message>
+    <message>
+        <source>Diagramm Vd, V%1, Vmax, Anzahl der Messwerte vs. Wochentag</source>
+        <translation>Diagram Vd, V%1, Vmax, antal mätvärden per veckodag</translation>
+    </message>
+    <message>
+        <source>Drucken</source>
+        <translation>Skriv ut</translation>
+    </message>
+    <message>
+        <source>Das Diagramm konnte nicht gedruckt werden:
+%1</source>
+        <translation>Diagrammet kunde inte skrivas ut:
+%1</translation>
+    </message>
+    <message>
+        <source>Statistik</source>
+        <translation>Statistik</translation>
+    </message>
+    <message>
+        <source>Zeitraum:</source>
+        <translation>Period:</translation>
+    </message>
+    <message>
+        <source>Anzahl der Messwerte .............................................</source>
+        <translation>Antal mätvärden ..............................................</translation>
+    </message>
+    <message>
+        <source>Durchschnittsgeschwindigkeit ..................................</source>
+        <translation>Medelhastighet ................................................</translation>
+    </message>
+    <message>
+        <source>%1% der Fahrzeuge fahren langsamer oder maximal ...</source>
+        <translation>%1% av fordonen kör långsammare eller högst ...</translation>
+    </message>
+    <message>
+        <source>Maximalgeschwindigkeit ..........................................</source>
+        <translation>Maxhastighet ...................................................</translation>
+    </message>
+    <message>
+        <source>Vd</source>
+        <translation>Vd</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>Vmax</source>
+        <translation>Vmax</translation>
+    </message>
+    <message>
+        <source>Zeitraum: </source>
+        <translation>Period: </translation>
+    </message>
+    <message>
+        <source>Anzahl der Messwerte </source>
+        <translation>Antal mätvärden </translation>
+    </message>
+    <message>
+        <source>Durchschnittsgeschwindigkeit </source>
+        <translation>Medelhastighet </translation>
+    </message>
+    <message>
+        <source>Maximalgeschwindigkeit </source>
+        <translation>Maxhastighet </translation>
+    </message>
+</context>
+<context>
+    <name>tvd::Export_Form</name>
+    <message>
+        <source>TVD Exportfunktionen</source>
+        <translation>TVD exportfunktioner</translation>
+    </message>
+    <message>
+        <source>Alle Datensätze exportieren</source>
+        <translation>Exportera alla poster</translation>
+    </message>
+    <message>
+        <source>Gefilterte Datensätze exportieren</source>
+        <translation>Exportera filtrerade poster</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeitsberichte:</source>
+        <translation>Hastighetsrapporter:</translation>
+    </message>
+    <message>
+        <source>Tagesüberblick getrennt nach Richtung</source>
+        <translation>Dagsöversikt per riktning</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Avbryt</translation>
+    </message>
+</context>
+<context>
+    <name>tvd::Startfenster</name>
+    <message>
+        <source>Vardexon TVD - Verkehrsstatistik</source>
+        <translation>Vardexon TVD - trafikstatistik</translation>
+    </message>
+    <message>
+        <source>&amp;Datei</source>
+        <translation>&amp;Arkiv</translation>
+    </message>
+    <message>
+        <source>Ö&amp;ffnen...</source>
+        <translation>&amp;Öppna...</translation>
+    </message>
+    <message>
+        <source>&amp;Exportieren...</source>
+        <translation>&amp;Exportera...</translation>
+    </message>
+    <message>
+        <source>&amp;Beenden</source>
+        <translation>&amp;Avsluta</translation>
+    </message>
+    <message>
+        <source>Daten&amp;übertragung</source>
+        <translation>&amp;Dataöverföring</translation>
+    </message>
+    <message>
+        <source>Über &amp;RS232 Daten empfangen...</source>
+        <translation>Ta emot data via &amp;RS232...</translation>
+    </message>
+    <message>
+        <source>&amp;Bluetooth Datenübertragung</source>
+        <translation>&amp;Bluetooth-dataöverföring</translation>
+    </message>
+    <message>
+        <source>E&amp;xtras</source>
+        <translation>&amp;Verktyg</translation>
+    </message>
+    <message>
+        <source>&amp;Optionen...</source>
+        <translation>&amp;Alternativ...</translation>
+    </message>
+    <message>
+        <source>&amp;?</source>
+        <translation>&amp;?</translation>
+    </message>
+    <message>
+        <source>Inf&amp;o</source>
+        <translation>&amp;Info</translation>
+    </message>
+    <message>
+        <source>Öffnen</source>
+        <translation>Öppna</translation>
+    </message>
+    <message>
+        <source>Exportieren</source>
+        <translation>Exportera</translation>
+    </message>
+    <message>
+        <source>Datenübertragung</source>
+        <translation>Dataöverföring</translation>
+    </message>
+    <message>
+        <source>Bluetooth Datenübertragung</source>
+        <translation>Bluetooth-dataöverföring</translation>
+    </message>
+    <message>
+        <source>Zeitraum</source>
+        <translation>Period</translation>
+    </message>
+    <message>
+        <source>Startdatum:</source>
+        <translation>Startdatum:</translation>
+    </message>
+    <message>
+        <source>Enddatum:</source>
+        <translation>Slutdatum:</translation>
+    </message>
+    <message>
+        <source>Startzeit:</source>
+        <translation>Starttid:</translation>
+    </message>
+    <message>
+        <source>Endzeit:</source>
+        <translation>Sluttid:</translation>
+    </message>
+    <message>
+        <source>Filterfunktionen</source>
+        <translation>Filterfunktioner</translation>
+    </message>
+    <message>
+        <source>Von:</source>
+        <translation>Från:</translation>
+    </message>
+    <message>
+        <source>Bis:</source>
+        <translation>Till:</translation>
+    </message>
+    <message>
+        <source>Uhrzeit:</source>
+        <translation>Tid:</translation>
+    </message>
+    <message>
+        <source>Wochentag:</source>
+        <translation>Veckodag:</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit:</source>
+        <translation>Hastighet:</translation>
+    </message>
+    <message>
+        <source>Richtung:</source>
+        <translation>Riktning:</translation>
+    </message>
+    <message>
+        <source>Filtern</source>
+        <translation>Filtrera</translation>
+    </message>
+    <message>
+        <source>Alle Daten neu laden</source>
+        <translation>Läs in alla data igen</translation>
+    </message>
+    <message>
+        <source>Diagrammdaten löschen</source>
+        <translation>Rensa diagramdata</translation>
+    </message>
+    <message>
+        <source>Statistik</source>
+        <translation>Statistik</translation>
+    </message>
+    <message>
+        <source>Anzahl der Messwerte:</source>
+        <translation>Antal mätvärden:</translation>
+    </message>
+    <message>
+        <source>Vd</source>
+        <translation>Vd</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>Vmax</source>
+        <translation>Vmax</translation>
+    </message>
+    <message>
+        <source>Vred</source>
+        <translation>Vred</translation>
+    </message>
+    <message>
+        <source>Erlaubte Geschwindigkeit:</source>
+        <translation>Tillåten hastighet:</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeitsübertretung:</source>
+        <translation>Hastighetsöverträdelse:</translation>
+    </message>
+    <message>
+        <source>Diagramm %1</source>
+        <translation>Diagram %1</translation>
+    </message>
+    <message>
+        <source>Erstellen</source>
+        <translation>Skapa</translation>
+    </message>
+    <message>
+        <source>Anzahl der Messwerte vs. Geschwindigkeit</source>
+        <translation>Antal mätvärden per hastighet</translation>
+    </message>
+    <message>
+        <source>Gemittelte Anzahl an Messwerten vs. Uhrzeit</source>
+        <translation>Genomsnittligt antal mätvärden per tid på dygnet</translation>
+    </message>
+    <message>
+        <source>Anzahl der Messwerte vs. Messzeitraum</source>
+        <translation>Antal mätvärden under mätperioden</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit vs. prozentueller Anteil an Messwerten</source>
+        <translation>Hastighet per procentuell andel mätvärden</translation>
+    </message>
+    <message>
+        <source>Intervall:</source>
+        <translation>Intervall:</translation>
+    </message>
+    <message>
+        <source>Std.</source>
+        <translation>tim.</translation>
+    </message>
+    <message>
+        <source>Textfeld im Diagramm</source>
+        <translation>Textfält i diagrammet</translation>
+    </message>
+    <message>
+        <source>Legende</source>
+        <translation>Förklaring</translation>
+    </message>
+    <message>
+        <source>V1 ..... Geschwindigkeit bei der Einfahrt in  den</source>
+        <translation>V1 ..... Hastighet vid infart i</translation>
+    </message>
+    <message>
+        <source>Erfassungsbereich (%1)</source>
+        <translation>detekteringsområdet (%1)</translation>
+    </message>
+    <message>
+        <source>V2 ..... Geschwindigkeit bei der Ausfahrt aus</source>
+        <translation>V2 ..... Hastighet vid utfart ur</translation>
+    </message>
+    <message>
+        <source>dem Erfassungsbereich (%1)</source>
+        <translation>detekteringsområdet (%1)</translation>
+    </message>
+    <message>
+        <source>Vd ..... Durchschnittsgeschwindigkeit</source>
+        <translation>Vd ..... Medelhastighet</translation>
+    </message>
+    <message>
+        <source>oder maximal diese Geschwindigkeit</source>
+        <translation>eller högst med denna hastighet</translation>
+    </message>
+    <message>
+        <source>Vmax . Maximalgeschwindigkeit</source>
+        <translation>Vmax . Maxhastighet</translation>
+    </message>
+    <message>
+        <source>Vred .. Durchschnittliche Reduktion der</source>
+        <translation>Vred .. Genomsnittlig hastighetssänkning</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit durch die Anzeige (V1 minus V2)</source>
+        <translation>genom displayen (V1 minus V2)</translation>
+    </message>
+</context>
+</TS>
