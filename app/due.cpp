@@ -1,16 +1,15 @@
 #include "due.h"
 
-#include "allgemein.h"
 #include "interaktion.h"
 #include "serielle_schnittstelle.h"
 #include "sicher_schreiben.h"
 #include "xmodem_uebertragung.h"
+#include "zieldatei.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -127,29 +126,8 @@ void DUe::Sprache_DUE()
 
 std::optional<QString> DUe::dateiWaehlen()
 {
-    QString vorschlag = QStringLiteral("Neu.TVD");
-    for (;;) {
-        const QString ordner = m_letzterOrdner.isEmpty() ? QDir::homePath() : m_letzterOrdner;
-        const auto wahl = m_interaktion.dateiSpeichern(this, ordner, vorschlag, m_filter);
-        if (!wahl)
-            return std::nullopt;
-        const qsizetype trenner = std::max(wahl->pfad.lastIndexOf(QLatin1Char('/')), wahl->pfad.lastIndexOf(QLatin1Char('\\')));
-        if (trenner >= 0)
-            m_letzterOrdner = wahl->pfad.left(trenner);
-        if (!dateiExistiert(wahl->pfad))
-            return wahl->pfad;
-        switch (m_interaktion.frage(this, m_ueberschreibenVor + wahl->pfad + m_ueberschreibenNach,
-                                    QStringLiteral("Vardexon TVD"), Interaktion::Symbol::Warnung,
-                                    Interaktion::Knoepfe::JaNeinAbbrechen)) {
-        case Interaktion::Antwort::Ja:
-            return wahl->pfad;
-        case Interaktion::Antwort::Nein:
-            vorschlag = QFileInfo(wahl->pfad).fileName();
-            continue;
-        case Interaktion::Antwort::Abbrechen:
-            return std::nullopt;
-        }
-    }
+    return zieldateiWaehlen(m_interaktion, this, m_letzterOrdner,
+                            {QStringLiteral("Neu.TVD"), m_filter, m_ueberschreibenVor, m_ueberschreibenNach});
 }
 
 void DUe::startClick()

@@ -154,6 +154,7 @@ Startfenster::~Startfenster()
         delete f.data();
     delete m_exportForm.data();
     delete m_due.data();
+    delete m_btFenster.data();
     // A report still being made is stopped; its file is left as it was.
     delete m_bericht;
 }
@@ -246,10 +247,6 @@ void Startfenster::menuesAufbauen()
     m_hilfe->setObjectName(QStringLiteral("Hilfe"));
     m_info = aktion("Info", m_hilfe);
 
-    // The Bluetooth transfer comes with its own window; until then it is shown
-    // but cannot be chosen.
-    m_bt->setEnabled(false);
-
     connect(m_oeffnenAktion, &QAction::triggered, this, &Startfenster::oeffnen);
     connect(m_exit, &QAction::triggered, this, &Startfenster::beenden);
     connect(m_optionen, &QAction::triggered, this, &Startfenster::optionenZeigen);
@@ -270,15 +267,15 @@ void Startfenster::menuesAufbauen()
         a->setObjectName(QStringLiteral("Toolbar1_") + QString::fromUtf8(knoepfe[i].first));
         a->setProperty("key", QString::fromUtf8(knoepfe[i].first));
         m_toolAktionen[i] = a;
-        if (i > 0) {
-            a->setEnabled(i != 3);
+        if (i > 0)
             m_toolbar->insertSeparator(a);
-        }
     }
     connect(m_toolAktionen[0], &QAction::triggered, this, &Startfenster::oeffnen);
     connect(m_toolAktionen[1], &QAction::triggered, this, &Startfenster::exportZeigen);
     connect(m_toolAktionen[2], &QAction::triggered, this, &Startfenster::rs232Zeigen);
     connect(m_rs232, &QAction::triggered, this, &Startfenster::rs232Zeigen);
+    connect(m_toolAktionen[3], &QAction::triggered, this, &Startfenster::btZeigen);
+    connect(m_bt, &QAction::triggered, this, &Startfenster::btZeigen);
     connect(m_exportAktion, &QAction::triggered, this, &Startfenster::exportZeigen);
     connect(m_standortAktion, &QAction::triggered, this, &Startfenster::standortberichtErstellen);
 }
@@ -1341,6 +1338,20 @@ void Startfenster::rs232Zeigen()
     m_due->show();
     m_due->raise();
     m_due->activateWindow();
+}
+
+void Startfenster::btZeigen()
+{
+    if (!m_btFenster) {
+        std::unique_ptr<SerielleSchnittstelle> port =
+            m_portFabrik ? m_portFabrik() : std::make_unique<QtSchnittstelle>();
+        m_btFenster = new BT(m_interaktion, std::move(port), m_einst.letzterOrdner, m_einst.einheit,
+                             m_auswertung.regional());
+        connect(m_btFenster, &BT::uebernehmen, this, &Startfenster::uebertragungUebernehmen);
+    }
+    m_btFenster->show();
+    m_btFenster->raise();
+    m_btFenster->activateWindow();
 }
 
 void Startfenster::uebertragungUebernehmen(const QString &pfad)

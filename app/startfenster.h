@@ -1,6 +1,7 @@
 #pragma once
 
 #include "auswertung.h"
+#include "bt.h"
 #include "due.h"
 #include "einstellungen.h"
 #include "exporte.h"
@@ -87,9 +88,12 @@ public:
 
     // The RS232 download window; one at a time.
     void rs232Zeigen();
+    // The Bluetooth window; one at a time.
+    void btZeigen();
     // Where the download windows get their serial line (tests: an in-memory one).
     void setPortFabrik(std::function<std::unique_ptr<SerielleSchnittstelle>()> fabrik);
     DUe *due() const { return m_due; }
+    BT *bt() const { return m_btFenster; }
 
     // The site report of the table as it stands: asks for the PDF file, then
     // makes it on a worker while the window stays usable; one at a time.
@@ -182,6 +186,7 @@ private:
     Exporte m_exporte;
     QPointer<Export_Form> m_exportForm;
     QPointer<DUe> m_due;
+    QPointer<BT> m_btFenster;
     std::function<std::unique_ptr<SerielleSchnittstelle>()> m_portFabrik;
 
     DatensatzModell *m_modell = nullptr;

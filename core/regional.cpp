@@ -22,6 +22,22 @@ Regional::Regional(const QLocale &locale) : m_locale(locale)
     if (!f.contains(QLatin1String("yyyy")))
         f.replace(QLatin1String("yy"), QLatin1String("yyyy"));
     m_kurzesDatumsformat = f;
+
+    // Drop the zone ("t" outside quotes) and the blanks that led up to it.
+    const QString lang = locale.timeFormat(QLocale::LongFormat);
+    QString ohneZone;
+    bool zitat = false;
+    for (const QChar c : lang) {
+        if (c == QLatin1Char('\''))
+            zitat = !zitat;
+        if (!zitat && c == QLatin1Char('t')) {
+            while (!ohneZone.isEmpty() && ohneZone.back().isSpace())
+                ohneZone.chop(1);
+            continue;
+        }
+        ohneZone.append(c);
+    }
+    m_langesZeitformat = ohneZone.trimmed();
 }
 
 QString Regional::kurzesDatum(const QDate &d) const
@@ -37,6 +53,11 @@ QString Regional::langesDatum(const QDate &d) const
 QString Regional::kurzeZeit(const QTime &t) const
 {
     return m_locale.toString(t, QLocale::ShortFormat);
+}
+
+QString Regional::langeZeit(const QTime &t) const
+{
+    return m_locale.toString(t, m_langesZeitformat);
 }
 
 QStringList Regional::wochentage() const

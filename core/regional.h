@@ -34,6 +34,9 @@ public:
     QString kurzesDatum(const QDate &d) const;
     QString langesDatum(const QDate &d) const;
     QString kurzeZeit(const QTime &t) const;
+    // Hours, minutes and seconds in the locale's long form, without the time
+    // zone that QLocale's long form carries (a clock beside the date).
+    QString langeZeit(const QTime &t) const;
     // The seven full weekday names, Monday first.
     QStringList wochentage() const;
     QChar dezimaltrennzeichen() const { return m_dezimal; }
@@ -50,6 +53,7 @@ private:
     QLocale m_locale;
     QChar m_dezimal;
     QString m_kurzesDatumsformat;
+    QString m_langesZeitformat;
 };
 
 // A time-of-day text "h:mm" or "h:mm:ss" (hours 0..23), as seconds of the day.

@@ -1,6 +1,8 @@
 // Renders the program's windows to PNG files without a display, in a chosen
 // language and with a data file loaded, so that anyone can look at them:
 //   tvd-screenshot OUT_DIR [--file FILE] [--language CODE] [--unit km/h|mph] [--locale NAME] [--3d]
+#include "bluetooth_geraet.h"
+#include "bt.h"
 #include "diagrammfenster.h"
 #include "due.h"
 #include "einstellungen.h"
@@ -41,11 +43,9 @@ bool speichern(QWidget &w, const QString &pfad)
     return ok;
 }
 
-// The RS232 download window before, during and after a transfer: a device on
-// an in-memory line sends the data file (or a generated week), and the main
-// window opens what arrived.
-bool downloadZeigen(tvd::Startfenster &fenster, tvd::SkriptInteraktion &interaktion, const QString &datei,
-                    const QString &aus)
+// What the devices of the download windows hold: the data file, or a
+// generated week.
+QByteArray geraetespeicher(const QString &datei)
 {
     QByteArray speicher;
     if (!datei.isEmpty()) {
@@ -58,6 +58,21 @@ bool downloadZeigen(tvd::Startfenster &fenster, tvd::SkriptInteraktion &interakt
         o.tage = 7;
         speicher = tvd::verkehrErzeugen(o);
     }
+    return speicher;
+}
+
+bool grabSpeichern(QWidget &w, const QString &pfad)
+{
+    const bool ok = w.grab().save(pfad);
+    std::fprintf(ok ? stdout : stderr, "%s %s\n", ok ? "wrote" : "cannot write", qPrintable(pfad));
+    return ok;
+}
+
+// The RS232 download window before, during and after a transfer: a device on
+// an in-memory line sends its memory, and the main window opens what arrived.
+bool downloadZeigen(tvd::Startfenster &fenster, tvd::SkriptInteraktion &interaktion, const QByteArray &speicher,
+                    const QString &aus)
+{
     tvd::SpeicherSchnittstelle *port = nullptr;
     fenster.setPortFabrik([&port] {
         auto neu = std::make_unique<tvd::SpeicherSchnittstelle>();
@@ -77,10 +92,7 @@ bool downloadZeigen(tvd::Startfenster &fenster, tvd::SkriptInteraktion &interakt
         if (!laufendGespeichert && d->uebertragung().empfaenger().bloecke() == 3) {
             laufendGespeichert = true;
             // Grabbed at once: processing events here would run the transfer on.
-            const QString pfad = aus + QStringLiteral("/DUE_laufend.png");
-            const bool gespeichert = d->grab().save(pfad);
-            std::fprintf(gespeichert ? stdout : stderr, "%s %s\n", gespeichert ? "wrote" : "cannot write", qPrintable(pfad));
-            ok = gespeichert && ok;
+            ok = grabSpeichern(*d, aus + QStringLiteral("/DUE_laufend.png")) && ok;
         }
     });
     d->findChild<QPushButton *>(QStringLiteral("StartButton"))->click();
@@ -92,6 +104,52 @@ bool downloadZeigen(tvd::Startfenster &fenster, tvd::SkriptInteraktion &interakt
         return false;
     }
     return speichern(fenster, aus + QStringLiteral("/startfenster_nach_DUE.png")) && ok;
+}
+
+// The Bluetooth window before, during and after an exchange with a scripted
+// radar display on an in-memory line; the main window then opens the download.
+bool bluetoothZeigen(tvd::Startfenster &fenster, tvd::SkriptInteraktion &interaktion, const QByteArray &speicher,
+                     const QString &aus)
+{
+    tvd::SpeicherSchnittstelle *port = nullptr;
+    fenster.setPortFabrik([&port] {
+        auto neu = std::make_unique<tvd::SpeicherSchnittstelle>();
+        neu->setPortnamen({QStringLiteral("/dev/ttyS0"), QStringLiteral("/dev/rfcomm0")});
+        port = neu.get();
+        return neu;
+    });
+    fenster.btZeigen();
+    QPointer<tvd::BT> bt = fenster.bt();
+    // A tenth of the real waits: the pictures are the same.
+    constexpr double kZeitfaktor = 0.1;
+    bt->uebertragung().setZeitfaktor(kZeitfaktor);
+    bool ok = speichern(*bt, aus + QStringLiteral("/BT.png"));
+
+    tvd::BluetoothGeraet geraet(*port, speicher);
+    geraet.setZeitfaktor(kZeitfaktor);
+    geraet.setDumpStueck(std::max<qsizetype>(5, speicher.size() / 50));
+    QTemporaryDir ziel;
+    interaktion.waehleDatei(ziel.filePath(QStringLiteral("bluetooth.TVD")));
+    interaktion.antworte(tvd::Interaktion::Antwort::Ja);  // a large file: statistics at once
+    bool laufendGespeichert = false;
+    QObject::connect(&bt->uebertragung(), &tvd::BluetoothUebertragung::haken, bt,
+                     [&](tvd::BluetoothAblauf::Schritt s) {
+                         if (s == tvd::BluetoothAblauf::Schritt::Datum) {
+                             laufendGespeichert = true;
+                             ok = grabSpeichern(*bt, aus + QStringLiteral("/BT_laufend.png")) && ok;
+                         }
+                     });
+    bt->findChild<QPushButton *>(QStringLiteral("StartButton"))->click();
+    QDeadlineTimer frist(60000);
+    while (bt && bt->uebertragung().laeuft() && !frist.hasExpired())
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+    if (!bt || bt->uebertragung().ergebnis() != tvd::BluetoothAblauf::Ergebnis::Erfolg || !laufendGespeichert) {
+        std::fprintf(stderr, "the Bluetooth exchange did not finish\n");
+        return false;
+    }
+    ok = speichern(*bt, aus + QStringLiteral("/BT_fertig.png")) && ok;
+    bt->close();
+    return speichern(fenster, aus + QStringLiteral("/startfenster_nach_BT.png")) && ok;
 }
 
 }  // namespace
@@ -183,9 +241,10 @@ int main(int argc, char *argv[])
         ok = berichtet && ok;
     }
 
-    ok = downloadZeigen(fenster, interaktion, p.isSet(QStringLiteral("file")) ? p.value(QStringLiteral("file")) : QString(),
-                        aus)
-         && ok;
+    const QByteArray speicher =
+        geraetespeicher(p.isSet(QStringLiteral("file")) ? p.value(QStringLiteral("file")) : QString());
+    ok = downloadZeigen(fenster, interaktion, speicher, aus) && ok;
+    ok = bluetoothZeigen(fenster, interaktion, speicher, aus) && ok;
 
     tvd::Export_Form export_(fenster.exporte(), fenster.texte(), interaktion);
     export_.Sprache_Export(e.einheit);

@@ -546,6 +546,81 @@
     </message>
 </context>
 <context>
+    <name>tvd::BT</name>
+    <message>
+        <source>Bluetooth Datenübertragung</source>
+        <translation>Bluetooth data transfer</translation>
+    </message>
+    <message>
+        <source>Datenübertragung überspringen</source>
+        <translation>Skip file transfer</translation>
+    </message>
+    <message>
+        <source>Serieller Bluetooth Anschluß an COM:</source>
+        <translation>Serial Bluetooth Port COM:</translation>
+    </message>
+    <message>
+        <source>Datensätze im Speicher:</source>
+        <translation>Records in memory:</translation>
+    </message>
+    <message>
+        <source>Uhrzeit:</source>
+        <translation>Time:</translation>
+    </message>
+    <message>
+        <source>Datum:</source>
+        <translation>Date:</translation>
+    </message>
+    <message>
+        <source>Untere Geschwindigkeitsschwelle:</source>
+        <translation>Lower speed threshold:</translation>
+    </message>
+    <message>
+        <source>Obere Geschwindigkeitsschwelle:</source>
+        <translation>Upper speed threshold:</translation>
+    </message>
+    <message>
+        <source>Anzeige blinkend (60% Stromersparnis):</source>
+        <translation>Activate blinkmode (Reduces current consumption by 60%):</translation>
+    </message>
+    <message>
+        <source>Speicher löschen</source>
+        <translation>Clear memory</translation>
+    </message>
+    <message>
+        <source>Bidirektionale Datenerfassung</source>
+        <translation>Activate bidirectional recording</translation>
+    </message>
+    <message>
+        <source>LED - Helligkeit:</source>
+        <translation>LED brightness:</translation>
+    </message>
+    <message>
+        <source>Automatische Regelung</source>
+        <translation>Automatic adjustment</translation>
+    </message>
+    <message>
+        <source>Permanent 100 %</source>
+        <translation>Permanent 100 %</translation>
+    </message>
+    <message>
+        <source>Permanent 75 %</source>
+        <translation>Permanent 75 %</translation>
+    </message>
+    <message>
+        <source>(Automatischer Helligkeitsregelung ermöglicht 50% Stromersparnis im Tagesdurchschnitt!)</source>
+        <translation>(Automatic adjustment reduces the average daily current consumption by 50%!)</translation>
+    </message>
+    <message>
+        <source>START</source>
+        <translation>START</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>tvd::ChartWidget</name>
     <message>
         <source>Diagramm kopieren</source>

@@ -22,6 +22,10 @@ TEST(Regional, DatumsformenUndNamenJeGebietsschema)
     EXPECT_EQ(deutsch().kurzesDatum(QDate(2007, 1, 5)), QStringLiteral("05.01.2007"));
     EXPECT_EQ(englisch().kurzesDatum(QDate(2007, 1, 5)), QStringLiteral("1/5/2007"));
 
+    // The clock of the Bluetooth window: seconds, no time zone.
+    EXPECT_EQ(deutsch().langeZeit(QTime(7, 5, 9)), QStringLiteral("07:05:09"));
+    EXPECT_EQ(englisch().langeZeit(QTime(19, 5, 9)).remove(QChar(0x202F)).remove(u' '), QStringLiteral("7:05:09PM"));
+
     EXPECT_EQ(deutsch().dezimaltrennzeichen(), QLatin1Char(','));
     EXPECT_EQ(englisch().dezimaltrennzeichen(), QLatin1Char('.'));
 
