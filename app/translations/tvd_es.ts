@@ -849,23 +849,23 @@
     </message>
     <message>
         <source>Zu schnell bei Ankunft (V1 &gt; %1 %2)</source>
-        <translation>Demasiado rápidos a la llegada (V1 &gt; %1 %2)</translation>
+        <translation>Llegan demasiado rápido (V1 &gt; %1 %2)</translation>
     </message>
     <message>
         <source>davon auf das Limit gebremst (V2 ≤ %1 %2)</source>
-        <translation>de ellos, frenaron hasta el límite (V2 ≤ %1 %2)</translation>
+        <translation>de ellos, bajan al límite (V2 ≤ %1 %2)</translation>
     </message>
     <message>
         <source>davon langsamer geworden (V2 &lt; V1)</source>
-        <translation>de ellos, redujeron la velocidad (V2 &lt; V1)</translation>
+        <translation>de ellos, reducen la velocidad (V2 &lt; V1)</translation>
     </message>
     <message>
         <source>Mittlere Reduktion V1 − V2 der zu Schnellen</source>
-        <translation>Reducción media V1 − V2 de los demasiado rápidos</translation>
+        <translation>Red. media V1 − V2, demasiado rápidos</translation>
     </message>
     <message>
         <source>Mittlere Reduktion V1 − V2 der Übrigen</source>
-        <translation>Reducción media V1 − V2 de los demás</translation>
+        <translation>Red. media V1 − V2, los demás</translation>
     </message>
     <message>
         <source>V1 − V2 (%1)</source>
@@ -893,7 +893,7 @@
     </message>
     <message>
         <source>Zeit läuft in einem Messlauf rückwärts</source>
-        <translation>El tiempo retrocede dentro de una serie de mediciones</translation>
+        <translation>La hora retrocede en una serie de mediciones</translation>
     </message>
     <message>
         <source>Messlauf %1, Datensatz %2</source>

@@ -861,11 +861,11 @@
     </message>
     <message>
         <source>Mittlere Reduktion V1 − V2 der zu Schnellen</source>
-        <translation>Réduction moyenne V1 − V2 des trop rapides</translation>
+        <translation>Réduction moy. V1 − V2, trop rapides</translation>
     </message>
     <message>
         <source>Mittlere Reduktion V1 − V2 der Übrigen</source>
-        <translation>Réduction moyenne V1 − V2 des autres</translation>
+        <translation>Réduction moy. V1 − V2, autres</translation>
     </message>
     <message>
         <source>V1 − V2 (%1)</source>
