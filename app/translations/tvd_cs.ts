@@ -2,6 +2,187 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="cs">
 <context>
+    <name>BT</name>
+    <message>
+        <source>Die untere oder obere Schwelle liegt ausserhalb des vorgegebenen Bereichs (0 bis 200 %1)</source>
+        <translation>Dolní nebo horní práh leží mimo stanovený rozsah (0 až 200 %1)</translation>
+    </message>
+    <message>
+        <source>Schwelleneinstellung</source>
+        <translation>Nastavení prahů</translation>
+    </message>
+    <message>
+        <source>Diese Schnittstelle ist nicht verfügbar!</source>
+        <translation>Toto rozhraní není k dispozici!</translation>
+    </message>
+    <message>
+        <source>Öffnen der Schnittstelle</source>
+        <translation>Otevření rozhraní</translation>
+    </message>
+    <message>
+        <source>Verbindungsaufbau</source>
+        <translation>Navázání spojení</translation>
+    </message>
+    <message>
+        <source>Keine Reaktion des Radargerätes!</source>
+        <translation>Radarové zařízení nereaguje!</translation>
+    </message>
+    <message>
+        <source>Fehler bei der Abfrage!</source>
+        <translation>Chyba při dotazu!</translation>
+    </message>
+    <message>
+        <source>Falsche Antwort des Radargerätes!</source>
+        <translation>Chybná odpověď radarového zařízení!</translation>
+    </message>
+    <message>
+        <source>Anzahl der Datensätze</source>
+        <translation>Počet záznamů</translation>
+    </message>
+    <message>
+        <source>TVD Speicher löschen</source>
+        <translation>Vymazání paměti TVD</translation>
+    </message>
+    <message>
+        <source>Keine Reaktion beim Löschen des Speichers!</source>
+        <translation>Žádná reakce při mazání paměti!</translation>
+    </message>
+    <message>
+        <source>Fehler beim Löschen des Speichers!</source>
+        <translation>Chyba při mazání paměti!</translation>
+    </message>
+    <message>
+        <source>Falsche Antwort des Radargerätes beim Löschen des Speichers!</source>
+        <translation>Chybná odpověď radarového zařízení při mazání paměti!</translation>
+    </message>
+    <message>
+        <source>TVD Uhrzeiteinstellung</source>
+        <translation>Nastavení času TVD</translation>
+    </message>
+    <message>
+        <source>Keine Reaktion beim Einstellen der Uhrzeit!</source>
+        <translation>Žádná reakce při nastavování času!</translation>
+    </message>
+    <message>
+        <source>Fehler beim Einstellen der Uhrzeit!</source>
+        <translation>Chyba při nastavování času!</translation>
+    </message>
+    <message>
+        <source>Falsche Antwort des Radargerätes beim Einstellen der Uhrzeit!</source>
+        <translation>Chybná odpověď radarového zařízení při nastavování času!</translation>
+    </message>
+    <message>
+        <source>TVD Datumseinstellung</source>
+        <translation>Nastavení data TVD</translation>
+    </message>
+    <message>
+        <source>Keine Reaktion beim Einstellen des Datums!</source>
+        <translation>Žádná reakce při nastavování data!</translation>
+    </message>
+    <message>
+        <source>Fehler beim Einstellen des Datums!</source>
+        <translation>Chyba při nastavování data!</translation>
+    </message>
+    <message>
+        <source>Falsche Antwort des Radargerätes beim Einstellen des Datums!</source>
+        <translation>Chybná odpověď radarového zařízení při nastavování data!</translation>
+    </message>
+    <message>
+        <source>TVD Einstellung</source>
+        <translation>Nastavení TVD</translation>
+    </message>
+    <message>
+        <source>Keine Reaktion beim Einstellen der unteren Schwelle!</source>
+        <translation>Žádná reakce při nastavování dolního prahu!</translation>
+    </message>
+    <message>
+        <source>Fehler beim Einstellen der unteren Schwelle!</source>
+        <translation>Chyba při nastavování dolního prahu!</translation>
+    </message>
+    <message>
+        <source>Falsche Antwort des Radargerätes beim Einstellen der unteren Schwelle!</source>
+        <translation>Chybná odpověď radarového zařízení při nastavování dolního prahu!</translation>
+    </message>
+    <message>
+        <source>Keine Reaktion beim Einstellen der oberen Schwelle!</source>
+        <translation>Žádná reakce při nastavování horního prahu!</translation>
+    </message>
+    <message>
+        <source>Fehler beim Einstellen der oberen Schwelle!</source>
+        <translation>Chyba při nastavování horního prahu!</translation>
+    </message>
+    <message>
+        <source>Falsche Antwort des Radargerätes beim Einstellen der oberen Schwelle!</source>
+        <translation>Chybná odpověď radarového zařízení při nastavování horního prahu!</translation>
+    </message>
+    <message>
+        <source>Keine Reaktion beim Einstellen des Blinkmodus!</source>
+        <translation>Žádná reakce při nastavování režimu blikání!</translation>
+    </message>
+    <message>
+        <source>Fehler beim Einstellen des Blinkmodus!</source>
+        <translation>Chyba při nastavování režimu blikání!</translation>
+    </message>
+    <message>
+        <source>Falsche Antwort des Radargerätes beim Einstellen des Blinkmodus!</source>
+        <translation>Chybná odpověď radarového zařízení při nastavování režimu blikání!</translation>
+    </message>
+    <message>
+        <source>Keine Reaktion beim Einstellen der bidirektionalen Datenerfassung!</source>
+        <translation>Žádná reakce při nastavování obousměrného sběru dat!</translation>
+    </message>
+    <message>
+        <source>Fehler beim Einstellen der bidirektionalen Datenerfassung!</source>
+        <translation>Chyba při nastavování obousměrného sběru dat!</translation>
+    </message>
+    <message>
+        <source>Falsche Antwort des Radargerätes beim Einstellen der bidirektionalen Datenerfassung!</source>
+        <translation>Chybná odpověď radarového zařízení při nastavování obousměrného sběru dat!</translation>
+    </message>
+    <message>
+        <source>Keine Reaktion beim Einstellen der LED-Helligkeit!</source>
+        <translation>Žádná reakce při nastavování jasu LED!</translation>
+    </message>
+    <message>
+        <source>Fehler beim Einstellen der LED-Helligkeit!</source>
+        <translation>Chyba při nastavování jasu LED!</translation>
+    </message>
+    <message>
+        <source>Falsche Antwort des Radargerätes beim Einstellen der LED-Helligkeit!</source>
+        <translation>Chybná odpověď radarového zařízení při nastavování jasu LED!</translation>
+    </message>
+    <message>
+        <source>Bluetooth Verbindung unterbrochen!</source>
+        <translation>Bluetooth spojení přerušeno!</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 konnte nicht geschrieben werden:
+%2</source>
+        <translation>Soubor %1 nelze zapsat:
+%2</translation>
+    </message>
+    <message>
+        <source>Neu.TVD</source>
+        <translation>Nový.TVD</translation>
+    </message>
+    <message>
+        <source>Verkehrsstatistikdateien (*.TVD)|*.TVD|alle Dateien (*.*)|*.*</source>
+        <translation>Soubory dopravní statistiky (*.TVD)|*.TVD|Všechny soubory (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>Soll die bereits existierende Datei </source>
+        <translation>Má být již existující soubor </translation>
+    </message>
+    <message>
+        <source> ersetzt werden?</source>
+        <translation> nahrazen?</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Zavřít</translation>
+    </message>
+</context>
+<context>
     <name>Startfenster</name>
     <message>
         <source>Dateiname: unbenannt</source>
@@ -252,6 +433,22 @@
     <message>
         <source> Uhr</source>
         <translation> hod.</translation>
+    </message>
+    <message>
+        <source>Standortbericht wird erstellt</source>
+        <translation>Vytváří se zpráva o místě měření</translation>
+    </message>
+    <message>
+        <source>PDF-Dateien (*.pdf)|*.pdf|Alle Dateien (*.*)|*.*</source>
+        <translation>Soubory PDF (*.pdf)|*.pdf|Všechny soubory (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>Nach dem Filter ist kein Messwert übrig: es gibt nichts zu berichten.</source>
+        <translation>Po filtrování nezbylo žádné měření: není o čem podat zprávu.</translation>
+    </message>
+    <message>
+        <source>Die erlaubte Geschwindigkeit ist keine Zahl.</source>
+        <translation>Povolená rychlost není číslo.</translation>
     </message>
 </context>
 <context>
@@ -561,6 +758,189 @@
     </message>
 </context>
 <context>
+    <name>tvd::StandortberichtTexte</name>
+    <message>
+        <source>Standortbericht</source>
+        <translation>Zpráva o místě měření</translation>
+    </message>
+    <message>
+        <source>Seite %1 von %2</source>
+        <translation>Strana %1 z %2</translation>
+    </message>
+    <message>
+        <source>Zeitraum:</source>
+        <translation>Období:</translation>
+    </message>
+    <message>
+        <source>Messung</source>
+        <translation>Měření</translation>
+    </message>
+    <message>
+        <source>Anzahl der Messwerte</source>
+        <translation>Počet měření</translation>
+    </message>
+    <message>
+        <source>Messläufe in der Datei</source>
+        <translation>Série měření v souboru</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeiten</source>
+        <translation>Rychlosti</translation>
+    </message>
+    <message>
+        <source>Durchschnittsgeschwindigkeit Vd</source>
+        <translation>Průměrná rychlost Vd</translation>
+    </message>
+    <message>
+        <source>V15</source>
+        <translation>V15</translation>
+    </message>
+    <message>
+        <source>V50 (Median)</source>
+        <translation>V50 (medián)</translation>
+    </message>
+    <message>
+        <source>V85</source>
+        <translation>V85</translation>
+    </message>
+    <message>
+        <source>95-%-Intervall von V85</source>
+        <translation>95% interval V85</translation>
+    </message>
+    <message>
+        <source>erst ab N = 20</source>
+        <translation>až od N = 20</translation>
+    </message>
+    <message>
+        <source>V95</source>
+        <translation>V95</translation>
+    </message>
+    <message>
+        <source>Maximalgeschwindigkeit Vmax</source>
+        <translation>Maximální rychlost Vmax</translation>
+    </message>
+    <message>
+        <source>Häufigstes 10-%1-Band</source>
+        <translation>Nejčetnější pásmo 10 %1</translation>
+    </message>
+    <message>
+        <source>%1 … %2 %3</source>
+        <translation>%1 … %2 %3</translation>
+    </message>
+    <message>
+        <source>davon Fahrzeuge im Band</source>
+        <translation>z toho vozidel v pásmu</translation>
+    </message>
+    <message>
+        <source>Anteil über %1 %2</source>
+        <translation>Podíl nad %1 %2</translation>
+    </message>
+    <message>
+        <source>Nur %1 Messwerte: V85 und sein Vertrauensbereich beruhen auf wenigen Fahrzeugen und sind unsicher. Belastbar wird V85 ab etwa 100 Messwerten.</source>
+        <translation>Jen %1 měření: V85 a jeho interval spolehlivosti vycházejí z malého počtu vozidel a jsou nejisté. Spolehlivá je V85 zhruba od 100 měření.</translation>
+    </message>
+    <message>
+        <source>Wirkung der Anzeige</source>
+        <translation>Účinek ukazatele</translation>
+    </message>
+    <message>
+        <source>Fahrzeuge mit V2 (auf die Anzeige zu)</source>
+        <translation>Vozidla s V2 (jedoucí k ukazateli)</translation>
+    </message>
+    <message>
+        <source>Zu schnell bei Ankunft (V1 &gt; %1 %2)</source>
+        <translation>Příliš rychlá při příjezdu (V1 &gt; %1 %2)</translation>
+    </message>
+    <message>
+        <source>davon auf das Limit gebremst (V2 ≤ %1 %2)</source>
+        <translation>z toho zpomalila na limit (V2 ≤ %1 %2)</translation>
+    </message>
+    <message>
+        <source>davon langsamer geworden (V2 &lt; V1)</source>
+        <translation>z toho zpomalila (V2 &lt; V1)</translation>
+    </message>
+    <message>
+        <source>Mittlere Reduktion V1 − V2 der zu Schnellen</source>
+        <translation>Průměrné snížení V1 − V2 u příliš rychlých</translation>
+    </message>
+    <message>
+        <source>Mittlere Reduktion V1 − V2 der Übrigen</source>
+        <translation>Průměrné snížení V1 − V2 u ostatních</translation>
+    </message>
+    <message>
+        <source>V1 − V2 (%1)</source>
+        <translation>V1 − V2 (%1)</translation>
+    </message>
+    <message>
+        <source>Keine Messwerte mit V2: die Wirkung der Anzeige lässt sich nicht messen.</source>
+        <translation>Žádná měření s V2: účinek ukazatele nelze změřit.</translation>
+    </message>
+    <message>
+        <source>Datenqualität (ganze Datei, ohne Filter)</source>
+        <translation>Kvalita dat (celý soubor, bez filtru)</translation>
+    </message>
+    <message>
+        <source>%1 %2: %3 Messwerte</source>
+        <translation>%1 %2: %3 měření</translation>
+    </message>
+    <message>
+        <source>Lücken über 2 Stunden</source>
+        <translation>Mezery delší než 2 hodiny</translation>
+    </message>
+    <message>
+        <source>%1 bis %2</source>
+        <translation>%1 až %2</translation>
+    </message>
+    <message>
+        <source>Zeit läuft in einem Messlauf rückwärts</source>
+        <translation>Čas v sérii měření běží zpět</translation>
+    </message>
+    <message>
+        <source>Messlauf %1, Datensatz %2</source>
+        <translation>Série %1, záznam %2</translation>
+    </message>
+    <message>
+        <source>V1 = 255 (Höchstwert des Geräts)</source>
+        <translation>V1 = 255 (maximální hodnota zařízení)</translation>
+    </message>
+    <message>
+        <source>V2 &gt; V1 + 20</source>
+        <translation>V2 &gt; V1 + 20</translation>
+    </message>
+    <message>
+        <source>… und %1 weitere</source>
+        <translation>… a %1 dalších</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Wochentag und Uhrzeit</source>
+        <translation>Den v týdnu a denní doba</translation>
+    </message>
+    <message>
+        <source>Anzahl der Messwerte je Wochentag und Stunde</source>
+        <translation>Počet měření podle dne v týdnu a hodiny</translation>
+    </message>
+    <message>
+        <source>Anteil über %1 %2 in % je Wochentag und Stunde</source>
+        <translation>Podíl nad %1 %2 v % podle dne v týdnu a hodiny</translation>
+    </message>
+    <message>
+        <source>Zu schnell Angekommene, die auf %1 %2 oder weniger gebremst haben, in % je Stunde</source>
+        <translation>Příliš rychle přijíždějící, kteří zpomalili na %1 %2 nebo méně, v % podle hodiny</translation>
+    </message>
+    <message>
+        <source>Stunde</source>
+        <translation>Hodina</translation>
+    </message>
+    <message>
+        <source>alle Tage</source>
+        <translation>všechny dny</translation>
+    </message>
+</context>
+<context>
     <name>tvd::Startfenster</name>
     <message>
         <source>Vardexon TVD - Verkehrsstatistik</source>
@@ -793,6 +1173,10 @@
     <message>
         <source>Geschwindigkeit durch die Anzeige (V1 minus V2)</source>
         <translation>vlivem ukazatele (V1 minus V2)</translation>
+    </message>
+    <message>
+        <source>&amp;Standortbericht...</source>
+        <translation>&amp;Zpráva o místě měření...</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,187 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>BT</name>
+    <message>
+        <source>Die untere oder obere Schwelle liegt ausserhalb des vorgegebenen Bereichs (0 bis 200 %1)</source>
+        <translation>El umbral inferior o superior está fuera del rango previsto (0 a 200 %1)</translation>
+    </message>
+    <message>
+        <source>Schwelleneinstellung</source>
+        <translation>Ajuste de umbrales</translation>
+    </message>
+    <message>
+        <source>Diese Schnittstelle ist nicht verfügbar!</source>
+        <translation>¡Este puerto no está disponible!</translation>
+    </message>
+    <message>
+        <source>Öffnen der Schnittstelle</source>
+        <translation>Apertura del puerto</translation>
+    </message>
+    <message>
+        <source>Verbindungsaufbau</source>
+        <translation>Establecimiento de la conexión</translation>
+    </message>
+    <message>
+        <source>Keine Reaktion des Radargerätes!</source>
+        <translation>¡El equipo de radar no responde!</translation>
+    </message>
+    <message>
+        <source>Fehler bei der Abfrage!</source>
+        <translation>¡Error en la consulta!</translation>
+    </message>
+    <message>
+        <source>Falsche Antwort des Radargerätes!</source>
+        <translation>¡Respuesta incorrecta del equipo de radar!</translation>
+    </message>
+    <message>
+        <source>Anzahl der Datensätze</source>
+        <translation>Número de registros</translation>
+    </message>
+    <message>
+        <source>TVD Speicher löschen</source>
+        <translation>Borrar memoria del TVD</translation>
+    </message>
+    <message>
+        <source>Keine Reaktion beim Löschen des Speichers!</source>
+        <translation>¡Sin respuesta al borrar la memoria!</translation>
+    </message>
+    <message>
+        <source>Fehler beim Löschen des Speichers!</source>
+        <translation>¡Error al borrar la memoria!</translation>
+    </message>
+    <message>
+        <source>Falsche Antwort des Radargerätes beim Löschen des Speichers!</source>
+        <translation>¡Respuesta incorrecta del equipo de radar al borrar la memoria!</translation>
+    </message>
+    <message>
+        <source>TVD Uhrzeiteinstellung</source>
+        <translation>Ajuste de hora del TVD</translation>
+    </message>
+    <message>
+        <source>Keine Reaktion beim Einstellen der Uhrzeit!</source>
+        <translation>¡Sin respuesta al ajustar la hora!</translation>
+    </message>
+    <message>
+        <source>Fehler beim Einstellen der Uhrzeit!</source>
+        <translation>¡Error al ajustar la hora!</translation>
+    </message>
+    <message>
+        <source>Falsche Antwort des Radargerätes beim Einstellen der Uhrzeit!</source>
+        <translation>¡Respuesta incorrecta del equipo de radar al ajustar la hora!</translation>
+    </message>
+    <message>
+        <source>TVD Datumseinstellung</source>
+        <translation>Ajuste de fecha del TVD</translation>
+    </message>
+    <message>
+        <source>Keine Reaktion beim Einstellen des Datums!</source>
+        <translation>¡Sin respuesta al ajustar la fecha!</translation>
+    </message>
+    <message>
+        <source>Fehler beim Einstellen des Datums!</source>
+        <translation>¡Error al ajustar la fecha!</translation>
+    </message>
+    <message>
+        <source>Falsche Antwort des Radargerätes beim Einstellen des Datums!</source>
+        <translation>¡Respuesta incorrecta del equipo de radar al ajustar la fecha!</translation>
+    </message>
+    <message>
+        <source>TVD Einstellung</source>
+        <translation>Ajustes del TVD</translation>
+    </message>
+    <message>
+        <source>Keine Reaktion beim Einstellen der unteren Schwelle!</source>
+        <translation>¡Sin respuesta al ajustar el umbral inferior!</translation>
+    </message>
+    <message>
+        <source>Fehler beim Einstellen der unteren Schwelle!</source>
+        <translation>¡Error al ajustar el umbral inferior!</translation>
+    </message>
+    <message>
+        <source>Falsche Antwort des Radargerätes beim Einstellen der unteren Schwelle!</source>
+        <translation>¡Respuesta incorrecta del equipo de radar al ajustar el umbral inferior!</translation>
+    </message>
+    <message>
+        <source>Keine Reaktion beim Einstellen der oberen Schwelle!</source>
+        <translation>¡Sin respuesta al ajustar el umbral superior!</translation>
+    </message>
+    <message>
+        <source>Fehler beim Einstellen der oberen Schwelle!</source>
+        <translation>¡Error al ajustar el umbral superior!</translation>
+    </message>
+    <message>
+        <source>Falsche Antwort des Radargerätes beim Einstellen der oberen Schwelle!</source>
+        <translation>¡Respuesta incorrecta del equipo de radar al ajustar el umbral superior!</translation>
+    </message>
+    <message>
+        <source>Keine Reaktion beim Einstellen des Blinkmodus!</source>
+        <translation>¡Sin respuesta al ajustar el modo intermitente!</translation>
+    </message>
+    <message>
+        <source>Fehler beim Einstellen des Blinkmodus!</source>
+        <translation>¡Error al ajustar el modo intermitente!</translation>
+    </message>
+    <message>
+        <source>Falsche Antwort des Radargerätes beim Einstellen des Blinkmodus!</source>
+        <translation>¡Respuesta incorrecta del equipo de radar al ajustar el modo intermitente!</translation>
+    </message>
+    <message>
+        <source>Keine Reaktion beim Einstellen der bidirektionalen Datenerfassung!</source>
+        <translation>¡Sin respuesta al ajustar el registro bidireccional de datos!</translation>
+    </message>
+    <message>
+        <source>Fehler beim Einstellen der bidirektionalen Datenerfassung!</source>
+        <translation>¡Error al ajustar el registro bidireccional de datos!</translation>
+    </message>
+    <message>
+        <source>Falsche Antwort des Radargerätes beim Einstellen der bidirektionalen Datenerfassung!</source>
+        <translation>¡Respuesta incorrecta del equipo de radar al ajustar el registro bidireccional de datos!</translation>
+    </message>
+    <message>
+        <source>Keine Reaktion beim Einstellen der LED-Helligkeit!</source>
+        <translation>¡Sin respuesta al ajustar el brillo de los LED!</translation>
+    </message>
+    <message>
+        <source>Fehler beim Einstellen der LED-Helligkeit!</source>
+        <translation>¡Error al ajustar el brillo de los LED!</translation>
+    </message>
+    <message>
+        <source>Falsche Antwort des Radargerätes beim Einstellen der LED-Helligkeit!</source>
+        <translation>¡Respuesta incorrecta del equipo de radar al ajustar el brillo de los LED!</translation>
+    </message>
+    <message>
+        <source>Bluetooth Verbindung unterbrochen!</source>
+        <translation>¡Conexión Bluetooth interrumpida!</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 konnte nicht geschrieben werden:
+%2</source>
+        <translation>No se pudo escribir el archivo %1:
+%2</translation>
+    </message>
+    <message>
+        <source>Neu.TVD</source>
+        <translation>Nuevo.TVD</translation>
+    </message>
+    <message>
+        <source>Verkehrsstatistikdateien (*.TVD)|*.TVD|alle Dateien (*.*)|*.*</source>
+        <translation>Archivos de estadística de tráfico (*.TVD)|*.TVD|Todos los archivos (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>Soll die bereits existierende Datei </source>
+        <translation>¿Desea reemplazar el archivo ya existente </translation>
+    </message>
+    <message>
+        <source> ersetzt werden?</source>
+        <translation>?</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
     <name>Startfenster</name>
     <message>
         <source>Dateiname: unbenannt</source>
@@ -252,6 +433,22 @@
     <message>
         <source> Uhr</source>
         <translation> h</translation>
+    </message>
+    <message>
+        <source>Standortbericht wird erstellt</source>
+        <translation>Creando el informe del emplazamiento</translation>
+    </message>
+    <message>
+        <source>PDF-Dateien (*.pdf)|*.pdf|Alle Dateien (*.*)|*.*</source>
+        <translation>Archivos PDF (*.pdf)|*.pdf|Todos los archivos (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>Nach dem Filter ist kein Messwert übrig: es gibt nichts zu berichten.</source>
+        <translation>Tras el filtro no queda ninguna medición: no hay nada que informar.</translation>
+    </message>
+    <message>
+        <source>Die erlaubte Geschwindigkeit ist keine Zahl.</source>
+        <translation>La velocidad permitida no es un número.</translation>
     </message>
 </context>
 <context>
@@ -561,6 +758,189 @@
     </message>
 </context>
 <context>
+    <name>tvd::StandortberichtTexte</name>
+    <message>
+        <source>Standortbericht</source>
+        <translation>Informe del emplazamiento</translation>
+    </message>
+    <message>
+        <source>Seite %1 von %2</source>
+        <translation>Página %1 de %2</translation>
+    </message>
+    <message>
+        <source>Zeitraum:</source>
+        <translation>Periodo:</translation>
+    </message>
+    <message>
+        <source>Messung</source>
+        <translation>Medición</translation>
+    </message>
+    <message>
+        <source>Anzahl der Messwerte</source>
+        <translation>Número de mediciones</translation>
+    </message>
+    <message>
+        <source>Messläufe in der Datei</source>
+        <translation>Series de mediciones en el archivo</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeiten</source>
+        <translation>Velocidades</translation>
+    </message>
+    <message>
+        <source>Durchschnittsgeschwindigkeit Vd</source>
+        <translation>Velocidad media Vd</translation>
+    </message>
+    <message>
+        <source>V15</source>
+        <translation>V15</translation>
+    </message>
+    <message>
+        <source>V50 (Median)</source>
+        <translation>V50 (mediana)</translation>
+    </message>
+    <message>
+        <source>V85</source>
+        <translation>V85</translation>
+    </message>
+    <message>
+        <source>95-%-Intervall von V85</source>
+        <translation>Intervalo del 95 % de V85</translation>
+    </message>
+    <message>
+        <source>erst ab N = 20</source>
+        <translation>solo a partir de N = 20</translation>
+    </message>
+    <message>
+        <source>V95</source>
+        <translation>V95</translation>
+    </message>
+    <message>
+        <source>Maximalgeschwindigkeit Vmax</source>
+        <translation>Velocidad máxima Vmax</translation>
+    </message>
+    <message>
+        <source>Häufigstes 10-%1-Band</source>
+        <translation>Intervalo de 10 %1 más frecuente</translation>
+    </message>
+    <message>
+        <source>%1 … %2 %3</source>
+        <translation>%1 … %2 %3</translation>
+    </message>
+    <message>
+        <source>davon Fahrzeuge im Band</source>
+        <translation>de ellos, vehículos en el intervalo</translation>
+    </message>
+    <message>
+        <source>Anteil über %1 %2</source>
+        <translation>Proporción por encima de %1 %2</translation>
+    </message>
+    <message>
+        <source>Nur %1 Messwerte: V85 und sein Vertrauensbereich beruhen auf wenigen Fahrzeugen und sind unsicher. Belastbar wird V85 ab etwa 100 Messwerten.</source>
+        <translation>Solo %1 mediciones: V85 y su intervalo de confianza se basan en pocos vehículos y son inciertos. V85 es fiable a partir de unas 100 mediciones.</translation>
+    </message>
+    <message>
+        <source>Wirkung der Anzeige</source>
+        <translation>Efecto del indicador</translation>
+    </message>
+    <message>
+        <source>Fahrzeuge mit V2 (auf die Anzeige zu)</source>
+        <translation>Vehículos con V2 (hacia el indicador)</translation>
+    </message>
+    <message>
+        <source>Zu schnell bei Ankunft (V1 &gt; %1 %2)</source>
+        <translation>Llegan demasiado rápido (V1 &gt; %1 %2)</translation>
+    </message>
+    <message>
+        <source>davon auf das Limit gebremst (V2 ≤ %1 %2)</source>
+        <translation>de ellos, bajan al límite (V2 ≤ %1 %2)</translation>
+    </message>
+    <message>
+        <source>davon langsamer geworden (V2 &lt; V1)</source>
+        <translation>de ellos, reducen la velocidad (V2 &lt; V1)</translation>
+    </message>
+    <message>
+        <source>Mittlere Reduktion V1 − V2 der zu Schnellen</source>
+        <translation>Red. media V1 − V2, demasiado rápidos</translation>
+    </message>
+    <message>
+        <source>Mittlere Reduktion V1 − V2 der Übrigen</source>
+        <translation>Red. media V1 − V2, los demás</translation>
+    </message>
+    <message>
+        <source>V1 − V2 (%1)</source>
+        <translation>V1 − V2 (%1)</translation>
+    </message>
+    <message>
+        <source>Keine Messwerte mit V2: die Wirkung der Anzeige lässt sich nicht messen.</source>
+        <translation>No hay mediciones con V2: no se puede medir el efecto del indicador.</translation>
+    </message>
+    <message>
+        <source>Datenqualität (ganze Datei, ohne Filter)</source>
+        <translation>Calidad de los datos (archivo completo, sin filtro)</translation>
+    </message>
+    <message>
+        <source>%1 %2: %3 Messwerte</source>
+        <translation>%1 %2: %3 mediciones</translation>
+    </message>
+    <message>
+        <source>Lücken über 2 Stunden</source>
+        <translation>Interrupciones de más de 2 horas</translation>
+    </message>
+    <message>
+        <source>%1 bis %2</source>
+        <translation>%1 a %2</translation>
+    </message>
+    <message>
+        <source>Zeit läuft in einem Messlauf rückwärts</source>
+        <translation>La hora retrocede en una serie de mediciones</translation>
+    </message>
+    <message>
+        <source>Messlauf %1, Datensatz %2</source>
+        <translation>Serie %1, registro %2</translation>
+    </message>
+    <message>
+        <source>V1 = 255 (Höchstwert des Geräts)</source>
+        <translation>V1 = 255 (valor máximo del equipo)</translation>
+    </message>
+    <message>
+        <source>V2 &gt; V1 + 20</source>
+        <translation>V2 &gt; V1 + 20</translation>
+    </message>
+    <message>
+        <source>… und %1 weitere</source>
+        <translation>… y %1 más</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Wochentag und Uhrzeit</source>
+        <translation>Día de la semana y hora</translation>
+    </message>
+    <message>
+        <source>Anzahl der Messwerte je Wochentag und Stunde</source>
+        <translation>Número de mediciones por día de la semana y hora</translation>
+    </message>
+    <message>
+        <source>Anteil über %1 %2 in % je Wochentag und Stunde</source>
+        <translation>Proporción por encima de %1 %2 en % por día de la semana y hora</translation>
+    </message>
+    <message>
+        <source>Zu schnell Angekommene, die auf %1 %2 oder weniger gebremst haben, in % je Stunde</source>
+        <translation>Vehículos demasiado rápidos a la llegada que frenaron a %1 %2 o menos, en % por hora</translation>
+    </message>
+    <message>
+        <source>Stunde</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>alle Tage</source>
+        <translation>todos los días</translation>
+    </message>
+</context>
+<context>
     <name>tvd::Startfenster</name>
     <message>
         <source>Vardexon TVD - Verkehrsstatistik</source>
@@ -793,6 +1173,10 @@
     <message>
         <source>Geschwindigkeit durch die Anzeige (V1 minus V2)</source>
         <translation>debida al indicador (V1 menos V2)</translation>
+    </message>
+    <message>
+        <source>&amp;Standortbericht...</source>
+        <translation>&amp;Informe del emplazamiento...</translation>
     </message>
 </context>
 </TS>

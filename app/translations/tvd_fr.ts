@@ -2,6 +2,187 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>BT</name>
+    <message>
+        <source>Die untere oder obere Schwelle liegt ausserhalb des vorgegebenen Bereichs (0 bis 200 %1)</source>
+        <translation>Le seuil inférieur ou supérieur est hors de la plage prévue (0 à 200 %1)</translation>
+    </message>
+    <message>
+        <source>Schwelleneinstellung</source>
+        <translation>Réglage des seuils</translation>
+    </message>
+    <message>
+        <source>Diese Schnittstelle ist nicht verfügbar!</source>
+        <translation>Ce port n&apos;est pas disponible !</translation>
+    </message>
+    <message>
+        <source>Öffnen der Schnittstelle</source>
+        <translation>Ouverture du port</translation>
+    </message>
+    <message>
+        <source>Verbindungsaufbau</source>
+        <translation>Établissement de la connexion</translation>
+    </message>
+    <message>
+        <source>Keine Reaktion des Radargerätes!</source>
+        <translation>Pas de réaction de l&apos;appareil radar !</translation>
+    </message>
+    <message>
+        <source>Fehler bei der Abfrage!</source>
+        <translation>Erreur lors de l&apos;interrogation !</translation>
+    </message>
+    <message>
+        <source>Falsche Antwort des Radargerätes!</source>
+        <translation>Réponse incorrecte de l&apos;appareil radar !</translation>
+    </message>
+    <message>
+        <source>Anzahl der Datensätze</source>
+        <translation>Nombre d&apos;enregistrements</translation>
+    </message>
+    <message>
+        <source>TVD Speicher löschen</source>
+        <translation>Effacer la mémoire TVD</translation>
+    </message>
+    <message>
+        <source>Keine Reaktion beim Löschen des Speichers!</source>
+        <translation>Pas de réaction lors de l&apos;effacement de la mémoire !</translation>
+    </message>
+    <message>
+        <source>Fehler beim Löschen des Speichers!</source>
+        <translation>Erreur lors de l&apos;effacement de la mémoire !</translation>
+    </message>
+    <message>
+        <source>Falsche Antwort des Radargerätes beim Löschen des Speichers!</source>
+        <translation>Réponse incorrecte de l&apos;appareil radar lors de l&apos;effacement de la mémoire !</translation>
+    </message>
+    <message>
+        <source>TVD Uhrzeiteinstellung</source>
+        <translation>Réglage de l&apos;heure TVD</translation>
+    </message>
+    <message>
+        <source>Keine Reaktion beim Einstellen der Uhrzeit!</source>
+        <translation>Pas de réaction lors du réglage de l&apos;heure !</translation>
+    </message>
+    <message>
+        <source>Fehler beim Einstellen der Uhrzeit!</source>
+        <translation>Erreur lors du réglage de l&apos;heure !</translation>
+    </message>
+    <message>
+        <source>Falsche Antwort des Radargerätes beim Einstellen der Uhrzeit!</source>
+        <translation>Réponse incorrecte de l&apos;appareil radar lors du réglage de l&apos;heure !</translation>
+    </message>
+    <message>
+        <source>TVD Datumseinstellung</source>
+        <translation>Réglage de la date TVD</translation>
+    </message>
+    <message>
+        <source>Keine Reaktion beim Einstellen des Datums!</source>
+        <translation>Pas de réaction lors du réglage de la date !</translation>
+    </message>
+    <message>
+        <source>Fehler beim Einstellen des Datums!</source>
+        <translation>Erreur lors du réglage de la date !</translation>
+    </message>
+    <message>
+        <source>Falsche Antwort des Radargerätes beim Einstellen des Datums!</source>
+        <translation>Réponse incorrecte de l&apos;appareil radar lors du réglage de la date !</translation>
+    </message>
+    <message>
+        <source>TVD Einstellung</source>
+        <translation>Réglages TVD</translation>
+    </message>
+    <message>
+        <source>Keine Reaktion beim Einstellen der unteren Schwelle!</source>
+        <translation>Pas de réaction lors du réglage du seuil inférieur !</translation>
+    </message>
+    <message>
+        <source>Fehler beim Einstellen der unteren Schwelle!</source>
+        <translation>Erreur lors du réglage du seuil inférieur !</translation>
+    </message>
+    <message>
+        <source>Falsche Antwort des Radargerätes beim Einstellen der unteren Schwelle!</source>
+        <translation>Réponse incorrecte de l&apos;appareil radar lors du réglage du seuil inférieur !</translation>
+    </message>
+    <message>
+        <source>Keine Reaktion beim Einstellen der oberen Schwelle!</source>
+        <translation>Pas de réaction lors du réglage du seuil supérieur !</translation>
+    </message>
+    <message>
+        <source>Fehler beim Einstellen der oberen Schwelle!</source>
+        <translation>Erreur lors du réglage du seuil supérieur !</translation>
+    </message>
+    <message>
+        <source>Falsche Antwort des Radargerätes beim Einstellen der oberen Schwelle!</source>
+        <translation>Réponse incorrecte de l&apos;appareil radar lors du réglage du seuil supérieur !</translation>
+    </message>
+    <message>
+        <source>Keine Reaktion beim Einstellen des Blinkmodus!</source>
+        <translation>Pas de réaction lors du réglage du mode clignotant !</translation>
+    </message>
+    <message>
+        <source>Fehler beim Einstellen des Blinkmodus!</source>
+        <translation>Erreur lors du réglage du mode clignotant !</translation>
+    </message>
+    <message>
+        <source>Falsche Antwort des Radargerätes beim Einstellen des Blinkmodus!</source>
+        <translation>Réponse incorrecte de l&apos;appareil radar lors du réglage du mode clignotant !</translation>
+    </message>
+    <message>
+        <source>Keine Reaktion beim Einstellen der bidirektionalen Datenerfassung!</source>
+        <translation>Pas de réaction lors du réglage de la saisie bidirectionnelle des données !</translation>
+    </message>
+    <message>
+        <source>Fehler beim Einstellen der bidirektionalen Datenerfassung!</source>
+        <translation>Erreur lors du réglage de la saisie bidirectionnelle des données !</translation>
+    </message>
+    <message>
+        <source>Falsche Antwort des Radargerätes beim Einstellen der bidirektionalen Datenerfassung!</source>
+        <translation>Réponse incorrecte de l&apos;appareil radar lors du réglage de la saisie bidirectionnelle des données !</translation>
+    </message>
+    <message>
+        <source>Keine Reaktion beim Einstellen der LED-Helligkeit!</source>
+        <translation>Pas de réaction lors du réglage de la luminosité des LED !</translation>
+    </message>
+    <message>
+        <source>Fehler beim Einstellen der LED-Helligkeit!</source>
+        <translation>Erreur lors du réglage de la luminosité des LED !</translation>
+    </message>
+    <message>
+        <source>Falsche Antwort des Radargerätes beim Einstellen der LED-Helligkeit!</source>
+        <translation>Réponse incorrecte de l&apos;appareil radar lors du réglage de la luminosité des LED !</translation>
+    </message>
+    <message>
+        <source>Bluetooth Verbindung unterbrochen!</source>
+        <translation>Connexion Bluetooth interrompue !</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 konnte nicht geschrieben werden:
+%2</source>
+        <translation>Impossible d&apos;écrire le fichier %1 :
+%2</translation>
+    </message>
+    <message>
+        <source>Neu.TVD</source>
+        <translation>Nouveau.TVD</translation>
+    </message>
+    <message>
+        <source>Verkehrsstatistikdateien (*.TVD)|*.TVD|alle Dateien (*.*)|*.*</source>
+        <translation>Fichiers de statistiques de trafic (*.TVD)|*.TVD|Tous les fichiers (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>Soll die bereits existierende Datei </source>
+        <translation>Voulez-vous remplacer le fichier existant </translation>
+    </message>
+    <message>
+        <source> ersetzt werden?</source>
+        <translation> ?</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
     <name>Startfenster</name>
     <message>
         <source>Dateiname: unbenannt</source>
@@ -252,6 +433,22 @@
     <message>
         <source> Uhr</source>
         <translation> h</translation>
+    </message>
+    <message>
+        <source>Standortbericht wird erstellt</source>
+        <translation>Création du rapport de site</translation>
+    </message>
+    <message>
+        <source>PDF-Dateien (*.pdf)|*.pdf|Alle Dateien (*.*)|*.*</source>
+        <translation>Fichiers PDF (*.pdf)|*.pdf|Tous les fichiers (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>Nach dem Filter ist kein Messwert übrig: es gibt nichts zu berichten.</source>
+        <translation>Après le filtrage, il ne reste aucune mesure : il n&apos;y a rien à rapporter.</translation>
+    </message>
+    <message>
+        <source>Die erlaubte Geschwindigkeit ist keine Zahl.</source>
+        <translation>La vitesse autorisée n&apos;est pas un nombre.</translation>
     </message>
 </context>
 <context>
@@ -561,6 +758,189 @@
     </message>
 </context>
 <context>
+    <name>tvd::StandortberichtTexte</name>
+    <message>
+        <source>Standortbericht</source>
+        <translation>Rapport de site</translation>
+    </message>
+    <message>
+        <source>Seite %1 von %2</source>
+        <translation>Page %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Zeitraum:</source>
+        <translation>Période :</translation>
+    </message>
+    <message>
+        <source>Messung</source>
+        <translation>Mesure</translation>
+    </message>
+    <message>
+        <source>Anzahl der Messwerte</source>
+        <translation>Nombre de mesures</translation>
+    </message>
+    <message>
+        <source>Messläufe in der Datei</source>
+        <translation>Séries de mesures dans le fichier</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeiten</source>
+        <translation>Vitesses</translation>
+    </message>
+    <message>
+        <source>Durchschnittsgeschwindigkeit Vd</source>
+        <translation>Vitesse moyenne Vd</translation>
+    </message>
+    <message>
+        <source>V15</source>
+        <translation>V15</translation>
+    </message>
+    <message>
+        <source>V50 (Median)</source>
+        <translation>V50 (médiane)</translation>
+    </message>
+    <message>
+        <source>V85</source>
+        <translation>V85</translation>
+    </message>
+    <message>
+        <source>95-%-Intervall von V85</source>
+        <translation>Intervalle à 95 % de V85</translation>
+    </message>
+    <message>
+        <source>erst ab N = 20</source>
+        <translation>seulement à partir de N = 20</translation>
+    </message>
+    <message>
+        <source>V95</source>
+        <translation>V95</translation>
+    </message>
+    <message>
+        <source>Maximalgeschwindigkeit Vmax</source>
+        <translation>Vitesse maximale Vmax</translation>
+    </message>
+    <message>
+        <source>Häufigstes 10-%1-Band</source>
+        <translation>Tranche de 10 %1 la plus fréquente</translation>
+    </message>
+    <message>
+        <source>%1 … %2 %3</source>
+        <translation>%1 … %2 %3</translation>
+    </message>
+    <message>
+        <source>davon Fahrzeuge im Band</source>
+        <translation>dont véhicules dans la tranche</translation>
+    </message>
+    <message>
+        <source>Anteil über %1 %2</source>
+        <translation>Part au-dessus de %1 %2</translation>
+    </message>
+    <message>
+        <source>Nur %1 Messwerte: V85 und sein Vertrauensbereich beruhen auf wenigen Fahrzeugen und sind unsicher. Belastbar wird V85 ab etwa 100 Messwerten.</source>
+        <translation>Seulement %1 mesures : V85 et son intervalle de confiance reposent sur peu de véhicules et sont incertains. V85 devient fiable à partir d&apos;environ 100 mesures.</translation>
+    </message>
+    <message>
+        <source>Wirkung der Anzeige</source>
+        <translation>Effet de l&apos;afficheur</translation>
+    </message>
+    <message>
+        <source>Fahrzeuge mit V2 (auf die Anzeige zu)</source>
+        <translation>Véhicules avec V2 (vers l&apos;afficheur)</translation>
+    </message>
+    <message>
+        <source>Zu schnell bei Ankunft (V1 &gt; %1 %2)</source>
+        <translation>Trop rapides à l&apos;arrivée (V1 &gt; %1 %2)</translation>
+    </message>
+    <message>
+        <source>davon auf das Limit gebremst (V2 ≤ %1 %2)</source>
+        <translation>dont freinés jusqu&apos;à la limite (V2 ≤ %1 %2)</translation>
+    </message>
+    <message>
+        <source>davon langsamer geworden (V2 &lt; V1)</source>
+        <translation>dont ont ralenti (V2 &lt; V1)</translation>
+    </message>
+    <message>
+        <source>Mittlere Reduktion V1 − V2 der zu Schnellen</source>
+        <translation>Réduction moy. V1 − V2, trop rapides</translation>
+    </message>
+    <message>
+        <source>Mittlere Reduktion V1 − V2 der Übrigen</source>
+        <translation>Réduction moy. V1 − V2, autres</translation>
+    </message>
+    <message>
+        <source>V1 − V2 (%1)</source>
+        <translation>V1 − V2 (%1)</translation>
+    </message>
+    <message>
+        <source>Keine Messwerte mit V2: die Wirkung der Anzeige lässt sich nicht messen.</source>
+        <translation>Aucune mesure avec V2 : l&apos;effet de l&apos;afficheur ne peut pas être mesuré.</translation>
+    </message>
+    <message>
+        <source>Datenqualität (ganze Datei, ohne Filter)</source>
+        <translation>Qualité des données (fichier entier, sans filtre)</translation>
+    </message>
+    <message>
+        <source>%1 %2: %3 Messwerte</source>
+        <translation>%1 %2 : %3 mesures</translation>
+    </message>
+    <message>
+        <source>Lücken über 2 Stunden</source>
+        <translation>Interruptions de plus de 2 heures</translation>
+    </message>
+    <message>
+        <source>%1 bis %2</source>
+        <translation>%1 à %2</translation>
+    </message>
+    <message>
+        <source>Zeit läuft in einem Messlauf rückwärts</source>
+        <translation>Le temps recule au sein d&apos;une série de mesures</translation>
+    </message>
+    <message>
+        <source>Messlauf %1, Datensatz %2</source>
+        <translation>Série %1, enregistrement %2</translation>
+    </message>
+    <message>
+        <source>V1 = 255 (Höchstwert des Geräts)</source>
+        <translation>V1 = 255 (valeur maximale de l&apos;appareil)</translation>
+    </message>
+    <message>
+        <source>V2 &gt; V1 + 20</source>
+        <translation>V2 &gt; V1 + 20</translation>
+    </message>
+    <message>
+        <source>… und %1 weitere</source>
+        <translation>… et %1 autres</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Wochentag und Uhrzeit</source>
+        <translation>Jour de la semaine et heure</translation>
+    </message>
+    <message>
+        <source>Anzahl der Messwerte je Wochentag und Stunde</source>
+        <translation>Nombre de mesures par jour de la semaine et par heure</translation>
+    </message>
+    <message>
+        <source>Anteil über %1 %2 in % je Wochentag und Stunde</source>
+        <translation>Part au-dessus de %1 %2 en % par jour de la semaine et par heure</translation>
+    </message>
+    <message>
+        <source>Zu schnell Angekommene, die auf %1 %2 oder weniger gebremst haben, in % je Stunde</source>
+        <translation>Véhicules trop rapides à l&apos;arrivée ayant freiné à %1 %2 ou moins, en % par heure</translation>
+    </message>
+    <message>
+        <source>Stunde</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>alle Tage</source>
+        <translation>tous les jours</translation>
+    </message>
+</context>
+<context>
     <name>tvd::Startfenster</name>
     <message>
         <source>Vardexon TVD - Verkehrsstatistik</source>
@@ -793,6 +1173,10 @@
     <message>
         <source>Geschwindigkeit durch die Anzeige (V1 minus V2)</source>
         <translation>due à l&apos;afficheur (V1 moins V2)</translation>
+    </message>
+    <message>
+        <source>&amp;Standortbericht...</source>
+        <translation>&amp;Rapport de site...</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,187 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="hu">
 <context>
+    <name>BT</name>
+    <message>
+        <source>Die untere oder obere Schwelle liegt ausserhalb des vorgegebenen Bereichs (0 bis 200 %1)</source>
+        <translation>Az alsó vagy a felső küszöb kívül esik a megadott tartományon (0 és 200 %1 között)</translation>
+    </message>
+    <message>
+        <source>Schwelleneinstellung</source>
+        <translation>Küszöbbeállítás</translation>
+    </message>
+    <message>
+        <source>Diese Schnittstelle ist nicht verfügbar!</source>
+        <translation>Ez a port nem érhető el!</translation>
+    </message>
+    <message>
+        <source>Öffnen der Schnittstelle</source>
+        <translation>Port megnyitása</translation>
+    </message>
+    <message>
+        <source>Verbindungsaufbau</source>
+        <translation>Kapcsolatfelvétel</translation>
+    </message>
+    <message>
+        <source>Keine Reaktion des Radargerätes!</source>
+        <translation>A radarkészülék nem reagál!</translation>
+    </message>
+    <message>
+        <source>Fehler bei der Abfrage!</source>
+        <translation>Hiba a lekérdezés során!</translation>
+    </message>
+    <message>
+        <source>Falsche Antwort des Radargerätes!</source>
+        <translation>Hibás válasz a radarkészüléktől!</translation>
+    </message>
+    <message>
+        <source>Anzahl der Datensätze</source>
+        <translation>Rekordok száma</translation>
+    </message>
+    <message>
+        <source>TVD Speicher löschen</source>
+        <translation>TVD memória törlése</translation>
+    </message>
+    <message>
+        <source>Keine Reaktion beim Löschen des Speichers!</source>
+        <translation>Nincs reakció a memória törlésekor!</translation>
+    </message>
+    <message>
+        <source>Fehler beim Löschen des Speichers!</source>
+        <translation>Hiba a memória törlésekor!</translation>
+    </message>
+    <message>
+        <source>Falsche Antwort des Radargerätes beim Löschen des Speichers!</source>
+        <translation>Hibás válasz a radarkészüléktől a memória törlésekor!</translation>
+    </message>
+    <message>
+        <source>TVD Uhrzeiteinstellung</source>
+        <translation>TVD időbeállítás</translation>
+    </message>
+    <message>
+        <source>Keine Reaktion beim Einstellen der Uhrzeit!</source>
+        <translation>Nincs reakció az idő beállításakor!</translation>
+    </message>
+    <message>
+        <source>Fehler beim Einstellen der Uhrzeit!</source>
+        <translation>Hiba az idő beállításakor!</translation>
+    </message>
+    <message>
+        <source>Falsche Antwort des Radargerätes beim Einstellen der Uhrzeit!</source>
+        <translation>Hibás válasz a radarkészüléktől az idő beállításakor!</translation>
+    </message>
+    <message>
+        <source>TVD Datumseinstellung</source>
+        <translation>TVD dátumbeállítás</translation>
+    </message>
+    <message>
+        <source>Keine Reaktion beim Einstellen des Datums!</source>
+        <translation>Nincs reakció a dátum beállításakor!</translation>
+    </message>
+    <message>
+        <source>Fehler beim Einstellen des Datums!</source>
+        <translation>Hiba a dátum beállításakor!</translation>
+    </message>
+    <message>
+        <source>Falsche Antwort des Radargerätes beim Einstellen des Datums!</source>
+        <translation>Hibás válasz a radarkészüléktől a dátum beállításakor!</translation>
+    </message>
+    <message>
+        <source>TVD Einstellung</source>
+        <translation>TVD beállítás</translation>
+    </message>
+    <message>
+        <source>Keine Reaktion beim Einstellen der unteren Schwelle!</source>
+        <translation>Nincs reakció az alsó küszöb beállításakor!</translation>
+    </message>
+    <message>
+        <source>Fehler beim Einstellen der unteren Schwelle!</source>
+        <translation>Hiba az alsó küszöb beállításakor!</translation>
+    </message>
+    <message>
+        <source>Falsche Antwort des Radargerätes beim Einstellen der unteren Schwelle!</source>
+        <translation>Hibás válasz a radarkészüléktől az alsó küszöb beállításakor!</translation>
+    </message>
+    <message>
+        <source>Keine Reaktion beim Einstellen der oberen Schwelle!</source>
+        <translation>Nincs reakció a felső küszöb beállításakor!</translation>
+    </message>
+    <message>
+        <source>Fehler beim Einstellen der oberen Schwelle!</source>
+        <translation>Hiba a felső küszöb beállításakor!</translation>
+    </message>
+    <message>
+        <source>Falsche Antwort des Radargerätes beim Einstellen der oberen Schwelle!</source>
+        <translation>Hibás válasz a radarkészüléktől a felső küszöb beállításakor!</translation>
+    </message>
+    <message>
+        <source>Keine Reaktion beim Einstellen des Blinkmodus!</source>
+        <translation>Nincs reakció a villogási mód beállításakor!</translation>
+    </message>
+    <message>
+        <source>Fehler beim Einstellen des Blinkmodus!</source>
+        <translation>Hiba a villogási mód beállításakor!</translation>
+    </message>
+    <message>
+        <source>Falsche Antwort des Radargerätes beim Einstellen des Blinkmodus!</source>
+        <translation>Hibás válasz a radarkészüléktől a villogási mód beállításakor!</translation>
+    </message>
+    <message>
+        <source>Keine Reaktion beim Einstellen der bidirektionalen Datenerfassung!</source>
+        <translation>Nincs reakció a kétirányú adatgyűjtés beállításakor!</translation>
+    </message>
+    <message>
+        <source>Fehler beim Einstellen der bidirektionalen Datenerfassung!</source>
+        <translation>Hiba a kétirányú adatgyűjtés beállításakor!</translation>
+    </message>
+    <message>
+        <source>Falsche Antwort des Radargerätes beim Einstellen der bidirektionalen Datenerfassung!</source>
+        <translation>Hibás válasz a radarkészüléktől a kétirányú adatgyűjtés beállításakor!</translation>
+    </message>
+    <message>
+        <source>Keine Reaktion beim Einstellen der LED-Helligkeit!</source>
+        <translation>Nincs reakció a LED-fényerő beállításakor!</translation>
+    </message>
+    <message>
+        <source>Fehler beim Einstellen der LED-Helligkeit!</source>
+        <translation>Hiba a LED-fényerő beállításakor!</translation>
+    </message>
+    <message>
+        <source>Falsche Antwort des Radargerätes beim Einstellen der LED-Helligkeit!</source>
+        <translation>Hibás válasz a radarkészüléktől a LED-fényerő beállításakor!</translation>
+    </message>
+    <message>
+        <source>Bluetooth Verbindung unterbrochen!</source>
+        <translation>A Bluetooth-kapcsolat megszakadt!</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 konnte nicht geschrieben werden:
+%2</source>
+        <translation>A(z) %1 fájlt nem sikerült írni:
+%2</translation>
+    </message>
+    <message>
+        <source>Neu.TVD</source>
+        <translation>Új.TVD</translation>
+    </message>
+    <message>
+        <source>Verkehrsstatistikdateien (*.TVD)|*.TVD|alle Dateien (*.*)|*.*</source>
+        <translation>Forgalomstatisztikai fájlok (*.TVD)|*.TVD|Minden fájl (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>Soll die bereits existierende Datei </source>
+        <translation>Lecserélje a már létező </translation>
+    </message>
+    <message>
+        <source> ersetzt werden?</source>
+        <translation> fájlt?</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Bezárás</translation>
+    </message>
+</context>
+<context>
     <name>Startfenster</name>
     <message>
         <source>Dateiname: unbenannt</source>
@@ -252,6 +433,22 @@
     <message>
         <source> Uhr</source>
         <translation> óráig</translation>
+    </message>
+    <message>
+        <source>Standortbericht wird erstellt</source>
+        <translation>Helyszíni jelentés készítése</translation>
+    </message>
+    <message>
+        <source>PDF-Dateien (*.pdf)|*.pdf|Alle Dateien (*.*)|*.*</source>
+        <translation>PDF-fájlok (*.pdf)|*.pdf|Minden fájl (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>Nach dem Filter ist kein Messwert übrig: es gibt nichts zu berichten.</source>
+        <translation>A szűrés után nem maradt mérés: nincs miről jelentést készíteni.</translation>
+    </message>
+    <message>
+        <source>Die erlaubte Geschwindigkeit ist keine Zahl.</source>
+        <translation>A megengedett sebesség nem szám.</translation>
     </message>
 </context>
 <context>
@@ -561,6 +758,189 @@
     </message>
 </context>
 <context>
+    <name>tvd::StandortberichtTexte</name>
+    <message>
+        <source>Standortbericht</source>
+        <translation>Helyszíni jelentés</translation>
+    </message>
+    <message>
+        <source>Seite %1 von %2</source>
+        <translation>Oldal: %1 / %2</translation>
+    </message>
+    <message>
+        <source>Zeitraum:</source>
+        <translation>Időszak:</translation>
+    </message>
+    <message>
+        <source>Messung</source>
+        <translation>Mérés</translation>
+    </message>
+    <message>
+        <source>Anzahl der Messwerte</source>
+        <translation>Mérések száma</translation>
+    </message>
+    <message>
+        <source>Messläufe in der Datei</source>
+        <translation>Mérési sorozatok a fájlban</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeiten</source>
+        <translation>Sebességek</translation>
+    </message>
+    <message>
+        <source>Durchschnittsgeschwindigkeit Vd</source>
+        <translation>Átlagsebesség Vd</translation>
+    </message>
+    <message>
+        <source>V15</source>
+        <translation>V15</translation>
+    </message>
+    <message>
+        <source>V50 (Median)</source>
+        <translation>V50 (medián)</translation>
+    </message>
+    <message>
+        <source>V85</source>
+        <translation>V85</translation>
+    </message>
+    <message>
+        <source>95-%-Intervall von V85</source>
+        <translation>V85 95%-os intervalluma</translation>
+    </message>
+    <message>
+        <source>erst ab N = 20</source>
+        <translation>csak N = 20-tól</translation>
+    </message>
+    <message>
+        <source>V95</source>
+        <translation>V95</translation>
+    </message>
+    <message>
+        <source>Maximalgeschwindigkeit Vmax</source>
+        <translation>Maximális sebesség Vmax</translation>
+    </message>
+    <message>
+        <source>Häufigstes 10-%1-Band</source>
+        <translation>Leggyakoribb 10 %1-es sáv</translation>
+    </message>
+    <message>
+        <source>%1 … %2 %3</source>
+        <translation>%1 … %2 %3</translation>
+    </message>
+    <message>
+        <source>davon Fahrzeuge im Band</source>
+        <translation>ebből járművek a sávban</translation>
+    </message>
+    <message>
+        <source>Anteil über %1 %2</source>
+        <translation>%1 %2 feletti arány</translation>
+    </message>
+    <message>
+        <source>Nur %1 Messwerte: V85 und sein Vertrauensbereich beruhen auf wenigen Fahrzeugen und sind unsicher. Belastbar wird V85 ab etwa 100 Messwerten.</source>
+        <translation>Csak %1 mérés: a V85 és konfidenciaintervalluma kevés járművön alapul, ezért bizonytalan. A V85 nagyjából 100 méréstől megbízható.</translation>
+    </message>
+    <message>
+        <source>Wirkung der Anzeige</source>
+        <translation>A kijelző hatása</translation>
+    </message>
+    <message>
+        <source>Fahrzeuge mit V2 (auf die Anzeige zu)</source>
+        <translation>Járművek V2-vel (a kijelző felé)</translation>
+    </message>
+    <message>
+        <source>Zu schnell bei Ankunft (V1 &gt; %1 %2)</source>
+        <translation>Túl gyorsan érkezők (V1 &gt; %1 %2)</translation>
+    </message>
+    <message>
+        <source>davon auf das Limit gebremst (V2 ≤ %1 %2)</source>
+        <translation>ebből a határértékre lassított (V2 ≤ %1 %2)</translation>
+    </message>
+    <message>
+        <source>davon langsamer geworden (V2 &lt; V1)</source>
+        <translation>ebből lassított (V2 &lt; V1)</translation>
+    </message>
+    <message>
+        <source>Mittlere Reduktion V1 − V2 der zu Schnellen</source>
+        <translation>Átlagos csökkenés V1 − V2, túl gyorsak</translation>
+    </message>
+    <message>
+        <source>Mittlere Reduktion V1 − V2 der Übrigen</source>
+        <translation>Átlagos csökkenés V1 − V2, többiek</translation>
+    </message>
+    <message>
+        <source>V1 − V2 (%1)</source>
+        <translation>V1 − V2 (%1)</translation>
+    </message>
+    <message>
+        <source>Keine Messwerte mit V2: die Wirkung der Anzeige lässt sich nicht messen.</source>
+        <translation>Nincs V2-t tartalmazó mérés: a kijelző hatása nem mérhető.</translation>
+    </message>
+    <message>
+        <source>Datenqualität (ganze Datei, ohne Filter)</source>
+        <translation>Adatminőség (teljes fájl, szűrés nélkül)</translation>
+    </message>
+    <message>
+        <source>%1 %2: %3 Messwerte</source>
+        <translation>%1 %2: %3 mérés</translation>
+    </message>
+    <message>
+        <source>Lücken über 2 Stunden</source>
+        <translation>2 óránál hosszabb kiesések</translation>
+    </message>
+    <message>
+        <source>%1 bis %2</source>
+        <translation>%1 – %2</translation>
+    </message>
+    <message>
+        <source>Zeit läuft in einem Messlauf rückwärts</source>
+        <translation>Az idő visszafelé halad egy mérési sorozatban</translation>
+    </message>
+    <message>
+        <source>Messlauf %1, Datensatz %2</source>
+        <translation>%1. sorozat, %2. rekord</translation>
+    </message>
+    <message>
+        <source>V1 = 255 (Höchstwert des Geräts)</source>
+        <translation>V1 = 255 (a készülék legnagyobb értéke)</translation>
+    </message>
+    <message>
+        <source>V2 &gt; V1 + 20</source>
+        <translation>V2 &gt; V1 + 20</translation>
+    </message>
+    <message>
+        <source>… und %1 weitere</source>
+        <translation>… és további %1</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>Wochentag und Uhrzeit</source>
+        <translation>A hét napja és napszak</translation>
+    </message>
+    <message>
+        <source>Anzahl der Messwerte je Wochentag und Stunde</source>
+        <translation>Mérések száma a hét napjai és órák szerint</translation>
+    </message>
+    <message>
+        <source>Anteil über %1 %2 in % je Wochentag und Stunde</source>
+        <translation>%1 %2 feletti arány %-ban a hét napjai és órák szerint</translation>
+    </message>
+    <message>
+        <source>Zu schnell Angekommene, die auf %1 %2 oder weniger gebremst haben, in % je Stunde</source>
+        <translation>Túl gyorsan érkezők, akik %1 %2-ra vagy az alá lassítottak, %-ban óránként</translation>
+    </message>
+    <message>
+        <source>Stunde</source>
+        <translation>Óra</translation>
+    </message>
+    <message>
+        <source>alle Tage</source>
+        <translation>minden nap</translation>
+    </message>
+</context>
+<context>
     <name>tvd::Startfenster</name>
     <message>
         <source>Vardexon TVD - Verkehrsstatistik</source>
@@ -793,6 +1173,10 @@
     <message>
         <source>Geschwindigkeit durch die Anzeige (V1 minus V2)</source>
         <translation>a kijelző hatására (V1 mínusz V2)</translation>
+    </message>
+    <message>
+        <source>&amp;Standortbericht...</source>
+        <translation>&amp;Helyszíni jelentés...</translation>
     </message>
 </context>
 </TS>

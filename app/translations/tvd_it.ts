@@ -2,6 +2,187 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it">
 <context>
+    <name>BT</name>
+    <message>
+        <source>Die untere oder obere Schwelle liegt ausserhalb des vorgegebenen Bereichs (0 bis 200 %1)</source>
+        <translation>La soglia inferiore o superiore è fuori dall&apos;intervallo previsto (da 0 a 200 %1)</translation>
+    </message>
+    <message>
+        <source>Schwelleneinstellung</source>
+        <translation>Impostazione delle soglie</translation>
+    </message>
+    <message>
+        <source>Diese Schnittstelle ist nicht verfügbar!</source>
+        <translation>Questa porta non è disponibile!</translation>
+    </message>
+    <message>
+        <source>Öffnen der Schnittstelle</source>
+        <translation>Apertura della porta</translation>
+    </message>
+    <message>
+        <source>Verbindungsaufbau</source>
+        <translation>Stabilimento della connessione</translation>
+    </message>
+    <message>
+        <source>Keine Reaktion des Radargerätes!</source>
+        <translation>Nessuna risposta dal dispositivo radar!</translation>
+    </message>
+    <message>
+        <source>Fehler bei der Abfrage!</source>
+        <translation>Errore durante l&apos;interrogazione!</translation>
+    </message>
+    <message>
+        <source>Falsche Antwort des Radargerätes!</source>
+        <translation>Risposta errata dal dispositivo radar!</translation>
+    </message>
+    <message>
+        <source>Anzahl der Datensätze</source>
+        <translation>Numero di record</translation>
+    </message>
+    <message>
+        <source>TVD Speicher löschen</source>
+        <translation>Cancella memoria TVD</translation>
+    </message>
+    <message>
+        <source>Keine Reaktion beim Löschen des Speichers!</source>
+        <translation>Nessuna risposta durante la cancellazione della memoria!</translation>
+    </message>
+    <message>
+        <source>Fehler beim Löschen des Speichers!</source>
+        <translation>Errore durante la cancellazione della memoria!</translation>
+    </message>
+    <message>
+        <source>Falsche Antwort des Radargerätes beim Löschen des Speichers!</source>
+        <translation>Risposta errata dal dispositivo radar durante la cancellazione della memoria!</translation>
+    </message>
+    <message>
+        <source>TVD Uhrzeiteinstellung</source>
+        <translation>Impostazione ora TVD</translation>
+    </message>
+    <message>
+        <source>Keine Reaktion beim Einstellen der Uhrzeit!</source>
+        <translation>Nessuna risposta durante l&apos;impostazione dell&apos;ora!</translation>
+    </message>
+    <message>
+        <source>Fehler beim Einstellen der Uhrzeit!</source>
+        <translation>Errore durante l&apos;impostazione dell&apos;ora!</translation>
+    </message>
+    <message>
+        <source>Falsche Antwort des Radargerätes beim Einstellen der Uhrzeit!</source>
+        <translation>Risposta errata dal dispositivo radar durante l&apos;impostazione dell&apos;ora!</translation>
+    </message>
+    <message>
+        <source>TVD Datumseinstellung</source>
+        <translation>Impostazione data TVD</translation>
+    </message>
+    <message>
+        <source>Keine Reaktion beim Einstellen des Datums!</source>
+        <translation>Nessuna risposta durante l&apos;impostazione della data!</translation>
+    </message>
+    <message>
+        <source>Fehler beim Einstellen des Datums!</source>
+        <translation>Errore durante l&apos;impostazione della data!</translation>
+    </message>
+    <message>
+        <source>Falsche Antwort des Radargerätes beim Einstellen des Datums!</source>
+        <translation>Risposta errata dal dispositivo radar durante l&apos;impostazione della data!</translation>
+    </message>
+    <message>
+        <source>TVD Einstellung</source>
+        <translation>Impostazioni TVD</translation>
+    </message>
+    <message>
+        <source>Keine Reaktion beim Einstellen der unteren Schwelle!</source>
+        <translation>Nessuna risposta durante l&apos;impostazione della soglia inferiore!</translation>
+    </message>
+    <message>
+        <source>Fehler beim Einstellen der unteren Schwelle!</source>
+        <translation>Errore durante l&apos;impostazione della soglia inferiore!</translation>
+    </message>
+    <message>
+        <source>Falsche Antwort des Radargerätes beim Einstellen der unteren Schwelle!</source>
+        <translation>Risposta errata dal dispositivo radar durante l&apos;impostazione della soglia inferiore!</translation>
+    </message>
+    <message>
+        <source>Keine Reaktion beim Einstellen der oberen Schwelle!</source>
+        <translation>Nessuna risposta durante l&apos;impostazione della soglia superiore!</translation>
+    </message>
+    <message>
+        <source>Fehler beim Einstellen der oberen Schwelle!</source>
+        <translation>Errore durante l&apos;impostazione della soglia superiore!</translation>
+    </message>
+    <message>
+        <source>Falsche Antwort des Radargerätes beim Einstellen der oberen Schwelle!</source>
+        <translation>Risposta errata dal dispositivo radar durante l&apos;impostazione della soglia superiore!</translation>
+    </message>
+    <message>
+        <source>Keine Reaktion beim Einstellen des Blinkmodus!</source>
+        <translation>Nessuna risposta durante l&apos;impostazione della modalità lampeggio!</translation>
+    </message>
+    <message>
+        <source>Fehler beim Einstellen des Blinkmodus!</source>
+        <translation>Errore durante l&apos;impostazione della modalità lampeggio!</translation>
+    </message>
+    <message>
+        <source>Falsche Antwort des Radargerätes beim Einstellen des Blinkmodus!</source>
+        <translation>Risposta errata dal dispositivo radar durante l&apos;impostazione della modalità lampeggio!</translation>
+    </message>
+    <message>
+        <source>Keine Reaktion beim Einstellen der bidirektionalen Datenerfassung!</source>
+        <translation>Nessuna risposta durante l&apos;impostazione del rilevamento bidirezionale dei dati!</translation>
+    </message>
+    <message>
+        <source>Fehler beim Einstellen der bidirektionalen Datenerfassung!</source>
+        <translation>Errore durante l&apos;impostazione del rilevamento bidirezionale dei dati!</translation>
+    </message>
+    <message>
+        <source>Falsche Antwort des Radargerätes beim Einstellen der bidirektionalen Datenerfassung!</source>
+        <translation>Risposta errata dal dispositivo radar durante l&apos;impostazione del rilevamento bidirezionale dei dati!</translation>
+    </message>
+    <message>
+        <source>Keine Reaktion beim Einstellen der LED-Helligkeit!</source>
+        <translation>Nessuna risposta durante l&apos;impostazione della luminosità dei LED!</translation>
+    </message>
+    <message>
+        <source>Fehler beim Einstellen der LED-Helligkeit!</source>
+        <translation>Errore durante l&apos;impostazione della luminosità dei LED!</translation>
+    </message>
+    <message>
+        <source>Falsche Antwort des Radargerätes beim Einstellen der LED-Helligkeit!</source>
+        <translation>Risposta errata dal dispositivo radar durante l&apos;impostazione della luminosità dei LED!</translation>
+    </message>
+    <message>
+        <source>Bluetooth Verbindung unterbrochen!</source>
+        <translation>Connessione Bluetooth interrotta!</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 konnte nicht geschrieben werden:
+%2</source>
+        <translation>Impossibile scrivere il file %1:
+%2</translation>
+    </message>
+    <message>
+        <source>Neu.TVD</source>
+        <translation>Nuovo.TVD</translation>
+    </message>
+    <message>
+        <source>Verkehrsstatistikdateien (*.TVD)|*.TVD|alle Dateien (*.*)|*.*</source>
+        <translation>File di statistica del traffico (*.TVD)|*.TVD|Tutti i file (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>Soll die bereits existierende Datei </source>
+        <translation>Sostituire il file già esistente </translation>
+    </message>
+    <message>
+        <source> ersetzt werden?</source>
+        <translation>?</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Chiudi</translation>
+    </message>
+</context>
+<context>
     <name>Startfenster</name>
     <message>
         <source>Dateiname: unbenannt</source>
@@ -252,6 +433,22 @@
     <message>
         <source> Uhr</source>
         <translation> </translation>
+    </message>
+    <message>
+        <source>Standortbericht wird erstellt</source>
+        <translation>Creazione del rapporto della postazione</translation>
+    </message>
+    <message>
+        <source>PDF-Dateien (*.pdf)|*.pdf|Alle Dateien (*.*)|*.*</source>
+        <translation>File PDF (*.pdf)|*.pdf|Tutti i file (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>Nach dem Filter ist kein Messwert übrig: es gibt nichts zu berichten.</source>
+        <translation>Dopo il filtro non resta alcuna misurazione: non c&apos;è nulla da riportare.</translation>
+    </message>
+    <message>
+        <source>Die erlaubte Geschwindigkeit ist keine Zahl.</source>
+        <translation>La velocità consentita non è un numero.</translation>
     </message>
 </context>
 <context>
@@ -561,6 +758,189 @@
     </message>
 </context>
 <context>
+    <name>tvd::StandortberichtTexte</name>
+    <message>
+        <source>Standortbericht</source>
+        <translation>Rapporto della postazione</translation>
+    </message>
+    <message>
+        <source>Seite %1 von %2</source>
+        <translation>Pagina %1 di %2</translation>
+    </message>
+    <message>
+        <source>Zeitraum:</source>
+        <translation>Periodo:</translation>
+    </message>
+    <message>
+        <source>Messung</source>
+        <translation>Misurazione</translation>
+    </message>
+    <message>
+        <source>Anzahl der Messwerte</source>
+        <translation>Numero di misurazioni</translation>
+    </message>
+    <message>
+        <source>Messläufe in der Datei</source>
+        <translation>Serie di misurazioni nel file</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeiten</source>
+        <translation>Velocità</translation>
+    </message>
+    <message>
+        <source>Durchschnittsgeschwindigkeit Vd</source>
+        <translation>Velocità media Vd</translation>
+    </message>
+    <message>
+        <source>V15</source>
+        <translation>V15</translation>
+    </message>
+    <message>
+        <source>V50 (Median)</source>
+        <translation>V50 (mediana)</translation>
+    </message>
+    <message>
+        <source>V85</source>
+        <translation>V85</translation>
+    </message>
+    <message>
+        <source>95-%-Intervall von V85</source>
+        <translation>Intervallo al 95% di V85</translation>
+    </message>
+    <message>
+        <source>erst ab N = 20</source>
+        <translation>solo da N = 20</translation>
+    </message>
+    <message>
+        <source>V95</source>
+        <translation>V95</translation>
+    </message>
+    <message>
+        <source>Maximalgeschwindigkeit Vmax</source>
+        <translation>Velocità massima Vmax</translation>
+    </message>
+    <message>
+        <source>Häufigstes 10-%1-Band</source>
+        <translation>Intervallo di 10 %1 più frequente</translation>
+    </message>
+    <message>
+        <source>%1 … %2 %3</source>
+        <translation>%1 … %2 %3</translation>
+    </message>
+    <message>
+        <source>davon Fahrzeuge im Band</source>
+        <translation>di cui veicoli nell&apos;intervallo</translation>
+    </message>
+    <message>
+        <source>Anteil über %1 %2</source>
+        <translation>Quota sopra %1 %2</translation>
+    </message>
+    <message>
+        <source>Nur %1 Messwerte: V85 und sein Vertrauensbereich beruhen auf wenigen Fahrzeugen und sind unsicher. Belastbar wird V85 ab etwa 100 Messwerten.</source>
+        <translation>Solo %1 misurazioni: V85 e il suo intervallo di confidenza si basano su pochi veicoli e sono incerti. V85 diventa affidabile a partire da circa 100 misurazioni.</translation>
+    </message>
+    <message>
+        <source>Wirkung der Anzeige</source>
+        <translation>Effetto del display</translation>
+    </message>
+    <message>
+        <source>Fahrzeuge mit V2 (auf die Anzeige zu)</source>
+        <translation>Veicoli con V2 (verso il display)</translation>
+    </message>
+    <message>
+        <source>Zu schnell bei Ankunft (V1 &gt; %1 %2)</source>
+        <translation>Troppo veloci all&apos;arrivo (V1 &gt; %1 %2)</translation>
+    </message>
+    <message>
+        <source>davon auf das Limit gebremst (V2 ≤ %1 %2)</source>
+        <translation>di cui rallentati fino al limite (V2 ≤ %1 %2)</translation>
+    </message>
+    <message>
+        <source>davon langsamer geworden (V2 &lt; V1)</source>
+        <translation>di cui hanno rallentato (V2 &lt; V1)</translation>
+    </message>
+    <message>
+        <source>Mittlere Reduktion V1 − V2 der zu Schnellen</source>
+        <translation>Riduzione media V1 − V2 dei troppo veloci</translation>
+    </message>
+    <message>
+        <source>Mittlere Reduktion V1 − V2 der Übrigen</source>
+        <translation>Riduzione media V1 − V2 degli altri</translation>
+    </message>
+    <message>
+        <source>V1 − V2 (%1)</source>
+        <translation>V1 − V2 (%1)</translation>
+    </message>
+    <message>
+        <source>Keine Messwerte mit V2: die Wirkung der Anzeige lässt sich nicht messen.</source>
+        <translation>Nessuna misurazione con V2: l&apos;effetto del display non è misurabile.</translation>
+    </message>
+    <message>
+        <source>Datenqualität (ganze Datei, ohne Filter)</source>
+        <translation>Qualità dei dati (intero file, senza filtro)</translation>
+    </message>
+    <message>
+        <source>%1 %2: %3 Messwerte</source>
+        <translation>%1 %2: %3 misurazioni</translation>
+    </message>
+    <message>
+        <source>Lücken über 2 Stunden</source>
+        <translation>Interruzioni oltre 2 ore</translation>
+    </message>
+    <message>
+        <source>%1 bis %2</source>
+        <translation>da %1 a %2</translation>
+    </message>
+    <message>
+        <source>Zeit läuft in einem Messlauf rückwärts</source>
+        <translation>Il tempo va all&apos;indietro in una serie di misurazioni</translation>
+    </message>
+    <message>
+        <source>Messlauf %1, Datensatz %2</source>
+        <translation>Serie %1, record %2</translation>
+    </message>
+    <message>
+        <source>V1 = 255 (Höchstwert des Geräts)</source>
+        <translation>V1 = 255 (valore massimo del dispositivo)</translation>
+    </message>
+    <message>
+        <source>V2 &gt; V1 + 20</source>
+        <translation>V2 &gt; V1 + 20</translation>
+    </message>
+    <message>
+        <source>… und %1 weitere</source>
+        <translation>… e altri %1</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>Wochentag und Uhrzeit</source>
+        <translation>Giorno della settimana e ora</translation>
+    </message>
+    <message>
+        <source>Anzahl der Messwerte je Wochentag und Stunde</source>
+        <translation>Numero di misurazioni per giorno della settimana e ora</translation>
+    </message>
+    <message>
+        <source>Anteil über %1 %2 in % je Wochentag und Stunde</source>
+        <translation>Quota sopra %1 %2 in % per giorno della settimana e ora</translation>
+    </message>
+    <message>
+        <source>Zu schnell Angekommene, die auf %1 %2 oder weniger gebremst haben, in % je Stunde</source>
+        <translation>Veicoli troppo veloci all&apos;arrivo che hanno rallentato a %1 %2 o meno, in % per ora</translation>
+    </message>
+    <message>
+        <source>Stunde</source>
+        <translation>Ora</translation>
+    </message>
+    <message>
+        <source>alle Tage</source>
+        <translation>tutti i giorni</translation>
+    </message>
+</context>
+<context>
     <name>tvd::Startfenster</name>
     <message>
         <source>Vardexon TVD - Verkehrsstatistik</source>
@@ -793,6 +1173,10 @@
     <message>
         <source>Geschwindigkeit durch die Anzeige (V1 minus V2)</source>
         <translation>dovuta al display (V1 meno V2)</translation>
+    </message>
+    <message>
+        <source>&amp;Standortbericht...</source>
+        <translation>&amp;Rapporto della postazione...</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,187 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="sv">
 <context>
+    <name>BT</name>
+    <message>
+        <source>Die untere oder obere Schwelle liegt ausserhalb des vorgegebenen Bereichs (0 bis 200 %1)</source>
+        <translation>Den undre eller övre tröskeln ligger utanför det angivna intervallet (0 till 200 %1)</translation>
+    </message>
+    <message>
+        <source>Schwelleneinstellung</source>
+        <translation>Tröskelinställning</translation>
+    </message>
+    <message>
+        <source>Diese Schnittstelle ist nicht verfügbar!</source>
+        <translation>Den här porten är inte tillgänglig!</translation>
+    </message>
+    <message>
+        <source>Öffnen der Schnittstelle</source>
+        <translation>Öppna porten</translation>
+    </message>
+    <message>
+        <source>Verbindungsaufbau</source>
+        <translation>Upprätta anslutning</translation>
+    </message>
+    <message>
+        <source>Keine Reaktion des Radargerätes!</source>
+        <translation>Ingen reaktion från radarenheten!</translation>
+    </message>
+    <message>
+        <source>Fehler bei der Abfrage!</source>
+        <translation>Fel vid förfrågan!</translation>
+    </message>
+    <message>
+        <source>Falsche Antwort des Radargerätes!</source>
+        <translation>Felaktigt svar från radarenheten!</translation>
+    </message>
+    <message>
+        <source>Anzahl der Datensätze</source>
+        <translation>Antal poster</translation>
+    </message>
+    <message>
+        <source>TVD Speicher löschen</source>
+        <translation>Radera TVD-minnet</translation>
+    </message>
+    <message>
+        <source>Keine Reaktion beim Löschen des Speichers!</source>
+        <translation>Ingen reaktion vid radering av minnet!</translation>
+    </message>
+    <message>
+        <source>Fehler beim Löschen des Speichers!</source>
+        <translation>Fel vid radering av minnet!</translation>
+    </message>
+    <message>
+        <source>Falsche Antwort des Radargerätes beim Löschen des Speichers!</source>
+        <translation>Felaktigt svar från radarenheten vid radering av minnet!</translation>
+    </message>
+    <message>
+        <source>TVD Uhrzeiteinstellung</source>
+        <translation>TVD-tidsinställning</translation>
+    </message>
+    <message>
+        <source>Keine Reaktion beim Einstellen der Uhrzeit!</source>
+        <translation>Ingen reaktion vid inställning av tiden!</translation>
+    </message>
+    <message>
+        <source>Fehler beim Einstellen der Uhrzeit!</source>
+        <translation>Fel vid inställning av tiden!</translation>
+    </message>
+    <message>
+        <source>Falsche Antwort des Radargerätes beim Einstellen der Uhrzeit!</source>
+        <translation>Felaktigt svar från radarenheten vid inställning av tiden!</translation>
+    </message>
+    <message>
+        <source>TVD Datumseinstellung</source>
+        <translation>TVD-datuminställning</translation>
+    </message>
+    <message>
+        <source>Keine Reaktion beim Einstellen des Datums!</source>
+        <translation>Ingen reaktion vid inställning av datumet!</translation>
+    </message>
+    <message>
+        <source>Fehler beim Einstellen des Datums!</source>
+        <translation>Fel vid inställning av datumet!</translation>
+    </message>
+    <message>
+        <source>Falsche Antwort des Radargerätes beim Einstellen des Datums!</source>
+        <translation>Felaktigt svar från radarenheten vid inställning av datumet!</translation>
+    </message>
+    <message>
+        <source>TVD Einstellung</source>
+        <translation>TVD-inställning</translation>
+    </message>
+    <message>
+        <source>Keine Reaktion beim Einstellen der unteren Schwelle!</source>
+        <translation>Ingen reaktion vid inställning av den undre tröskeln!</translation>
+    </message>
+    <message>
+        <source>Fehler beim Einstellen der unteren Schwelle!</source>
+        <translation>Fel vid inställning av den undre tröskeln!</translation>
+    </message>
+    <message>
+        <source>Falsche Antwort des Radargerätes beim Einstellen der unteren Schwelle!</source>
+        <translation>Felaktigt svar från radarenheten vid inställning av den undre tröskeln!</translation>
+    </message>
+    <message>
+        <source>Keine Reaktion beim Einstellen der oberen Schwelle!</source>
+        <translation>Ingen reaktion vid inställning av den övre tröskeln!</translation>
+    </message>
+    <message>
+        <source>Fehler beim Einstellen der oberen Schwelle!</source>
+        <translation>Fel vid inställning av den övre tröskeln!</translation>
+    </message>
+    <message>
+        <source>Falsche Antwort des Radargerätes beim Einstellen der oberen Schwelle!</source>
+        <translation>Felaktigt svar från radarenheten vid inställning av den övre tröskeln!</translation>
+    </message>
+    <message>
+        <source>Keine Reaktion beim Einstellen des Blinkmodus!</source>
+        <translation>Ingen reaktion vid inställning av blinkläget!</translation>
+    </message>
+    <message>
+        <source>Fehler beim Einstellen des Blinkmodus!</source>
+        <translation>Fel vid inställning av blinkläget!</translation>
+    </message>
+    <message>
+        <source>Falsche Antwort des Radargerätes beim Einstellen des Blinkmodus!</source>
+        <translation>Felaktigt svar från radarenheten vid inställning av blinkläget!</translation>
+    </message>
+    <message>
+        <source>Keine Reaktion beim Einstellen der bidirektionalen Datenerfassung!</source>
+        <translation>Ingen reaktion vid inställning av dubbelriktad datainsamling!</translation>
+    </message>
+    <message>
+        <source>Fehler beim Einstellen der bidirektionalen Datenerfassung!</source>
+        <translation>Fel vid inställning av dubbelriktad datainsamling!</translation>
+    </message>
+    <message>
+        <source>Falsche Antwort des Radargerätes beim Einstellen der bidirektionalen Datenerfassung!</source>
+        <translation>Felaktigt svar från radarenheten vid inställning av dubbelriktad datainsamling!</translation>
+    </message>
+    <message>
+        <source>Keine Reaktion beim Einstellen der LED-Helligkeit!</source>
+        <translation>Ingen reaktion vid inställning av LED-ljusstyrkan!</translation>
+    </message>
+    <message>
+        <source>Fehler beim Einstellen der LED-Helligkeit!</source>
+        <translation>Fel vid inställning av LED-ljusstyrkan!</translation>
+    </message>
+    <message>
+        <source>Falsche Antwort des Radargerätes beim Einstellen der LED-Helligkeit!</source>
+        <translation>Felaktigt svar från radarenheten vid inställning av LED-ljusstyrkan!</translation>
+    </message>
+    <message>
+        <source>Bluetooth Verbindung unterbrochen!</source>
+        <translation>Bluetooth-anslutningen bröts!</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 konnte nicht geschrieben werden:
+%2</source>
+        <translation>Filen %1 kunde inte skrivas:
+%2</translation>
+    </message>
+    <message>
+        <source>Neu.TVD</source>
+        <translation>Ny.TVD</translation>
+    </message>
+    <message>
+        <source>Verkehrsstatistikdateien (*.TVD)|*.TVD|alle Dateien (*.*)|*.*</source>
+        <translation>Trafikstatistikfiler (*.TVD)|*.TVD|Alla filer (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>Soll die bereits existierende Datei </source>
+        <translation>Ska den redan befintliga filen </translation>
+    </message>
+    <message>
+        <source> ersetzt werden?</source>
+        <translation> ersättas?</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Stäng</translation>
+    </message>
+</context>
+<context>
     <name>Startfenster</name>
     <message>
         <source>Dateiname: unbenannt</source>
@@ -252,6 +433,22 @@
     <message>
         <source> Uhr</source>
         <translation> </translation>
+    </message>
+    <message>
+        <source>Standortbericht wird erstellt</source>
+        <translation>Platsrapporten skapas</translation>
+    </message>
+    <message>
+        <source>PDF-Dateien (*.pdf)|*.pdf|Alle Dateien (*.*)|*.*</source>
+        <translation>PDF-filer (*.pdf)|*.pdf|Alla filer (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>Nach dem Filter ist kein Messwert übrig: es gibt nichts zu berichten.</source>
+        <translation>Efter filtreringen återstår inga mätvärden: det finns inget att rapportera.</translation>
+    </message>
+    <message>
+        <source>Die erlaubte Geschwindigkeit ist keine Zahl.</source>
+        <translation>Den tillåtna hastigheten är inget tal.</translation>
     </message>
 </context>
 <context>
@@ -561,6 +758,189 @@
     </message>
 </context>
 <context>
+    <name>tvd::StandortberichtTexte</name>
+    <message>
+        <source>Standortbericht</source>
+        <translation>Platsrapport</translation>
+    </message>
+    <message>
+        <source>Seite %1 von %2</source>
+        <translation>Sida %1 av %2</translation>
+    </message>
+    <message>
+        <source>Zeitraum:</source>
+        <translation>Period:</translation>
+    </message>
+    <message>
+        <source>Messung</source>
+        <translation>Mätning</translation>
+    </message>
+    <message>
+        <source>Anzahl der Messwerte</source>
+        <translation>Antal mätvärden</translation>
+    </message>
+    <message>
+        <source>Messläufe in der Datei</source>
+        <translation>Mätserier i filen</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeiten</source>
+        <translation>Hastigheter</translation>
+    </message>
+    <message>
+        <source>Durchschnittsgeschwindigkeit Vd</source>
+        <translation>Medelhastighet Vd</translation>
+    </message>
+    <message>
+        <source>V15</source>
+        <translation>V15</translation>
+    </message>
+    <message>
+        <source>V50 (Median)</source>
+        <translation>V50 (median)</translation>
+    </message>
+    <message>
+        <source>V85</source>
+        <translation>V85</translation>
+    </message>
+    <message>
+        <source>95-%-Intervall von V85</source>
+        <translation>95 %-intervall för V85</translation>
+    </message>
+    <message>
+        <source>erst ab N = 20</source>
+        <translation>först från N = 20</translation>
+    </message>
+    <message>
+        <source>V95</source>
+        <translation>V95</translation>
+    </message>
+    <message>
+        <source>Maximalgeschwindigkeit Vmax</source>
+        <translation>Högsta hastighet Vmax</translation>
+    </message>
+    <message>
+        <source>Häufigstes 10-%1-Band</source>
+        <translation>Vanligaste 10 %1-intervallet</translation>
+    </message>
+    <message>
+        <source>%1 … %2 %3</source>
+        <translation>%1 … %2 %3</translation>
+    </message>
+    <message>
+        <source>davon Fahrzeuge im Band</source>
+        <translation>varav fordon i intervallet</translation>
+    </message>
+    <message>
+        <source>Anteil über %1 %2</source>
+        <translation>Andel över %1 %2</translation>
+    </message>
+    <message>
+        <source>Nur %1 Messwerte: V85 und sein Vertrauensbereich beruhen auf wenigen Fahrzeugen und sind unsicher. Belastbar wird V85 ab etwa 100 Messwerten.</source>
+        <translation>Endast %1 mätvärden: V85 och dess konfidensintervall bygger på få fordon och är osäkra. V85 blir tillförlitligt från omkring 100 mätvärden.</translation>
+    </message>
+    <message>
+        <source>Wirkung der Anzeige</source>
+        <translation>Displayens effekt</translation>
+    </message>
+    <message>
+        <source>Fahrzeuge mit V2 (auf die Anzeige zu)</source>
+        <translation>Fordon med V2 (mot displayen)</translation>
+    </message>
+    <message>
+        <source>Zu schnell bei Ankunft (V1 &gt; %1 %2)</source>
+        <translation>För snabba vid ankomst (V1 &gt; %1 %2)</translation>
+    </message>
+    <message>
+        <source>davon auf das Limit gebremst (V2 ≤ %1 %2)</source>
+        <translation>varav bromsade till gränsen (V2 ≤ %1 %2)</translation>
+    </message>
+    <message>
+        <source>davon langsamer geworden (V2 &lt; V1)</source>
+        <translation>varav saktade in (V2 &lt; V1)</translation>
+    </message>
+    <message>
+        <source>Mittlere Reduktion V1 − V2 der zu Schnellen</source>
+        <translation>Genomsnittlig sänkning V1 − V2, för snabba</translation>
+    </message>
+    <message>
+        <source>Mittlere Reduktion V1 − V2 der Übrigen</source>
+        <translation>Genomsnittlig sänkning V1 − V2, övriga</translation>
+    </message>
+    <message>
+        <source>V1 − V2 (%1)</source>
+        <translation>V1 − V2 (%1)</translation>
+    </message>
+    <message>
+        <source>Keine Messwerte mit V2: die Wirkung der Anzeige lässt sich nicht messen.</source>
+        <translation>Inga mätvärden med V2: displayens effekt kan inte mätas.</translation>
+    </message>
+    <message>
+        <source>Datenqualität (ganze Datei, ohne Filter)</source>
+        <translation>Datakvalitet (hela filen, utan filter)</translation>
+    </message>
+    <message>
+        <source>%1 %2: %3 Messwerte</source>
+        <translation>%1 %2: %3 mätvärden</translation>
+    </message>
+    <message>
+        <source>Lücken über 2 Stunden</source>
+        <translation>Luckor över 2 timmar</translation>
+    </message>
+    <message>
+        <source>%1 bis %2</source>
+        <translation>%1 till %2</translation>
+    </message>
+    <message>
+        <source>Zeit läuft in einem Messlauf rückwärts</source>
+        <translation>Tiden går bakåt inom en mätserie</translation>
+    </message>
+    <message>
+        <source>Messlauf %1, Datensatz %2</source>
+        <translation>Mätserie %1, post %2</translation>
+    </message>
+    <message>
+        <source>V1 = 255 (Höchstwert des Geräts)</source>
+        <translation>V1 = 255 (enhetens högsta värde)</translation>
+    </message>
+    <message>
+        <source>V2 &gt; V1 + 20</source>
+        <translation>V2 &gt; V1 + 20</translation>
+    </message>
+    <message>
+        <source>… und %1 weitere</source>
+        <translation>… och %1 till</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Wochentag und Uhrzeit</source>
+        <translation>Veckodag och tid på dygnet</translation>
+    </message>
+    <message>
+        <source>Anzahl der Messwerte je Wochentag und Stunde</source>
+        <translation>Antal mätvärden per veckodag och timme</translation>
+    </message>
+    <message>
+        <source>Anteil über %1 %2 in % je Wochentag und Stunde</source>
+        <translation>Andel över %1 %2 i % per veckodag och timme</translation>
+    </message>
+    <message>
+        <source>Zu schnell Angekommene, die auf %1 %2 oder weniger gebremst haben, in % je Stunde</source>
+        <translation>För snabbt ankommande som bromsade till %1 %2 eller mindre, i % per timme</translation>
+    </message>
+    <message>
+        <source>Stunde</source>
+        <translation>Timme</translation>
+    </message>
+    <message>
+        <source>alle Tage</source>
+        <translation>alla dagar</translation>
+    </message>
+</context>
+<context>
     <name>tvd::Startfenster</name>
     <message>
         <source>Vardexon TVD - Verkehrsstatistik</source>
@@ -793,6 +1173,10 @@
     <message>
         <source>Geschwindigkeit durch die Anzeige (V1 minus V2)</source>
         <translation>genom displayen (V1 minus V2)</translation>
+    </message>
+    <message>
+        <source>&amp;Standortbericht...</source>
+        <translation>&amp;Platsrapport...</translation>
     </message>
 </context>
 </TS>
