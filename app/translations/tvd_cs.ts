@@ -546,6 +546,81 @@
     </message>
 </context>
 <context>
+    <name>tvd::BT</name>
+    <message>
+        <source>Bluetooth Datenübertragung</source>
+        <translation>Bluetooth přenos dat</translation>
+    </message>
+    <message>
+        <source>Datenübertragung überspringen</source>
+        <translation>Přeskočit přenos dat</translation>
+    </message>
+    <message>
+        <source>Serieller Bluetooth Anschluß an COM:</source>
+        <translation>Sériové Bluetooth připojení na COM:</translation>
+    </message>
+    <message>
+        <source>Datensätze im Speicher:</source>
+        <translation>Záznamy v paměti:</translation>
+    </message>
+    <message>
+        <source>Uhrzeit:</source>
+        <translation>Čas:</translation>
+    </message>
+    <message>
+        <source>Datum:</source>
+        <translation>Datum:</translation>
+    </message>
+    <message>
+        <source>Untere Geschwindigkeitsschwelle:</source>
+        <translation>Dolní rychlostní práh:</translation>
+    </message>
+    <message>
+        <source>Obere Geschwindigkeitsschwelle:</source>
+        <translation>Horní rychlostní práh:</translation>
+    </message>
+    <message>
+        <source>Anzeige blinkend (60% Stromersparnis):</source>
+        <translation>Blikající zobrazení (úspora proudu 60%):</translation>
+    </message>
+    <message>
+        <source>Speicher löschen</source>
+        <translation>Vymazat paměť</translation>
+    </message>
+    <message>
+        <source>Bidirektionale Datenerfassung</source>
+        <translation>Obousměrný záznam dat</translation>
+    </message>
+    <message>
+        <source>LED - Helligkeit:</source>
+        <translation>LED - jas:</translation>
+    </message>
+    <message>
+        <source>Automatische Regelung</source>
+        <translation>Automatická regulace</translation>
+    </message>
+    <message>
+        <source>Permanent 100 %</source>
+        <translation>Trvale 100 %</translation>
+    </message>
+    <message>
+        <source>Permanent 75 %</source>
+        <translation>Trvale 75 %</translation>
+    </message>
+    <message>
+        <source>(Automatischer Helligkeitsregelung ermöglicht 50% Stromersparnis im Tagesdurchschnitt!)</source>
+        <translation>(Automatická regulace jasu umožňuje v denním průměru úsporu proudu 50%!)</translation>
+    </message>
+    <message>
+        <source>START</source>
+        <translation>START</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Zrušit</translation>
+    </message>
+</context>
+<context>
     <name>tvd::ChartWidget</name>
     <message>
         <source>Diagramm kopieren</source>

@@ -546,6 +546,81 @@
     </message>
 </context>
 <context>
+    <name>tvd::BT</name>
+    <message>
+        <source>Bluetooth Datenübertragung</source>
+        <translation>Transferencia de datos Bluetooth</translation>
+    </message>
+    <message>
+        <source>Datenübertragung überspringen</source>
+        <translation>Omitir transferencia de datos</translation>
+    </message>
+    <message>
+        <source>Serieller Bluetooth Anschluß an COM:</source>
+        <translation>Puerto serie Bluetooth COM:</translation>
+    </message>
+    <message>
+        <source>Datensätze im Speicher:</source>
+        <translation>Registros en memoria:</translation>
+    </message>
+    <message>
+        <source>Uhrzeit:</source>
+        <translation>Hora:</translation>
+    </message>
+    <message>
+        <source>Datum:</source>
+        <translation>Fecha:</translation>
+    </message>
+    <message>
+        <source>Untere Geschwindigkeitsschwelle:</source>
+        <translation>Umbral de velocidad inferior:</translation>
+    </message>
+    <message>
+        <source>Obere Geschwindigkeitsschwelle:</source>
+        <translation>Umbral de velocidad superior:</translation>
+    </message>
+    <message>
+        <source>Anzeige blinkend (60% Stromersparnis):</source>
+        <translation>Indicación intermitente (60% de ahorro de energía):</translation>
+    </message>
+    <message>
+        <source>Speicher löschen</source>
+        <translation>Borrar memoria</translation>
+    </message>
+    <message>
+        <source>Bidirektionale Datenerfassung</source>
+        <translation>Registro bidireccional</translation>
+    </message>
+    <message>
+        <source>LED - Helligkeit:</source>
+        <translation>LED - brillo:</translation>
+    </message>
+    <message>
+        <source>Automatische Regelung</source>
+        <translation>Regulación automática</translation>
+    </message>
+    <message>
+        <source>Permanent 100 %</source>
+        <translation>Permanente 100 %</translation>
+    </message>
+    <message>
+        <source>Permanent 75 %</source>
+        <translation>Permanente 75 %</translation>
+    </message>
+    <message>
+        <source>(Automatischer Helligkeitsregelung ermöglicht 50% Stromersparnis im Tagesdurchschnitt!)</source>
+        <translation>(¡La regulación automática del brillo ahorra de media un 50% de energía al día!)</translation>
+    </message>
+    <message>
+        <source>START</source>
+        <translation>START</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>tvd::ChartWidget</name>
     <message>
         <source>Diagramm kopieren</source>

@@ -546,6 +546,81 @@
     </message>
 </context>
 <context>
+    <name>tvd::BT</name>
+    <message>
+        <source>Bluetooth Datenübertragung</source>
+        <translation>Transfert de données Bluetooth</translation>
+    </message>
+    <message>
+        <source>Datenübertragung überspringen</source>
+        <translation>Ignorer le transfert de données</translation>
+    </message>
+    <message>
+        <source>Serieller Bluetooth Anschluß an COM:</source>
+        <translation>Port série Bluetooth COM :</translation>
+    </message>
+    <message>
+        <source>Datensätze im Speicher:</source>
+        <translation>Enregistrements en mémoire :</translation>
+    </message>
+    <message>
+        <source>Uhrzeit:</source>
+        <translation>Heure :</translation>
+    </message>
+    <message>
+        <source>Datum:</source>
+        <translation>Date :</translation>
+    </message>
+    <message>
+        <source>Untere Geschwindigkeitsschwelle:</source>
+        <translation>Seuil de vitesse inférieur :</translation>
+    </message>
+    <message>
+        <source>Obere Geschwindigkeitsschwelle:</source>
+        <translation>Seuil de vitesse supérieur :</translation>
+    </message>
+    <message>
+        <source>Anzeige blinkend (60% Stromersparnis):</source>
+        <translation>Affichage clignotant (60% d&apos;économie d&apos;énergie) :</translation>
+    </message>
+    <message>
+        <source>Speicher löschen</source>
+        <translation>Effacer la mémoire</translation>
+    </message>
+    <message>
+        <source>Bidirektionale Datenerfassung</source>
+        <translation>Acquisition bidirectionnelle</translation>
+    </message>
+    <message>
+        <source>LED - Helligkeit:</source>
+        <translation>LED - luminosité :</translation>
+    </message>
+    <message>
+        <source>Automatische Regelung</source>
+        <translation>Réglage automatique</translation>
+    </message>
+    <message>
+        <source>Permanent 100 %</source>
+        <translation>Permanent 100 %</translation>
+    </message>
+    <message>
+        <source>Permanent 75 %</source>
+        <translation>Permanent 75 %</translation>
+    </message>
+    <message>
+        <source>(Automatischer Helligkeitsregelung ermöglicht 50% Stromersparnis im Tagesdurchschnitt!)</source>
+        <translation>(Le réglage automatique de la luminosité permet 50% d&apos;économie d&apos;énergie en moyenne journalière !)</translation>
+    </message>
+    <message>
+        <source>START</source>
+        <translation>START</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
     <name>tvd::ChartWidget</name>
     <message>
         <source>Diagramm kopieren</source>

@@ -546,6 +546,81 @@
     </message>
 </context>
 <context>
+    <name>tvd::BT</name>
+    <message>
+        <source>Bluetooth Datenübertragung</source>
+        <translation>Bluetooth adatátvitel</translation>
+    </message>
+    <message>
+        <source>Datenübertragung überspringen</source>
+        <translation>Adatátvitel kihagyása</translation>
+    </message>
+    <message>
+        <source>Serieller Bluetooth Anschluß an COM:</source>
+        <translation>Soros Bluetooth port COM:</translation>
+    </message>
+    <message>
+        <source>Datensätze im Speicher:</source>
+        <translation>Rekordok a memóriában:</translation>
+    </message>
+    <message>
+        <source>Uhrzeit:</source>
+        <translation>Időpont:</translation>
+    </message>
+    <message>
+        <source>Datum:</source>
+        <translation>Dátum:</translation>
+    </message>
+    <message>
+        <source>Untere Geschwindigkeitsschwelle:</source>
+        <translation>Alsó sebességküszöb:</translation>
+    </message>
+    <message>
+        <source>Obere Geschwindigkeitsschwelle:</source>
+        <translation>Felső sebességküszöb:</translation>
+    </message>
+    <message>
+        <source>Anzeige blinkend (60% Stromersparnis):</source>
+        <translation>Villogó kijelzés (60% áramtakarékosság):</translation>
+    </message>
+    <message>
+        <source>Speicher löschen</source>
+        <translation>Memória törlése</translation>
+    </message>
+    <message>
+        <source>Bidirektionale Datenerfassung</source>
+        <translation>Kétirányú adatrögzítés</translation>
+    </message>
+    <message>
+        <source>LED - Helligkeit:</source>
+        <translation>LED - fényerő:</translation>
+    </message>
+    <message>
+        <source>Automatische Regelung</source>
+        <translation>Automatikus szabályozás</translation>
+    </message>
+    <message>
+        <source>Permanent 100 %</source>
+        <translation>Állandó 100 %</translation>
+    </message>
+    <message>
+        <source>Permanent 75 %</source>
+        <translation>Állandó 75 %</translation>
+    </message>
+    <message>
+        <source>(Automatischer Helligkeitsregelung ermöglicht 50% Stromersparnis im Tagesdurchschnitt!)</source>
+        <translation>(Az automatikus fényerő-szabályozás napi átlagban 50% áramtakarékosságot tesz lehetővé!)</translation>
+    </message>
+    <message>
+        <source>START</source>
+        <translation>START</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Mégse</translation>
+    </message>
+</context>
+<context>
     <name>tvd::ChartWidget</name>
     <message>
         <source>Diagramm kopieren</source>

@@ -546,6 +546,81 @@
     </message>
 </context>
 <context>
+    <name>tvd::BT</name>
+    <message>
+        <source>Bluetooth Datenübertragung</source>
+        <translation>Trasferimento dati Bluetooth</translation>
+    </message>
+    <message>
+        <source>Datenübertragung überspringen</source>
+        <translation>Salta trasferimento dati</translation>
+    </message>
+    <message>
+        <source>Serieller Bluetooth Anschluß an COM:</source>
+        <translation>Porta seriale Bluetooth COM:</translation>
+    </message>
+    <message>
+        <source>Datensätze im Speicher:</source>
+        <translation>Record in memoria:</translation>
+    </message>
+    <message>
+        <source>Uhrzeit:</source>
+        <translation>Ora:</translation>
+    </message>
+    <message>
+        <source>Datum:</source>
+        <translation>Data:</translation>
+    </message>
+    <message>
+        <source>Untere Geschwindigkeitsschwelle:</source>
+        <translation>Soglia di velocità inferiore:</translation>
+    </message>
+    <message>
+        <source>Obere Geschwindigkeitsschwelle:</source>
+        <translation>Soglia di velocità superiore:</translation>
+    </message>
+    <message>
+        <source>Anzeige blinkend (60% Stromersparnis):</source>
+        <translation>Display lampeggiante (risparmio energetico 60%):</translation>
+    </message>
+    <message>
+        <source>Speicher löschen</source>
+        <translation>Cancella memoria</translation>
+    </message>
+    <message>
+        <source>Bidirektionale Datenerfassung</source>
+        <translation>Rilevamento bidirezionale</translation>
+    </message>
+    <message>
+        <source>LED - Helligkeit:</source>
+        <translation>LED - luminosità:</translation>
+    </message>
+    <message>
+        <source>Automatische Regelung</source>
+        <translation>Regolazione automatica</translation>
+    </message>
+    <message>
+        <source>Permanent 100 %</source>
+        <translation>Permanente 100 %</translation>
+    </message>
+    <message>
+        <source>Permanent 75 %</source>
+        <translation>Permanente 75 %</translation>
+    </message>
+    <message>
+        <source>(Automatischer Helligkeitsregelung ermöglicht 50% Stromersparnis im Tagesdurchschnitt!)</source>
+        <translation>(La regolazione automatica della luminosità consente un risparmio energetico medio giornaliero del 50%!)</translation>
+    </message>
+    <message>
+        <source>START</source>
+        <translation>START</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
     <name>tvd::ChartWidget</name>
     <message>
         <source>Diagramm kopieren</source>

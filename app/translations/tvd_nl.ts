@@ -546,6 +546,81 @@
     </message>
 </context>
 <context>
+    <name>tvd::BT</name>
+    <message>
+        <source>Bluetooth Datenübertragung</source>
+        <translation>Bluetooth-gegevensoverdracht</translation>
+    </message>
+    <message>
+        <source>Datenübertragung überspringen</source>
+        <translation>Gegevensoverdracht overslaan</translation>
+    </message>
+    <message>
+        <source>Serieller Bluetooth Anschluß an COM:</source>
+        <translation>Seriële Bluetooth-poort COM:</translation>
+    </message>
+    <message>
+        <source>Datensätze im Speicher:</source>
+        <translation>Records in geheugen:</translation>
+    </message>
+    <message>
+        <source>Uhrzeit:</source>
+        <translation>Tijd:</translation>
+    </message>
+    <message>
+        <source>Datum:</source>
+        <translation>Datum:</translation>
+    </message>
+    <message>
+        <source>Untere Geschwindigkeitsschwelle:</source>
+        <translation>Onderste snelheidsdrempel:</translation>
+    </message>
+    <message>
+        <source>Obere Geschwindigkeitsschwelle:</source>
+        <translation>Bovenste snelheidsdrempel:</translation>
+    </message>
+    <message>
+        <source>Anzeige blinkend (60% Stromersparnis):</source>
+        <translation>Knipperende weergave (60% stroombesparing):</translation>
+    </message>
+    <message>
+        <source>Speicher löschen</source>
+        <translation>Geheugen wissen</translation>
+    </message>
+    <message>
+        <source>Bidirektionale Datenerfassung</source>
+        <translation>Bidirectionele registratie</translation>
+    </message>
+    <message>
+        <source>LED - Helligkeit:</source>
+        <translation>LED - helderheid:</translation>
+    </message>
+    <message>
+        <source>Automatische Regelung</source>
+        <translation>Automatische regeling</translation>
+    </message>
+    <message>
+        <source>Permanent 100 %</source>
+        <translation>Permanent 100 %</translation>
+    </message>
+    <message>
+        <source>Permanent 75 %</source>
+        <translation>Permanent 75 %</translation>
+    </message>
+    <message>
+        <source>(Automatischer Helligkeitsregelung ermöglicht 50% Stromersparnis im Tagesdurchschnitt!)</source>
+        <translation>(Automatische helderheidsregeling bespaart gemiddeld 50% stroom per dag!)</translation>
+    </message>
+    <message>
+        <source>START</source>
+        <translation>START</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuleren</translation>
+    </message>
+</context>
+<context>
     <name>tvd::ChartWidget</name>
     <message>
         <source>Diagramm kopieren</source>

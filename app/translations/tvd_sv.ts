@@ -546,6 +546,81 @@
     </message>
 </context>
 <context>
+    <name>tvd::BT</name>
+    <message>
+        <source>Bluetooth Datenübertragung</source>
+        <translation>Bluetooth-dataöverföring</translation>
+    </message>
+    <message>
+        <source>Datenübertragung überspringen</source>
+        <translation>Hoppa över dataöverföring</translation>
+    </message>
+    <message>
+        <source>Serieller Bluetooth Anschluß an COM:</source>
+        <translation>Seriell Bluetooth-port COM:</translation>
+    </message>
+    <message>
+        <source>Datensätze im Speicher:</source>
+        <translation>Poster i minnet:</translation>
+    </message>
+    <message>
+        <source>Uhrzeit:</source>
+        <translation>Tid:</translation>
+    </message>
+    <message>
+        <source>Datum:</source>
+        <translation>Datum:</translation>
+    </message>
+    <message>
+        <source>Untere Geschwindigkeitsschwelle:</source>
+        <translation>Nedre hastighetströskel:</translation>
+    </message>
+    <message>
+        <source>Obere Geschwindigkeitsschwelle:</source>
+        <translation>Övre hastighetströskel:</translation>
+    </message>
+    <message>
+        <source>Anzeige blinkend (60% Stromersparnis):</source>
+        <translation>Blinkande visning (60% strömbesparing):</translation>
+    </message>
+    <message>
+        <source>Speicher löschen</source>
+        <translation>Radera minnet</translation>
+    </message>
+    <message>
+        <source>Bidirektionale Datenerfassung</source>
+        <translation>Dubbelriktad registrering</translation>
+    </message>
+    <message>
+        <source>LED - Helligkeit:</source>
+        <translation>LED - ljusstyrka:</translation>
+    </message>
+    <message>
+        <source>Automatische Regelung</source>
+        <translation>Automatisk reglering</translation>
+    </message>
+    <message>
+        <source>Permanent 100 %</source>
+        <translation>Permanent 100 %</translation>
+    </message>
+    <message>
+        <source>Permanent 75 %</source>
+        <translation>Permanent 75 %</translation>
+    </message>
+    <message>
+        <source>(Automatischer Helligkeitsregelung ermöglicht 50% Stromersparnis im Tagesdurchschnitt!)</source>
+        <translation>(Automatisk reglering av ljusstyrkan sparar i dygnsgenomsnitt 50% ström!)</translation>
+    </message>
+    <message>
+        <source>START</source>
+        <translation>START</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Avbryt</translation>
+    </message>
+</context>
+<context>
     <name>tvd::ChartWidget</name>
     <message>
         <source>Diagramm kopieren</source>
