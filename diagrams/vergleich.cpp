@@ -310,6 +310,74 @@ Vergleich vergleichen(const std::vector<Datensatz> &a, const std::vector<Datensa
     return v;
 }
 
+Vergleichstabelle vergleichTabelle(const Vergleich &v, const VergleichsseiteHerkunft &a,
+                                   const VergleichsseiteHerkunft &b, const Regional &r, const QString &einheit)
+{
+    Vergleichstabelle t;
+    t.kopf = QStringList{QString(), QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("B − A"),
+                         tr("95-%-Intervall"), tr("Befund")};
+    const auto zahl = [&r](const std::optional<double> &w) { return w ? vergleichZahl(*w, r) : QString(); };
+    const auto ganz = [](const std::optional<int> &w) { return w ? QString::number(*w) : QString(); };
+    const auto befund = [](const Vergleichsdifferenz &d) {
+        if (!d.wert)
+            return QString();
+        if (!d.intervall)
+            return tr("kein Intervall");
+        return d.veraendert() ? tr("Veränderung") : tr("keine klare Änderung");
+    };
+    const auto intervall = [&r](const Vergleichsdifferenz &d, double faktor) {
+        return d.intervall ? tr("%1 bis %2").arg(vergleichZahl(d.intervall->first * faktor, r),
+                                                 vergleichZahl(d.intervall->second * faktor, r))
+                           : QString();
+    };
+    const auto zeile = [&](const QString &name, const QString &wa, const QString &wb, const Vergleichsdifferenz *d,
+                           double faktor) {
+        t.zeilen.push_back(QStringList{name, wa, wb,
+                                       d && d->wert ? vergleichZahl(*d->wert * faktor, r) : QString(),
+                                       d ? intervall(*d, faktor) : QString(), d ? befund(*d) : QString()});
+    };
+    const auto prozent = [&r](const Vergleichsanteil &p) {
+        return p.wert() ? vergleichZahl(*p.wert() * 100, r) : QString();
+    };
+    const auto v85Intervall = [](const Vergleichskennwerte &k) {
+        return k.v85Intervall ? QStringLiteral("%1 – %2").arg(k.v85Intervall->first).arg(k.v85Intervall->second)
+                              : QString();
+    };
+    const QString grenze = QString::number(v.erlaubt);
+    const auto figuren = [&](const Vergleichskennwerte &ka, const Vergleichskennwerte &kb,
+                             const Vergleichsdifferenzen &d) {
+        zeile(tr("Vd (%1)").arg(einheit), zahl(ka.vd), zahl(kb.vd), &d.vd, 1);
+        zeile(tr("V50 (%1)").arg(einheit), ganz(ka.v50), ganz(kb.v50), nullptr, 1);
+        zeile(tr("V85 (%1)").arg(einheit), ganz(ka.v85), ganz(kb.v85), &d.v85, 1);
+        t.zeilen.back()[3] = d.v85.wert ? QString::number(std::lround(*d.v85.wert)) : QString();
+        zeile(tr("95-%-Intervall von V85"), v85Intervall(ka), v85Intervall(kb), nullptr, 1);
+        zeile(tr("V95 (%1)").arg(einheit), ganz(ka.v95), ganz(kb.v95), nullptr, 1);
+        zeile(tr("Anteil über %1 %2 (%)").arg(grenze, einheit), prozent(ka.ueber), prozent(kb.ueber), &d.ueber, 100);
+        zeile(tr("Zu schnell angekommen, von denen mit V2 (%)"), prozent(ka.zuSchnell), prozent(kb.zuSchnell),
+              &d.zuSchnell, 100);
+        zeile(tr("Davon auf %1 %2 gebremst (%)").arg(grenze, einheit), prozent(ka.aufLimit), prozent(kb.aufLimit),
+              &d.aufLimit, 100);
+        zeile(tr("Davon langsamer geworden (%)"), prozent(ka.langsamer), prozent(kb.langsamer), &d.langsamer, 100);
+    };
+    const auto zeitraum = [&r](const VergleichsseiteHerkunft &h) {
+        return h.von.isValid() ? QStringLiteral("%1 – %2").arg(r.kurzesDatum(h.von), r.kurzesDatum(h.bis)) : QString();
+    };
+    zeile(tr("Datei"), a.datei, b.datei, nullptr, 1);
+    zeile(tr("Zeitraum"), zeitraum(a), zeitraum(b), nullptr, 1);
+    const auto anzahl = [](double n) { return QString::number(std::llround(n)); };
+    t.zeilen.push_back(QStringList{tr("Messungen"), anzahl(v.a.anzahl), anzahl(v.b.anzahl),
+                                   QString::number(std::llround(v.b.anzahl - v.a.anzahl)), QString(), QString()});
+    figuren(v.a, v.b, v.differenz);
+    zeile(tr("Auf den Verkehrsmix von A abgeglichen"), QString(), QString(), nullptr, 1);
+    zeile(tr("Messungen (B gewichtet)"), anzahl(v.abgeglichenA.anzahl), anzahl(v.abgeglichenB.anzahl), nullptr, 1);
+    zeile(tr("Effektive Anzahl"), vergleichZahl(v.abgeglichenA.nEff, r), vergleichZahl(v.abgeglichenB.nEff, r),
+          nullptr, 1);
+    zeile(tr("Ausgelassen (Zellen nur einer Seite)"), QString::number(v.ausgelassenA),
+          QString::number(v.ausgelassenB), nullptr, 1);
+    figuren(v.abgeglichenA, v.abgeglichenB, v.abgeglichen);
+    return t;
+}
+
 QString vergleichZahl(double wert, const Regional &regional)
 {
     return zehntelFormatieren(static_cast<int64_t>(std::nearbyint(wert * 10)), regional.dezimaltrennzeichen());

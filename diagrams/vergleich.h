@@ -3,7 +3,9 @@
 #include "datensatz.h"
 #include "regional.h"
 
+#include <QDate>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -88,6 +90,22 @@ std::pair<double, double> newcombeIntervall(double pA, double nA, double pB, dou
 // The verdict in words, in the current language: the plain figures, then those
 // matched on the traffic mix; numbers with the locale's decimal separator.
 QString vergleichUrteil(const Vergleich &v, const Regional &regional, const QString &einheit);
+
+// What the comparison itself does not know of a side: its file and period.
+struct VergleichsseiteHerkunft {
+    QString datei;
+    QDate von, bis;
+};
+
+// The comparison as a table in the current language: a heading row, then per
+// figure A, B, B − A, its 95 % interval and the finding, first plain, then on
+// A's traffic mix. Shares in percent, their differences in percentage points.
+struct Vergleichstabelle {
+    QStringList kopf;
+    std::vector<QStringList> zeilen;
+};
+Vergleichstabelle vergleichTabelle(const Vergleich &v, const VergleichsseiteHerkunft &a,
+                                   const VergleichsseiteHerkunft &b, const Regional &regional, const QString &einheit);
 
 // A figure shown with one decimal, rounded with halves to even.
 QString vergleichZahl(double wert, const Regional &regional);

@@ -8,12 +8,6 @@
 
 namespace tvd {
 
-// What the comparison itself does not know of a side: its file and period.
-struct VergleichsseiteHerkunft {
-    QString datei;
-    QDate von, bis;
-};
-
 // The comparison as one JSON object, as the site analysis' summary writes
 // its figures: keys in English, numbers with a decimal point (speeds, shares
 // in percent and differences with one decimal), null where a figure does not
