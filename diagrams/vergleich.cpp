@@ -1,5 +1,6 @@
 #include "vergleich.h"
 
+#include "diagramm5.h"
 #include "kalender.h"
 #include "runden.h"
 #include "standortanalyse.h"
@@ -134,6 +135,9 @@ Vergleichskennwerte kennwerte(const Verteilung &s, const std::array<double, kZel
         k.v50 = vxAusHaeufigkeit(ganz, n, 50);
         k.v85 = vxAusHaeufigkeit(ganz, n, 85);
         k.v95 = vxAusHaeufigkeit(ganz, n, 95);
+        k.kurve.assign(101, 0);
+        for (int x = 1; x <= 100; ++x)
+            k.kurve[static_cast<size_t>(x)] = vxAusHaeufigkeit(ganz, n, x).value_or(0);
         if (n >= kIntervallAbAnzahl) {
             const auto [unten, oben] = v85IntervallRaenge(n);
             // The k-th smallest is the smallest V1 whose count reaches k.
@@ -353,7 +357,7 @@ Vergleichstabelle vergleichTabelle(const Vergleich &v, const VergleichsseiteHerk
         zeile(tr("95-%-Intervall von V85"), v85Intervall(ka), v85Intervall(kb), nullptr, 1);
         zeile(tr("V95 (%1)").arg(einheit), ganz(ka.v95), ganz(kb.v95), nullptr, 1);
         zeile(tr("Anteil über %1 %2 (%)").arg(grenze, einheit), prozent(ka.ueber), prozent(kb.ueber), &d.ueber, 100);
-        zeile(tr("Zu schnell angekommen, von denen mit V2 (%)"), prozent(ka.zuSchnell), prozent(kb.zuSchnell),
+        zeile(tr("Zu schnell bei Ankunft, mit V2 (%)"), prozent(ka.zuSchnell), prozent(kb.zuSchnell),
               &d.zuSchnell, 100);
         zeile(tr("Davon auf %1 %2 gebremst (%)").arg(grenze, einheit), prozent(ka.aufLimit), prozent(kb.aufLimit),
               &d.aufLimit, 100);
@@ -368,6 +372,7 @@ Vergleichstabelle vergleichTabelle(const Vergleich &v, const VergleichsseiteHerk
     t.zeilen.push_back(QStringList{tr("Messungen"), anzahl(v.a.anzahl), anzahl(v.b.anzahl),
                                    QString::number(std::llround(v.b.anzahl - v.a.anzahl)), QString(), QString()});
     figuren(v.a, v.b, v.differenz);
+    t.abgeglichenAb = t.zeilen.size();
     zeile(tr("Auf den Verkehrsmix von A abgeglichen"), QString(), QString(), nullptr, 1);
     zeile(tr("Messungen (B gewichtet)"), anzahl(v.abgeglichenA.anzahl), anzahl(v.abgeglichenB.anzahl), nullptr, 1);
     zeile(tr("Effektive Anzahl"), vergleichZahl(v.abgeglichenA.nEff, r), vergleichZahl(v.abgeglichenB.nEff, r),
@@ -376,6 +381,35 @@ Vergleichstabelle vergleichTabelle(const Vergleich &v, const VergleichsseiteHerk
           QString::number(v.ausgelassenB), nullptr, 1);
     figuren(v.abgeglichenA, v.abgeglichenB, v.abgeglichen);
     return t;
+}
+
+Diagrammbeschreibung vergleichDiagramm(const Vergleich &v, const QString &einheit)
+{
+    const Diagramm5Texte texte = Diagramm5Texte::anwenden(einheit);
+    Diagrammbeschreibung d;
+    d.art = Diagrammart::Linie2D;
+    d.rotation = 30;
+    d.elevation = 20;
+    for (int x = 0; x <= 100; ++x)
+        d.zeilenbeschriftungen << QString::number(x);
+    d.reihennamen = QStringList{QStringLiteral("A"), QStringLiteral("B"),
+                                tr("Erlaubt: %1 %2").arg(v.erlaubt).arg(einheit)};
+    for (const Vergleichskennwerte *k : {&v.a, &v.b}) {
+        std::vector<std::optional<double>> reihe(101);
+        for (size_t x = 1; x < k->kurve.size(); ++x)
+            reihe[x] = k->kurve[x];
+        d.werte.push_back(std::move(reihe));
+    }
+    std::vector<std::optional<double>> grenze(101, static_cast<double>(v.erlaubt));
+    grenze[0] = std::nullopt;
+    d.werte.push_back(std::move(grenze));
+    d.linienbreiten = {30, 30, 20};
+    d.xAchsentitel = texte.achseX;
+    d.yAchsentitel = texte.achseY;
+    d.darstellungsoptionen = {1};
+    d.kategorienProTick = 5;
+    d.kategorienProLabel = 10;
+    return d;
 }
 
 QString vergleichZahl(double wert, const Regional &regional)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "datensatz.h"
+#include "diagramm_beschreibung.h"
 #include "regional.h"
 
 #include <QDate>
@@ -44,6 +45,9 @@ struct Vergleichskennwerte {
     Vergleichsanteil zuSchnell;  // V1 > A, of those with a V2
     Vergleichsanteil aufLimit;   // V2 <= A, of the too fast with a V2
     Vergleichsanteil langsamer;  // V2 < V1, of the too fast with a V2
+    // The plain side's Vx for x = 1 … 100 by the panel's rank, Diagram 5's
+    // curve (index 0 unused); empty without records and for matched figures.
+    std::vector<int> kurve;
 };
 
 // A difference B − A and its 95 % interval; no interval where a side lacks
@@ -103,9 +107,16 @@ struct VergleichsseiteHerkunft {
 struct Vergleichstabelle {
     QStringList kopf;
     std::vector<QStringList> zeilen;
+    // The row that opens the matched figures, a heading of its own.
+    size_t abgeglichenAb = 0;
 };
 Vergleichstabelle vergleichTabelle(const Vergleich &v, const VergleichsseiteHerkunft &a,
                                    const VergleichsseiteHerkunft &b, const Regional &regional, const QString &einheit);
+
+// Both sides' cumulative speed curves as Diagram 5 draws one (shares 0 … 100 %
+// along X, 0 % empty, a tick every 5 and a label every 10), and the allowed
+// speed as a third, flat line.
+Diagrammbeschreibung vergleichDiagramm(const Vergleich &v, const QString &einheit);
 
 // A figure shown with one decimal, rounded with halves to even.
 QString vergleichZahl(double wert, const Regional &regional);
