@@ -199,11 +199,6 @@ Vergleichsdifferenzen differenzen(const Vergleichskennwerte &a, const Vergleichs
     return d;
 }
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("tvd::Vergleich", text);
-}
-
 QString prozent(const Vergleichsanteil &p, const Regional &r)
 {
     return vergleichZahl(*p.wert() * 100, r);
@@ -214,20 +209,20 @@ QString v85Satz(const Vergleichskennwerte &a, const Vergleichskennwerte &b, cons
                 const Regional &r, const QString &einheit)
 {
     if (!d.wert)
-        return tr("V85 lässt sich nicht vergleichen: eine Seite hat keine Messungen");
+        return QCoreApplication::translate("tvd::Vergleich", "V85 lässt sich nicht vergleichen: eine Seite hat keine Messungen");
     const QString von = QString::number(*a.v85), nach = QString::number(*b.v85);
     if (!d.intervall)
-        return tr("V85 ging von %1 auf %2 %3; unter 20 Messungen auf einer Seite gibt es kein Intervall")
+        return QCoreApplication::translate("tvd::Vergleich", "V85 ging von %1 auf %2 %3; unter 20 Messungen auf einer Seite gibt es kein Intervall")
             .arg(von, nach, einheit);
     const auto [unten, oben] = *d.intervall;
     const QString betrag = QString::number(std::abs(*d.wert));
     if (d.veraendert() && *d.wert < 0)
-        return tr("V85 sank um %1 %2 (95-%-Intervall %3 bis %4 %2)")
+        return QCoreApplication::translate("tvd::Vergleich", "V85 sank um %1 %2 (95-%-Intervall %3 bis %4 %2)")
             .arg(betrag, einheit, vergleichZahl(-oben, r), vergleichZahl(-unten, r));
     if (d.veraendert())
-        return tr("V85 stieg um %1 %2 (95-%-Intervall %3 bis %4 %2)")
+        return QCoreApplication::translate("tvd::Vergleich", "V85 stieg um %1 %2 (95-%-Intervall %3 bis %4 %2)")
             .arg(betrag, einheit, vergleichZahl(unten, r), vergleichZahl(oben, r));
-    return tr("V85 ohne klare Änderung: %1 und %2 %3 (95-%-Intervall der Differenz %4 bis %5 %3)")
+    return QCoreApplication::translate("tvd::Vergleich", "V85 ohne klare Änderung: %1 und %2 %3 (95-%-Intervall der Differenz %4 bis %5 %3)")
         .arg(von, nach, einheit, vergleichZahl(unten, r), vergleichZahl(oben, r));
 }
 
@@ -236,13 +231,13 @@ QString anteilSatz(const Vergleichskennwerte &a, const Vergleichskennwerte &b, c
 {
     const QString grenze = QString::number(erlaubt);
     if (!d.wert)
-        return tr("der Anteil über %1 %2 lässt sich nicht vergleichen").arg(grenze, einheit);
+        return QCoreApplication::translate("tvd::Vergleich", "der Anteil über %1 %2 lässt sich nicht vergleichen").arg(grenze, einheit);
     const QString von = prozent(a.ueber, r), nach = prozent(b.ueber, r);
     if (d.veraendert() && *d.wert < 0)
-        return tr("der Anteil über %1 %2 sank von %3 % auf %4 %").arg(grenze, einheit, von, nach);
+        return QCoreApplication::translate("tvd::Vergleich", "der Anteil über %1 %2 sank von %3 % auf %4 %").arg(grenze, einheit, von, nach);
     if (d.veraendert())
-        return tr("der Anteil über %1 %2 stieg von %3 % auf %4 %").arg(grenze, einheit, von, nach);
-    return tr("der Anteil über %1 %2 ohne klare Änderung (%3 % und %4 %)").arg(grenze, einheit, von, nach);
+        return QCoreApplication::translate("tvd::Vergleich", "der Anteil über %1 %2 stieg von %3 % auf %4 %").arg(grenze, einheit, von, nach);
+    return QCoreApplication::translate("tvd::Vergleich", "der Anteil über %1 %2 ohne klare Änderung (%3 % und %4 %)").arg(grenze, einheit, von, nach);
 }
 
 }  // namespace
@@ -319,18 +314,18 @@ Vergleichstabelle vergleichTabelle(const Vergleich &v, const VergleichsseiteHerk
 {
     Vergleichstabelle t;
     t.kopf = QStringList{QString(), QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("B − A"),
-                         tr("95-%-Intervall"), tr("Befund")};
+                         QCoreApplication::translate("tvd::Vergleich", "95-%-Intervall"), QCoreApplication::translate("tvd::Vergleich", "Befund")};
     const auto zahl = [&r](const std::optional<double> &w) { return w ? vergleichZahl(*w, r) : QString(); };
     const auto ganz = [](const std::optional<int> &w) { return w ? QString::number(*w) : QString(); };
     const auto befund = [](const Vergleichsdifferenz &d) {
         if (!d.wert)
             return QString();
         if (!d.intervall)
-            return tr("kein Intervall");
-        return d.veraendert() ? tr("Veränderung") : tr("keine klare Änderung");
+            return QCoreApplication::translate("tvd::Vergleich", "kein Intervall");
+        return d.veraendert() ? QCoreApplication::translate("tvd::Vergleich", "Veränderung") : QCoreApplication::translate("tvd::Vergleich", "keine klare Änderung");
     };
     const auto intervall = [&r](const Vergleichsdifferenz &d, double faktor) {
-        return d.intervall ? tr("%1 bis %2").arg(vergleichZahl(d.intervall->first * faktor, r),
+        return d.intervall ? QCoreApplication::translate("tvd::Vergleich", "%1 bis %2").arg(vergleichZahl(d.intervall->first * faktor, r),
                                                  vergleichZahl(d.intervall->second * faktor, r))
                            : QString();
     };
@@ -350,34 +345,34 @@ Vergleichstabelle vergleichTabelle(const Vergleich &v, const VergleichsseiteHerk
     const QString grenze = QString::number(v.erlaubt);
     const auto figuren = [&](const Vergleichskennwerte &ka, const Vergleichskennwerte &kb,
                              const Vergleichsdifferenzen &d) {
-        zeile(tr("Vd (%1)").arg(einheit), zahl(ka.vd), zahl(kb.vd), &d.vd, 1);
-        zeile(tr("V50 (%1)").arg(einheit), ganz(ka.v50), ganz(kb.v50), nullptr, 1);
-        zeile(tr("V85 (%1)").arg(einheit), ganz(ka.v85), ganz(kb.v85), &d.v85, 1);
+        zeile(QCoreApplication::translate("tvd::Vergleich", "Vd (%1)").arg(einheit), zahl(ka.vd), zahl(kb.vd), &d.vd, 1);
+        zeile(QCoreApplication::translate("tvd::Vergleich", "V50 (%1)").arg(einheit), ganz(ka.v50), ganz(kb.v50), nullptr, 1);
+        zeile(QCoreApplication::translate("tvd::Vergleich", "V85 (%1)").arg(einheit), ganz(ka.v85), ganz(kb.v85), &d.v85, 1);
         t.zeilen.back()[3] = d.v85.wert ? QString::number(std::lround(*d.v85.wert)) : QString();
-        zeile(tr("95-%-Intervall von V85"), v85Intervall(ka), v85Intervall(kb), nullptr, 1);
-        zeile(tr("V95 (%1)").arg(einheit), ganz(ka.v95), ganz(kb.v95), nullptr, 1);
-        zeile(tr("Anteil über %1 %2 (%)").arg(grenze, einheit), prozent(ka.ueber), prozent(kb.ueber), &d.ueber, 100);
-        zeile(tr("Zu schnell bei Ankunft, mit V2 (%)"), prozent(ka.zuSchnell), prozent(kb.zuSchnell),
+        zeile(QCoreApplication::translate("tvd::Vergleich", "95-%-Intervall von V85"), v85Intervall(ka), v85Intervall(kb), nullptr, 1);
+        zeile(QCoreApplication::translate("tvd::Vergleich", "V95 (%1)").arg(einheit), ganz(ka.v95), ganz(kb.v95), nullptr, 1);
+        zeile(QCoreApplication::translate("tvd::Vergleich", "Anteil über %1 %2 (%)").arg(grenze, einheit), prozent(ka.ueber), prozent(kb.ueber), &d.ueber, 100);
+        zeile(QCoreApplication::translate("tvd::Vergleich", "Zu schnell bei Ankunft, mit V2 (%)"), prozent(ka.zuSchnell), prozent(kb.zuSchnell),
               &d.zuSchnell, 100);
-        zeile(tr("Davon auf %1 %2 gebremst (%)").arg(grenze, einheit), prozent(ka.aufLimit), prozent(kb.aufLimit),
+        zeile(QCoreApplication::translate("tvd::Vergleich", "Davon auf %1 %2 gebremst (%)").arg(grenze, einheit), prozent(ka.aufLimit), prozent(kb.aufLimit),
               &d.aufLimit, 100);
-        zeile(tr("Davon langsamer geworden (%)"), prozent(ka.langsamer), prozent(kb.langsamer), &d.langsamer, 100);
+        zeile(QCoreApplication::translate("tvd::Vergleich", "Davon langsamer geworden (%)"), prozent(ka.langsamer), prozent(kb.langsamer), &d.langsamer, 100);
     };
     const auto zeitraum = [&r](const VergleichsseiteHerkunft &h) {
         return h.von.isValid() ? QStringLiteral("%1 – %2").arg(r.kurzesDatum(h.von), r.kurzesDatum(h.bis)) : QString();
     };
-    zeile(tr("Datei"), a.datei, b.datei, nullptr, 1);
-    zeile(tr("Zeitraum"), zeitraum(a), zeitraum(b), nullptr, 1);
+    zeile(QCoreApplication::translate("tvd::Vergleich", "Datei"), a.datei, b.datei, nullptr, 1);
+    zeile(QCoreApplication::translate("tvd::Vergleich", "Zeitraum"), zeitraum(a), zeitraum(b), nullptr, 1);
     const auto anzahl = [](double n) { return QString::number(std::llround(n)); };
-    t.zeilen.push_back(QStringList{tr("Messungen"), anzahl(v.a.anzahl), anzahl(v.b.anzahl),
+    t.zeilen.push_back(QStringList{QCoreApplication::translate("tvd::Vergleich", "Messungen"), anzahl(v.a.anzahl), anzahl(v.b.anzahl),
                                    QString::number(std::llround(v.b.anzahl - v.a.anzahl)), QString(), QString()});
     figuren(v.a, v.b, v.differenz);
     t.abgeglichenAb = t.zeilen.size();
-    zeile(tr("Auf den Verkehrsmix von A abgeglichen"), QString(), QString(), nullptr, 1);
-    zeile(tr("Messungen (B gewichtet)"), anzahl(v.abgeglichenA.anzahl), anzahl(v.abgeglichenB.anzahl), nullptr, 1);
-    zeile(tr("Effektive Anzahl"), vergleichZahl(v.abgeglichenA.nEff, r), vergleichZahl(v.abgeglichenB.nEff, r),
+    zeile(QCoreApplication::translate("tvd::Vergleich", "Auf den Verkehrsmix von A abgeglichen"), QString(), QString(), nullptr, 1);
+    zeile(QCoreApplication::translate("tvd::Vergleich", "Messungen (B gewichtet)"), anzahl(v.abgeglichenA.anzahl), anzahl(v.abgeglichenB.anzahl), nullptr, 1);
+    zeile(QCoreApplication::translate("tvd::Vergleich", "Effektive Anzahl"), vergleichZahl(v.abgeglichenA.nEff, r), vergleichZahl(v.abgeglichenB.nEff, r),
           nullptr, 1);
-    zeile(tr("Ausgelassen (Zellen nur einer Seite)"), QString::number(v.ausgelassenA),
+    zeile(QCoreApplication::translate("tvd::Vergleich", "Ausgelassen (Zellen nur einer Seite)"), QString::number(v.ausgelassenA),
           QString::number(v.ausgelassenB), nullptr, 1);
     figuren(v.abgeglichenA, v.abgeglichenB, v.abgeglichen);
     return t;
@@ -393,7 +388,7 @@ Diagrammbeschreibung vergleichDiagramm(const Vergleich &v, const QString &einhei
     for (int x = 0; x <= 100; ++x)
         d.zeilenbeschriftungen << QString::number(x);
     d.reihennamen = QStringList{QStringLiteral("A"), QStringLiteral("B"),
-                                tr("Erlaubt: %1 %2").arg(v.erlaubt).arg(einheit)};
+                                QCoreApplication::translate("tvd::Vergleich", "Erlaubt: %1 %2").arg(v.erlaubt).arg(einheit)};
     for (const Vergleichskennwerte *k : {&v.a, &v.b}) {
         std::vector<std::optional<double>> reihe(101);
         for (size_t x = 1; x < k->kurve.size(); ++x)
@@ -423,13 +418,13 @@ QString vergleichUrteil(const Vergleich &v, const Regional &regional, const QStr
                    + anteilSatz(v.a, v.b, v.differenz.ueber, v.erlaubt, regional, einheit) + QLatin1Char('.');
     if (v.a.anzahl > 0 && v.b.anzahl > 0) {
         text += QLatin1Char(' ')
-                + tr("Auf den Verkehrsmix von A abgeglichen: %1; %2.")
+                + QCoreApplication::translate("tvd::Vergleich", "Auf den Verkehrsmix von A abgeglichen: %1; %2.")
                       .arg(v85Satz(v.abgeglichenA, v.abgeglichenB, v.abgeglichen.v85, regional, einheit),
                            anteilSatz(v.abgeglichenA, v.abgeglichenB, v.abgeglichen.ueber, v.erlaubt, regional,
                                       einheit));
         if (v.ausgelassenA > 0 || v.ausgelassenB > 0)
             text += QLatin1Char(' ')
-                    + tr("Der Abgleich ließ %1 Messungen von A und %2 von B aus, in Wochentag-Stunden-Zellen, die nur "
+                    + QCoreApplication::translate("tvd::Vergleich", "Der Abgleich ließ %1 Messungen von A und %2 von B aus, in Wochentag-Stunden-Zellen, die nur "
                          "eine Seite hat.")
                           .arg(v.ausgelassenA)
                           .arg(v.ausgelassenB);

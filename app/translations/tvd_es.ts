@@ -2,6 +2,187 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>BT</name>
+    <message>
+        <source>Die untere oder obere Schwelle liegt ausserhalb des vorgegebenen Bereichs (0 bis 200 %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schwelleneinstellung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diese Schnittstelle ist nicht verfügbar!</source>
+        <translation type="unfinished">¡Este puerto no está disponible!</translation>
+    </message>
+    <message>
+        <source>Öffnen der Schnittstelle</source>
+        <translation type="unfinished">Apertura del puerto</translation>
+    </message>
+    <message>
+        <source>Verbindungsaufbau</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine Reaktion des Radargerätes!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler bei der Abfrage!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Falsche Antwort des Radargerätes!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anzahl der Datensätze</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TVD Speicher löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine Reaktion beim Löschen des Speichers!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler beim Löschen des Speichers!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Falsche Antwort des Radargerätes beim Löschen des Speichers!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TVD Uhrzeiteinstellung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine Reaktion beim Einstellen der Uhrzeit!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler beim Einstellen der Uhrzeit!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Falsche Antwort des Radargerätes beim Einstellen der Uhrzeit!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TVD Datumseinstellung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine Reaktion beim Einstellen des Datums!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler beim Einstellen des Datums!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Falsche Antwort des Radargerätes beim Einstellen des Datums!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TVD Einstellung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine Reaktion beim Einstellen der unteren Schwelle!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler beim Einstellen der unteren Schwelle!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Falsche Antwort des Radargerätes beim Einstellen der unteren Schwelle!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine Reaktion beim Einstellen der oberen Schwelle!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler beim Einstellen der oberen Schwelle!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Falsche Antwort des Radargerätes beim Einstellen der oberen Schwelle!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine Reaktion beim Einstellen des Blinkmodus!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler beim Einstellen des Blinkmodus!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Falsche Antwort des Radargerätes beim Einstellen des Blinkmodus!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine Reaktion beim Einstellen der bidirektionalen Datenerfassung!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler beim Einstellen der bidirektionalen Datenerfassung!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Falsche Antwort des Radargerätes beim Einstellen der bidirektionalen Datenerfassung!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine Reaktion beim Einstellen der LED-Helligkeit!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler beim Einstellen der LED-Helligkeit!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Falsche Antwort des Radargerätes beim Einstellen der LED-Helligkeit!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bluetooth Verbindung unterbrochen!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Datei %1 konnte nicht geschrieben werden:
+%2</source>
+        <translation type="unfinished">No se pudo escribir el archivo %1:
+%2</translation>
+    </message>
+    <message>
+        <source>Neu.TVD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verkehrsstatistikdateien (*.TVD)|*.TVD|alle Dateien (*.*)|*.*</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Soll die bereits existierende Datei </source>
+        <translation type="unfinished">¿Desea reemplazar el archivo ya existente </translation>
+    </message>
+    <message>
+        <source> ersetzt werden?</source>
+        <translation type="unfinished">?</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation type="unfinished">Cerrar</translation>
+    </message>
+</context>
+<context>
     <name>Startfenster</name>
     <message>
         <source>Dateiname: unbenannt</source>
@@ -252,6 +433,22 @@
     <message>
         <source> Uhr</source>
         <translation> h</translation>
+    </message>
+    <message>
+        <source>Standortbericht wird erstellt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF-Dateien (*.pdf)|*.pdf|Alle Dateien (*.*)|*.*</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nach dem Filter ist kein Messwert übrig: es gibt nichts zu berichten.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die erlaubte Geschwindigkeit ist keine Zahl.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -561,6 +758,189 @@
     </message>
 </context>
 <context>
+    <name>tvd::StandortberichtTexte</name>
+    <message>
+        <source>Standortbericht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seite %1 von %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zeitraum:</source>
+        <translation type="unfinished">Periodo:</translation>
+    </message>
+    <message>
+        <source>Messung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anzahl der Messwerte</source>
+        <translation type="unfinished">Número de mediciones</translation>
+    </message>
+    <message>
+        <source>Messläufe in der Datei</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Geschwindigkeiten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Durchschnittsgeschwindigkeit Vd</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>V15</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>V50 (Median)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>V85</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>95-%-Intervall von V85</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>erst ab N = 20</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>V95</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximalgeschwindigkeit Vmax</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Häufigstes 10-%1-Band</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 … %2 %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>davon Fahrzeuge im Band</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anteil über %1 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nur %1 Messwerte: V85 und sein Vertrauensbereich beruhen auf wenigen Fahrzeugen und sind unsicher. Belastbar wird V85 ab etwa 100 Messwerten.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wirkung der Anzeige</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fahrzeuge mit V2 (auf die Anzeige zu)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zu schnell bei Ankunft (V1 &gt; %1 %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>davon auf das Limit gebremst (V2 ≤ %1 %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>davon langsamer geworden (V2 &lt; V1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mittlere Reduktion V1 − V2 der zu Schnellen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mittlere Reduktion V1 − V2 der Übrigen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>V1 − V2 (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine Messwerte mit V2: die Wirkung der Anzeige lässt sich nicht messen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datenqualität (ganze Datei, ohne Filter)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2: %3 Messwerte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lücken über 2 Stunden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 bis %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zeit läuft in einem Messlauf rückwärts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Messlauf %1, Datensatz %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>V1 = 255 (Höchstwert des Geräts)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>V2 &gt; V1 + 20</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>… und %1 weitere</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wochentag und Uhrzeit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anzahl der Messwerte je Wochentag und Stunde</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anteil über %1 %2 in % je Wochentag und Stunde</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zu schnell Angekommene, die auf %1 %2 oder weniger gebremst haben, in % je Stunde</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stunde</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>alle Tage</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>tvd::Startfenster</name>
     <message>
         <source>Vardexon TVD - Verkehrsstatistik</source>
@@ -793,6 +1173,228 @@
     <message>
         <source>Geschwindigkeit durch die Anzeige (V1 minus V2)</source>
         <translation>debida al indicador (V1 menos V2)</translation>
+    </message>
+    <message>
+        <source>&amp;Standortbericht...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Vergleich...</source>
+        <translation>&amp;Comparar...</translation>
+    </message>
+</context>
+<context>
+    <name>tvd::Vergleich</name>
+    <message>
+        <source>Urteil</source>
+        <translation>Conclusión</translation>
+    </message>
+    <message>
+        <source>V85 lässt sich nicht vergleichen: eine Seite hat keine Messungen</source>
+        <translation>V85 no se puede comparar: un lado no tiene mediciones</translation>
+    </message>
+    <message>
+        <source>V85 ging von %1 auf %2 %3; unter 20 Messungen auf einer Seite gibt es kein Intervall</source>
+        <translation>V85 pasó de %1 a %2 %3; con menos de 20 mediciones en un lado no hay intervalo</translation>
+    </message>
+    <message>
+        <source>V85 sank um %1 %2 (95-%-Intervall %3 bis %4 %2)</source>
+        <translation>V85 bajó %1 %2 (intervalo del 95 % de %3 a %4 %2)</translation>
+    </message>
+    <message>
+        <source>V85 stieg um %1 %2 (95-%-Intervall %3 bis %4 %2)</source>
+        <translation>V85 subió %1 %2 (intervalo del 95 % de %3 a %4 %2)</translation>
+    </message>
+    <message>
+        <source>V85 ohne klare Änderung: %1 und %2 %3 (95-%-Intervall der Differenz %4 bis %5 %3)</source>
+        <translation>V85 sin cambio claro: %1 y %2 %3 (intervalo del 95 % de la diferencia de %4 a %5 %3)</translation>
+    </message>
+    <message>
+        <source>der Anteil über %1 %2 lässt sich nicht vergleichen</source>
+        <translation>la proporción por encima de %1 %2 no se puede comparar</translation>
+    </message>
+    <message>
+        <source>der Anteil über %1 %2 sank von %3 % auf %4 %</source>
+        <translation>la proporción por encima de %1 %2 bajó del %3 % al %4 %</translation>
+    </message>
+    <message>
+        <source>der Anteil über %1 %2 stieg von %3 % auf %4 %</source>
+        <translation>la proporción por encima de %1 %2 subió del %3 % al %4 %</translation>
+    </message>
+    <message>
+        <source>der Anteil über %1 %2 ohne klare Änderung (%3 % und %4 %)</source>
+        <translation>la proporción por encima de %1 %2 sin cambio claro (%3 % y %4 %)</translation>
+    </message>
+    <message>
+        <source>95-%-Intervall</source>
+        <translation>Intervalo del 95 %</translation>
+    </message>
+    <message>
+        <source>Befund</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>kein Intervall</source>
+        <translation>sin intervalo</translation>
+    </message>
+    <message>
+        <source>Veränderung</source>
+        <translation>cambio</translation>
+    </message>
+    <message>
+        <source>keine klare Änderung</source>
+        <translation>sin cambio claro</translation>
+    </message>
+    <message>
+        <source>%1 bis %2</source>
+        <translation>%1 a %2</translation>
+    </message>
+    <message>
+        <source>Vd (%1)</source>
+        <translation>Vd (%1)</translation>
+    </message>
+    <message>
+        <source>V50 (%1)</source>
+        <translation>V50 (%1)</translation>
+    </message>
+    <message>
+        <source>V85 (%1)</source>
+        <translation>V85 (%1)</translation>
+    </message>
+    <message>
+        <source>95-%-Intervall von V85</source>
+        <translation>Intervalo del 95 % de V85</translation>
+    </message>
+    <message>
+        <source>V95 (%1)</source>
+        <translation>V95 (%1)</translation>
+    </message>
+    <message>
+        <source>Anteil über %1 %2 (%)</source>
+        <translation>Proporción por encima de %1 %2 (%)</translation>
+    </message>
+    <message>
+        <source>Zu schnell bei Ankunft, mit V2 (%)</source>
+        <translation>Demasiado rápidos al llegar, con V2 (%)</translation>
+    </message>
+    <message>
+        <source>Davon auf %1 %2 gebremst (%)</source>
+        <translation>De ellos, frenaron a %1 %2 (%)</translation>
+    </message>
+    <message>
+        <source>Davon langsamer geworden (%)</source>
+        <translation>De ellos, redujeron la velocidad (%)</translation>
+    </message>
+    <message>
+        <source>Datei</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>Zeitraum</source>
+        <translation>Período</translation>
+    </message>
+    <message>
+        <source>Messungen</source>
+        <translation>Mediciones</translation>
+    </message>
+    <message>
+        <source>Auf den Verkehrsmix von A abgeglichen</source>
+        <translation>Ajustado a la composición del tráfico de A</translation>
+    </message>
+    <message>
+        <source>Messungen (B gewichtet)</source>
+        <translation>Mediciones (B ponderado)</translation>
+    </message>
+    <message>
+        <source>Effektive Anzahl</source>
+        <translation>Número efectivo</translation>
+    </message>
+    <message>
+        <source>Ausgelassen (Zellen nur einer Seite)</source>
+        <translation>Excluidas (celdas de un solo lado)</translation>
+    </message>
+    <message>
+        <source>Erlaubt: %1 %2</source>
+        <translation>Permitido: %1 %2</translation>
+    </message>
+    <message>
+        <source>Auf den Verkehrsmix von A abgeglichen: %1; %2.</source>
+        <translation>Ajustado a la composición del tráfico de A: %1; %2.</translation>
+    </message>
+    <message>
+        <source>Der Abgleich ließ %1 Messungen von A und %2 von B aus, in Wochentag-Stunden-Zellen, die nur eine Seite hat.</source>
+        <translation>El ajuste excluyó %1 mediciones de A y %2 de B, en celdas de día y hora que solo tiene un lado.</translation>
+    </message>
+    <message>
+        <source>Vergleich vorher – nachher</source>
+        <translation>Comparación antes – después</translation>
+    </message>
+</context>
+<context>
+    <name>tvd::VergleichDialog</name>
+    <message>
+        <source>Vergleich</source>
+        <translation>Comparación</translation>
+    </message>
+    <message>
+        <source>A (vorher)</source>
+        <translation>A (antes)</translation>
+    </message>
+    <message>
+        <source>B (nachher)</source>
+        <translation>B (después)</translation>
+    </message>
+    <message>
+        <source>Die übrigen Filterwerte des Hauptfensters und die erlaubte Geschwindigkeit %1 %2 gelten für beide Seiten.</source>
+        <translation>Los demás valores de filtro de la ventana principal y la velocidad permitida de %1 %2 se aplican a ambos lados.</translation>
+    </message>
+    <message>
+        <source>&amp;Vergleichen</source>
+        <translation>&amp;Comparar</translation>
+    </message>
+    <message>
+        <source>&amp;Drucken...</source>
+        <translation>&amp;Imprimir...</translation>
+    </message>
+    <message>
+        <source>diese Datei</source>
+        <translation>este archivo</translation>
+    </message>
+    <message>
+        <source>andere Datei:</source>
+        <translation>otro archivo:</translation>
+    </message>
+    <message>
+        <source>Datei wählen...</source>
+        <translation>Elegir archivo...</translation>
+    </message>
+    <message>
+        <source>Zeitraum von:</source>
+        <translation>Período desde:</translation>
+    </message>
+    <message>
+        <source>bis:</source>
+        <translation>hasta:</translation>
+    </message>
+    <message>
+        <source>Verkehrsstatistikdateien (*.TVD)|*.TVD|Alle Dateien (*.*)|*.*</source>
+        <translation>Archivos de estadística de tráfico (*.TVD)|*.TVD|Todos los archivos (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>Bitte wählen Sie eine Datei für %1.</source>
+        <translation>Elija un archivo para %1.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 kann nicht ausgewertet werden.</source>
+        <translation>El archivo %1 no se puede evaluar.</translation>
+    </message>
+    <message>
+        <source>Die Filterwerte des Hauptfensters sind ungültig.</source>
+        <translation>Los valores de filtro de la ventana principal no son válidos.</translation>
+    </message>
+    <message>
+        <source>Der Vergleich konnte nicht gedruckt werden: %1</source>
+        <translation>No se pudo imprimir la comparación: %1</translation>
     </message>
 </context>
 </TS>

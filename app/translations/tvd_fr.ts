@@ -2,6 +2,187 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>BT</name>
+    <message>
+        <source>Die untere oder obere Schwelle liegt ausserhalb des vorgegebenen Bereichs (0 bis 200 %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schwelleneinstellung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diese Schnittstelle ist nicht verfügbar!</source>
+        <translation type="unfinished">Ce port n&apos;est pas disponible !</translation>
+    </message>
+    <message>
+        <source>Öffnen der Schnittstelle</source>
+        <translation type="unfinished">Ouverture du port</translation>
+    </message>
+    <message>
+        <source>Verbindungsaufbau</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine Reaktion des Radargerätes!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler bei der Abfrage!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Falsche Antwort des Radargerätes!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anzahl der Datensätze</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TVD Speicher löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine Reaktion beim Löschen des Speichers!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler beim Löschen des Speichers!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Falsche Antwort des Radargerätes beim Löschen des Speichers!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TVD Uhrzeiteinstellung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine Reaktion beim Einstellen der Uhrzeit!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler beim Einstellen der Uhrzeit!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Falsche Antwort des Radargerätes beim Einstellen der Uhrzeit!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TVD Datumseinstellung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine Reaktion beim Einstellen des Datums!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler beim Einstellen des Datums!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Falsche Antwort des Radargerätes beim Einstellen des Datums!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TVD Einstellung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine Reaktion beim Einstellen der unteren Schwelle!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler beim Einstellen der unteren Schwelle!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Falsche Antwort des Radargerätes beim Einstellen der unteren Schwelle!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine Reaktion beim Einstellen der oberen Schwelle!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler beim Einstellen der oberen Schwelle!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Falsche Antwort des Radargerätes beim Einstellen der oberen Schwelle!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine Reaktion beim Einstellen des Blinkmodus!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler beim Einstellen des Blinkmodus!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Falsche Antwort des Radargerätes beim Einstellen des Blinkmodus!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine Reaktion beim Einstellen der bidirektionalen Datenerfassung!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler beim Einstellen der bidirektionalen Datenerfassung!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Falsche Antwort des Radargerätes beim Einstellen der bidirektionalen Datenerfassung!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine Reaktion beim Einstellen der LED-Helligkeit!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler beim Einstellen der LED-Helligkeit!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Falsche Antwort des Radargerätes beim Einstellen der LED-Helligkeit!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bluetooth Verbindung unterbrochen!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Datei %1 konnte nicht geschrieben werden:
+%2</source>
+        <translation type="unfinished">Impossible d&apos;écrire le fichier %1 :
+%2</translation>
+    </message>
+    <message>
+        <source>Neu.TVD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verkehrsstatistikdateien (*.TVD)|*.TVD|alle Dateien (*.*)|*.*</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Soll die bereits existierende Datei </source>
+        <translation type="unfinished">Voulez-vous remplacer le fichier existant </translation>
+    </message>
+    <message>
+        <source> ersetzt werden?</source>
+        <translation type="unfinished"> ?</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation type="unfinished">Fermer</translation>
+    </message>
+</context>
+<context>
     <name>Startfenster</name>
     <message>
         <source>Dateiname: unbenannt</source>
@@ -252,6 +433,22 @@
     <message>
         <source> Uhr</source>
         <translation> h</translation>
+    </message>
+    <message>
+        <source>Standortbericht wird erstellt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF-Dateien (*.pdf)|*.pdf|Alle Dateien (*.*)|*.*</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nach dem Filter ist kein Messwert übrig: es gibt nichts zu berichten.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die erlaubte Geschwindigkeit ist keine Zahl.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -561,6 +758,189 @@
     </message>
 </context>
 <context>
+    <name>tvd::StandortberichtTexte</name>
+    <message>
+        <source>Standortbericht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seite %1 von %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zeitraum:</source>
+        <translation type="unfinished">Période :</translation>
+    </message>
+    <message>
+        <source>Messung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anzahl der Messwerte</source>
+        <translation type="unfinished">Nombre de mesures</translation>
+    </message>
+    <message>
+        <source>Messläufe in der Datei</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Geschwindigkeiten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Durchschnittsgeschwindigkeit Vd</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>V15</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>V50 (Median)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>V85</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>95-%-Intervall von V85</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>erst ab N = 20</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>V95</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximalgeschwindigkeit Vmax</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Häufigstes 10-%1-Band</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 … %2 %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>davon Fahrzeuge im Band</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anteil über %1 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nur %1 Messwerte: V85 und sein Vertrauensbereich beruhen auf wenigen Fahrzeugen und sind unsicher. Belastbar wird V85 ab etwa 100 Messwerten.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wirkung der Anzeige</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fahrzeuge mit V2 (auf die Anzeige zu)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zu schnell bei Ankunft (V1 &gt; %1 %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>davon auf das Limit gebremst (V2 ≤ %1 %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>davon langsamer geworden (V2 &lt; V1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mittlere Reduktion V1 − V2 der zu Schnellen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mittlere Reduktion V1 − V2 der Übrigen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>V1 − V2 (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine Messwerte mit V2: die Wirkung der Anzeige lässt sich nicht messen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datenqualität (ganze Datei, ohne Filter)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2: %3 Messwerte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lücken über 2 Stunden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 bis %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zeit läuft in einem Messlauf rückwärts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Messlauf %1, Datensatz %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>V1 = 255 (Höchstwert des Geräts)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>V2 &gt; V1 + 20</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>… und %1 weitere</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wochentag und Uhrzeit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anzahl der Messwerte je Wochentag und Stunde</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anteil über %1 %2 in % je Wochentag und Stunde</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zu schnell Angekommene, die auf %1 %2 oder weniger gebremst haben, in % je Stunde</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stunde</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>alle Tage</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>tvd::Startfenster</name>
     <message>
         <source>Vardexon TVD - Verkehrsstatistik</source>
@@ -793,6 +1173,228 @@
     <message>
         <source>Geschwindigkeit durch die Anzeige (V1 minus V2)</source>
         <translation>due à l&apos;afficheur (V1 moins V2)</translation>
+    </message>
+    <message>
+        <source>&amp;Standortbericht...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Vergleich...</source>
+        <translation>&amp;Comparer...</translation>
+    </message>
+</context>
+<context>
+    <name>tvd::Vergleich</name>
+    <message>
+        <source>Urteil</source>
+        <translation>Conclusion</translation>
+    </message>
+    <message>
+        <source>V85 lässt sich nicht vergleichen: eine Seite hat keine Messungen</source>
+        <translation>V85 ne peut pas être comparé : un côté n&apos;a aucune mesure</translation>
+    </message>
+    <message>
+        <source>V85 ging von %1 auf %2 %3; unter 20 Messungen auf einer Seite gibt es kein Intervall</source>
+        <translation>V85 est passé de %1 à %2 %3 ; avec moins de 20 mesures d&apos;un côté, il n&apos;y a pas d&apos;intervalle</translation>
+    </message>
+    <message>
+        <source>V85 sank um %1 %2 (95-%-Intervall %3 bis %4 %2)</source>
+        <translation>V85 a baissé de %1 %2 (intervalle à 95 % : %3 à %4 %2)</translation>
+    </message>
+    <message>
+        <source>V85 stieg um %1 %2 (95-%-Intervall %3 bis %4 %2)</source>
+        <translation>V85 a augmenté de %1 %2 (intervalle à 95 % : %3 à %4 %2)</translation>
+    </message>
+    <message>
+        <source>V85 ohne klare Änderung: %1 und %2 %3 (95-%-Intervall der Differenz %4 bis %5 %3)</source>
+        <translation>V85 sans changement net : %1 et %2 %3 (intervalle à 95 % de la différence : %4 à %5 %3)</translation>
+    </message>
+    <message>
+        <source>der Anteil über %1 %2 lässt sich nicht vergleichen</source>
+        <translation>la part au-dessus de %1 %2 ne peut pas être comparée</translation>
+    </message>
+    <message>
+        <source>der Anteil über %1 %2 sank von %3 % auf %4 %</source>
+        <translation>la part au-dessus de %1 %2 a baissé de %3 % à %4 %</translation>
+    </message>
+    <message>
+        <source>der Anteil über %1 %2 stieg von %3 % auf %4 %</source>
+        <translation>la part au-dessus de %1 %2 a augmenté de %3 % à %4 %</translation>
+    </message>
+    <message>
+        <source>der Anteil über %1 %2 ohne klare Änderung (%3 % und %4 %)</source>
+        <translation>la part au-dessus de %1 %2 sans changement net (%3 % et %4 %)</translation>
+    </message>
+    <message>
+        <source>95-%-Intervall</source>
+        <translation>Intervalle à 95 %</translation>
+    </message>
+    <message>
+        <source>Befund</source>
+        <translation>Constat</translation>
+    </message>
+    <message>
+        <source>kein Intervall</source>
+        <translation>pas d&apos;intervalle</translation>
+    </message>
+    <message>
+        <source>Veränderung</source>
+        <translation>changement</translation>
+    </message>
+    <message>
+        <source>keine klare Änderung</source>
+        <translation>pas de changement net</translation>
+    </message>
+    <message>
+        <source>%1 bis %2</source>
+        <translation>%1 à %2</translation>
+    </message>
+    <message>
+        <source>Vd (%1)</source>
+        <translation>Vd (%1)</translation>
+    </message>
+    <message>
+        <source>V50 (%1)</source>
+        <translation>V50 (%1)</translation>
+    </message>
+    <message>
+        <source>V85 (%1)</source>
+        <translation>V85 (%1)</translation>
+    </message>
+    <message>
+        <source>95-%-Intervall von V85</source>
+        <translation>Intervalle à 95 % de V85</translation>
+    </message>
+    <message>
+        <source>V95 (%1)</source>
+        <translation>V95 (%1)</translation>
+    </message>
+    <message>
+        <source>Anteil über %1 %2 (%)</source>
+        <translation>Part au-dessus de %1 %2 (%)</translation>
+    </message>
+    <message>
+        <source>Zu schnell bei Ankunft, mit V2 (%)</source>
+        <translation>Trop rapides à l&apos;arrivée, avec V2 (%)</translation>
+    </message>
+    <message>
+        <source>Davon auf %1 %2 gebremst (%)</source>
+        <translation>Dont ralentis à %1 %2 (%)</translation>
+    </message>
+    <message>
+        <source>Davon langsamer geworden (%)</source>
+        <translation>Dont ont ralenti (%)</translation>
+    </message>
+    <message>
+        <source>Datei</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>Zeitraum</source>
+        <translation>Période</translation>
+    </message>
+    <message>
+        <source>Messungen</source>
+        <translation>Mesures</translation>
+    </message>
+    <message>
+        <source>Auf den Verkehrsmix von A abgeglichen</source>
+        <translation>Ajusté à la composition du trafic de A</translation>
+    </message>
+    <message>
+        <source>Messungen (B gewichtet)</source>
+        <translation>Mesures (B pondéré)</translation>
+    </message>
+    <message>
+        <source>Effektive Anzahl</source>
+        <translation>Effectif équivalent</translation>
+    </message>
+    <message>
+        <source>Ausgelassen (Zellen nur einer Seite)</source>
+        <translation>Écartées (cellules d&apos;un seul côté)</translation>
+    </message>
+    <message>
+        <source>Erlaubt: %1 %2</source>
+        <translation>Autorisé : %1 %2</translation>
+    </message>
+    <message>
+        <source>Auf den Verkehrsmix von A abgeglichen: %1; %2.</source>
+        <translation>Ajusté à la composition du trafic de A : %1 ; %2.</translation>
+    </message>
+    <message>
+        <source>Der Abgleich ließ %1 Messungen von A und %2 von B aus, in Wochentag-Stunden-Zellen, die nur eine Seite hat.</source>
+        <translation>L&apos;ajustement a écarté %1 mesures de A et %2 de B, dans des cellules jour × heure qu&apos;un seul côté possède.</translation>
+    </message>
+    <message>
+        <source>Vergleich vorher – nachher</source>
+        <translation>Comparaison avant – après</translation>
+    </message>
+</context>
+<context>
+    <name>tvd::VergleichDialog</name>
+    <message>
+        <source>Vergleich</source>
+        <translation>Comparaison</translation>
+    </message>
+    <message>
+        <source>A (vorher)</source>
+        <translation>A (avant)</translation>
+    </message>
+    <message>
+        <source>B (nachher)</source>
+        <translation>B (après)</translation>
+    </message>
+    <message>
+        <source>Die übrigen Filterwerte des Hauptfensters und die erlaubte Geschwindigkeit %1 %2 gelten für beide Seiten.</source>
+        <translation>Les autres valeurs de filtre de la fenêtre principale et la vitesse autorisée de %1 %2 s&apos;appliquent aux deux côtés.</translation>
+    </message>
+    <message>
+        <source>&amp;Vergleichen</source>
+        <translation>&amp;Comparer</translation>
+    </message>
+    <message>
+        <source>&amp;Drucken...</source>
+        <translation>&amp;Imprimer...</translation>
+    </message>
+    <message>
+        <source>diese Datei</source>
+        <translation>ce fichier</translation>
+    </message>
+    <message>
+        <source>andere Datei:</source>
+        <translation>autre fichier :</translation>
+    </message>
+    <message>
+        <source>Datei wählen...</source>
+        <translation>Choisir un fichier...</translation>
+    </message>
+    <message>
+        <source>Zeitraum von:</source>
+        <translation>Période du :</translation>
+    </message>
+    <message>
+        <source>bis:</source>
+        <translation>au :</translation>
+    </message>
+    <message>
+        <source>Verkehrsstatistikdateien (*.TVD)|*.TVD|Alle Dateien (*.*)|*.*</source>
+        <translation>Fichiers de statistiques de trafic (*.TVD)|*.TVD|Tous les fichiers (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>Bitte wählen Sie eine Datei für %1.</source>
+        <translation>Veuillez choisir un fichier pour %1.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 kann nicht ausgewertet werden.</source>
+        <translation>Le fichier %1 ne peut pas être évalué.</translation>
+    </message>
+    <message>
+        <source>Die Filterwerte des Hauptfensters sind ungültig.</source>
+        <translation>Les valeurs de filtre de la fenêtre principale ne sont pas valides.</translation>
+    </message>
+    <message>
+        <source>Der Vergleich konnte nicht gedruckt werden: %1</source>
+        <translation>La comparaison n&apos;a pas pu être imprimée : %1</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,187 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="hu">
 <context>
+    <name>BT</name>
+    <message>
+        <source>Die untere oder obere Schwelle liegt ausserhalb des vorgegebenen Bereichs (0 bis 200 %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schwelleneinstellung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diese Schnittstelle ist nicht verfügbar!</source>
+        <translation type="unfinished">Ez a port nem érhető el!</translation>
+    </message>
+    <message>
+        <source>Öffnen der Schnittstelle</source>
+        <translation type="unfinished">Port megnyitása</translation>
+    </message>
+    <message>
+        <source>Verbindungsaufbau</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine Reaktion des Radargerätes!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler bei der Abfrage!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Falsche Antwort des Radargerätes!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anzahl der Datensätze</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TVD Speicher löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine Reaktion beim Löschen des Speichers!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler beim Löschen des Speichers!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Falsche Antwort des Radargerätes beim Löschen des Speichers!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TVD Uhrzeiteinstellung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine Reaktion beim Einstellen der Uhrzeit!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler beim Einstellen der Uhrzeit!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Falsche Antwort des Radargerätes beim Einstellen der Uhrzeit!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TVD Datumseinstellung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine Reaktion beim Einstellen des Datums!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler beim Einstellen des Datums!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Falsche Antwort des Radargerätes beim Einstellen des Datums!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TVD Einstellung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine Reaktion beim Einstellen der unteren Schwelle!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler beim Einstellen der unteren Schwelle!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Falsche Antwort des Radargerätes beim Einstellen der unteren Schwelle!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine Reaktion beim Einstellen der oberen Schwelle!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler beim Einstellen der oberen Schwelle!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Falsche Antwort des Radargerätes beim Einstellen der oberen Schwelle!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine Reaktion beim Einstellen des Blinkmodus!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler beim Einstellen des Blinkmodus!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Falsche Antwort des Radargerätes beim Einstellen des Blinkmodus!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine Reaktion beim Einstellen der bidirektionalen Datenerfassung!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler beim Einstellen der bidirektionalen Datenerfassung!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Falsche Antwort des Radargerätes beim Einstellen der bidirektionalen Datenerfassung!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine Reaktion beim Einstellen der LED-Helligkeit!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler beim Einstellen der LED-Helligkeit!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Falsche Antwort des Radargerätes beim Einstellen der LED-Helligkeit!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bluetooth Verbindung unterbrochen!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Datei %1 konnte nicht geschrieben werden:
+%2</source>
+        <translation type="unfinished">A(z) %1 fájlt nem sikerült írni:
+%2</translation>
+    </message>
+    <message>
+        <source>Neu.TVD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verkehrsstatistikdateien (*.TVD)|*.TVD|alle Dateien (*.*)|*.*</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Soll die bereits existierende Datei </source>
+        <translation type="unfinished">Lecserélje a már létező </translation>
+    </message>
+    <message>
+        <source> ersetzt werden?</source>
+        <translation type="unfinished"> fájlt?</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation type="unfinished">Bezárás</translation>
+    </message>
+</context>
+<context>
     <name>Startfenster</name>
     <message>
         <source>Dateiname: unbenannt</source>
@@ -252,6 +433,22 @@
     <message>
         <source> Uhr</source>
         <translation> óráig</translation>
+    </message>
+    <message>
+        <source>Standortbericht wird erstellt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF-Dateien (*.pdf)|*.pdf|Alle Dateien (*.*)|*.*</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nach dem Filter ist kein Messwert übrig: es gibt nichts zu berichten.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die erlaubte Geschwindigkeit ist keine Zahl.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -561,6 +758,189 @@
     </message>
 </context>
 <context>
+    <name>tvd::StandortberichtTexte</name>
+    <message>
+        <source>Standortbericht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seite %1 von %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zeitraum:</source>
+        <translation type="unfinished">Időszak:</translation>
+    </message>
+    <message>
+        <source>Messung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anzahl der Messwerte</source>
+        <translation type="unfinished">Mérések száma</translation>
+    </message>
+    <message>
+        <source>Messläufe in der Datei</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Geschwindigkeiten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Durchschnittsgeschwindigkeit Vd</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>V15</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>V50 (Median)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>V85</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>95-%-Intervall von V85</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>erst ab N = 20</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>V95</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximalgeschwindigkeit Vmax</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Häufigstes 10-%1-Band</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 … %2 %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>davon Fahrzeuge im Band</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anteil über %1 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nur %1 Messwerte: V85 und sein Vertrauensbereich beruhen auf wenigen Fahrzeugen und sind unsicher. Belastbar wird V85 ab etwa 100 Messwerten.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wirkung der Anzeige</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fahrzeuge mit V2 (auf die Anzeige zu)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zu schnell bei Ankunft (V1 &gt; %1 %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>davon auf das Limit gebremst (V2 ≤ %1 %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>davon langsamer geworden (V2 &lt; V1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mittlere Reduktion V1 − V2 der zu Schnellen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mittlere Reduktion V1 − V2 der Übrigen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>V1 − V2 (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine Messwerte mit V2: die Wirkung der Anzeige lässt sich nicht messen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datenqualität (ganze Datei, ohne Filter)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2: %3 Messwerte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lücken über 2 Stunden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 bis %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zeit läuft in einem Messlauf rückwärts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Messlauf %1, Datensatz %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>V1 = 255 (Höchstwert des Geräts)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>V2 &gt; V1 + 20</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>… und %1 weitere</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wochentag und Uhrzeit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anzahl der Messwerte je Wochentag und Stunde</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anteil über %1 %2 in % je Wochentag und Stunde</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zu schnell Angekommene, die auf %1 %2 oder weniger gebremst haben, in % je Stunde</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stunde</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>alle Tage</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>tvd::Startfenster</name>
     <message>
         <source>Vardexon TVD - Verkehrsstatistik</source>
@@ -793,6 +1173,228 @@
     <message>
         <source>Geschwindigkeit durch die Anzeige (V1 minus V2)</source>
         <translation>a kijelző hatására (V1 mínusz V2)</translation>
+    </message>
+    <message>
+        <source>&amp;Standortbericht...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Vergleich...</source>
+        <translation>Ö&amp;sszehasonlítás...</translation>
+    </message>
+</context>
+<context>
+    <name>tvd::Vergleich</name>
+    <message>
+        <source>Urteil</source>
+        <translation>Értékelés</translation>
+    </message>
+    <message>
+        <source>V85 lässt sich nicht vergleichen: eine Seite hat keine Messungen</source>
+        <translation>A V85 nem hasonlítható össze: az egyik oldalon nincs mérés</translation>
+    </message>
+    <message>
+        <source>V85 ging von %1 auf %2 %3; unter 20 Messungen auf einer Seite gibt es kein Intervall</source>
+        <translation>A V85 %1 értékről %2 %3 értékre változott; ha az egyik oldalon 20-nál kevesebb a mérés, nincs intervallum</translation>
+    </message>
+    <message>
+        <source>V85 sank um %1 %2 (95-%-Intervall %3 bis %4 %2)</source>
+        <translation>A V85 %1 %2 értékkel csökkent (95%-os intervallum: %3–%4 %2)</translation>
+    </message>
+    <message>
+        <source>V85 stieg um %1 %2 (95-%-Intervall %3 bis %4 %2)</source>
+        <translation>A V85 %1 %2 értékkel nőtt (95%-os intervallum: %3–%4 %2)</translation>
+    </message>
+    <message>
+        <source>V85 ohne klare Änderung: %1 und %2 %3 (95-%-Intervall der Differenz %4 bis %5 %3)</source>
+        <translation>A V85 nem változott egyértelműen: %1 és %2 %3 (a különbség 95%-os intervalluma: %4–%5 %3)</translation>
+    </message>
+    <message>
+        <source>der Anteil über %1 %2 lässt sich nicht vergleichen</source>
+        <translation>a(z) %1 %2 feletti arány nem hasonlítható össze</translation>
+    </message>
+    <message>
+        <source>der Anteil über %1 %2 sank von %3 % auf %4 %</source>
+        <translation>a(z) %1 %2 feletti arány %3 %-ról %4 %-ra csökkent</translation>
+    </message>
+    <message>
+        <source>der Anteil über %1 %2 stieg von %3 % auf %4 %</source>
+        <translation>a(z) %1 %2 feletti arány %3 %-ról %4 %-ra nőtt</translation>
+    </message>
+    <message>
+        <source>der Anteil über %1 %2 ohne klare Änderung (%3 % und %4 %)</source>
+        <translation>a(z) %1 %2 feletti arány nem változott egyértelműen (%3 % és %4 %)</translation>
+    </message>
+    <message>
+        <source>95-%-Intervall</source>
+        <translation>95%-os intervallum</translation>
+    </message>
+    <message>
+        <source>Befund</source>
+        <translation>Megállapítás</translation>
+    </message>
+    <message>
+        <source>kein Intervall</source>
+        <translation>nincs intervallum</translation>
+    </message>
+    <message>
+        <source>Veränderung</source>
+        <translation>változás</translation>
+    </message>
+    <message>
+        <source>keine klare Änderung</source>
+        <translation>nincs egyértelmű változás</translation>
+    </message>
+    <message>
+        <source>%1 bis %2</source>
+        <translation>%1 – %2</translation>
+    </message>
+    <message>
+        <source>Vd (%1)</source>
+        <translation>Vd (%1)</translation>
+    </message>
+    <message>
+        <source>V50 (%1)</source>
+        <translation>V50 (%1)</translation>
+    </message>
+    <message>
+        <source>V85 (%1)</source>
+        <translation>V85 (%1)</translation>
+    </message>
+    <message>
+        <source>95-%-Intervall von V85</source>
+        <translation>V85 95%-os intervalluma</translation>
+    </message>
+    <message>
+        <source>V95 (%1)</source>
+        <translation>V95 (%1)</translation>
+    </message>
+    <message>
+        <source>Anteil über %1 %2 (%)</source>
+        <translation>%1 %2 feletti arány (%)</translation>
+    </message>
+    <message>
+        <source>Zu schnell bei Ankunft, mit V2 (%)</source>
+        <translation>Érkezéskor túl gyors, V2-vel (%)</translation>
+    </message>
+    <message>
+        <source>Davon auf %1 %2 gebremst (%)</source>
+        <translation>Ebből %1 %2 sebességre lassított (%)</translation>
+    </message>
+    <message>
+        <source>Davon langsamer geworden (%)</source>
+        <translation>Ebből lassított (%)</translation>
+    </message>
+    <message>
+        <source>Datei</source>
+        <translation>Fájl</translation>
+    </message>
+    <message>
+        <source>Zeitraum</source>
+        <translation>Időszak</translation>
+    </message>
+    <message>
+        <source>Messungen</source>
+        <translation>Mérések</translation>
+    </message>
+    <message>
+        <source>Auf den Verkehrsmix von A abgeglichen</source>
+        <translation>Az A forgalmi összetételéhez igazítva</translation>
+    </message>
+    <message>
+        <source>Messungen (B gewichtet)</source>
+        <translation>Mérések (B súlyozva)</translation>
+    </message>
+    <message>
+        <source>Effektive Anzahl</source>
+        <translation>Effektív elemszám</translation>
+    </message>
+    <message>
+        <source>Ausgelassen (Zellen nur einer Seite)</source>
+        <translation>Kihagyva (csak az egyik oldalon lévő cellák)</translation>
+    </message>
+    <message>
+        <source>Erlaubt: %1 %2</source>
+        <translation>Megengedett: %1 %2</translation>
+    </message>
+    <message>
+        <source>Auf den Verkehrsmix von A abgeglichen: %1; %2.</source>
+        <translation>Az A forgalmi összetételéhez igazítva: %1; %2.</translation>
+    </message>
+    <message>
+        <source>Der Abgleich ließ %1 Messungen von A und %2 von B aus, in Wochentag-Stunden-Zellen, die nur eine Seite hat.</source>
+        <translation>Az igazítás kihagyott %1 mérést A-ból és %2 mérést B-ből, olyan nap × óra cellákban, amelyek csak az egyik oldalon vannak.</translation>
+    </message>
+    <message>
+        <source>Vergleich vorher – nachher</source>
+        <translation>Előtte–utána összehasonlítás</translation>
+    </message>
+</context>
+<context>
+    <name>tvd::VergleichDialog</name>
+    <message>
+        <source>Vergleich</source>
+        <translation>Összehasonlítás</translation>
+    </message>
+    <message>
+        <source>A (vorher)</source>
+        <translation>A (előtte)</translation>
+    </message>
+    <message>
+        <source>B (nachher)</source>
+        <translation>B (utána)</translation>
+    </message>
+    <message>
+        <source>Die übrigen Filterwerte des Hauptfensters und die erlaubte Geschwindigkeit %1 %2 gelten für beide Seiten.</source>
+        <translation>A főablak többi szűrőértéke és a megengedett %1 %2 sebesség mindkét oldalra érvényes.</translation>
+    </message>
+    <message>
+        <source>&amp;Vergleichen</source>
+        <translation>Össze&amp;hasonlítás</translation>
+    </message>
+    <message>
+        <source>&amp;Drucken...</source>
+        <translation>&amp;Nyomtatás...</translation>
+    </message>
+    <message>
+        <source>diese Datei</source>
+        <translation>ez a fájl</translation>
+    </message>
+    <message>
+        <source>andere Datei:</source>
+        <translation>másik fájl:</translation>
+    </message>
+    <message>
+        <source>Datei wählen...</source>
+        <translation>Fájl kiválasztása...</translation>
+    </message>
+    <message>
+        <source>Zeitraum von:</source>
+        <translation>Időszak ettől:</translation>
+    </message>
+    <message>
+        <source>bis:</source>
+        <translation>eddig:</translation>
+    </message>
+    <message>
+        <source>Verkehrsstatistikdateien (*.TVD)|*.TVD|Alle Dateien (*.*)|*.*</source>
+        <translation>Forgalomstatisztikai fájlok (*.TVD)|*.TVD|Minden fájl (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>Bitte wählen Sie eine Datei für %1.</source>
+        <translation>Válasszon fájlt ehhez: %1.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 kann nicht ausgewertet werden.</source>
+        <translation>A(z) %1 fájl nem értékelhető ki.</translation>
+    </message>
+    <message>
+        <source>Die Filterwerte des Hauptfensters sind ungültig.</source>
+        <translation>A főablak szűrőértékei érvénytelenek.</translation>
+    </message>
+    <message>
+        <source>Der Vergleich konnte nicht gedruckt werden: %1</source>
+        <translation>Az összehasonlítás nem nyomtatható ki: %1</translation>
     </message>
 </context>
 </TS>

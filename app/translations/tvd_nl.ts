@@ -2,6 +2,187 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl">
 <context>
+    <name>BT</name>
+    <message>
+        <source>Die untere oder obere Schwelle liegt ausserhalb des vorgegebenen Bereichs (0 bis 200 %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schwelleneinstellung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diese Schnittstelle ist nicht verfügbar!</source>
+        <translation type="unfinished">Deze poort is niet beschikbaar!</translation>
+    </message>
+    <message>
+        <source>Öffnen der Schnittstelle</source>
+        <translation type="unfinished">Openen van de poort</translation>
+    </message>
+    <message>
+        <source>Verbindungsaufbau</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine Reaktion des Radargerätes!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler bei der Abfrage!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Falsche Antwort des Radargerätes!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anzahl der Datensätze</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TVD Speicher löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine Reaktion beim Löschen des Speichers!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler beim Löschen des Speichers!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Falsche Antwort des Radargerätes beim Löschen des Speichers!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TVD Uhrzeiteinstellung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine Reaktion beim Einstellen der Uhrzeit!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler beim Einstellen der Uhrzeit!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Falsche Antwort des Radargerätes beim Einstellen der Uhrzeit!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TVD Datumseinstellung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine Reaktion beim Einstellen des Datums!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler beim Einstellen des Datums!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Falsche Antwort des Radargerätes beim Einstellen des Datums!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TVD Einstellung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine Reaktion beim Einstellen der unteren Schwelle!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler beim Einstellen der unteren Schwelle!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Falsche Antwort des Radargerätes beim Einstellen der unteren Schwelle!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine Reaktion beim Einstellen der oberen Schwelle!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler beim Einstellen der oberen Schwelle!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Falsche Antwort des Radargerätes beim Einstellen der oberen Schwelle!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine Reaktion beim Einstellen des Blinkmodus!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler beim Einstellen des Blinkmodus!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Falsche Antwort des Radargerätes beim Einstellen des Blinkmodus!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine Reaktion beim Einstellen der bidirektionalen Datenerfassung!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler beim Einstellen der bidirektionalen Datenerfassung!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Falsche Antwort des Radargerätes beim Einstellen der bidirektionalen Datenerfassung!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine Reaktion beim Einstellen der LED-Helligkeit!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler beim Einstellen der LED-Helligkeit!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Falsche Antwort des Radargerätes beim Einstellen der LED-Helligkeit!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bluetooth Verbindung unterbrochen!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Datei %1 konnte nicht geschrieben werden:
+%2</source>
+        <translation type="unfinished">Het bestand %1 kon niet worden geschreven:
+%2</translation>
+    </message>
+    <message>
+        <source>Neu.TVD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verkehrsstatistikdateien (*.TVD)|*.TVD|alle Dateien (*.*)|*.*</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Soll die bereits existierende Datei </source>
+        <translation type="unfinished">Moet het reeds bestaande bestand </translation>
+    </message>
+    <message>
+        <source> ersetzt werden?</source>
+        <translation type="unfinished"> worden vervangen?</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation type="unfinished">Sluiten</translation>
+    </message>
+</context>
+<context>
     <name>Startfenster</name>
     <message>
         <source>Dateiname: unbenannt</source>
@@ -252,6 +433,22 @@
     <message>
         <source> Uhr</source>
         <translation> uur</translation>
+    </message>
+    <message>
+        <source>Standortbericht wird erstellt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF-Dateien (*.pdf)|*.pdf|Alle Dateien (*.*)|*.*</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nach dem Filter ist kein Messwert übrig: es gibt nichts zu berichten.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die erlaubte Geschwindigkeit ist keine Zahl.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -561,6 +758,189 @@
     </message>
 </context>
 <context>
+    <name>tvd::StandortberichtTexte</name>
+    <message>
+        <source>Standortbericht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seite %1 von %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zeitraum:</source>
+        <translation type="unfinished">Periode:</translation>
+    </message>
+    <message>
+        <source>Messung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anzahl der Messwerte</source>
+        <translation type="unfinished">Aantal metingen</translation>
+    </message>
+    <message>
+        <source>Messläufe in der Datei</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Geschwindigkeiten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Durchschnittsgeschwindigkeit Vd</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>V15</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>V50 (Median)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>V85</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>95-%-Intervall von V85</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>erst ab N = 20</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>V95</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximalgeschwindigkeit Vmax</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Häufigstes 10-%1-Band</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 … %2 %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>davon Fahrzeuge im Band</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anteil über %1 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nur %1 Messwerte: V85 und sein Vertrauensbereich beruhen auf wenigen Fahrzeugen und sind unsicher. Belastbar wird V85 ab etwa 100 Messwerten.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wirkung der Anzeige</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fahrzeuge mit V2 (auf die Anzeige zu)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zu schnell bei Ankunft (V1 &gt; %1 %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>davon auf das Limit gebremst (V2 ≤ %1 %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>davon langsamer geworden (V2 &lt; V1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mittlere Reduktion V1 − V2 der zu Schnellen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mittlere Reduktion V1 − V2 der Übrigen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>V1 − V2 (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine Messwerte mit V2: die Wirkung der Anzeige lässt sich nicht messen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datenqualität (ganze Datei, ohne Filter)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2: %3 Messwerte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lücken über 2 Stunden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 bis %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zeit läuft in einem Messlauf rückwärts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Messlauf %1, Datensatz %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>V1 = 255 (Höchstwert des Geräts)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>V2 &gt; V1 + 20</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>… und %1 weitere</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wochentag und Uhrzeit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anzahl der Messwerte je Wochentag und Stunde</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anteil über %1 %2 in % je Wochentag und Stunde</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zu schnell Angekommene, die auf %1 %2 oder weniger gebremst haben, in % je Stunde</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stunde</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>alle Tage</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>tvd::Startfenster</name>
     <message>
         <source>Vardexon TVD - Verkehrsstatistik</source>
@@ -793,6 +1173,228 @@
     <message>
         <source>Geschwindigkeit durch die Anzeige (V1 minus V2)</source>
         <translation>door het display (V1 min V2)</translation>
+    </message>
+    <message>
+        <source>&amp;Standortbericht...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Vergleich...</source>
+        <translation>&amp;Vergelijken...</translation>
+    </message>
+</context>
+<context>
+    <name>tvd::Vergleich</name>
+    <message>
+        <source>Urteil</source>
+        <translation>Conclusie</translation>
+    </message>
+    <message>
+        <source>V85 lässt sich nicht vergleichen: eine Seite hat keine Messungen</source>
+        <translation>V85 is niet te vergelijken: één kant heeft geen metingen</translation>
+    </message>
+    <message>
+        <source>V85 ging von %1 auf %2 %3; unter 20 Messungen auf einer Seite gibt es kein Intervall</source>
+        <translation>V85 ging van %1 naar %2 %3; met minder dan 20 metingen aan één kant is er geen interval</translation>
+    </message>
+    <message>
+        <source>V85 sank um %1 %2 (95-%-Intervall %3 bis %4 %2)</source>
+        <translation>V85 daalde met %1 %2 (95%-interval %3 tot %4 %2)</translation>
+    </message>
+    <message>
+        <source>V85 stieg um %1 %2 (95-%-Intervall %3 bis %4 %2)</source>
+        <translation>V85 steeg met %1 %2 (95%-interval %3 tot %4 %2)</translation>
+    </message>
+    <message>
+        <source>V85 ohne klare Änderung: %1 und %2 %3 (95-%-Intervall der Differenz %4 bis %5 %3)</source>
+        <translation>V85 zonder duidelijke verandering: %1 en %2 %3 (95%-interval van het verschil %4 tot %5 %3)</translation>
+    </message>
+    <message>
+        <source>der Anteil über %1 %2 lässt sich nicht vergleichen</source>
+        <translation>het aandeel boven %1 %2 is niet te vergelijken</translation>
+    </message>
+    <message>
+        <source>der Anteil über %1 %2 sank von %3 % auf %4 %</source>
+        <translation>het aandeel boven %1 %2 daalde van %3 % naar %4 %</translation>
+    </message>
+    <message>
+        <source>der Anteil über %1 %2 stieg von %3 % auf %4 %</source>
+        <translation>het aandeel boven %1 %2 steeg van %3 % naar %4 %</translation>
+    </message>
+    <message>
+        <source>der Anteil über %1 %2 ohne klare Änderung (%3 % und %4 %)</source>
+        <translation>het aandeel boven %1 %2 zonder duidelijke verandering (%3 % en %4 %)</translation>
+    </message>
+    <message>
+        <source>95-%-Intervall</source>
+        <translation>95%-interval</translation>
+    </message>
+    <message>
+        <source>Befund</source>
+        <translation>Bevinding</translation>
+    </message>
+    <message>
+        <source>kein Intervall</source>
+        <translation>geen interval</translation>
+    </message>
+    <message>
+        <source>Veränderung</source>
+        <translation>verandering</translation>
+    </message>
+    <message>
+        <source>keine klare Änderung</source>
+        <translation>geen duidelijke verandering</translation>
+    </message>
+    <message>
+        <source>%1 bis %2</source>
+        <translation>%1 tot %2</translation>
+    </message>
+    <message>
+        <source>Vd (%1)</source>
+        <translation>Vd (%1)</translation>
+    </message>
+    <message>
+        <source>V50 (%1)</source>
+        <translation>V50 (%1)</translation>
+    </message>
+    <message>
+        <source>V85 (%1)</source>
+        <translation>V85 (%1)</translation>
+    </message>
+    <message>
+        <source>95-%-Intervall von V85</source>
+        <translation>95%-interval van V85</translation>
+    </message>
+    <message>
+        <source>V95 (%1)</source>
+        <translation>V95 (%1)</translation>
+    </message>
+    <message>
+        <source>Anteil über %1 %2 (%)</source>
+        <translation>Aandeel boven %1 %2 (%)</translation>
+    </message>
+    <message>
+        <source>Zu schnell bei Ankunft, mit V2 (%)</source>
+        <translation>Te snel bij aankomst, met V2 (%)</translation>
+    </message>
+    <message>
+        <source>Davon auf %1 %2 gebremst (%)</source>
+        <translation>Daarvan afgeremd tot %1 %2 (%)</translation>
+    </message>
+    <message>
+        <source>Davon langsamer geworden (%)</source>
+        <translation>Daarvan langzamer geworden (%)</translation>
+    </message>
+    <message>
+        <source>Datei</source>
+        <translation>Bestand</translation>
+    </message>
+    <message>
+        <source>Zeitraum</source>
+        <translation>Periode</translation>
+    </message>
+    <message>
+        <source>Messungen</source>
+        <translation>Metingen</translation>
+    </message>
+    <message>
+        <source>Auf den Verkehrsmix von A abgeglichen</source>
+        <translation>Afgestemd op de verkeersmix van A</translation>
+    </message>
+    <message>
+        <source>Messungen (B gewichtet)</source>
+        <translation>Metingen (B gewogen)</translation>
+    </message>
+    <message>
+        <source>Effektive Anzahl</source>
+        <translation>Effectief aantal</translation>
+    </message>
+    <message>
+        <source>Ausgelassen (Zellen nur einer Seite)</source>
+        <translation>Weggelaten (cellen van maar één kant)</translation>
+    </message>
+    <message>
+        <source>Erlaubt: %1 %2</source>
+        <translation>Toegestaan: %1 %2</translation>
+    </message>
+    <message>
+        <source>Auf den Verkehrsmix von A abgeglichen: %1; %2.</source>
+        <translation>Afgestemd op de verkeersmix van A: %1; %2.</translation>
+    </message>
+    <message>
+        <source>Der Abgleich ließ %1 Messungen von A und %2 von B aus, in Wochentag-Stunden-Zellen, die nur eine Seite hat.</source>
+        <translation>De afstemming liet %1 metingen van A en %2 van B weg, in weekdag-uurcellen die maar één kant heeft.</translation>
+    </message>
+    <message>
+        <source>Vergleich vorher – nachher</source>
+        <translation>Vergelijking voor – na</translation>
+    </message>
+</context>
+<context>
+    <name>tvd::VergleichDialog</name>
+    <message>
+        <source>Vergleich</source>
+        <translation>Vergelijking</translation>
+    </message>
+    <message>
+        <source>A (vorher)</source>
+        <translation>A (voor)</translation>
+    </message>
+    <message>
+        <source>B (nachher)</source>
+        <translation>B (na)</translation>
+    </message>
+    <message>
+        <source>Die übrigen Filterwerte des Hauptfensters und die erlaubte Geschwindigkeit %1 %2 gelten für beide Seiten.</source>
+        <translation>De overige filterwaarden van het hoofdvenster en de toegestane snelheid %1 %2 gelden voor beide kanten.</translation>
+    </message>
+    <message>
+        <source>&amp;Vergleichen</source>
+        <translation>&amp;Vergelijken</translation>
+    </message>
+    <message>
+        <source>&amp;Drucken...</source>
+        <translation>&amp;Afdrukken...</translation>
+    </message>
+    <message>
+        <source>diese Datei</source>
+        <translation>dit bestand</translation>
+    </message>
+    <message>
+        <source>andere Datei:</source>
+        <translation>ander bestand:</translation>
+    </message>
+    <message>
+        <source>Datei wählen...</source>
+        <translation>Bestand kiezen...</translation>
+    </message>
+    <message>
+        <source>Zeitraum von:</source>
+        <translation>Periode van:</translation>
+    </message>
+    <message>
+        <source>bis:</source>
+        <translation>tot:</translation>
+    </message>
+    <message>
+        <source>Verkehrsstatistikdateien (*.TVD)|*.TVD|Alle Dateien (*.*)|*.*</source>
+        <translation>Verkeersstatistiekbestanden (*.TVD)|*.TVD|Alle bestanden (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>Bitte wählen Sie eine Datei für %1.</source>
+        <translation>Kies een bestand voor %1.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 kann nicht ausgewertet werden.</source>
+        <translation>Het bestand %1 kan niet worden geëvalueerd.</translation>
+    </message>
+    <message>
+        <source>Die Filterwerte des Hauptfensters sind ungültig.</source>
+        <translation>De filterwaarden van het hoofdvenster zijn ongeldig.</translation>
+    </message>
+    <message>
+        <source>Der Vergleich konnte nicht gedruckt werden: %1</source>
+        <translation>De vergelijking kon niet worden afgedrukt: %1</translation>
     </message>
 </context>
 </TS>
