@@ -226,6 +226,9 @@ void VergleichDialog::anzeigen()
         }
     }
     m_tabelle->resizeColumnsToContents();
+    // File names would make their columns wider than the figures need.
+    for (int sp = 1; sp < 3; ++sp)
+        m_tabelle->setColumnWidth(sp, std::min(m_tabelle->columnWidth(sp), 150));
 
     ChartControl &chart = m_chart->chart();
     chart = ChartControl();

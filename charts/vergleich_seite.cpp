@@ -126,7 +126,16 @@ void vergleichsseiteZeichnen(QPainter &p, QPaintDevice &geraet, const Vergleichs
     chart.setAchsentitel(Achse::X, d.xAchsentitel, 9, true);
     chart.setAchsentitel(Achse::Y, d.yAchsentitel, 9, true);
     const double chartLinks = tabLinks + tabBreite + 0.02 * W;
-    chart.zeichnen(p, QRectF(chartLinks, y, rechts - chartLinks, std::max(ty - y, 0.45 * H)));
+    // The chart sizes its text by its width, down to a floor: drawn as a
+    // small chart 400 units wide and scaled up, the narrow column gets text
+    // about as large as the table's.
+    const QRectF flaeche(chartLinks, y, rechts - chartLinks, std::max(ty - y, 0.45 * H));
+    const double kVergroesserung = std::max(1.0, flaeche.width() / 400);
+    p.save();
+    p.translate(flaeche.topLeft());
+    p.scale(kVergroesserung, kVergroesserung);
+    chart.zeichnen(p, QRectF(0, 0, flaeche.width() / kVergroesserung, flaeche.height() / kVergroesserung));
+    p.restore();
 
     // The verdict across the sheet.
     double vy = std::max(ty, y + 0.45 * H) + 4 * mmY;
