@@ -17,6 +17,7 @@
 #include "sprache.h"
 #include "standortbericht.h"
 #include "standortbericht_lauf.h"
+#include "vergleich_dialog.h"
 #include "wmf_logo.h"
 
 #include <QAction>
@@ -242,6 +243,9 @@ void Startfenster::menuesAufbauen()
     m_bt = aktion("BT_DUE", m_uebertragung);
     m_extras = menuBar()->addMenu(QString());
     m_extras->setObjectName(QStringLiteral("Extras"));
+    m_vergleichAktion = aktion("Vergleich", m_extras);
+    m_vergleichAktion->setEnabled(false);
+    m_extras->addSeparator();
     m_optionen = aktion("options", m_extras);
     m_hilfe = menuBar()->addMenu(QString());
     m_hilfe->setObjectName(QStringLiteral("Hilfe"));
@@ -278,6 +282,7 @@ void Startfenster::menuesAufbauen()
     connect(m_bt, &QAction::triggered, this, &Startfenster::btZeigen);
     connect(m_exportAktion, &QAction::triggered, this, &Startfenster::exportZeigen);
     connect(m_standortAktion, &QAction::triggered, this, &Startfenster::standortberichtErstellen);
+    connect(m_vergleichAktion, &QAction::triggered, this, &Startfenster::vergleichZeigen);
 }
 
 QWidget *Startfenster::obenAufbauen()
@@ -589,6 +594,7 @@ void Startfenster::Sprache_Startfenster()
     setze("Daten_übertragen", tr("Über &RS232 Daten empfangen..."));
     setze("BT_DUE", tr("&Bluetooth Datenübertragung"));
     setze("Extras", tr("E&xtras"));
+    setze("Vergleich", tr("&Vergleich..."));
     setze("options", tr("&Optionen..."));
     setze("Hilfe", tr("&?"));
     setze("Info", tr("Inf&o"));
@@ -925,6 +931,7 @@ void Startfenster::dateinameZeigen()
 {
     m_dateiname->setText(m_auswertung.hatDatei() ? m_auswertung.datei() : m_texte.dateinameUnbenannt);
     m_standortAktion->setEnabled(m_auswertung.hatDatei() && !m_bericht);
+    m_vergleichAktion->setEnabled(m_auswertung.hatDatei());
 }
 
 void Startfenster::tabelleZeigen()
@@ -1245,6 +1252,7 @@ void Startfenster::standortberichtErstellen()
     if (std::optional<WmfLogo> logo = WmfLogo::ausDatei(standardLogoPfad()))
         e.logo = std::make_shared<const WmfLogo>(std::move(*logo));
     e.texte = StandortberichtTexte::anwenden();
+    e.vergleich = m_letzterVergleich;
 
     m_bericht = new StandortberichtLauf(std::move(e), *pfad, this);
     connect(m_bericht, &StandortberichtLauf::fertig, this, &Startfenster::standortberichtFertig);
@@ -1290,6 +1298,31 @@ void Startfenster::standortberichtFertig(bool ok, const QString &grund)
     else
         m_interaktion.meldung(this, m_texte.schreibfehler.arg(QDir::toNativeSeparators(pfad), grund), QString(),
                               Interaktion::Symbol::Fehler);
+}
+
+// ---------------------------------------------------------------- comparison
+
+void Startfenster::vergleichZeigen()
+{
+    if (!m_auswertung.hatDatei())
+        return;
+    if (m_vergleich) {
+        m_vergleich->raise();
+        m_vergleich->activateWindow();
+        return;
+    }
+    const std::optional<int64_t> erlaubt = m_auswertung.erlaubt();
+    if (!erlaubt) {
+        m_interaktion.meldung(this, m_texte.erlaubtUngueltig, QString(), Interaktion::Symbol::Warnung);
+        m_verlaubt->setFocus();
+        m_verlaubt->selectAll();
+        return;
+    }
+    m_vergleich = new VergleichDialog(m_interaktion, m_auswertung, *erlaubt, m_einst.einheit, m_text1->text(), this);
+    m_vergleich->setAttribute(Qt::WA_DeleteOnClose);
+    connect(m_vergleich, &VergleichDialog::verglichen, this,
+            [this](std::shared_ptr<const Vergleichsseite> seite) { m_letzterVergleich = std::move(seite); });
+    m_vergleich->show();
 }
 
 // ---------------------------------------------------------------- exports

@@ -6,6 +6,7 @@
 #include "einstellungen.h"
 #include "exporte.h"
 #include "texte.h"
+#include "vergleich_dialog.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -100,6 +101,10 @@ public:
     void standortberichtErstellen();
     // The report being made, or nullptr.
     StandortberichtLauf *standortbericht() const { return m_bericht; }
+
+    // Before and after: the comparison dialog for the file loaded; one at a time.
+    void vergleichZeigen();
+    VergleichDialog *vergleichDialog() const { return m_vergleich; }
 
     // The export dialog; one at a time.
     void exportZeigen();
@@ -207,6 +212,7 @@ private:
     QAction *m_rs232 = nullptr;
     QAction *m_bt = nullptr;
     QAction *m_optionen = nullptr;
+    QAction *m_vergleichAktion = nullptr;
     QAction *m_info = nullptr;
     QToolBar *m_toolbar = nullptr;
     std::array<QAction *, 4> m_toolAktionen{};
@@ -249,6 +255,9 @@ private:
     std::array<QPointer<Diagrammfenster>, 6> m_diagramme{};
 
     StandortberichtLauf *m_bericht = nullptr;
+    QPointer<VergleichDialog> m_vergleich;
+    // The last comparison of this session: the site report adds its page.
+    std::shared_ptr<const Vergleichsseite> m_letzterVergleich;
     QTimer *m_berichtTakt = nullptr;
 };
 

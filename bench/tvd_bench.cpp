@@ -14,6 +14,7 @@
 #include "statistik.h"
 #include "tabelle_laden.h"
 #include "texte.h"
+#include "vergleich.h"
 #include "verkehrsgenerator.h"
 
 #include <benchmark/benchmark.h>
@@ -388,6 +389,34 @@ BENCHMARK(BM_Standortanalyse)
     ->Args({1'000'000, 0})
     ->Args({1'000'000, 1})
     ->Unit(benchmark::kMillisecond);
+
+// Before and after: two periods of 1,000,000 vehicles each (the second with
+// another seed and a lower limit, so its figures differ), compared plain and
+// matched on the traffic mix. Target: under 100 ms.
+void BM_Vergleich(benchmark::State &state)
+{
+    const int64_t n = state.range(0);
+    GeneratorOptionen o;
+    o.tage = 400;
+    o.proTag = 4000;
+    o.bidirektional = true;
+    o.hoechstens = n;
+    const std::vector<Datensatz> a = datensaetzeErzeugen(o);
+    o.seed = 2;
+    o.limit = 45;
+    o.start = o.start.addDays(400);
+    const std::vector<Datensatz> b = datensaetzeErzeugen(o);
+    for (auto _ : state) {
+        const Vergleich v = vergleichen(a, b, 50);
+        if (v.a.anzahl != static_cast<double>(n) || !v.abgeglichen.v85.wert) {
+            state.SkipWithError("the comparison is wrong");
+            break;
+        }
+        benchmark::DoNotOptimize(v.abgeglichen.v85.intervall);
+    }
+    zaehlerSetzen(state, 2 * n);
+}
+BENCHMARK(BM_Vergleich)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -736,7 +736,8 @@ bool standortberichtSchreiben(QIODevice &ziel, const StandortberichtEingabe &e, 
         melden(5 + n * 5);
     }
     const int seiten = 2 + static_cast<int>(std::count_if(diagramme.begin(), diagramme.end(),
-                                                          [](const Diagrammseite &s) { return s.gebaut; }));
+                                                          [](const Diagrammseite &s) { return s.gebaut; }))
+                       + (e.vergleich ? 1 : 0);
 
     QPdfWriter pdf(&ziel);
     pdf.setResolution(1200);
@@ -799,6 +800,16 @@ bool standortberichtSchreiben(QIODevice &ziel, const StandortberichtEingabe &e, 
             b.textRechts(0.95 * b.breiteMm(), y, nummer, kGrau);
         }
         melden(55 + static_cast<int>(i + 1) * 45 / 6);
+    }
+    if (e.vergleich) {
+        if (abgebrochen() || !pdf.newPage()) {
+            p.end();
+            return false;
+        }
+        vergleichsseiteZeichnen(p, pdf, *e.vergleich);
+        Blatt b(p, pdf);
+        b.schrift(8);
+        b.textRechts(0.95 * b.breiteMm(), 0.02 * b.hoeheMm(), e.texte.seite.arg(++seitennummer).arg(seiten), kGrau);
     }
     return p.end();
 }

@@ -4,6 +4,7 @@
 #include "datentabelle.h"
 #include "entpacken.h"
 #include "regional.h"
+#include "vergleich_seite.h"
 
 #include <QDate>
 #include <QString>
@@ -86,12 +87,15 @@ struct StandortberichtEingabe {
     Regional regional;
     std::shared_ptr<const WmfLogo> logo;  // nullptr: no banner and no small logo
     StandortberichtTexte texte;
+    // The last comparison made in this session, as its own last page.
+    std::shared_ptr<const Vergleichsseite> vergleich;
 };
 
 // Writes the site report as PDF into ziel: the summary, the weekday-hour
 // heatmaps, then the printed page of each of the six diagrams at its default
-// interval. fortschritt gets 0 … 100 (from the calling thread); abbrechen, when
-// given, is read between the pages and stops the report. False when the
+// interval, and the comparison when one is given. fortschritt gets 0 … 100
+// (from the calling thread); abbrechen, when given, is read between the pages
+// and stops the report. False when the
 // report was stopped or the PDF could not be written. Draws with QPainter
 // only, so it may run on a worker thread.
 bool standortberichtSchreiben(QIODevice &ziel, const StandortberichtEingabe &eingabe,

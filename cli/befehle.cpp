@@ -25,6 +25,8 @@
 #include "statistik.h"
 #include "tabelle_laden.h"
 #include "texte.h"
+#include "vergleich.h"
+#include "vergleich_json.h"
 #include "verkehrsgenerator.h"
 #include "wmf_logo.h"
 
@@ -75,6 +77,13 @@ QByteArray cliBenutzung()
         "  site-report FILE --pdf OUT [FILTER] [--allowed A] [--percent X] [--header TEXT]\n"
         "                                   the site report as PDF (A4): summary, weekday-hour\n"
         "                                   heatmaps and the six diagrams at their default interval\n"
+        "  compare FILE_A FILE_B [--a-start-date D --a-end-date D --b-start-date D --b-end-date D]\n"
+        "          [FILTER] [--allowed A] [--json]\n"
+        "                                   before and after: the figures of A and B, the differences\n"
+        "                                   B - A with 95 % intervals, plain and with B matched to A's\n"
+        "                                   weekday-hour mix, and the verdict; TAB-separated, or with\n"
+        "                                   --json one JSON object. A side's dates are whole days and\n"
+        "                                   take the place of --start-date and --end-date for it\n"
         "  generate OUT [--seed S] [--days D] [--per-day M] [--bidirectional] [--runs R]\n"
         "               [--start YYYY-MM-DD]\n"
         "                                   writes a .TVD file of generated traffic\n"
@@ -124,6 +133,7 @@ const QStringList kBildoptionen = {QStringLiteral("--svg"), QStringLiteral("--pn
 struct Aufruf {
     QString befehl;
     QString datei;
+    QString datei2;  // B of "compare"
     QString nummer;  // the diagram of "diagram N"
     QHash<QString, QString> werte;
     QSet<QString> schalter;
@@ -184,7 +194,16 @@ const QHash<QString, bool> &optionenVon(const QString &befehl)
         o.insert(QStringLiteral("--header"), true);
         return o;
     }();
+    static const QHash<QString, bool> vergleich = [] {
+        QHash<QString, bool> o = summary;
+        for (const char *seite : {"--a-start-date", "--a-end-date", "--b-start-date", "--b-end-date"})
+            o.insert(QString::fromLatin1(seite), true);
+        o.insert(QStringLiteral("--json"), false);
+        return o;
+    }();
     static const QHash<QString, bool> keine;
+    if (befehl == QLatin1String("compare"))
+        return vergleich;
     if (befehl == QLatin1String("summary"))
         return summary;
     if (befehl == QLatin1String("site-report"))
@@ -232,6 +251,8 @@ std::optional<QString> zerlegen(const QStringList &args, Aufruf &a)
             a.nummer = arg;
         } else if (a.datei.isNull()) {
             a.datei = arg;
+        } else if (a.befehl == QLatin1String("compare") && a.datei2.isNull()) {
+            a.datei2 = arg;
         } else {
             return QStringLiteral("unexpected argument '%1'").arg(arg);
         }
@@ -240,6 +261,8 @@ std::optional<QString> zerlegen(const QStringList &args, Aufruf &a)
         return QStringLiteral("diagram needs its number, one of %1").arg(kDiagrammnummern.join(QStringLiteral(", ")));
     if (a.datei.isEmpty())
         return QStringLiteral("no file given");
+    if (a.befehl == QLatin1String("compare") && a.datei2.isEmpty())
+        return QStringLiteral("compare needs two files, A and B");
     qsizetype bilder = 0;
     for (const QString &ausgabe : kBildoptionen)
         bilder += a.werte.contains(ausgabe) ? 1 : 0;
@@ -595,6 +618,68 @@ int befehlSiteReport(Sitzung &s, QByteArray &fehler)
     return kOk;
 }
 
+// Before and after: each side loaded and filtered as "summary" does, its own
+// dates in place of --start-date and --end-date. A side's dates are whole
+// days: the period's times are otherwise the file's first and last record's,
+// which would cut the start of a later week.
+int befehlCompare(const Sitzung &s, QByteArray &aus, QByteArray &fehler)
+{
+    if (const int code = erlaubtPruefen(s, fehler))
+        return code;
+    struct Seite {
+        Sitzung sitzung;
+        VergleichsseiteHerkunft herkunft;
+    };
+    std::vector<Seite> seiten;
+    for (const char buchstabe : {'a', 'b'}) {
+        Aufruf a = s.a;
+        if (buchstabe == 'b')
+            a.datei = s.a.datei2;
+        std::optional<QDate> start = s.startdatum, ende = s.enddatum;
+        const QString eigenStart = QStringLiteral("--%1-start-date").arg(QLatin1Char(buchstabe));
+        const QString eigenEnde = QStringLiteral("--%1-end-date").arg(QLatin1Char(buchstabe));
+        QString grund;
+        if (a.werte.contains(eigenStart)) {
+            start = datumOption(a, eigenStart, grund);
+            a.werte.insert(QStringLiteral("--start-date"), a.werte.value(eigenStart));
+            if (!a.werte.contains(QStringLiteral("--start-time")))
+                a.werte.insert(QStringLiteral("--start-time"), QStringLiteral("00:00"));
+        }
+        if (a.werte.contains(eigenEnde)) {
+            ende = datumOption(a, eigenEnde, grund);
+            a.werte.insert(QStringLiteral("--end-date"), a.werte.value(eigenEnde));
+            if (!a.werte.contains(QStringLiteral("--end-time")))
+                a.werte.insert(QStringLiteral("--end-time"), QStringLiteral("23:59"));
+        }
+        if (!grund.isEmpty()) {
+            fehler += lokal(QStringLiteral("tvd-cli: %1\n").arg(grund)) + cliBenutzung();
+            return kFalscheBenutzung;
+        }
+        Seite seite{Sitzung{a, s.einheit, s.regional, s.texte, Auswertung(s.regional), start, ende, s.starttag,
+                            s.endtag},
+                    {}};
+        if (const int code = ladenUndFiltern(seite.sitzung, fehler))
+            return code;
+        const FilterWerte &w = seite.sitzung.auswertung.filterwerte();
+        seite.herkunft = {QFileInfo(a.datei).absoluteFilePath(), w.startdatum, w.enddatum};
+        seiten.push_back(std::move(seite));
+    }
+    const Auswertung &a = seiten[0].sitzung.auswertung;
+    const Vergleich v = vergleichen(a.tabelle().zeilen(), seiten[1].sitzung.auswertung.tabelle().zeilen(),
+                                    a.erlaubt().value_or(0));
+    const QString urteil = vergleichUrteil(v, s.regional, s.einheit);
+    if (s.a.schalter.contains(QStringLiteral("--json"))) {
+        aus += vergleichJson(v, seiten[0].herkunft, seiten[1].herkunft, urteil);
+        return kOk;
+    }
+    const Vergleichstabelle t = vergleichTabelle(v, seiten[0].herkunft, seiten[1].herkunft, s.regional, s.einheit);
+    aus += lokal(t.kopf.join(QLatin1Char('\t'))) + "\r\n";
+    for (const QStringList &zeile : t.zeilen)
+        aus += lokal(zeile.join(QLatin1Char('\t'))) + "\r\n";
+    aus += lokal(QCoreApplication::translate("tvd::Vergleich", "Urteil") + QLatin1Char('\t') + urteil) + "\r\n";
+    return kOk;
+}
+
 // What a builder gives the batch tool: the data grid and the chart.
 struct Gebaut {
     bool gebaut = false;
@@ -804,6 +889,8 @@ int cliAusfuehren(const QStringList &argumente, QByteArray &aus, QByteArray &feh
         return befehlDiagram(s, aus, fehler);
     if (a.befehl == QLatin1String("summary"))
         return befehlSummary(s, aus, fehler);
+    if (a.befehl == QLatin1String("compare"))
+        return befehlCompare(s, aus, fehler);
     if (a.befehl == QLatin1String("site-report"))
         return befehlSiteReport(s, fehler);
     return befehlTable(s, aus, fehler);

@@ -1,12 +1,18 @@
 // The site analysis and its JSON over whatever a data file decodes to: runs of
 // any length and order, times running backwards, dates across the device's
 // whole span. Besides the sanitizers' checks it traps when the figures do
-// not add up.
+// not add up. The comparison of the table's first half with its second
+// likewise: every record on one side, B weighing as much as A after the
+// matching, each difference inside its interval.
 #include "datentabelle.h"
 #include "entpacken.h"
 #include "standort_json.h"
 #include "standortanalyse.h"
 #include "tabelle_laden.h"
+#include "vergleich.h"
+#include "vergleich_json.h"
+
+#include <cmath>
 
 #include <cstddef>
 #include <cstdint>
@@ -48,6 +54,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (a.v85Intervall && (a.v85Intervall->first > *a.v85 || a.v85Intervall->second < *a.v85))
         __builtin_trap();
     if (!standortJson(a).endsWith("}\n"))
+        __builtin_trap();
+
+    const std::vector<Datensatz> &zeilen = tabelle.zeilen();
+    const auto mitte = zeilen.begin() + static_cast<std::ptrdiff_t>(zeilen.size() / 2);
+    const Vergleich v = vergleichen({zeilen.begin(), mitte}, {mitte, zeilen.end()}, erlaubt);
+    if (v.a.anzahl + v.b.anzahl != static_cast<double>(zeilen.size())
+        || std::abs(v.abgeglichenA.anzahl - v.abgeglichenB.anzahl) > 1e-6 * (1 + v.abgeglichenA.anzahl)
+        || v.abgeglichenA.anzahl + static_cast<double>(v.ausgelassenA) != v.a.anzahl)
+        __builtin_trap();
+    for (const Vergleichsdifferenzen *ds : {&v.differenz, &v.abgeglichen}) {
+        for (const Vergleichsdifferenz *d : {&ds->vd, &ds->v85, &ds->ueber, &ds->zuSchnell, &ds->aufLimit,
+                                              &ds->langsamer}) {
+            if (d->wert && !std::isfinite(*d->wert))
+                __builtin_trap();
+            if (d->intervall && (!(d->intervall->first <= *d->wert + 1e-9) || !(d->intervall->second >= *d->wert - 1e-9)))
+                __builtin_trap();
+        }
+    }
+    if (!vergleichJson(v, {}, {}, vergleichUrteil(v, Regional(), QStringLiteral("km/h"))).endsWith("}\n"))
         __builtin_trap();
     return 0;
 }

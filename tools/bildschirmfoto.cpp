@@ -23,6 +23,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QEventLoop>
@@ -220,6 +221,26 @@ int main(int argc, char *argv[])
             ok = gedruckt && ok;
         }
         ok = speichern(fenster, aus + QStringLiteral("/startfenster_Grid2.png")) && ok;
+
+        // Before and after from the menu Extras: the first half of the period
+        // against the second, its window and its printed page; the site
+        // report below then ends with it.
+        fenster.findChild<QLineEdit *>(QStringLiteral("Verlaubt"))->setText(QStringLiteral("50"));
+        fenster.findChild<QAction *>(QStringLiteral("Vergleich"))->trigger();
+        if (tvd::VergleichDialog *v = fenster.vergleichDialog()) {
+            v->vergleichen();
+            ok = speichern(*v, aus + QStringLiteral("/Vergleich.png")) && ok;
+            const QString pdf = aus + QStringLiteral("/Vergleich.pdf");
+            interaktion.druckeNach(pdf);
+            v->drucken();
+            const bool gedruckt = QFileInfo::exists(pdf);
+            std::fprintf(gedruckt ? stdout : stderr, "%s %s\n", gedruckt ? "wrote" : "cannot write", qPrintable(pdf));
+            ok = gedruckt && v->ergebnis() && ok;
+            v->close();
+        } else {
+            std::fprintf(stderr, "the comparison did not open\n");
+            ok = false;
+        }
 
         // The site report from the menu Datei, beside the diagram pages; the
         // main window is shown while the report is being made.

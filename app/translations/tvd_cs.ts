@@ -1253,5 +1253,223 @@
         <source>&amp;Standortbericht...</source>
         <translation>&amp;Zpráva o místě měření...</translation>
     </message>
+    <message>
+        <source>&amp;Vergleich...</source>
+        <translation>&amp;Porovnání...</translation>
+    </message>
+</context>
+<context>
+    <name>tvd::Vergleich</name>
+    <message>
+        <source>Urteil</source>
+        <translation>Závěr</translation>
+    </message>
+    <message>
+        <source>V85 lässt sich nicht vergleichen: eine Seite hat keine Messungen</source>
+        <translation>V85 nelze porovnat: jedna strana nemá žádná měření</translation>
+    </message>
+    <message>
+        <source>V85 ging von %1 auf %2 %3; unter 20 Messungen auf einer Seite gibt es kein Intervall</source>
+        <translation>V85 se změnila z %1 na %2 %3; při méně než 20 měřeních na jedné straně není interval k dispozici</translation>
+    </message>
+    <message>
+        <source>V85 sank um %1 %2 (95-%-Intervall %3 bis %4 %2)</source>
+        <translation>V85 klesla o %1 %2 (95% interval %3 až %4 %2)</translation>
+    </message>
+    <message>
+        <source>V85 stieg um %1 %2 (95-%-Intervall %3 bis %4 %2)</source>
+        <translation>V85 vzrostla o %1 %2 (95% interval %3 až %4 %2)</translation>
+    </message>
+    <message>
+        <source>V85 ohne klare Änderung: %1 und %2 %3 (95-%-Intervall der Differenz %4 bis %5 %3)</source>
+        <translation>V85 bez jasné změny: %1 a %2 %3 (95% interval rozdílu %4 až %5 %3)</translation>
+    </message>
+    <message>
+        <source>der Anteil über %1 %2 lässt sich nicht vergleichen</source>
+        <translation>podíl nad %1 %2 nelze porovnat</translation>
+    </message>
+    <message>
+        <source>der Anteil über %1 %2 sank von %3 % auf %4 %</source>
+        <translation>podíl nad %1 %2 klesl z %3 % na %4 %</translation>
+    </message>
+    <message>
+        <source>der Anteil über %1 %2 stieg von %3 % auf %4 %</source>
+        <translation>podíl nad %1 %2 vzrostl z %3 % na %4 %</translation>
+    </message>
+    <message>
+        <source>der Anteil über %1 %2 ohne klare Änderung (%3 % und %4 %)</source>
+        <translation>podíl nad %1 %2 bez jasné změny (%3 % a %4 %)</translation>
+    </message>
+    <message>
+        <source>95-%-Intervall</source>
+        <translation>95% interval</translation>
+    </message>
+    <message>
+        <source>Befund</source>
+        <translation>Výsledek</translation>
+    </message>
+    <message>
+        <source>kein Intervall</source>
+        <translation>bez intervalu</translation>
+    </message>
+    <message>
+        <source>Veränderung</source>
+        <translation>změna</translation>
+    </message>
+    <message>
+        <source>keine klare Änderung</source>
+        <translation>bez jasné změny</translation>
+    </message>
+    <message>
+        <source>%1 bis %2</source>
+        <translation>%1 až %2</translation>
+    </message>
+    <message>
+        <source>Vd (%1)</source>
+        <translation>Vd (%1)</translation>
+    </message>
+    <message>
+        <source>V50 (%1)</source>
+        <translation>V50 (%1)</translation>
+    </message>
+    <message>
+        <source>V85 (%1)</source>
+        <translation>V85 (%1)</translation>
+    </message>
+    <message>
+        <source>95-%-Intervall von V85</source>
+        <translation>95% interval V85</translation>
+    </message>
+    <message>
+        <source>V95 (%1)</source>
+        <translation>V95 (%1)</translation>
+    </message>
+    <message>
+        <source>Anteil über %1 %2 (%)</source>
+        <translation>Podíl nad %1 %2 (%)</translation>
+    </message>
+    <message>
+        <source>Zu schnell bei Ankunft, mit V2 (%)</source>
+        <translation>Příliš rychle při příjezdu, s V2 (%)</translation>
+    </message>
+    <message>
+        <source>Davon auf %1 %2 gebremst (%)</source>
+        <translation>Z nich zpomalilo na %1 %2 (%)</translation>
+    </message>
+    <message>
+        <source>Davon langsamer geworden (%)</source>
+        <translation>Z nich zpomalilo (%)</translation>
+    </message>
+    <message>
+        <source>Datei</source>
+        <translation>Soubor</translation>
+    </message>
+    <message>
+        <source>Zeitraum</source>
+        <translation>Období</translation>
+    </message>
+    <message>
+        <source>Messungen</source>
+        <translation>Měření</translation>
+    </message>
+    <message>
+        <source>Auf den Verkehrsmix von A abgeglichen</source>
+        <translation>Přizpůsobeno skladbě provozu A</translation>
+    </message>
+    <message>
+        <source>Messungen (B gewichtet)</source>
+        <translation>Měření (B váženě)</translation>
+    </message>
+    <message>
+        <source>Effektive Anzahl</source>
+        <translation>Efektivní počet</translation>
+    </message>
+    <message>
+        <source>Ausgelassen (Zellen nur einer Seite)</source>
+        <translation>Vynecháno (buňky jen jedné strany)</translation>
+    </message>
+    <message>
+        <source>Erlaubt: %1 %2</source>
+        <translation>Povoleno: %1 %2</translation>
+    </message>
+    <message>
+        <source>Auf den Verkehrsmix von A abgeglichen: %1; %2.</source>
+        <translation>Po přizpůsobení skladbě provozu A: %1; %2.</translation>
+    </message>
+    <message>
+        <source>Der Abgleich ließ %1 Messungen von A und %2 von B aus, in Wochentag-Stunden-Zellen, die nur eine Seite hat.</source>
+        <translation>Přizpůsobení vynechalo %1 měření z A a %2 z B v buňkách den v týdnu × hodina, které má jen jedna strana.</translation>
+    </message>
+    <message>
+        <source>Vergleich vorher – nachher</source>
+        <translation>Porovnání před a po</translation>
+    </message>
+</context>
+<context>
+    <name>tvd::VergleichDialog</name>
+    <message>
+        <source>Vergleich</source>
+        <translation>Porovnání</translation>
+    </message>
+    <message>
+        <source>A (vorher)</source>
+        <translation>A (před)</translation>
+    </message>
+    <message>
+        <source>B (nachher)</source>
+        <translation>B (po)</translation>
+    </message>
+    <message>
+        <source>Die übrigen Filterwerte des Hauptfensters und die erlaubte Geschwindigkeit %1 %2 gelten für beide Seiten.</source>
+        <translation>Ostatní hodnoty filtru hlavního okna a povolená rychlost %1 %2 platí pro obě strany.</translation>
+    </message>
+    <message>
+        <source>&amp;Vergleichen</source>
+        <translation>&amp;Porovnat</translation>
+    </message>
+    <message>
+        <source>&amp;Drucken...</source>
+        <translation>&amp;Tisk...</translation>
+    </message>
+    <message>
+        <source>diese Datei</source>
+        <translation>tento soubor</translation>
+    </message>
+    <message>
+        <source>andere Datei:</source>
+        <translation>jiný soubor:</translation>
+    </message>
+    <message>
+        <source>Datei wählen...</source>
+        <translation>Vybrat soubor...</translation>
+    </message>
+    <message>
+        <source>Zeitraum von:</source>
+        <translation>Období od:</translation>
+    </message>
+    <message>
+        <source>bis:</source>
+        <translation>do:</translation>
+    </message>
+    <message>
+        <source>Verkehrsstatistikdateien (*.TVD)|*.TVD|Alle Dateien (*.*)|*.*</source>
+        <translation>Soubory dopravní statistiky (*.TVD)|*.TVD|Všechny soubory (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>Bitte wählen Sie eine Datei für %1.</source>
+        <translation>Vyberte prosím soubor pro %1.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 kann nicht ausgewertet werden.</source>
+        <translation>Soubor %1 nelze vyhodnotit.</translation>
+    </message>
+    <message>
+        <source>Die Filterwerte des Hauptfensters sind ungültig.</source>
+        <translation>Hodnoty filtru hlavního okna jsou neplatné.</translation>
+    </message>
+    <message>
+        <source>Der Vergleich konnte nicht gedruckt werden: %1</source>
+        <translation>Porovnání nelze vytisknout: %1</translation>
+    </message>
 </context>
 </TS>

@@ -1253,5 +1253,223 @@
         <source>&amp;Standortbericht...</source>
         <translation>&amp;Informe del emplazamiento...</translation>
     </message>
+    <message>
+        <source>&amp;Vergleich...</source>
+        <translation>&amp;Comparar...</translation>
+    </message>
+</context>
+<context>
+    <name>tvd::Vergleich</name>
+    <message>
+        <source>Urteil</source>
+        <translation>Conclusión</translation>
+    </message>
+    <message>
+        <source>V85 lässt sich nicht vergleichen: eine Seite hat keine Messungen</source>
+        <translation>V85 no se puede comparar: un lado no tiene mediciones</translation>
+    </message>
+    <message>
+        <source>V85 ging von %1 auf %2 %3; unter 20 Messungen auf einer Seite gibt es kein Intervall</source>
+        <translation>V85 pasó de %1 a %2 %3; con menos de 20 mediciones en un lado no hay intervalo</translation>
+    </message>
+    <message>
+        <source>V85 sank um %1 %2 (95-%-Intervall %3 bis %4 %2)</source>
+        <translation>V85 bajó %1 %2 (intervalo del 95 % de %3 a %4 %2)</translation>
+    </message>
+    <message>
+        <source>V85 stieg um %1 %2 (95-%-Intervall %3 bis %4 %2)</source>
+        <translation>V85 subió %1 %2 (intervalo del 95 % de %3 a %4 %2)</translation>
+    </message>
+    <message>
+        <source>V85 ohne klare Änderung: %1 und %2 %3 (95-%-Intervall der Differenz %4 bis %5 %3)</source>
+        <translation>V85 sin cambio claro: %1 y %2 %3 (intervalo del 95 % de la diferencia de %4 a %5 %3)</translation>
+    </message>
+    <message>
+        <source>der Anteil über %1 %2 lässt sich nicht vergleichen</source>
+        <translation>la proporción por encima de %1 %2 no se puede comparar</translation>
+    </message>
+    <message>
+        <source>der Anteil über %1 %2 sank von %3 % auf %4 %</source>
+        <translation>la proporción por encima de %1 %2 bajó del %3 % al %4 %</translation>
+    </message>
+    <message>
+        <source>der Anteil über %1 %2 stieg von %3 % auf %4 %</source>
+        <translation>la proporción por encima de %1 %2 subió del %3 % al %4 %</translation>
+    </message>
+    <message>
+        <source>der Anteil über %1 %2 ohne klare Änderung (%3 % und %4 %)</source>
+        <translation>la proporción por encima de %1 %2 sin cambio claro (%3 % y %4 %)</translation>
+    </message>
+    <message>
+        <source>95-%-Intervall</source>
+        <translation>Intervalo del 95 %</translation>
+    </message>
+    <message>
+        <source>Befund</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>kein Intervall</source>
+        <translation>sin intervalo</translation>
+    </message>
+    <message>
+        <source>Veränderung</source>
+        <translation>cambio</translation>
+    </message>
+    <message>
+        <source>keine klare Änderung</source>
+        <translation>sin cambio claro</translation>
+    </message>
+    <message>
+        <source>%1 bis %2</source>
+        <translation>%1 a %2</translation>
+    </message>
+    <message>
+        <source>Vd (%1)</source>
+        <translation>Vd (%1)</translation>
+    </message>
+    <message>
+        <source>V50 (%1)</source>
+        <translation>V50 (%1)</translation>
+    </message>
+    <message>
+        <source>V85 (%1)</source>
+        <translation>V85 (%1)</translation>
+    </message>
+    <message>
+        <source>95-%-Intervall von V85</source>
+        <translation>Intervalo del 95 % de V85</translation>
+    </message>
+    <message>
+        <source>V95 (%1)</source>
+        <translation>V95 (%1)</translation>
+    </message>
+    <message>
+        <source>Anteil über %1 %2 (%)</source>
+        <translation>Proporción por encima de %1 %2 (%)</translation>
+    </message>
+    <message>
+        <source>Zu schnell bei Ankunft, mit V2 (%)</source>
+        <translation>Demasiado rápidos al llegar, con V2 (%)</translation>
+    </message>
+    <message>
+        <source>Davon auf %1 %2 gebremst (%)</source>
+        <translation>De ellos, frenaron a %1 %2 (%)</translation>
+    </message>
+    <message>
+        <source>Davon langsamer geworden (%)</source>
+        <translation>De ellos, redujeron la velocidad (%)</translation>
+    </message>
+    <message>
+        <source>Datei</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>Zeitraum</source>
+        <translation>Período</translation>
+    </message>
+    <message>
+        <source>Messungen</source>
+        <translation>Mediciones</translation>
+    </message>
+    <message>
+        <source>Auf den Verkehrsmix von A abgeglichen</source>
+        <translation>Ajustado a la composición del tráfico de A</translation>
+    </message>
+    <message>
+        <source>Messungen (B gewichtet)</source>
+        <translation>Mediciones (B ponderado)</translation>
+    </message>
+    <message>
+        <source>Effektive Anzahl</source>
+        <translation>Número efectivo</translation>
+    </message>
+    <message>
+        <source>Ausgelassen (Zellen nur einer Seite)</source>
+        <translation>Excluidas (celdas de un solo lado)</translation>
+    </message>
+    <message>
+        <source>Erlaubt: %1 %2</source>
+        <translation>Permitido: %1 %2</translation>
+    </message>
+    <message>
+        <source>Auf den Verkehrsmix von A abgeglichen: %1; %2.</source>
+        <translation>Ajustado a la composición del tráfico de A: %1; %2.</translation>
+    </message>
+    <message>
+        <source>Der Abgleich ließ %1 Messungen von A und %2 von B aus, in Wochentag-Stunden-Zellen, die nur eine Seite hat.</source>
+        <translation>El ajuste excluyó %1 mediciones de A y %2 de B, en celdas de día y hora que solo tiene un lado.</translation>
+    </message>
+    <message>
+        <source>Vergleich vorher – nachher</source>
+        <translation>Comparación antes – después</translation>
+    </message>
+</context>
+<context>
+    <name>tvd::VergleichDialog</name>
+    <message>
+        <source>Vergleich</source>
+        <translation>Comparación</translation>
+    </message>
+    <message>
+        <source>A (vorher)</source>
+        <translation>A (antes)</translation>
+    </message>
+    <message>
+        <source>B (nachher)</source>
+        <translation>B (después)</translation>
+    </message>
+    <message>
+        <source>Die übrigen Filterwerte des Hauptfensters und die erlaubte Geschwindigkeit %1 %2 gelten für beide Seiten.</source>
+        <translation>Los demás valores de filtro de la ventana principal y la velocidad permitida de %1 %2 se aplican a ambos lados.</translation>
+    </message>
+    <message>
+        <source>&amp;Vergleichen</source>
+        <translation>&amp;Comparar</translation>
+    </message>
+    <message>
+        <source>&amp;Drucken...</source>
+        <translation>&amp;Imprimir...</translation>
+    </message>
+    <message>
+        <source>diese Datei</source>
+        <translation>este archivo</translation>
+    </message>
+    <message>
+        <source>andere Datei:</source>
+        <translation>otro archivo:</translation>
+    </message>
+    <message>
+        <source>Datei wählen...</source>
+        <translation>Elegir archivo...</translation>
+    </message>
+    <message>
+        <source>Zeitraum von:</source>
+        <translation>Período desde:</translation>
+    </message>
+    <message>
+        <source>bis:</source>
+        <translation>hasta:</translation>
+    </message>
+    <message>
+        <source>Verkehrsstatistikdateien (*.TVD)|*.TVD|Alle Dateien (*.*)|*.*</source>
+        <translation>Archivos de estadística de tráfico (*.TVD)|*.TVD|Todos los archivos (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>Bitte wählen Sie eine Datei für %1.</source>
+        <translation>Elija un archivo para %1.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 kann nicht ausgewertet werden.</source>
+        <translation>El archivo %1 no se puede evaluar.</translation>
+    </message>
+    <message>
+        <source>Die Filterwerte des Hauptfensters sind ungültig.</source>
+        <translation>Los valores de filtro de la ventana principal no son válidos.</translation>
+    </message>
+    <message>
+        <source>Der Vergleich konnte nicht gedruckt werden: %1</source>
+        <translation>No se pudo imprimir la comparación: %1</translation>
+    </message>
 </context>
 </TS>

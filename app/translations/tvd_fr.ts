@@ -1253,5 +1253,223 @@
         <source>&amp;Standortbericht...</source>
         <translation>&amp;Rapport de site...</translation>
     </message>
+    <message>
+        <source>&amp;Vergleich...</source>
+        <translation>&amp;Comparer...</translation>
+    </message>
+</context>
+<context>
+    <name>tvd::Vergleich</name>
+    <message>
+        <source>Urteil</source>
+        <translation>Conclusion</translation>
+    </message>
+    <message>
+        <source>V85 lässt sich nicht vergleichen: eine Seite hat keine Messungen</source>
+        <translation>V85 ne peut pas être comparé : un côté n&apos;a aucune mesure</translation>
+    </message>
+    <message>
+        <source>V85 ging von %1 auf %2 %3; unter 20 Messungen auf einer Seite gibt es kein Intervall</source>
+        <translation>V85 est passé de %1 à %2 %3 ; avec moins de 20 mesures d&apos;un côté, il n&apos;y a pas d&apos;intervalle</translation>
+    </message>
+    <message>
+        <source>V85 sank um %1 %2 (95-%-Intervall %3 bis %4 %2)</source>
+        <translation>V85 a baissé de %1 %2 (intervalle à 95 % : %3 à %4 %2)</translation>
+    </message>
+    <message>
+        <source>V85 stieg um %1 %2 (95-%-Intervall %3 bis %4 %2)</source>
+        <translation>V85 a augmenté de %1 %2 (intervalle à 95 % : %3 à %4 %2)</translation>
+    </message>
+    <message>
+        <source>V85 ohne klare Änderung: %1 und %2 %3 (95-%-Intervall der Differenz %4 bis %5 %3)</source>
+        <translation>V85 sans changement net : %1 et %2 %3 (intervalle à 95 % de la différence : %4 à %5 %3)</translation>
+    </message>
+    <message>
+        <source>der Anteil über %1 %2 lässt sich nicht vergleichen</source>
+        <translation>la part au-dessus de %1 %2 ne peut pas être comparée</translation>
+    </message>
+    <message>
+        <source>der Anteil über %1 %2 sank von %3 % auf %4 %</source>
+        <translation>la part au-dessus de %1 %2 a baissé de %3 % à %4 %</translation>
+    </message>
+    <message>
+        <source>der Anteil über %1 %2 stieg von %3 % auf %4 %</source>
+        <translation>la part au-dessus de %1 %2 a augmenté de %3 % à %4 %</translation>
+    </message>
+    <message>
+        <source>der Anteil über %1 %2 ohne klare Änderung (%3 % und %4 %)</source>
+        <translation>la part au-dessus de %1 %2 sans changement net (%3 % et %4 %)</translation>
+    </message>
+    <message>
+        <source>95-%-Intervall</source>
+        <translation>Intervalle à 95 %</translation>
+    </message>
+    <message>
+        <source>Befund</source>
+        <translation>Constat</translation>
+    </message>
+    <message>
+        <source>kein Intervall</source>
+        <translation>pas d&apos;intervalle</translation>
+    </message>
+    <message>
+        <source>Veränderung</source>
+        <translation>changement</translation>
+    </message>
+    <message>
+        <source>keine klare Änderung</source>
+        <translation>pas de changement net</translation>
+    </message>
+    <message>
+        <source>%1 bis %2</source>
+        <translation>%1 à %2</translation>
+    </message>
+    <message>
+        <source>Vd (%1)</source>
+        <translation>Vd (%1)</translation>
+    </message>
+    <message>
+        <source>V50 (%1)</source>
+        <translation>V50 (%1)</translation>
+    </message>
+    <message>
+        <source>V85 (%1)</source>
+        <translation>V85 (%1)</translation>
+    </message>
+    <message>
+        <source>95-%-Intervall von V85</source>
+        <translation>Intervalle à 95 % de V85</translation>
+    </message>
+    <message>
+        <source>V95 (%1)</source>
+        <translation>V95 (%1)</translation>
+    </message>
+    <message>
+        <source>Anteil über %1 %2 (%)</source>
+        <translation>Part au-dessus de %1 %2 (%)</translation>
+    </message>
+    <message>
+        <source>Zu schnell bei Ankunft, mit V2 (%)</source>
+        <translation>Trop rapides à l&apos;arrivée, avec V2 (%)</translation>
+    </message>
+    <message>
+        <source>Davon auf %1 %2 gebremst (%)</source>
+        <translation>Dont ralentis à %1 %2 (%)</translation>
+    </message>
+    <message>
+        <source>Davon langsamer geworden (%)</source>
+        <translation>Dont ont ralenti (%)</translation>
+    </message>
+    <message>
+        <source>Datei</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>Zeitraum</source>
+        <translation>Période</translation>
+    </message>
+    <message>
+        <source>Messungen</source>
+        <translation>Mesures</translation>
+    </message>
+    <message>
+        <source>Auf den Verkehrsmix von A abgeglichen</source>
+        <translation>Ajusté à la composition du trafic de A</translation>
+    </message>
+    <message>
+        <source>Messungen (B gewichtet)</source>
+        <translation>Mesures (B pondéré)</translation>
+    </message>
+    <message>
+        <source>Effektive Anzahl</source>
+        <translation>Effectif équivalent</translation>
+    </message>
+    <message>
+        <source>Ausgelassen (Zellen nur einer Seite)</source>
+        <translation>Écartées (cellules d&apos;un seul côté)</translation>
+    </message>
+    <message>
+        <source>Erlaubt: %1 %2</source>
+        <translation>Autorisé : %1 %2</translation>
+    </message>
+    <message>
+        <source>Auf den Verkehrsmix von A abgeglichen: %1; %2.</source>
+        <translation>Ajusté à la composition du trafic de A : %1 ; %2.</translation>
+    </message>
+    <message>
+        <source>Der Abgleich ließ %1 Messungen von A und %2 von B aus, in Wochentag-Stunden-Zellen, die nur eine Seite hat.</source>
+        <translation>L&apos;ajustement a écarté %1 mesures de A et %2 de B, dans des cellules jour × heure qu&apos;un seul côté possède.</translation>
+    </message>
+    <message>
+        <source>Vergleich vorher – nachher</source>
+        <translation>Comparaison avant – après</translation>
+    </message>
+</context>
+<context>
+    <name>tvd::VergleichDialog</name>
+    <message>
+        <source>Vergleich</source>
+        <translation>Comparaison</translation>
+    </message>
+    <message>
+        <source>A (vorher)</source>
+        <translation>A (avant)</translation>
+    </message>
+    <message>
+        <source>B (nachher)</source>
+        <translation>B (après)</translation>
+    </message>
+    <message>
+        <source>Die übrigen Filterwerte des Hauptfensters und die erlaubte Geschwindigkeit %1 %2 gelten für beide Seiten.</source>
+        <translation>Les autres valeurs de filtre de la fenêtre principale et la vitesse autorisée de %1 %2 s&apos;appliquent aux deux côtés.</translation>
+    </message>
+    <message>
+        <source>&amp;Vergleichen</source>
+        <translation>&amp;Comparer</translation>
+    </message>
+    <message>
+        <source>&amp;Drucken...</source>
+        <translation>&amp;Imprimer...</translation>
+    </message>
+    <message>
+        <source>diese Datei</source>
+        <translation>ce fichier</translation>
+    </message>
+    <message>
+        <source>andere Datei:</source>
+        <translation>autre fichier :</translation>
+    </message>
+    <message>
+        <source>Datei wählen...</source>
+        <translation>Choisir un fichier...</translation>
+    </message>
+    <message>
+        <source>Zeitraum von:</source>
+        <translation>Période du :</translation>
+    </message>
+    <message>
+        <source>bis:</source>
+        <translation>au :</translation>
+    </message>
+    <message>
+        <source>Verkehrsstatistikdateien (*.TVD)|*.TVD|Alle Dateien (*.*)|*.*</source>
+        <translation>Fichiers de statistiques de trafic (*.TVD)|*.TVD|Tous les fichiers (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>Bitte wählen Sie eine Datei für %1.</source>
+        <translation>Veuillez choisir un fichier pour %1.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 kann nicht ausgewertet werden.</source>
+        <translation>Le fichier %1 ne peut pas être évalué.</translation>
+    </message>
+    <message>
+        <source>Die Filterwerte des Hauptfensters sind ungültig.</source>
+        <translation>Les valeurs de filtre de la fenêtre principale ne sont pas valides.</translation>
+    </message>
+    <message>
+        <source>Der Vergleich konnte nicht gedruckt werden: %1</source>
+        <translation>La comparaison n&apos;a pas pu être imprimée : %1</translation>
+    </message>
 </context>
 </TS>

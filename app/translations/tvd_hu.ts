@@ -1253,5 +1253,223 @@
         <source>&amp;Standortbericht...</source>
         <translation>&amp;Helyszíni jelentés...</translation>
     </message>
+    <message>
+        <source>&amp;Vergleich...</source>
+        <translation>Ö&amp;sszehasonlítás...</translation>
+    </message>
+</context>
+<context>
+    <name>tvd::Vergleich</name>
+    <message>
+        <source>Urteil</source>
+        <translation>Értékelés</translation>
+    </message>
+    <message>
+        <source>V85 lässt sich nicht vergleichen: eine Seite hat keine Messungen</source>
+        <translation>A V85 nem hasonlítható össze: az egyik oldalon nincs mérés</translation>
+    </message>
+    <message>
+        <source>V85 ging von %1 auf %2 %3; unter 20 Messungen auf einer Seite gibt es kein Intervall</source>
+        <translation>A V85 %1 értékről %2 %3 értékre változott; ha az egyik oldalon 20-nál kevesebb a mérés, nincs intervallum</translation>
+    </message>
+    <message>
+        <source>V85 sank um %1 %2 (95-%-Intervall %3 bis %4 %2)</source>
+        <translation>A V85 %1 %2 értékkel csökkent (95%-os intervallum: %3–%4 %2)</translation>
+    </message>
+    <message>
+        <source>V85 stieg um %1 %2 (95-%-Intervall %3 bis %4 %2)</source>
+        <translation>A V85 %1 %2 értékkel nőtt (95%-os intervallum: %3–%4 %2)</translation>
+    </message>
+    <message>
+        <source>V85 ohne klare Änderung: %1 und %2 %3 (95-%-Intervall der Differenz %4 bis %5 %3)</source>
+        <translation>A V85 nem változott egyértelműen: %1 és %2 %3 (a különbség 95%-os intervalluma: %4–%5 %3)</translation>
+    </message>
+    <message>
+        <source>der Anteil über %1 %2 lässt sich nicht vergleichen</source>
+        <translation>a(z) %1 %2 feletti arány nem hasonlítható össze</translation>
+    </message>
+    <message>
+        <source>der Anteil über %1 %2 sank von %3 % auf %4 %</source>
+        <translation>a(z) %1 %2 feletti arány %3 %-ról %4 %-ra csökkent</translation>
+    </message>
+    <message>
+        <source>der Anteil über %1 %2 stieg von %3 % auf %4 %</source>
+        <translation>a(z) %1 %2 feletti arány %3 %-ról %4 %-ra nőtt</translation>
+    </message>
+    <message>
+        <source>der Anteil über %1 %2 ohne klare Änderung (%3 % und %4 %)</source>
+        <translation>a(z) %1 %2 feletti arány nem változott egyértelműen (%3 % és %4 %)</translation>
+    </message>
+    <message>
+        <source>95-%-Intervall</source>
+        <translation>95%-os intervallum</translation>
+    </message>
+    <message>
+        <source>Befund</source>
+        <translation>Megállapítás</translation>
+    </message>
+    <message>
+        <source>kein Intervall</source>
+        <translation>nincs intervallum</translation>
+    </message>
+    <message>
+        <source>Veränderung</source>
+        <translation>változás</translation>
+    </message>
+    <message>
+        <source>keine klare Änderung</source>
+        <translation>nincs egyértelmű változás</translation>
+    </message>
+    <message>
+        <source>%1 bis %2</source>
+        <translation>%1 – %2</translation>
+    </message>
+    <message>
+        <source>Vd (%1)</source>
+        <translation>Vd (%1)</translation>
+    </message>
+    <message>
+        <source>V50 (%1)</source>
+        <translation>V50 (%1)</translation>
+    </message>
+    <message>
+        <source>V85 (%1)</source>
+        <translation>V85 (%1)</translation>
+    </message>
+    <message>
+        <source>95-%-Intervall von V85</source>
+        <translation>V85 95%-os intervalluma</translation>
+    </message>
+    <message>
+        <source>V95 (%1)</source>
+        <translation>V95 (%1)</translation>
+    </message>
+    <message>
+        <source>Anteil über %1 %2 (%)</source>
+        <translation>%1 %2 feletti arány (%)</translation>
+    </message>
+    <message>
+        <source>Zu schnell bei Ankunft, mit V2 (%)</source>
+        <translation>Érkezéskor túl gyors, V2-vel (%)</translation>
+    </message>
+    <message>
+        <source>Davon auf %1 %2 gebremst (%)</source>
+        <translation>Ebből %1 %2 sebességre lassított (%)</translation>
+    </message>
+    <message>
+        <source>Davon langsamer geworden (%)</source>
+        <translation>Ebből lassított (%)</translation>
+    </message>
+    <message>
+        <source>Datei</source>
+        <translation>Fájl</translation>
+    </message>
+    <message>
+        <source>Zeitraum</source>
+        <translation>Időszak</translation>
+    </message>
+    <message>
+        <source>Messungen</source>
+        <translation>Mérések</translation>
+    </message>
+    <message>
+        <source>Auf den Verkehrsmix von A abgeglichen</source>
+        <translation>Az A forgalmi összetételéhez igazítva</translation>
+    </message>
+    <message>
+        <source>Messungen (B gewichtet)</source>
+        <translation>Mérések (B súlyozva)</translation>
+    </message>
+    <message>
+        <source>Effektive Anzahl</source>
+        <translation>Effektív elemszám</translation>
+    </message>
+    <message>
+        <source>Ausgelassen (Zellen nur einer Seite)</source>
+        <translation>Kihagyva (csak az egyik oldalon lévő cellák)</translation>
+    </message>
+    <message>
+        <source>Erlaubt: %1 %2</source>
+        <translation>Megengedett: %1 %2</translation>
+    </message>
+    <message>
+        <source>Auf den Verkehrsmix von A abgeglichen: %1; %2.</source>
+        <translation>Az A forgalmi összetételéhez igazítva: %1; %2.</translation>
+    </message>
+    <message>
+        <source>Der Abgleich ließ %1 Messungen von A und %2 von B aus, in Wochentag-Stunden-Zellen, die nur eine Seite hat.</source>
+        <translation>Az igazítás kihagyott %1 mérést A-ból és %2 mérést B-ből, olyan nap × óra cellákban, amelyek csak az egyik oldalon vannak.</translation>
+    </message>
+    <message>
+        <source>Vergleich vorher – nachher</source>
+        <translation>Előtte–utána összehasonlítás</translation>
+    </message>
+</context>
+<context>
+    <name>tvd::VergleichDialog</name>
+    <message>
+        <source>Vergleich</source>
+        <translation>Összehasonlítás</translation>
+    </message>
+    <message>
+        <source>A (vorher)</source>
+        <translation>A (előtte)</translation>
+    </message>
+    <message>
+        <source>B (nachher)</source>
+        <translation>B (utána)</translation>
+    </message>
+    <message>
+        <source>Die übrigen Filterwerte des Hauptfensters und die erlaubte Geschwindigkeit %1 %2 gelten für beide Seiten.</source>
+        <translation>A főablak többi szűrőértéke és a megengedett %1 %2 sebesség mindkét oldalra érvényes.</translation>
+    </message>
+    <message>
+        <source>&amp;Vergleichen</source>
+        <translation>Össze&amp;hasonlítás</translation>
+    </message>
+    <message>
+        <source>&amp;Drucken...</source>
+        <translation>&amp;Nyomtatás...</translation>
+    </message>
+    <message>
+        <source>diese Datei</source>
+        <translation>ez a fájl</translation>
+    </message>
+    <message>
+        <source>andere Datei:</source>
+        <translation>másik fájl:</translation>
+    </message>
+    <message>
+        <source>Datei wählen...</source>
+        <translation>Fájl kiválasztása...</translation>
+    </message>
+    <message>
+        <source>Zeitraum von:</source>
+        <translation>Időszak ettől:</translation>
+    </message>
+    <message>
+        <source>bis:</source>
+        <translation>eddig:</translation>
+    </message>
+    <message>
+        <source>Verkehrsstatistikdateien (*.TVD)|*.TVD|Alle Dateien (*.*)|*.*</source>
+        <translation>Forgalomstatisztikai fájlok (*.TVD)|*.TVD|Minden fájl (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>Bitte wählen Sie eine Datei für %1.</source>
+        <translation>Válasszon fájlt ehhez: %1.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 kann nicht ausgewertet werden.</source>
+        <translation>A(z) %1 fájl nem értékelhető ki.</translation>
+    </message>
+    <message>
+        <source>Die Filterwerte des Hauptfensters sind ungültig.</source>
+        <translation>A főablak szűrőértékei érvénytelenek.</translation>
+    </message>
+    <message>
+        <source>Der Vergleich konnte nicht gedruckt werden: %1</source>
+        <translation>Az összehasonlítás nem nyomtatható ki: %1</translation>
+    </message>
 </context>
 </TS>

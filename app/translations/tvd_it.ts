@@ -1253,5 +1253,223 @@
         <source>&amp;Standortbericht...</source>
         <translation>&amp;Rapporto della postazione...</translation>
     </message>
+    <message>
+        <source>&amp;Vergleich...</source>
+        <translation>&amp;Confronto...</translation>
+    </message>
+</context>
+<context>
+    <name>tvd::Vergleich</name>
+    <message>
+        <source>Urteil</source>
+        <translation>Conclusione</translation>
+    </message>
+    <message>
+        <source>V85 lässt sich nicht vergleichen: eine Seite hat keine Messungen</source>
+        <translation>V85 non è confrontabile: un lato non ha misurazioni</translation>
+    </message>
+    <message>
+        <source>V85 ging von %1 auf %2 %3; unter 20 Messungen auf einer Seite gibt es kein Intervall</source>
+        <translation>V85 è passato da %1 a %2 %3; con meno di 20 misurazioni su un lato non c&apos;è intervallo</translation>
+    </message>
+    <message>
+        <source>V85 sank um %1 %2 (95-%-Intervall %3 bis %4 %2)</source>
+        <translation>V85 è sceso di %1 %2 (intervallo al 95 % da %3 a %4 %2)</translation>
+    </message>
+    <message>
+        <source>V85 stieg um %1 %2 (95-%-Intervall %3 bis %4 %2)</source>
+        <translation>V85 è salito di %1 %2 (intervallo al 95 % da %3 a %4 %2)</translation>
+    </message>
+    <message>
+        <source>V85 ohne klare Änderung: %1 und %2 %3 (95-%-Intervall der Differenz %4 bis %5 %3)</source>
+        <translation>V85 senza variazione chiara: %1 e %2 %3 (intervallo al 95 % della differenza da %4 a %5 %3)</translation>
+    </message>
+    <message>
+        <source>der Anteil über %1 %2 lässt sich nicht vergleichen</source>
+        <translation>la quota oltre %1 %2 non è confrontabile</translation>
+    </message>
+    <message>
+        <source>der Anteil über %1 %2 sank von %3 % auf %4 %</source>
+        <translation>la quota oltre %1 %2 è scesa dal %3 % al %4 %</translation>
+    </message>
+    <message>
+        <source>der Anteil über %1 %2 stieg von %3 % auf %4 %</source>
+        <translation>la quota oltre %1 %2 è salita dal %3 % al %4 %</translation>
+    </message>
+    <message>
+        <source>der Anteil über %1 %2 ohne klare Änderung (%3 % und %4 %)</source>
+        <translation>la quota oltre %1 %2 senza variazione chiara (%3 % e %4 %)</translation>
+    </message>
+    <message>
+        <source>95-%-Intervall</source>
+        <translation>Intervallo al 95 %</translation>
+    </message>
+    <message>
+        <source>Befund</source>
+        <translation>Esito</translation>
+    </message>
+    <message>
+        <source>kein Intervall</source>
+        <translation>nessun intervallo</translation>
+    </message>
+    <message>
+        <source>Veränderung</source>
+        <translation>variazione</translation>
+    </message>
+    <message>
+        <source>keine klare Änderung</source>
+        <translation>nessuna variazione chiara</translation>
+    </message>
+    <message>
+        <source>%1 bis %2</source>
+        <translation>da %1 a %2</translation>
+    </message>
+    <message>
+        <source>Vd (%1)</source>
+        <translation>Vd (%1)</translation>
+    </message>
+    <message>
+        <source>V50 (%1)</source>
+        <translation>V50 (%1)</translation>
+    </message>
+    <message>
+        <source>V85 (%1)</source>
+        <translation>V85 (%1)</translation>
+    </message>
+    <message>
+        <source>95-%-Intervall von V85</source>
+        <translation>Intervallo al 95 % di V85</translation>
+    </message>
+    <message>
+        <source>V95 (%1)</source>
+        <translation>V95 (%1)</translation>
+    </message>
+    <message>
+        <source>Anteil über %1 %2 (%)</source>
+        <translation>Quota oltre %1 %2 (%)</translation>
+    </message>
+    <message>
+        <source>Zu schnell bei Ankunft, mit V2 (%)</source>
+        <translation>Troppo veloci all&apos;arrivo, con V2 (%)</translation>
+    </message>
+    <message>
+        <source>Davon auf %1 %2 gebremst (%)</source>
+        <translation>Di cui rallentati a %1 %2 (%)</translation>
+    </message>
+    <message>
+        <source>Davon langsamer geworden (%)</source>
+        <translation>Di cui hanno rallentato (%)</translation>
+    </message>
+    <message>
+        <source>Datei</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Zeitraum</source>
+        <translation>Periodo</translation>
+    </message>
+    <message>
+        <source>Messungen</source>
+        <translation>Misurazioni</translation>
+    </message>
+    <message>
+        <source>Auf den Verkehrsmix von A abgeglichen</source>
+        <translation>Allineato alla composizione del traffico di A</translation>
+    </message>
+    <message>
+        <source>Messungen (B gewichtet)</source>
+        <translation>Misurazioni (B ponderato)</translation>
+    </message>
+    <message>
+        <source>Effektive Anzahl</source>
+        <translation>Numero effettivo</translation>
+    </message>
+    <message>
+        <source>Ausgelassen (Zellen nur einer Seite)</source>
+        <translation>Escluse (celle di un solo lato)</translation>
+    </message>
+    <message>
+        <source>Erlaubt: %1 %2</source>
+        <translation>Consentito: %1 %2</translation>
+    </message>
+    <message>
+        <source>Auf den Verkehrsmix von A abgeglichen: %1; %2.</source>
+        <translation>Allineato alla composizione del traffico di A: %1; %2.</translation>
+    </message>
+    <message>
+        <source>Der Abgleich ließ %1 Messungen von A und %2 von B aus, in Wochentag-Stunden-Zellen, die nur eine Seite hat.</source>
+        <translation>L&apos;allineamento ha escluso %1 misurazioni di A e %2 di B, in celle giorno × ora presenti su un solo lato.</translation>
+    </message>
+    <message>
+        <source>Vergleich vorher – nachher</source>
+        <translation>Confronto prima – dopo</translation>
+    </message>
+</context>
+<context>
+    <name>tvd::VergleichDialog</name>
+    <message>
+        <source>Vergleich</source>
+        <translation>Confronto</translation>
+    </message>
+    <message>
+        <source>A (vorher)</source>
+        <translation>A (prima)</translation>
+    </message>
+    <message>
+        <source>B (nachher)</source>
+        <translation>B (dopo)</translation>
+    </message>
+    <message>
+        <source>Die übrigen Filterwerte des Hauptfensters und die erlaubte Geschwindigkeit %1 %2 gelten für beide Seiten.</source>
+        <translation>Gli altri valori di filtro della finestra principale e la velocità consentita di %1 %2 valgono per entrambi i lati.</translation>
+    </message>
+    <message>
+        <source>&amp;Vergleichen</source>
+        <translation>&amp;Confronta</translation>
+    </message>
+    <message>
+        <source>&amp;Drucken...</source>
+        <translation>&amp;Stampa...</translation>
+    </message>
+    <message>
+        <source>diese Datei</source>
+        <translation>questo file</translation>
+    </message>
+    <message>
+        <source>andere Datei:</source>
+        <translation>altro file:</translation>
+    </message>
+    <message>
+        <source>Datei wählen...</source>
+        <translation>Scegli file...</translation>
+    </message>
+    <message>
+        <source>Zeitraum von:</source>
+        <translation>Periodo dal:</translation>
+    </message>
+    <message>
+        <source>bis:</source>
+        <translation>al:</translation>
+    </message>
+    <message>
+        <source>Verkehrsstatistikdateien (*.TVD)|*.TVD|Alle Dateien (*.*)|*.*</source>
+        <translation>File di statistica del traffico (*.TVD)|*.TVD|Tutti i file (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>Bitte wählen Sie eine Datei für %1.</source>
+        <translation>Scegliere un file per %1.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 kann nicht ausgewertet werden.</source>
+        <translation>Il file %1 non può essere valutato.</translation>
+    </message>
+    <message>
+        <source>Die Filterwerte des Hauptfensters sind ungültig.</source>
+        <translation>I valori di filtro della finestra principale non sono validi.</translation>
+    </message>
+    <message>
+        <source>Der Vergleich konnte nicht gedruckt werden: %1</source>
+        <translation>Impossibile stampare il confronto: %1</translation>
+    </message>
 </context>
 </TS>

@@ -1253,5 +1253,223 @@
         <source>&amp;Standortbericht...</source>
         <translation>&amp;Locatierapport...</translation>
     </message>
+    <message>
+        <source>&amp;Vergleich...</source>
+        <translation>&amp;Vergelijken...</translation>
+    </message>
+</context>
+<context>
+    <name>tvd::Vergleich</name>
+    <message>
+        <source>Urteil</source>
+        <translation>Conclusie</translation>
+    </message>
+    <message>
+        <source>V85 lässt sich nicht vergleichen: eine Seite hat keine Messungen</source>
+        <translation>V85 is niet te vergelijken: één kant heeft geen metingen</translation>
+    </message>
+    <message>
+        <source>V85 ging von %1 auf %2 %3; unter 20 Messungen auf einer Seite gibt es kein Intervall</source>
+        <translation>V85 ging van %1 naar %2 %3; met minder dan 20 metingen aan één kant is er geen interval</translation>
+    </message>
+    <message>
+        <source>V85 sank um %1 %2 (95-%-Intervall %3 bis %4 %2)</source>
+        <translation>V85 daalde met %1 %2 (95%-interval %3 tot %4 %2)</translation>
+    </message>
+    <message>
+        <source>V85 stieg um %1 %2 (95-%-Intervall %3 bis %4 %2)</source>
+        <translation>V85 steeg met %1 %2 (95%-interval %3 tot %4 %2)</translation>
+    </message>
+    <message>
+        <source>V85 ohne klare Änderung: %1 und %2 %3 (95-%-Intervall der Differenz %4 bis %5 %3)</source>
+        <translation>V85 zonder duidelijke verandering: %1 en %2 %3 (95%-interval van het verschil %4 tot %5 %3)</translation>
+    </message>
+    <message>
+        <source>der Anteil über %1 %2 lässt sich nicht vergleichen</source>
+        <translation>het aandeel boven %1 %2 is niet te vergelijken</translation>
+    </message>
+    <message>
+        <source>der Anteil über %1 %2 sank von %3 % auf %4 %</source>
+        <translation>het aandeel boven %1 %2 daalde van %3 % naar %4 %</translation>
+    </message>
+    <message>
+        <source>der Anteil über %1 %2 stieg von %3 % auf %4 %</source>
+        <translation>het aandeel boven %1 %2 steeg van %3 % naar %4 %</translation>
+    </message>
+    <message>
+        <source>der Anteil über %1 %2 ohne klare Änderung (%3 % und %4 %)</source>
+        <translation>het aandeel boven %1 %2 zonder duidelijke verandering (%3 % en %4 %)</translation>
+    </message>
+    <message>
+        <source>95-%-Intervall</source>
+        <translation>95%-interval</translation>
+    </message>
+    <message>
+        <source>Befund</source>
+        <translation>Bevinding</translation>
+    </message>
+    <message>
+        <source>kein Intervall</source>
+        <translation>geen interval</translation>
+    </message>
+    <message>
+        <source>Veränderung</source>
+        <translation>verandering</translation>
+    </message>
+    <message>
+        <source>keine klare Änderung</source>
+        <translation>geen duidelijke verandering</translation>
+    </message>
+    <message>
+        <source>%1 bis %2</source>
+        <translation>%1 tot %2</translation>
+    </message>
+    <message>
+        <source>Vd (%1)</source>
+        <translation>Vd (%1)</translation>
+    </message>
+    <message>
+        <source>V50 (%1)</source>
+        <translation>V50 (%1)</translation>
+    </message>
+    <message>
+        <source>V85 (%1)</source>
+        <translation>V85 (%1)</translation>
+    </message>
+    <message>
+        <source>95-%-Intervall von V85</source>
+        <translation>95%-interval van V85</translation>
+    </message>
+    <message>
+        <source>V95 (%1)</source>
+        <translation>V95 (%1)</translation>
+    </message>
+    <message>
+        <source>Anteil über %1 %2 (%)</source>
+        <translation>Aandeel boven %1 %2 (%)</translation>
+    </message>
+    <message>
+        <source>Zu schnell bei Ankunft, mit V2 (%)</source>
+        <translation>Te snel bij aankomst, met V2 (%)</translation>
+    </message>
+    <message>
+        <source>Davon auf %1 %2 gebremst (%)</source>
+        <translation>Daarvan afgeremd tot %1 %2 (%)</translation>
+    </message>
+    <message>
+        <source>Davon langsamer geworden (%)</source>
+        <translation>Daarvan langzamer geworden (%)</translation>
+    </message>
+    <message>
+        <source>Datei</source>
+        <translation>Bestand</translation>
+    </message>
+    <message>
+        <source>Zeitraum</source>
+        <translation>Periode</translation>
+    </message>
+    <message>
+        <source>Messungen</source>
+        <translation>Metingen</translation>
+    </message>
+    <message>
+        <source>Auf den Verkehrsmix von A abgeglichen</source>
+        <translation>Afgestemd op de verkeersmix van A</translation>
+    </message>
+    <message>
+        <source>Messungen (B gewichtet)</source>
+        <translation>Metingen (B gewogen)</translation>
+    </message>
+    <message>
+        <source>Effektive Anzahl</source>
+        <translation>Effectief aantal</translation>
+    </message>
+    <message>
+        <source>Ausgelassen (Zellen nur einer Seite)</source>
+        <translation>Weggelaten (cellen van maar één kant)</translation>
+    </message>
+    <message>
+        <source>Erlaubt: %1 %2</source>
+        <translation>Toegestaan: %1 %2</translation>
+    </message>
+    <message>
+        <source>Auf den Verkehrsmix von A abgeglichen: %1; %2.</source>
+        <translation>Afgestemd op de verkeersmix van A: %1; %2.</translation>
+    </message>
+    <message>
+        <source>Der Abgleich ließ %1 Messungen von A und %2 von B aus, in Wochentag-Stunden-Zellen, die nur eine Seite hat.</source>
+        <translation>De afstemming liet %1 metingen van A en %2 van B weg, in weekdag-uurcellen die maar één kant heeft.</translation>
+    </message>
+    <message>
+        <source>Vergleich vorher – nachher</source>
+        <translation>Vergelijking voor – na</translation>
+    </message>
+</context>
+<context>
+    <name>tvd::VergleichDialog</name>
+    <message>
+        <source>Vergleich</source>
+        <translation>Vergelijking</translation>
+    </message>
+    <message>
+        <source>A (vorher)</source>
+        <translation>A (voor)</translation>
+    </message>
+    <message>
+        <source>B (nachher)</source>
+        <translation>B (na)</translation>
+    </message>
+    <message>
+        <source>Die übrigen Filterwerte des Hauptfensters und die erlaubte Geschwindigkeit %1 %2 gelten für beide Seiten.</source>
+        <translation>De overige filterwaarden van het hoofdvenster en de toegestane snelheid %1 %2 gelden voor beide kanten.</translation>
+    </message>
+    <message>
+        <source>&amp;Vergleichen</source>
+        <translation>&amp;Vergelijken</translation>
+    </message>
+    <message>
+        <source>&amp;Drucken...</source>
+        <translation>&amp;Afdrukken...</translation>
+    </message>
+    <message>
+        <source>diese Datei</source>
+        <translation>dit bestand</translation>
+    </message>
+    <message>
+        <source>andere Datei:</source>
+        <translation>ander bestand:</translation>
+    </message>
+    <message>
+        <source>Datei wählen...</source>
+        <translation>Bestand kiezen...</translation>
+    </message>
+    <message>
+        <source>Zeitraum von:</source>
+        <translation>Periode van:</translation>
+    </message>
+    <message>
+        <source>bis:</source>
+        <translation>tot:</translation>
+    </message>
+    <message>
+        <source>Verkehrsstatistikdateien (*.TVD)|*.TVD|Alle Dateien (*.*)|*.*</source>
+        <translation>Verkeersstatistiekbestanden (*.TVD)|*.TVD|Alle bestanden (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>Bitte wählen Sie eine Datei für %1.</source>
+        <translation>Kies een bestand voor %1.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 kann nicht ausgewertet werden.</source>
+        <translation>Het bestand %1 kan niet worden geëvalueerd.</translation>
+    </message>
+    <message>
+        <source>Die Filterwerte des Hauptfensters sind ungültig.</source>
+        <translation>De filterwaarden van het hoofdvenster zijn ongeldig.</translation>
+    </message>
+    <message>
+        <source>Der Vergleich konnte nicht gedruckt werden: %1</source>
+        <translation>De vergelijking kon niet worden afgedrukt: %1</translation>
+    </message>
 </context>
 </TS>

@@ -1253,5 +1253,223 @@
         <source>&amp;Standortbericht...</source>
         <translation>&amp;Platsrapport...</translation>
     </message>
+    <message>
+        <source>&amp;Vergleich...</source>
+        <translation>&amp;Jämförelse...</translation>
+    </message>
+</context>
+<context>
+    <name>tvd::Vergleich</name>
+    <message>
+        <source>Urteil</source>
+        <translation>Slutsats</translation>
+    </message>
+    <message>
+        <source>V85 lässt sich nicht vergleichen: eine Seite hat keine Messungen</source>
+        <translation>V85 kan inte jämföras: en sida saknar mätningar</translation>
+    </message>
+    <message>
+        <source>V85 ging von %1 auf %2 %3; unter 20 Messungen auf einer Seite gibt es kein Intervall</source>
+        <translation>V85 gick från %1 till %2 %3; med färre än 20 mätningar på en sida finns inget intervall</translation>
+    </message>
+    <message>
+        <source>V85 sank um %1 %2 (95-%-Intervall %3 bis %4 %2)</source>
+        <translation>V85 sjönk med %1 %2 (95 %-intervall %3 till %4 %2)</translation>
+    </message>
+    <message>
+        <source>V85 stieg um %1 %2 (95-%-Intervall %3 bis %4 %2)</source>
+        <translation>V85 steg med %1 %2 (95 %-intervall %3 till %4 %2)</translation>
+    </message>
+    <message>
+        <source>V85 ohne klare Änderung: %1 und %2 %3 (95-%-Intervall der Differenz %4 bis %5 %3)</source>
+        <translation>V85 utan tydlig förändring: %1 och %2 %3 (95 %-intervall för skillnaden %4 till %5 %3)</translation>
+    </message>
+    <message>
+        <source>der Anteil über %1 %2 lässt sich nicht vergleichen</source>
+        <translation>andelen över %1 %2 kan inte jämföras</translation>
+    </message>
+    <message>
+        <source>der Anteil über %1 %2 sank von %3 % auf %4 %</source>
+        <translation>andelen över %1 %2 sjönk från %3 % till %4 %</translation>
+    </message>
+    <message>
+        <source>der Anteil über %1 %2 stieg von %3 % auf %4 %</source>
+        <translation>andelen över %1 %2 steg från %3 % till %4 %</translation>
+    </message>
+    <message>
+        <source>der Anteil über %1 %2 ohne klare Änderung (%3 % und %4 %)</source>
+        <translation>andelen över %1 %2 utan tydlig förändring (%3 % och %4 %)</translation>
+    </message>
+    <message>
+        <source>95-%-Intervall</source>
+        <translation>95 %-intervall</translation>
+    </message>
+    <message>
+        <source>Befund</source>
+        <translation>Bedömning</translation>
+    </message>
+    <message>
+        <source>kein Intervall</source>
+        <translation>inget intervall</translation>
+    </message>
+    <message>
+        <source>Veränderung</source>
+        <translation>förändring</translation>
+    </message>
+    <message>
+        <source>keine klare Änderung</source>
+        <translation>ingen tydlig förändring</translation>
+    </message>
+    <message>
+        <source>%1 bis %2</source>
+        <translation>%1 till %2</translation>
+    </message>
+    <message>
+        <source>Vd (%1)</source>
+        <translation>Vd (%1)</translation>
+    </message>
+    <message>
+        <source>V50 (%1)</source>
+        <translation>V50 (%1)</translation>
+    </message>
+    <message>
+        <source>V85 (%1)</source>
+        <translation>V85 (%1)</translation>
+    </message>
+    <message>
+        <source>95-%-Intervall von V85</source>
+        <translation>95 %-intervall för V85</translation>
+    </message>
+    <message>
+        <source>V95 (%1)</source>
+        <translation>V95 (%1)</translation>
+    </message>
+    <message>
+        <source>Anteil über %1 %2 (%)</source>
+        <translation>Andel över %1 %2 (%)</translation>
+    </message>
+    <message>
+        <source>Zu schnell bei Ankunft, mit V2 (%)</source>
+        <translation>För snabba vid ankomst, med V2 (%)</translation>
+    </message>
+    <message>
+        <source>Davon auf %1 %2 gebremst (%)</source>
+        <translation>Därav inbromsade till %1 %2 (%)</translation>
+    </message>
+    <message>
+        <source>Davon langsamer geworden (%)</source>
+        <translation>Därav saktade ned (%)</translation>
+    </message>
+    <message>
+        <source>Datei</source>
+        <translation>Fil</translation>
+    </message>
+    <message>
+        <source>Zeitraum</source>
+        <translation>Period</translation>
+    </message>
+    <message>
+        <source>Messungen</source>
+        <translation>Mätningar</translation>
+    </message>
+    <message>
+        <source>Auf den Verkehrsmix von A abgeglichen</source>
+        <translation>Viktat efter A:s trafikmix</translation>
+    </message>
+    <message>
+        <source>Messungen (B gewichtet)</source>
+        <translation>Mätningar (B viktat)</translation>
+    </message>
+    <message>
+        <source>Effektive Anzahl</source>
+        <translation>Effektivt antal</translation>
+    </message>
+    <message>
+        <source>Ausgelassen (Zellen nur einer Seite)</source>
+        <translation>Utelämnade (celler med bara en sida)</translation>
+    </message>
+    <message>
+        <source>Erlaubt: %1 %2</source>
+        <translation>Tillåtet: %1 %2</translation>
+    </message>
+    <message>
+        <source>Auf den Verkehrsmix von A abgeglichen: %1; %2.</source>
+        <translation>Viktat efter A:s trafikmix: %1; %2.</translation>
+    </message>
+    <message>
+        <source>Der Abgleich ließ %1 Messungen von A und %2 von B aus, in Wochentag-Stunden-Zellen, die nur eine Seite hat.</source>
+        <translation>Viktningen utelämnade %1 mätningar av A och %2 av B, i veckodag–timme-celler som bara en sida har.</translation>
+    </message>
+    <message>
+        <source>Vergleich vorher – nachher</source>
+        <translation>Jämförelse före – efter</translation>
+    </message>
+</context>
+<context>
+    <name>tvd::VergleichDialog</name>
+    <message>
+        <source>Vergleich</source>
+        <translation>Jämförelse</translation>
+    </message>
+    <message>
+        <source>A (vorher)</source>
+        <translation>A (före)</translation>
+    </message>
+    <message>
+        <source>B (nachher)</source>
+        <translation>B (efter)</translation>
+    </message>
+    <message>
+        <source>Die übrigen Filterwerte des Hauptfensters und die erlaubte Geschwindigkeit %1 %2 gelten für beide Seiten.</source>
+        <translation>Huvudfönstrets övriga filtervärden och den tillåtna hastigheten %1 %2 gäller för båda sidorna.</translation>
+    </message>
+    <message>
+        <source>&amp;Vergleichen</source>
+        <translation>&amp;Jämför</translation>
+    </message>
+    <message>
+        <source>&amp;Drucken...</source>
+        <translation>&amp;Skriv ut...</translation>
+    </message>
+    <message>
+        <source>diese Datei</source>
+        <translation>den här filen</translation>
+    </message>
+    <message>
+        <source>andere Datei:</source>
+        <translation>en annan fil:</translation>
+    </message>
+    <message>
+        <source>Datei wählen...</source>
+        <translation>Välj fil...</translation>
+    </message>
+    <message>
+        <source>Zeitraum von:</source>
+        <translation>Period från:</translation>
+    </message>
+    <message>
+        <source>bis:</source>
+        <translation>till:</translation>
+    </message>
+    <message>
+        <source>Verkehrsstatistikdateien (*.TVD)|*.TVD|Alle Dateien (*.*)|*.*</source>
+        <translation>Trafikstatistikfiler (*.TVD)|*.TVD|Alla filer (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>Bitte wählen Sie eine Datei für %1.</source>
+        <translation>Välj en fil för %1.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 kann nicht ausgewertet werden.</source>
+        <translation>Filen %1 kan inte utvärderas.</translation>
+    </message>
+    <message>
+        <source>Die Filterwerte des Hauptfensters sind ungültig.</source>
+        <translation>Huvudfönstrets filtervärden är ogiltiga.</translation>
+    </message>
+    <message>
+        <source>Der Vergleich konnte nicht gedruckt werden: %1</source>
+        <translation>Jämförelsen kunde inte skrivas ut: %1</translation>
+    </message>
 </context>
 </TS>

@@ -1,0 +1,268 @@
+#include "vergleich_dialog.h"
+
+#include "chart_widget.h"
+#include "diagramm_uebertragen.h"
+#include "interaktion.h"
+
+#include <QButtonGroup>
+#include <QDateEdit>
+#include <QDir>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSplitter>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace tvd {
+
+VergleichDialog::VergleichDialog(Interaktion &interaktion, const Auswertung &haupt, int64_t erlaubt,
+                                 const QString &einheit, const QString &kopf, QWidget *eltern)
+    : QDialog(eltern), m_interaktion(interaktion), m_haupt(haupt), m_erlaubt(erlaubt), m_einheit(einheit),
+      m_kopf(kopf)
+{
+    setObjectName(QStringLiteral("Vergleich"));
+    setWindowTitle(tr("Vergleich"));
+    auto *haupt_ = new QVBoxLayout(this);
+    auto *seiten = new QHBoxLayout;
+    seiten->addWidget(seiteAufbauen(m_a, QStringLiteral("A"), tr("A (vorher)")));
+    seiten->addWidget(seiteAufbauen(m_b, QStringLiteral("B"), tr("B (nachher)")));
+    haupt_->addLayout(seiten);
+
+    // By default the period splits in two halves of whole days: the week
+    // before and the week after on a two-week file.
+    const QDate erster = haupt.filterwerte().startdatum, letzter = haupt.filterwerte().enddatum;
+    const qint64 tage = erster.isValid() && letzter.isValid() ? erster.daysTo(letzter) + 1 : 1;
+    const QDate mitte = erster.addDays(std::max<qint64>(tage / 2, 1) - 1);
+    m_a.von->setDate(erster);
+    m_a.bis->setDate(mitte);
+    m_b.von->setDate(tage > 1 ? mitte.addDays(1) : erster);
+    m_b.bis->setDate(letzter);
+
+    auto *knoepfe = new QHBoxLayout;
+    auto *hinweis = new QLabel(tr("Die übrigen Filterwerte des Hauptfensters und die erlaubte Geschwindigkeit %1 %2 "
+                                  "gelten für beide Seiten.")
+                                   .arg(erlaubt)
+                                   .arg(einheit),
+                               this);
+    hinweis->setWordWrap(true);
+    knoepfe->addWidget(hinweis, 1);
+    m_vergleichen = new QPushButton(tr("&Vergleichen"), this);
+    m_vergleichen->setObjectName(QStringLiteral("Vergleichen"));
+    m_vergleichen->setDefault(true);
+    m_drucken = new QPushButton(tr("&Drucken..."), this);
+    m_drucken->setObjectName(QStringLiteral("Drucken"));
+    m_drucken->setEnabled(false);
+    knoepfe->addWidget(m_vergleichen);
+    knoepfe->addWidget(m_drucken);
+    haupt_->addLayout(knoepfe);
+
+    auto *teiler = new QSplitter(Qt::Horizontal, this);
+    m_tabelle = new QTableWidget(this);
+    m_tabelle->setObjectName(QStringLiteral("Vergleichstabelle"));
+    m_tabelle->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_tabelle->verticalHeader()->hide();
+    m_tabelle->setAlternatingRowColors(true);
+    m_tabelle->setWordWrap(false);
+    m_tabelle->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_chart = new ChartWidget(this);
+    m_chart->setObjectName(QStringLiteral("Vergleichsdiagramm"));
+    m_chart->setMinimumSize(360, 280);
+    teiler->addWidget(m_tabelle);
+    teiler->addWidget(m_chart);
+    teiler->setStretchFactor(0, 3);
+    teiler->setStretchFactor(1, 2);
+    teiler->setSizes({820, 420});
+    haupt_->addWidget(teiler, 1);
+    m_urteil = new QLabel(this);
+    m_urteil->setObjectName(QStringLiteral("Urteil"));
+    m_urteil->setWordWrap(true);
+    m_urteil->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    haupt_->addWidget(m_urteil);
+
+    connect(m_vergleichen, &QPushButton::clicked, this, &VergleichDialog::vergleichen);
+    connect(m_drucken, &QPushButton::clicked, this, &VergleichDialog::drucken);
+    resize(1280, 780);
+}
+
+QWidget *VergleichDialog::seiteAufbauen(Seite &s, const QString &name, const QString &titel)
+{
+    auto *rahmen = new QGroupBox(titel, this);
+    rahmen->setObjectName(name);
+    auto *l = new QGridLayout(rahmen);
+    s.diese = new QRadioButton(tr("diese Datei"), rahmen);
+    s.diese->setObjectName(name + QStringLiteral("DieseDatei"));
+    s.andere = new QRadioButton(tr("andere Datei:"), rahmen);
+    s.andere->setObjectName(name + QStringLiteral("AndereDatei"));
+    auto *gruppe = new QButtonGroup(rahmen);
+    gruppe->addButton(s.diese);
+    gruppe->addButton(s.andere);
+    s.diese->setChecked(true);
+    s.waehlen = new QPushButton(tr("Datei wählen..."), rahmen);
+    s.waehlen->setObjectName(name + QStringLiteral("DateiWaehlen"));
+    s.datei = new QLabel(QDir::toNativeSeparators(m_haupt.datei()), rahmen);
+    s.datei->setObjectName(name + QStringLiteral("Datei"));
+    s.datei->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    s.datei->setMinimumWidth(200);
+    s.von = new QDateEdit(rahmen);
+    s.von->setObjectName(name + QStringLiteral("Von"));
+    s.bis = new QDateEdit(rahmen);
+    s.bis->setObjectName(name + QStringLiteral("Bis"));
+    for (QDateEdit *d : {s.von, s.bis}) {
+        d->setCalendarPopup(true);
+        d->setLocale(m_haupt.regional().locale());
+    }
+    l->addWidget(s.diese, 0, 0);
+    l->addWidget(s.andere, 1, 0);
+    l->addWidget(s.waehlen, 1, 1);
+    l->addWidget(s.datei, 2, 0, 1, 4);
+    l->addWidget(new QLabel(tr("Zeitraum von:"), rahmen), 3, 0);
+    l->addWidget(s.von, 3, 1);
+    l->addWidget(new QLabel(tr("bis:"), rahmen), 3, 2);
+    l->addWidget(s.bis, 3, 3);
+    connect(s.waehlen, &QPushButton::clicked, this, [this, &s] { dateiWaehlen(s); });
+    connect(s.diese, &QRadioButton::toggled, this, [this, &s](bool an) {
+        s.datei->setText(QDir::toNativeSeparators(an ? m_haupt.datei() : s.pfad));
+    });
+    return rahmen;
+}
+
+void VergleichDialog::dateiWaehlen(Seite &s)
+{
+    const QString ordner = QFileInfo(s.pfad.isEmpty() ? m_haupt.datei() : s.pfad).absolutePath();
+    const auto wahl = m_interaktion.dateiOeffnen(
+        this, ordner, tr("Verkehrsstatistikdateien (*.TVD)|*.TVD|Alle Dateien (*.*)|*.*"));
+    if (!wahl)
+        return;
+    s.pfad = wahl->pfad;
+    s.andere->setChecked(true);
+    s.datei->setText(QDir::toNativeSeparators(s.pfad));
+}
+
+std::optional<std::vector<Datensatz>> VergleichDialog::laden(const Seite &s, VergleichsseiteHerkunft &herkunft)
+{
+    const QString pfad = s.diese->isChecked() ? m_haupt.datei() : s.pfad;
+    if (pfad.isEmpty()) {
+        m_interaktion.meldung(this, tr("Bitte wählen Sie eine Datei für %1.").arg(s.von->objectName().left(1)),
+                              QString(), Interaktion::Symbol::Information);
+        return std::nullopt;
+    }
+    Auswertung seite(m_haupt.regional());
+    const Entpackbericht bericht = seite.dateiEntpacken(pfad);
+    if (bericht.status != Entpackbericht::Status::Gelesen) {
+        m_interaktion.meldung(this,
+                              tr("Die Datei %1 kann nicht ausgewertet werden.").arg(QDir::toNativeSeparators(pfad))
+                                  + (bericht.grund.isEmpty() ? QString() : QStringLiteral("\n") + bericht.grund),
+                              QString(), Interaktion::Symbol::Fehler);
+        return std::nullopt;
+    }
+    seite.tabelleLaden();
+    // Whole days: the main window's times belong to its own period.
+    FilterWerte w = m_haupt.filterwerte();
+    w.startdatum = s.von->date();
+    w.startzeit = QStringLiteral("00:00");
+    w.enddatum = s.bis->date();
+    w.endzeit = QStringLiteral("23:59");
+    if (seite.filtern(w).ungueltig) {
+        m_interaktion.meldung(this, tr("Die Filterwerte des Hauptfensters sind ungültig."), QString(),
+                              Interaktion::Symbol::Warnung);
+        return std::nullopt;
+    }
+    herkunft = {pfad, w.startdatum, w.enddatum};
+    return seite.tabelle().zeilen();
+}
+
+void VergleichDialog::vergleichen()
+{
+    auto seite = std::make_shared<Vergleichsseite>();
+    const auto a = laden(m_a, seite->a);
+    if (!a)
+        return;
+    const auto b = laden(m_b, seite->b);
+    if (!b)
+        return;
+    seite->vergleich = tvd::vergleichen(*a, *b, m_erlaubt);
+    seite->kopf = m_kopf;
+    seite->einheit = m_einheit;
+    seite->regional = m_haupt.regional();
+    seite->titel = vergleichsseiteTitel();
+    m_ergebnis = std::move(seite);
+    anzeigen();
+    m_drucken->setEnabled(true);
+    emit verglichen(m_ergebnis);
+}
+
+void VergleichDialog::anzeigen()
+{
+    const Vergleichsseite &s = *m_ergebnis;
+    Vergleichstabelle t = vergleichTabelle(s.vergleich, s.a, s.b, s.regional, s.einheit);
+    // The files by their names; the full paths stand above, in the sides' boxes.
+    t.zeilen.front()[1] = QFileInfo(s.a.datei).fileName();
+    t.zeilen.front()[2] = QFileInfo(s.b.datei).fileName();
+    m_tabelle->clear();
+    m_tabelle->setColumnCount(static_cast<int>(t.kopf.size()));
+    m_tabelle->setHorizontalHeaderLabels(t.kopf);
+    m_tabelle->setRowCount(static_cast<int>(t.zeilen.size()));
+    for (int z = 0; z < static_cast<int>(t.zeilen.size()); ++z) {
+        const QStringList &zeile = t.zeilen[static_cast<size_t>(z)];
+        for (int sp = 0; sp < static_cast<int>(zeile.size()); ++sp) {
+            auto *zelle = new QTableWidgetItem(zeile[sp]);
+            if (sp > 0 && sp < 5)
+                zelle->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            // The row that opens the matched figures stands out.
+            if (static_cast<size_t>(z) == t.abgeglichenAb) {
+                QFont f = zelle->font();
+                f.setBold(true);
+                zelle->setFont(f);
+            }
+            m_tabelle->setItem(z, sp, zelle);
+        }
+    }
+    m_tabelle->resizeColumnsToContents();
+    // File names would make their columns wider than the figures need.
+    for (int sp = 1; sp < 3; ++sp)
+        m_tabelle->setColumnWidth(sp, std::min(m_tabelle->columnWidth(sp), 150));
+
+    ChartControl &chart = m_chart->chart();
+    chart = ChartControl();
+    chart.setLocale(s.regional.locale());
+    const Diagrammbeschreibung d = vergleichDiagramm(s.vergleich, s.einheit);
+    diagrammUebertragen(chart, d);
+    chart.setAchsentitel(Achse::X, d.xAchsentitel, 10, true);
+    chart.setAchsentitel(Achse::Y, d.yAchsentitel, 10, true);
+    m_chart->update();
+    m_urteil->setText(vergleichUrteil(s.vergleich, s.regional, s.einheit));
+}
+
+void VergleichDialog::drucken()
+{
+    if (!m_ergebnis)
+        return;
+    QPrinter drucker(QPrinter::HighResolution);
+    const QFileInfo daten(m_ergebnis->a.datei);
+    const QString name = daten.exists() ? daten.completeBaseName() + QStringLiteral("_Vergleich")
+                                        : QStringLiteral("Vergleich");
+    drucker.setDocName(name);
+    if (QPrinterInfo::availablePrinters().isEmpty()) {
+        const QString ordner = daten.exists() ? daten.absolutePath() : QDir::homePath();
+        drucker.setOutputFileName(QDir(ordner).filePath(name + QStringLiteral(".pdf")));
+    }
+    if (!m_interaktion.drucken(this, drucker))
+        return;
+    // One landscape page, whatever the dialog chose.
+    drucker.setPageOrientation(QPageLayout::Landscape);
+    if (!vergleichsseiteZeichnen(drucker, *m_ergebnis)) {
+        const QString ziel = drucker.outputFileName().isEmpty() ? drucker.printerName() : drucker.outputFileName();
+        m_interaktion.meldung(this, tr("Der Vergleich konnte nicht gedruckt werden: %1").arg(ziel), QString(),
+                              Interaktion::Symbol::Fehler);
+    }
+}
+
+}  // namespace tvd

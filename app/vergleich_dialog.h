@@ -1,0 +1,75 @@
+#pragma once
+
+#include "auswertung.h"
+#include "vergleich_seite.h"
+
+#include <QDialog>
+#include <memory>
+
+class QDateEdit;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class QTableWidget;
+
+namespace tvd {
+
+class ChartWidget;
+class Interaktion;
+
+// Before and after: two evaluations A and B, each this file or another .TVD
+// file over a period of whole days, with the main window's other filter
+// values and allowed speed; shows both sides, their differences and both
+// speed curves, and prints them on one page.
+class VergleichDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // haupt: the main window's evaluation (its file, filter values and
+    // allowed speed erlaubt); kopf: its diagram text.
+    VergleichDialog(Interaktion &interaktion, const Auswertung &haupt, int64_t erlaubt, const QString &einheit,
+                    const QString &kopf, QWidget *eltern = nullptr);
+
+    // Runs the comparison with the controls as they stand; a file that
+    // cannot be read or a filter that cannot run is reported.
+    void vergleichen();
+    // The page through the print dialog, to a printer or into a PDF file.
+    void drucken();
+    // The last comparison shown, or nullptr.
+    std::shared_ptr<const Vergleichsseite> ergebnis() const { return m_ergebnis; }
+
+signals:
+    void verglichen(std::shared_ptr<const Vergleichsseite> seite);
+
+private:
+    struct Seite {
+        QRadioButton *diese = nullptr;
+        QRadioButton *andere = nullptr;
+        QPushButton *waehlen = nullptr;
+        QLabel *datei = nullptr;
+        QDateEdit *von = nullptr;
+        QDateEdit *bis = nullptr;
+        QString pfad;  // the other file
+    };
+    QWidget *seiteAufbauen(Seite &s, const QString &name, const QString &titel);
+    void dateiWaehlen(Seite &s);
+    // The side's records after the filter, or nullopt after telling the user why not.
+    std::optional<std::vector<Datensatz>> laden(const Seite &s, VergleichsseiteHerkunft &herkunft);
+    void anzeigen();
+
+    Interaktion &m_interaktion;
+    const Auswertung &m_haupt;
+    int64_t m_erlaubt;
+    QString m_einheit;
+    QString m_kopf;
+    Seite m_a, m_b;
+    QPushButton *m_vergleichen = nullptr;
+    QPushButton *m_drucken = nullptr;
+    QTableWidget *m_tabelle = nullptr;
+    ChartWidget *m_chart = nullptr;
+    QLabel *m_urteil = nullptr;
+    std::shared_ptr<const Vergleichsseite> m_ergebnis;
+};
+
+}  // namespace tvd

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "vergleich.h"
+
+#include <QString>
+
+class QPainter;
+class QPaintDevice;
+
+namespace tvd {
+
+// What the printed comparison page shows.
+struct Vergleichsseite {
+    Vergleich vergleich;
+    VergleichsseiteHerkunft a, b;
+    QString kopf;     // the diagram text of the main window
+    QString einheit = QStringLiteral("km/h");
+    Regional regional;
+    QString titel;    // the page's heading
+};
+
+// The page's heading in the current language.
+QString vergleichsseiteTitel();
+
+// Paints the comparison on one landscape sheet of geraet: heading, the table
+// of both sides and their differences, both cumulative speed curves with the
+// allowed speed, and the verdict. Text sizes follow the sheet in millimetres.
+void vergleichsseiteZeichnen(QPainter &painter, QPaintDevice &geraet, const Vergleichsseite &seite);
+// The same on a painter of its own; false when the device could not be
+// painted on or not finished (a printer or file that fails).
+[[nodiscard]] bool vergleichsseiteZeichnen(QPaintDevice &geraet, const Vergleichsseite &seite);
+
+}  // namespace tvd

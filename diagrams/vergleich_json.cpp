@@ -1,0 +1,104 @@
+#include "vergleich_json.h"
+
+#include "runden.h"
+
+#include <cmath>
+#include <optional>
+
+namespace tvd {
+
+namespace {
+
+QByteArray zehntel(double wert)
+{
+    return zehntelFormatieren(static_cast<int64_t>(std::nearbyint(wert * 10)), QLatin1Char('.')).toLatin1();
+}
+
+template <typename T, typename F>
+QByteArray oder(const std::optional<T> &wert, F wandeln)
+{
+    return wert ? wandeln(*wert) : QByteArray("null");
+}
+
+QByteArray text(const QString &t)
+{
+    QByteArray roh(1, '"');
+    for (const char c : t.toUtf8()) {
+        if (c == '"' || c == '\\')
+            roh += '\\';
+        if (static_cast<unsigned char>(c) < 0x20)
+            roh += "\\u00" + QByteArray::number(static_cast<unsigned char>(c), 16).rightJustified(2, '0');
+        else
+            roh += c;
+    }
+    return roh + '"';
+}
+
+QByteArray datum(const QDate &d)
+{
+    return d.isValid() ? text(d.toString(QStringLiteral("yyyy-MM-dd"))) : QByteArray("null");
+}
+
+QByteArray anteil(const Vergleichsanteil &a)
+{
+    return oder(a.wert(), [](double p) { return zehntel(p * 100); });
+}
+
+QByteArray seite(const Vergleichskennwerte &k, const VergleichsseiteHerkunft *h)
+{
+    QByteArray j = "{";
+    if (h)
+        j += "\"file\": " + text(h->datei) + ", \"period\": [" + datum(h->von) + ", " + datum(h->bis) + "], ";
+    j += "\"count\": " + QByteArray::number(static_cast<qlonglong>(std::llround(k.anzahl))) + ", \"effective_count\": " + zehntel(k.nEff);
+    j += ", \"vd\": " + oder(k.vd, zehntel);
+    const auto ganz = [](int v) { return QByteArray::number(v); };
+    j += ", \"v50\": " + oder(k.v50, ganz) + ", \"v85\": " + oder(k.v85, ganz);
+    j += ", \"v85_interval\": "
+         + oder(k.v85Intervall, [](const std::pair<int, int> &i) {
+               return "[" + QByteArray::number(i.first) + ", " + QByteArray::number(i.second) + "]";
+           });
+    j += ", \"v95\": " + oder(k.v95, ganz);
+    j += ", \"above_limit_share\": " + anteil(k.ueber) + ", \"too_fast_share\": " + anteil(k.zuSchnell)
+         + ", \"slowed_to_limit_share\": " + anteil(k.aufLimit) + ", \"slowed_share\": " + anteil(k.langsamer);
+    return j + "}";
+}
+
+// Shares as differences in percentage points.
+QByteArray differenz(const Vergleichsdifferenz &d, double faktor)
+{
+    const auto skaliert = [faktor](double w) { return zehntel(w * faktor); };
+    QByteArray j = "{\"value\": " + oder(d.wert, skaliert) + ", \"interval\": ";
+    j += oder(d.intervall, [&](const std::pair<double, double> &i) {
+        return "[" + skaliert(i.first) + ", " + skaliert(i.second) + "]";
+    });
+    j += QByteArray(", \"change\": ") + (d.veraendert() ? "true" : "false");
+    return j + "}";
+}
+
+QByteArray differenzen(const Vergleichsdifferenzen &d)
+{
+    return "{\"vd\": " + differenz(d.vd, 1) + ", \"v85\": " + differenz(d.v85, 1)
+           + ", \"above_limit_share\": " + differenz(d.ueber, 100) + ", \"too_fast_share\": "
+           + differenz(d.zuSchnell, 100) + ", \"slowed_to_limit_share\": " + differenz(d.aufLimit, 100)
+           + ", \"slowed_share\": " + differenz(d.langsamer, 100) + "}";
+}
+
+}  // namespace
+
+QByteArray vergleichJson(const Vergleich &v, const VergleichsseiteHerkunft &a, const VergleichsseiteHerkunft &b,
+                         const QString &urteil)
+{
+    QByteArray j = "{\"allowed\": " + QByteArray::number(static_cast<qlonglong>(v.erlaubt));
+    j += ",\n \"a\": " + seite(v.a, &a);
+    j += ",\n \"b\": " + seite(v.b, &b);
+    j += ",\n \"difference\": " + differenzen(v.differenz);
+    j += ",\n \"matched\": {\"a\": " + seite(v.abgeglichenA, nullptr) + ",\n  \"b\": " + seite(v.abgeglichenB, nullptr)
+         + ",\n  \"left_out\": {\"a\": " + QByteArray::number(static_cast<qlonglong>(v.ausgelassenA))
+         + ", \"b\": " + QByteArray::number(static_cast<qlonglong>(v.ausgelassenB))
+         + ", \"cells\": " + QByteArray::number(v.ausgelasseneZellen) + "}}";
+    j += ",\n \"matched_difference\": " + differenzen(v.abgeglichen);
+    j += ",\n \"verdict\": " + text(urteil) + "}\n";
+    return j;
+}
+
+}  // namespace tvd

@@ -1,0 +1,236 @@
+// The comparison from the menu Extras, driven through its controls with the
+// scripted seam: the two weeks of the sample file against each other, another
+// file as B, the printed page, and the page the site report then gains.
+#include "chart_widget.h"
+#include "kalender.h"
+#include "kodieren.h"
+#include "skript_interaktion.h"
+#include "sprache.h"
+#include "startfenster.h"
+#include "vergleich.h"
+#include "vergleich_dialog.h"
+
+#include <QAction>
+#include <QDateEdit>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using namespace tvd;
+using Art = SkriptInteraktion::Art;
+
+namespace {
+
+const QString kZweiWochen = QStringLiteral(TVD_BEISPIELE "/two_weeks_both_directions.TVD");
+
+QString pdfText(const QString &pfad)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pfad, QStringLiteral("-")});
+    if (!p.waitForFinished(30000) || p.exitCode() != 0)
+        return QStringLiteral("<pdftotext failed>");
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// The records of the days von … bis, picked from the whole table by day number.
+std::vector<Datensatz> tage(const std::vector<Datensatz> &alle, const QDate &von, const QDate &bis)
+{
+    std::vector<Datensatz> d;
+    const int32_t erster = tagesnummer(von.year(), von.month(), von.day());
+    const int32_t letzter = tagesnummer(bis.year(), bis.month(), bis.day());
+    for (const Datensatz &x : alle) {
+        if (x.tag >= erster && x.tag <= letzter)
+            d.push_back(x);
+    }
+    return d;
+}
+
+}  // namespace
+
+class VergleichDialogTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    std::unique_ptr<SkriptInteraktion> m_skript;
+    std::unique_ptr<Startfenster> m_fenster;
+
+    template <typename T>
+    T *kind(QObject *in, const char *name) const
+    {
+        T *w = in->findChild<T *>(QString::fromUtf8(name));
+        if (!w)
+            qFatal("no control %s", name);
+        return w;
+    }
+    QAction *aktion() const { return kind<QAction>(m_fenster.get(), "Vergleich"); }
+    void laden(const QString &pfad)
+    {
+        m_skript->waehleDatei(pfad);
+        m_fenster->oeffnen();
+        m_skript->vergessen();
+    }
+    VergleichDialog *oeffnen()
+    {
+        aktion()->trigger();
+        return m_fenster->vergleichDialog();
+    }
+    QString zelle(VergleichDialog *d, int zeile, int spalte) const
+    {
+        const QTableWidgetItem *i = kind<QTableWidget>(d, "Vergleichstabelle")->item(zeile, spalte);
+        return i ? i->text() : QString();
+    }
+
+private slots:
+    void init()
+    {
+        spracheInstallieren(QStringLiteral("DE"));
+        m_skript = std::make_unique<SkriptInteraktion>();
+        m_fenster = std::make_unique<Startfenster>(*m_skript, m_dir.filePath(QStringLiteral("tvd.ini")),
+                                                   Regional(QLocale(QLocale::German, QLocale::Germany)));
+        Einstellungen e;
+        e.sprache = QStringLiteral("DE");
+        m_fenster->einstellungenUebernehmen(e);
+        m_skript->vergessen();
+    }
+    void cleanup()
+    {
+        m_fenster.reset();
+        spracheInstallieren(QStringLiteral("DE"));
+    }
+
+    void menuepunktUnterExtrasNurMitGeladenerDatei()
+    {
+        QVERIFY(kind<QMenu>(m_fenster.get(), "Extras")->actions().contains(aktion()));
+        QCOMPARE(aktion()->text(), QStringLiteral("&Vergleich..."));
+        QVERIFY(!aktion()->isEnabled());
+        laden(kZweiWochen);
+        QVERIFY(aktion()->isEnabled());
+        spracheInstallieren(QStringLiteral("EN"));
+        m_fenster->Sprache_Startfenster();
+        QCOMPARE(aktion()->text(), QStringLiteral("&Compare..."));
+    }
+
+    // Default: the first week against the second, the table as the pure
+    // comparison of those days' records gives it.
+    void ersteGegenZweiteWocheWieDieReineRechnung()
+    {
+        laden(kZweiWochen);
+        kind<QLineEdit>(m_fenster.get(), "Verlaubt")->setText(QStringLiteral("50"));
+        VergleichDialog *d = oeffnen();
+        QVERIFY(d);
+        QCOMPARE(kind<QDateEdit>(d, "AVon")->date(), QDate(2026, 9, 7));
+        QCOMPARE(kind<QDateEdit>(d, "ABis")->date(), QDate(2026, 9, 13));
+        QCOMPARE(kind<QDateEdit>(d, "BVon")->date(), QDate(2026, 9, 14));
+        QCOMPARE(kind<QDateEdit>(d, "BBis")->date(), QDate(2026, 9, 20));
+        QVERIFY(!kind<QPushButton>(d, "Drucken")->isEnabled());
+        QTest::mouseClick(kind<QPushButton>(d, "Vergleichen"), Qt::LeftButton);
+        QVERIFY(d->ergebnis());
+        QVERIFY(kind<QPushButton>(d, "Drucken")->isEnabled());
+
+        const std::vector<Datensatz> &alle = m_fenster->tabelle().zeilen();
+        const Vergleich erwartet = vergleichen(tage(alle, QDate(2026, 9, 7), QDate(2026, 9, 13)),
+                                               tage(alle, QDate(2026, 9, 14), QDate(2026, 9, 20)), 50);
+        const Vergleichstabelle t = vergleichTabelle(erwartet, {}, {}, m_fenster->regional(), QStringLiteral("km/h"));
+        QCOMPARE(kind<QTableWidget>(d, "Vergleichstabelle")->rowCount(), static_cast<int>(t.zeilen.size()));
+        // From the row "Messungen" on: the file and period rows name what the pure run was not told.
+        for (size_t z = 2; z < t.zeilen.size(); ++z) {
+            for (int s = 0; s < t.zeilen[z].size(); ++s)
+                QCOMPARE(zelle(d, static_cast<int>(z), s), t.zeilen[z][s]);
+        }
+        QCOMPARE(zelle(d, 2, 1).toLongLong() + zelle(d, 2, 2).toLongLong(), static_cast<qlonglong>(alle.size()));
+        QCOMPARE(zelle(d, 1, 1), QStringLiteral("07.09.2026 – 13.09.2026"));
+        QCOMPARE(kind<QLabel>(d, "Urteil")->text(),
+                 vergleichUrteil(erwartet, m_fenster->regional(), QStringLiteral("km/h")));
+        const ChartControl &chart = kind<ChartWidget>(d, "Vergleichsdiagramm")->chart();
+        QCOMPARE(chart.spalten(), 3);
+        QCOMPARE(chart.zeilen(), 101);
+        QVERIFY(m_skript->aufrufe().isEmpty());
+    }
+
+    void andereDateiUeberDieNahtstelle()
+    {
+        laden(kZweiWochen);
+        VergleichDialog *d = oeffnen();
+        // A cancelled prompt keeps this file.
+        m_skript->brichDateiwahlAb();
+        QTest::mouseClick(kind<QPushButton>(d, "BDateiWaehlen"), Qt::LeftButton);
+        QVERIFY(kind<QRadioButton>(d, "BDieseDatei")->isChecked());
+
+        TvdSchreiber s;
+        s.start(2026, 9, 14, 8, 0);
+        for (int i = 0; i < 30; ++i)
+            s.messung(i, static_cast<uint8_t>(40 + i), static_cast<uint8_t>(38 + i));
+        const QString andere = m_dir.filePath(QStringLiteral("nachher.TVD"));
+        QFile f(andere);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(s.bytes());
+        f.close();
+        m_skript->waehleDatei(andere);
+        QTest::mouseClick(kind<QPushButton>(d, "BDateiWaehlen"), Qt::LeftButton);
+        QVERIFY(kind<QRadioButton>(d, "BAndereDatei")->isChecked());
+        QCOMPARE(m_skript->aufrufeDerArt(Art::Oeffnen).size(), 2);
+        d->vergleichen();
+        QVERIFY(d->ergebnis());
+        QCOMPARE(d->ergebnis()->b.datei, andere);
+        QCOMPARE(zelle(d, 2, 2), QStringLiteral("30"));
+
+        // A file that is no data file is reported and leaves the last result.
+        const QString kaputt = m_dir.filePath(QStringLiteral("kaputt.TVD"));
+        QFile k(kaputt);
+        QVERIFY(k.open(QIODevice::WriteOnly));
+        k.write("kein TVD");
+        k.close();
+        m_skript->waehleDatei(kaputt);
+        QTest::mouseClick(kind<QPushButton>(d, "BDateiWaehlen"), Qt::LeftButton);
+        m_skript->vergessen();
+        d->vergleichen();
+        QCOMPARE(m_skript->aufrufeDerArt(Art::Meldung).size(), 1);
+        QCOMPARE(d->ergebnis()->b.datei, andere);
+    }
+
+    void druckseiteUndSeiteImStandortbericht()
+    {
+        laden(kZweiWochen);
+        kind<QLineEdit>(m_fenster.get(), "Verlaubt")->setText(QStringLiteral("50"));
+        VergleichDialog *d = oeffnen();
+        d->vergleichen();
+        const QString pdf = m_dir.filePath(QStringLiteral("vergleich.pdf"));
+        m_skript->druckeNach(pdf);
+        QTest::mouseClick(kind<QPushButton>(d, "Drucken"), Qt::LeftButton);
+        QCOMPARE(m_skript->aufrufeDerArt(Art::Drucken).size(), 1);
+        const QString seite = pdfText(pdf);
+        QVERIFY2(seite.contains(QStringLiteral("Vergleich vorher – nachher")), qPrintable(seite));
+        QVERIFY(seite.contains(QStringLiteral("A: two_weeks_both_directions.TVD, 07.09.2026 – 13.09.2026")));
+        QVERIFY(seite.contains(QStringLiteral("Anteil über 50 km/h (%)")));
+        QVERIFY(seite.contains(QStringLiteral("Auf den Verkehrsmix von A abgeglichen")));
+
+        // The site report made after it ends with the comparison.
+        const QString bericht = m_dir.filePath(QStringLiteral("bericht.pdf"));
+        m_skript->waehleDatei(bericht);
+        kind<QAction>(m_fenster.get(), "Standortbericht")->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(!m_fenster->standortbericht(), 60000);
+        const QString text = pdfText(bericht);
+        QVERIFY2(text.contains(QStringLiteral("Seite 9 von 9")), qPrintable(text.right(3000)));
+        QVERIFY(text.contains(QStringLiteral("Vergleich vorher – nachher")));
+    }
+};
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    VergleichDialogTest t;
+    return QTest::qExec(&t, argc, argv);
+}
+
+#include "vergleich_dialog_test.moc"
