@@ -174,8 +174,14 @@ int main(int argc, char *argv[])
         return 2;
     }
     const QString aus = p.positionalArguments().front();
-    QDir().mkpath(aus);
     const QString sprache = p.value(QStringLiteral("language"));
+    // An unknown code would quietly give German pictures that pass for the language asked for.
+    if (sprache != QLatin1String("DE") && tvd::isoSprachcode(sprache).isEmpty()) {
+        std::fprintf(stderr, "tvd-screenshot: unknown language code '%s' (DE, EN, CZ, FR, IT, NL, SE, HU, ES)\n",
+                     qPrintable(sprache));
+        return 2;
+    }
+    QDir().mkpath(aus);
     tvd::spracheInstallieren(sprache);
     const QLocale locale(p.value(QStringLiteral("locale")));
     QLocale::setDefault(locale);

@@ -538,7 +538,7 @@
     </message>
     <message>
         <source>Vardexon – Auswertung der Messdaten der Geschwindigkeitsanzeige TVD</source>
-        <translation>Vardexon – vyhodnocení naměřených dat ukazatele rychlosti TVD</translation>
+        <translation>Vardexon – vyhodnocení dat ukazatele rychlosti TVD</translation>
     </message>
     <message>
         <source>Die Messwerte dienen ausschließlich der Verkehrsstatistik, nicht der Verkehrsüberwachung.</source>

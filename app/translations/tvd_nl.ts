@@ -928,7 +928,7 @@
     </message>
     <message>
         <source>davon auf das Limit gebremst (V2 ≤ %1 %2)</source>
-        <translation>waarvan afgeremd tot de limiet (V2 ≤ %1 %2)</translation>
+        <translation>waarvan geremd tot de limiet (V2 ≤ %1 %2)</translation>
     </message>
     <message>
         <source>davon langsamer geworden (V2 &lt; V1)</source>
@@ -936,11 +936,11 @@
     </message>
     <message>
         <source>Mittlere Reduktion V1 − V2 der zu Schnellen</source>
-        <translation>Gemiddelde vermindering V1 − V2, te snel</translation>
+        <translation>Gemiddelde afname V1 − V2, te snel</translation>
     </message>
     <message>
         <source>Mittlere Reduktion V1 − V2 der Übrigen</source>
-        <translation>Gemiddelde vermindering V1 − V2, overige</translation>
+        <translation>Gemiddelde afname V1 − V2, overige</translation>
     </message>
     <message>
         <source>V1 − V2 (%1)</source>

@@ -936,11 +936,11 @@
     </message>
     <message>
         <source>Mittlere Reduktion V1 − V2 der zu Schnellen</source>
-        <translation>Genomsnittlig sänkning V1 − V2, för snabba</translation>
+        <translation>Medelsänkning V1 − V2, för snabba</translation>
     </message>
     <message>
         <source>Mittlere Reduktion V1 − V2 der Übrigen</source>
-        <translation>Genomsnittlig sänkning V1 − V2, övriga</translation>
+        <translation>Medelsänkning V1 − V2, övriga</translation>
     </message>
     <message>
         <source>V1 − V2 (%1)</source>
