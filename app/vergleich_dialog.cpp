@@ -74,12 +74,12 @@ VergleichDialog::VergleichDialog(Interaktion &interaktion, const Auswertung &hau
     m_tabelle->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_chart = new ChartWidget(this);
     m_chart->setObjectName(QStringLiteral("Vergleichsdiagramm"));
-    m_chart->setMinimumSize(360, 280);
+    m_chart->setMinimumSize(320, 280);
     teiler->addWidget(m_tabelle);
     teiler->addWidget(m_chart);
     teiler->setStretchFactor(0, 3);
     teiler->setStretchFactor(1, 2);
-    teiler->setSizes({820, 420});
+    teiler->setSizes({940, 340});
     haupt_->addWidget(teiler, 1);
     m_urteil = new QLabel(this);
     m_urteil->setObjectName(QStringLiteral("Urteil"));
@@ -228,7 +228,7 @@ void VergleichDialog::anzeigen()
     m_tabelle->resizeColumnsToContents();
     // File names would make their columns wider than the figures need.
     for (int sp = 1; sp < 3; ++sp)
-        m_tabelle->setColumnWidth(sp, std::min(m_tabelle->columnWidth(sp), 150));
+        m_tabelle->setColumnWidth(sp, std::min(m_tabelle->columnWidth(sp), 165));
 
     ChartControl &chart = m_chart->chart();
     chart = ChartControl();
