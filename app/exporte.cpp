@@ -7,9 +7,9 @@
 #include "sicher_schreiben.h"
 #include "speed_report.h"
 #include "texte.h"
+#include "zieldatei.h"
 
-#include <QDir>
-#include <QFileInfo>
+#include <QIODevice>
 
 namespace tvd {
 
@@ -30,30 +30,8 @@ std::optional<QString> Exporte::Exportdatei_waehlen()
 
 std::optional<QString> Exporte::dateiWaehlen(QString vorschlag, const QString &filter)
 {
-    for (;;) {
-        // Without a last-used folder the dialog starts in the user's home.
-        const QString ordner = m_letzterOrdner.isEmpty() ? QDir::homePath() : m_letzterOrdner;
-        const auto wahl = m_interaktion.dateiSpeichern(m_eltern, ordner, vorschlag, filter);
-        if (!wahl)
-            return std::nullopt;
-        const qsizetype trenner = std::max(wahl->pfad.lastIndexOf(QLatin1Char('/')), wahl->pfad.lastIndexOf(QLatin1Char('\\')));
-        if (trenner >= 0)
-            m_letzterOrdner = wahl->pfad.left(trenner);
-        if (!dateiExistiert(wahl->pfad))
-            return wahl->pfad;
-        switch (m_interaktion.frage(m_eltern, m_texte.ueberschreibenVor + wahl->pfad + m_texte.ueberschreibenNach,
-                                    QStringLiteral("Vardexon TVD"), Interaktion::Symbol::Warnung,
-                                    Interaktion::Knoepfe::JaNeinAbbrechen)) {
-        case Interaktion::Antwort::Ja:
-            return wahl->pfad;
-        case Interaktion::Antwort::Nein:
-            // Again in the folder just chosen, with the name just chosen.
-            vorschlag = QFileInfo(wahl->pfad).fileName();
-            continue;
-        case Interaktion::Antwort::Abbrechen:
-            return std::nullopt;
-        }
-    }
+    return zieldateiWaehlen(m_interaktion, m_eltern, m_letzterOrdner,
+                            {std::move(vorschlag), filter, m_texte.ueberschreibenVor, m_texte.ueberschreibenNach});
 }
 
 bool Exporte::schreiben(const QString &pfad, const std::function<bool(QIODevice &)> &schreiber)

@@ -9,18 +9,19 @@ namespace tvd {
 
 class Interaktion;
 
-// The texts of a download window's save prompt in the current language.
+// The texts of a save prompt in the current language.
 struct ZieldateiTexte {
-    QString vorschlag;           // "Neu.TVD"
+    QString vorschlag;           // the proposed name, e.g. "Neu.TVD"
     QString filter;              // description|pattern|...
     QString ueberschreibenVor;   // the replace question, before the path
     QString ueberschreibenNach;  // and after it
 };
 
-// The save prompt of the download windows: it opens in letzterOrdner (the
-// home folder while that is empty), and the folder of every chosen file
-// becomes the new letzterOrdner. A file that exists is replaced only after
-// Yes; No shows the prompt again, Cancel counts as a cancelled prompt.
+// The save prompt of the download windows, the exports and the site report:
+// it opens in letzterOrdner (the home folder while that is empty), and the
+// folder of every chosen file becomes the new letzterOrdner. A file that
+// exists is replaced only after Yes; No shows the prompt again in the folder
+// just chosen with the name just chosen; Cancel counts as a cancelled prompt.
 std::optional<QString> zieldateiWaehlen(Interaktion &interaktion, QWidget *eltern, QString &letzterOrdner,
                                         const ZieldateiTexte &texte);
 
