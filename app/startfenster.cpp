@@ -1213,6 +1213,17 @@ void Startfenster::vProzentGeaendert(const QString &text)
 
 // ---------------------------------------------------------------- site report
 
+std::optional<int64_t> Startfenster::erlaubtLesen()
+{
+    const std::optional<int64_t> erlaubt = m_auswertung.erlaubt();
+    if (!erlaubt) {
+        m_interaktion.meldung(this, m_texte.erlaubtUngueltig, QString(), Interaktion::Symbol::Warnung);
+        m_verlaubt->setFocus();
+        m_verlaubt->selectAll();
+    }
+    return erlaubt;
+}
+
 void Startfenster::standortberichtErstellen()
 {
     if (!m_auswertung.hatDatei() || m_bericht)
@@ -1221,13 +1232,9 @@ void Startfenster::standortberichtErstellen()
         m_interaktion.meldung(this, m_texte.standortberichtLeer, QString(), Interaktion::Symbol::Information);
         return;
     }
-    const std::optional<int64_t> erlaubt = m_auswertung.erlaubt();
-    if (!erlaubt) {
-        m_interaktion.meldung(this, m_texte.erlaubtUngueltig, QString(), Interaktion::Symbol::Warnung);
-        m_verlaubt->setFocus();
-        m_verlaubt->selectAll();
+    const std::optional<int64_t> erlaubt = erlaubtLesen();
+    if (!erlaubt)
         return;
-    }
     const std::optional<QString> pfad =
         m_exporte.dateiWaehlen(standortberichtVorschlag(m_auswertung.datei()), m_texte.standortberichtFilter);
     if (!pfad)
@@ -1311,13 +1318,9 @@ void Startfenster::vergleichZeigen()
         m_vergleich->activateWindow();
         return;
     }
-    const std::optional<int64_t> erlaubt = m_auswertung.erlaubt();
-    if (!erlaubt) {
-        m_interaktion.meldung(this, m_texte.erlaubtUngueltig, QString(), Interaktion::Symbol::Warnung);
-        m_verlaubt->setFocus();
-        m_verlaubt->selectAll();
+    const std::optional<int64_t> erlaubt = erlaubtLesen();
+    if (!erlaubt)
         return;
-    }
     m_vergleich = new VergleichDialog(m_interaktion, m_auswertung, *erlaubt, m_einst.einheit, m_text1->text(), this);
     m_vergleich->setAttribute(Qt::WA_DeleteOnClose);
     connect(m_vergleich, &VergleichDialog::verglichen, this,

@@ -131,6 +131,9 @@ protected:
     void closeEvent(QCloseEvent *ereignis) override;
 
 private:
+    // The allowed speed for the site report and the comparison; a text that is
+    // no number is reported and left selected for correction.
+    std::optional<int64_t> erlaubtLesen();
     void aufbauen();
     void menuesAufbauen();
     QWidget *obenAufbauen();
