@@ -57,19 +57,34 @@ double titelHoehe(const Achsentitel &t, double u)
     return QFontMetricsF(schrift(t.punkte * 4.0 / 3.0 * u)).height();
 }
 
-void titelZeichnen(QPainter &p, const Achsentitel &t, double u, QPointF mitte, double drehung)
+// An axis title centred on mitte, kept inside rahmen: a title longer than the
+// room it has there is set smaller, and cut short only below the smallest size.
+void titelZeichnen(QPainter &p, const Achsentitel &t, double u, QPointF mitte, double drehung, const QRectF &rahmen)
 {
     if (!t.sichtbar || t.text.isEmpty())
         return;
-    const QFont f = schrift(t.punkte * 4.0 / 3.0 * u);
+    const bool waagrecht = drehung == 0;
+    const double platz = std::max(
+        10.0, 2 * (waagrecht ? std::min(mitte.x() - rahmen.left(), rahmen.right() - mitte.x())
+                             : std::min(mitte.y() - rahmen.top(), rahmen.bottom() - mitte.y())) -
+                  8 * u);
+    QFont f = schrift(t.punkte * 4.0 / 3.0 * u);
+    QString text = t.text;
+    double w = QFontMetricsF(f).horizontalAdvance(text);
+    if (w > platz) {
+        f = schrift(std::max(6.0, std::floor(f.pixelSize() * platz / w)));
+        const QFontMetricsF kleiner(f);
+        if (kleiner.horizontalAdvance(text) > platz)
+            text = kleiner.elidedText(text, Qt::ElideRight, platz);
+        w = kleiner.horizontalAdvance(text);
+    }
     const QFontMetricsF fm(f);
     p.save();
     p.setFont(f);
     p.setPen(textFarbe);
     p.translate(mitte);
     p.rotate(drehung);
-    const double w = fm.horizontalAdvance(t.text);
-    p.drawText(QRectF(-w / 2 - 2, -fm.height() / 2, w + 4, fm.height()), Qt::AlignCenter, t.text);
+    p.drawText(QRectF(-w / 2 - 2, -fm.height() / 2, w + 4, fm.height()), Qt::AlignCenter, text);
     p.restore();
 }
 
@@ -716,12 +731,13 @@ void ChartControl::zeichnen2D(QPainter &p, const Layout &l) const
     }
 
     const double tx = titelHoehe(m_titel[0], u);
-    titelZeichnen(p, m_titel[0], u, {plot.center().x(), plot.bottom() + tick + 3 * u + fm.height() * 1.2 + tx / 2}, 0);
+    titelZeichnen(p, m_titel[0], u, {plot.center().x(), plot.bottom() + tick + 3 * u + fm.height() * 1.2 + tx / 2}, 0,
+                  l.ziel);
     const double ty = titelHoehe(m_titel[1], u);
-    titelZeichnen(p, m_titel[1], u, {l.ziel.left() + 12 * u + ty / 2, plot.center().y()}, -90);
+    titelZeichnen(p, m_titel[1], u, {l.ziel.left() + 12 * u + ty / 2, plot.center().y()}, -90, l.ziel);
     if (l.mitY2) {
         const double ty2 = titelHoehe(m_titel[2], u);
-        titelZeichnen(p, m_titel[2], u, {l.ziel.right() - 12 * u - ty2 / 2, plot.center().y()}, 90);
+        titelZeichnen(p, m_titel[2], u, {l.ziel.right() - 12 * u - ty2 / 2, plot.center().y()}, 90, l.ziel);
     }
     legendeZeichnen(p, l.legende, u);
 }
@@ -954,11 +970,12 @@ void ChartControl::zeichnen3D(QPainter &p, const QRectF &ziel) const
     labelUnten = std::max({labelUnten, bild({0, 0, 0}).y(), bild({W, 0, 0}).y()});
 
     const QPointF linksOben = bild({0, H, 0}), linksUnten = bild({0, 0, 0});
-    titelZeichnen(p, m_titel[0], u, {frei.center().x(), labelUnten + 4 * u + tx / 2}, 0);
-    titelZeichnen(p, m_titel[1], u, {labelsLinks - 8 * u - tyh / 2, (linksOben.y() + linksUnten.y()) / 2}, -90);
+    titelZeichnen(p, m_titel[0], u, {frei.center().x(), labelUnten + 4 * u + tx / 2}, 0, ziel);
+    titelZeichnen(p, m_titel[1], u, {labelsLinks - 8 * u - tyh / 2, (linksOben.y() + linksUnten.y()) / 2}, -90, ziel);
     if (mitY2) {
         const QPointF rechtsOben = bild({W, H, 0}), rechtsUnten = bild({W, 0, 0});
-        titelZeichnen(p, m_titel[2], u, {labelsRechts + 8 * u + ty2h / 2, (rechtsOben.y() + rechtsUnten.y()) / 2}, 90);
+        titelZeichnen(p, m_titel[2], u, {labelsRechts + 8 * u + ty2h / 2, (rechtsOben.y() + rechtsUnten.y()) / 2}, 90,
+                     ziel);
     }
     legendeZeichnen(p, legende, u);
 }

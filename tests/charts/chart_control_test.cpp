@@ -214,6 +214,35 @@ TEST(ChartControl, ZeichnetAufEinePdfSeite)
     EXPECT_GT(pdf.size(), 2000);
 }
 
+// A chart in a narrow frame keeps every text inside it: axis titles longer
+// than their room are set smaller instead of being cut off at the frame.
+// Nothing is drawn on the frame's edge or outside it.
+TEST(ChartControl, LangeAchsentitelBleibenImRahmen)
+{
+    ChartControl chart;
+    fuellen(chart, 2, 24);
+    chart.setAchsentitel(Achse::X, QStringLiteral("Vx (%) Megjegyzés: a járművek x %-a legfeljebb y km/h sebességgel halad"), 10);
+    chart.setAchsentitel(Achse::Y, QStringLiteral("Sebesség (km/h), a mért járművek és az összes irány átlaga"), 10);
+    chart.setAchsentitel(Achse::Y2, QStringLiteral("Mérések száma óránként és irányonként, minden napon"), 10);
+    chart.setAufSekundaerachse(1, true);
+    const QRect rahmen(90, 40, 240, 220);
+    const QRect innen = rahmen.adjusted(2, 2, -2, -2);
+    for (ChartTyp typ : {ChartTyp::Linie2D, ChartTyp::Balken3D}) {
+        chart.setChartTyp(typ);
+        QImage bild(510, 380, QImage::Format_ARGB32);
+        bild.fill(Qt::white);
+        {
+            QPainter p(&bild);
+            chart.zeichnen(p, rahmen);
+        }
+        int aussen = 0;
+        for (int y = 0; y < bild.height(); ++y)
+            for (int x = 0; x < bild.width(); ++x)
+                aussen += !innen.contains(x, y) && bild.pixel(x, y) != qRgb(255, 255, 255);
+        EXPECT_EQ(aussen, 0) << "chart type " << static_cast<int>(typ);
+    }
+}
+
 TEST(ChartControl, DatenrasterVerwirftAltenInhaltUndAbstaendeNullWerdenAbgelehnt)
 {
     ChartControl chart;
