@@ -5,6 +5,7 @@
 #include "interaktion.h"
 
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QDir>
 #include <QFileInfo>
@@ -17,6 +18,8 @@
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -64,7 +67,8 @@ VergleichDialog::VergleichDialog(Interaktion &interaktion, const Auswertung &hau
     knoepfe->addWidget(m_drucken);
     haupt_->addLayout(knoepfe);
 
-    auto *teiler = new QSplitter(Qt::Horizontal, this);
+    m_teiler = new QSplitter(Qt::Horizontal, this);
+    QSplitter *teiler = m_teiler;
     m_tabelle = new QTableWidget(this);
     m_tabelle->setObjectName(QStringLiteral("Vergleichstabelle"));
     m_tabelle->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -77,8 +81,10 @@ VergleichDialog::VergleichDialog(Interaktion &interaktion, const Auswertung &hau
     m_chart->setMinimumSize(320, 280);
     teiler->addWidget(m_tabelle);
     teiler->addWidget(m_chart);
-    teiler->setStretchFactor(0, 3);
-    teiler->setStretchFactor(1, 2);
+    // The table is as wide as its columns need (see tabelleEinpassen), the
+    // chart takes what the dialog has beyond that.
+    teiler->setStretchFactor(0, 0);
+    teiler->setStretchFactor(1, 1);
     teiler->setSizes({940, 340});
     haupt_->addWidget(teiler, 1);
     m_urteil = new QLabel(this);
@@ -203,9 +209,17 @@ void VergleichDialog::anzeigen()
 {
     const Vergleichsseite &s = *m_ergebnis;
     Vergleichstabelle t = vergleichTabelle(s.vergleich, s.a, s.b, s.regional, s.einheit);
-    // The files by their names; the full paths stand above, in the sides' boxes.
-    t.zeilen.front()[1] = QFileInfo(s.a.datei).fileName();
-    t.zeilen.front()[2] = QFileInfo(s.b.datei).fileName();
+    // The sides' columns are as wide as their figures: the period breaks after
+    // its dash, and the files stand by their names, cut to the column, with the
+    // full path in the tool tip (and above, in the sides' boxes).
+    const QString dateiA = s.a.datei, dateiB = s.b.datei;
+    const QString zeitraum = QCoreApplication::translate("tvd::Vergleich", "Zeitraum");
+    for (QStringList &zeile : t.zeilen)
+        if (zeile[0] == zeitraum)
+            for (int sp = 1; sp < 3; ++sp)
+                zeile[sp].replace(QStringLiteral(" – "), QStringLiteral(" –\n"));
+    t.zeilen.front()[1].clear();
+    t.zeilen.front()[2].clear();
     m_tabelle->clear();
     m_tabelle->setColumnCount(static_cast<int>(t.kopf.size()));
     m_tabelle->setHorizontalHeaderLabels(t.kopf);
@@ -226,9 +240,14 @@ void VergleichDialog::anzeigen()
         }
     }
     m_tabelle->resizeColumnsToContents();
-    // File names would make their columns wider than the figures need.
-    for (int sp = 1; sp < 3; ++sp)
-        m_tabelle->setColumnWidth(sp, std::min(m_tabelle->columnWidth(sp), 165));
+    for (int sp = 1; sp < 3; ++sp) {
+        const QString &pfad = sp == 1 ? dateiA : dateiB;
+        QTableWidgetItem *zelle = m_tabelle->item(0, sp);
+        zelle->setText(QFileInfo(pfad).fileName());
+        zelle->setToolTip(QDir::toNativeSeparators(pfad));
+    }
+    m_tabelle->resizeRowsToContents();
+    tabelleEinpassen();
 
     ChartControl &chart = m_chart->chart();
     chart = ChartControl();
@@ -239,6 +258,31 @@ void VergleichDialog::anzeigen()
     chart.setAchsentitel(Achse::Y, d.yAchsentitel, 10, true);
     m_chart->update();
     m_urteil->setText(vergleichUrteil(s.vergleich, s.regional, s.einheit));
+}
+
+// The table gets the width its columns need and the chart the rest. Where the
+// dialog is too narrow for both, it grows as far as its screen allows; beyond
+// that the table scrolls.
+void VergleichDialog::tabelleEinpassen()
+{
+    layout()->activate();
+    int breite = 2 * m_tabelle->frameWidth() + m_tabelle->verticalScrollBar()->sizeHint().width();
+    for (int sp = 0; sp < m_tabelle->columnCount(); ++sp)
+        breite += m_tabelle->columnWidth(sp);
+    const int griff = m_teiler->handleWidth();
+    int teilerBreite = m_teiler->width();
+    const int fehlt = breite + griff + m_chart->minimumWidth() - teilerBreite;
+    if (fehlt > 0) {
+        int neu = width() + fehlt;
+        if (const QScreen *s = screen())
+            neu = std::min(neu, s->availableGeometry().width());
+        if (neu > width()) {
+            teilerBreite += neu - width();
+            resize(neu, height());
+        }
+    }
+    const int tabelle = std::min(breite, teilerBreite - griff - m_chart->minimumWidth());
+    m_teiler->setSizes({tabelle, teilerBreite - griff - tabelle});
 }
 
 void VergleichDialog::drucken()

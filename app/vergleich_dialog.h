@@ -6,6 +6,8 @@
 #include <QDialog>
 #include <memory>
 
+class QSplitter;
+
 class QDateEdit;
 class QLabel;
 class QPushButton;
@@ -57,6 +59,7 @@ private:
     // The side's records after the filter, or nullopt after telling the user why not.
     std::optional<std::vector<Datensatz>> laden(const Seite &s, VergleichsseiteHerkunft &herkunft);
     void anzeigen();
+    void tabelleEinpassen();
 
     Interaktion &m_interaktion;
     const Auswertung &m_haupt;
@@ -66,6 +69,7 @@ private:
     Seite m_a, m_b;
     QPushButton *m_vergleichen = nullptr;
     QPushButton *m_drucken = nullptr;
+    QSplitter *m_teiler = nullptr;
     QTableWidget *m_tabelle = nullptr;
     ChartWidget *m_chart = nullptr;
     QLabel *m_urteil = nullptr;

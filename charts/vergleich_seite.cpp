@@ -3,6 +3,8 @@
 #include "chart_control.h"
 #include "diagramm_uebertragen.h"
 
+#include <algorithm>
+
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QFontMetricsF>
@@ -77,25 +79,53 @@ void vergleichsseiteZeichnen(QPainter &p, QPaintDevice &geraet, const Vergleichs
     // The table without the file and period rows, which the lines above give.
     t.zeilen.erase(t.zeilen.begin(), t.zeilen.begin() + std::min<std::ptrdiff_t>(2, std::ssize(t.zeilen)));
     t.abgeglichenAb -= std::min<size_t>(2, t.abgeglichenAb);
-    const double tabLinks = links, tabBreite = 0.6 * W;
-    const std::array<double, 6> anteile = {0.32, 0.10, 0.10, 0.08, 0.18, 0.22};
-    p.setFont(schrift(groesse(8.5)));
-    const QFontMetricsF m(p.font(), &geraet);
-    const double zeile = m.height() * 1.45;
+    // The columns are as wide as their texts, the room left over shared in
+    // proportion. A table too wide for its part of the sheet takes room from
+    // the chart and, beyond that, is set in a smaller size.
+    const double tabLinks = links, luft = 1.5 * mmX;
+    double tabBreite = 0.6 * W;
+    double punkte = groesse(8.5);
+    std::array<double, 6> breiten{};
+    for (int versuch = 0; versuch < 2; ++versuch) {
+        const QFontMetricsF normal(schrift(punkte), &geraet), fett(schrift(punkte, true), &geraet);
+        breiten.fill(0);
+        for (size_t i = 0; i < breiten.size() && i < static_cast<size_t>(t.kopf.size()); ++i)
+            breiten[i] = fett.horizontalAdvance(t.kopf[static_cast<qsizetype>(i)]);
+        for (size_t z = 0; z < t.zeilen.size(); ++z) {
+            if (z == t.abgeglichenAb)
+                continue;
+            for (size_t i = 0; i < breiten.size() && i < static_cast<size_t>(t.zeilen[z].size()); ++i)
+                breiten[i] = std::max(breiten[i], normal.horizontalAdvance(t.zeilen[z][static_cast<qsizetype>(i)]));
+        }
+        double summe = 0;
+        for (double &b : breiten)
+            summe += (b += luft + 0.5 * mmX);
+        const double hoechstens = 0.68 * W;
+        if (summe <= hoechstens || versuch == 1) {
+            tabBreite = std::clamp(summe, tabBreite, hoechstens);
+            if (summe > 0)
+                for (double &b : breiten)
+                    b *= tabBreite / summe;
+            break;
+        }
+        punkte *= hoechstens / summe;
+    }
+    const double zeile = QFontMetricsF(schrift(punkte), &geraet).height() * 1.45;
     const auto zeileZeichnen = [&](const QStringList &zellen, double oben, bool kopf) {
+        const QFontMetricsF m(p.font(), &geraet);
         double x = tabLinks;
-        for (size_t i = 0; i < anteile.size() && i < static_cast<size_t>(zellen.size()); ++i) {
-            const double b = anteile[i] * tabBreite;
-            const QString text = m.elidedText(zellen[static_cast<qsizetype>(i)], Qt::ElideMiddle, b - 1.5 * mmX);
+        for (size_t i = 0; i < breiten.size() && i < static_cast<size_t>(zellen.size()); ++i) {
+            const double b = breiten[i];
+            const QString text = m.elidedText(zellen[static_cast<qsizetype>(i)], Qt::ElideMiddle, b - luft);
             const Qt::Alignment ausrichtung = (i == 0 || i == 5) ? Qt::AlignLeft : Qt::AlignRight;
             p.setPen(kopf ? kGrau : kText);
-            p.drawText(QRectF(x + 0.5 * mmX, oben, b - 1.5 * mmX, zeile), ausrichtung | Qt::AlignVCenter, text);
+            p.drawText(QRectF(x + 0.5 * mmX, oben, b - luft, zeile), ausrichtung | Qt::AlignVCenter, text);
             x += b;
         }
     };
-    p.setFont(schrift(groesse(8.5), true));
+    p.setFont(schrift(punkte, true));
     zeileZeichnen(t.kopf, y, true);
-    p.setFont(schrift(groesse(8.5)));
+    p.setFont(schrift(punkte));
     double ty = y + zeile;
     p.setPen(QPen(kLinie, 0.2 * mmY));
     p.drawLine(QPointF(tabLinks, ty), QPointF(tabLinks + tabBreite, ty));
@@ -105,11 +135,11 @@ void vergleichsseiteZeichnen(QPainter &p, QPaintDevice &geraet, const Vergleichs
         const bool abschnitt = i == t.abgeglichenAb;
         if (abschnitt) {
             p.fillRect(QRectF(tabLinks, ty, tabBreite, zeile), kBand);
-            p.setFont(schrift(groesse(8.5), true));
+            p.setFont(schrift(punkte, true));
             p.setPen(kText);
             p.drawText(QRectF(tabLinks + 0.5 * mmX, ty, tabBreite - mmX, zeile), Qt::AlignLeft | Qt::AlignVCenter,
                        z.value(0));
-            p.setFont(schrift(groesse(8.5)));
+            p.setFont(schrift(punkte));
         } else {
             zeileZeichnen(z, ty, false);
         }

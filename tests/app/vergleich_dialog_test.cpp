@@ -12,13 +12,17 @@
 
 #include <QAction>
 #include <QDateEdit>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -149,13 +153,68 @@ private slots:
                 QCOMPARE(zelle(d, static_cast<int>(z), s), t.zeilen[z][s]);
         }
         QCOMPARE(zelle(d, 2, 1).toLongLong() + zelle(d, 2, 2).toLongLong(), static_cast<qlonglong>(alle.size()));
-        QCOMPARE(zelle(d, 1, 1), QStringLiteral("07.09.2026 – 13.09.2026"));
+        // The period breaks after its dash; the file stands by its name, the path in the tool tip.
+        QCOMPARE(zelle(d, 1, 1), QStringLiteral("07.09.2026 –\n13.09.2026"));
+        const QTableWidgetItem *datei = kind<QTableWidget>(d, "Vergleichstabelle")->item(0, 2);
+        QCOMPARE(datei->text(), QStringLiteral("two_weeks_both_directions.TVD"));
+        QCOMPARE(datei->toolTip(), QDir::toNativeSeparators(kZweiWochen));
         QCOMPARE(kind<QLabel>(d, "Urteil")->text(),
                  vergleichUrteil(erwartet, m_fenster->regional(), QStringLiteral("km/h")));
         const ChartControl &chart = kind<ChartWidget>(d, "Vergleichsdiagramm")->chart();
         QCOMPARE(chart.spalten(), 3);
         QCOMPARE(chart.zeilen(), 101);
         QVERIFY(m_skript->aufrufe().isEmpty());
+    }
+
+    // In every language the table shows all its columns without scrolling
+    // sideways, beside a chart of at least its smallest width.
+    void tabelleOhneSeitlichesBlaetternInJederSprache()
+    {
+        laden(kZweiWochen);
+        kind<QLineEdit>(m_fenster.get(), "Verlaubt")->setText(QStringLiteral("50"));
+        for (const char *sprache : {"DE", "EN", "CZ", "FR", "IT", "NL", "SE", "HU", "ES"}) {
+            QVERIFY(spracheInstallieren(QString::fromLatin1(sprache)));
+            QPointer<VergleichDialog> d = oeffnen();
+            QVERIFY(d);
+            QTest::mouseClick(kind<QPushButton>(d, "Vergleichen"), Qt::LeftButton);
+            QVERIFY(d->ergebnis());
+            QCoreApplication::processEvents();
+            const auto *tabelle = kind<QTableWidget>(d, "Vergleichstabelle");
+            QVERIFY2(tabelle->horizontalScrollBar()->maximum() == 0, sprache);
+            QVERIFY2(kind<ChartWidget>(d, "Vergleichsdiagramm")->width() >= 320, sprache);
+            d->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QVERIFY(!d);
+        }
+    }
+
+    // The printed page in every language: every cell of the table whole, none cut short.
+    void druckseiteZeigtJedeZelleGanzInJederSprache()
+    {
+        laden(kZweiWochen);
+        kind<QLineEdit>(m_fenster.get(), "Verlaubt")->setText(QStringLiteral("50"));
+        for (const char *sprache : {"DE", "EN", "CZ", "FR", "IT", "NL", "SE", "HU", "ES"}) {
+            QVERIFY(spracheInstallieren(QString::fromLatin1(sprache)));
+            QPointer<VergleichDialog> d = oeffnen();
+            d->vergleichen();
+            QVERIFY(d->ergebnis());
+            const QString pdf = m_dir.filePath(QStringLiteral("vergleich_%1.pdf").arg(QString::fromLatin1(sprache)));
+            m_skript->druckeNach(pdf);
+            QTest::mouseClick(kind<QPushButton>(d, "Drucken"), Qt::LeftButton);
+            // Compared without blanks: the text extraction drops some around the minus sign.
+            const auto ohneLeer = [](QString text) { return text.remove(QRegularExpression(QStringLiteral("\\s"))); };
+            const QString seite = ohneLeer(pdfText(pdf));
+            const Vergleichsseite &s = *d->ergebnis();
+            const Vergleichstabelle t = vergleichTabelle(s.vergleich, s.a, s.b, s.regional, s.einheit);
+            for (const QString &kopf : t.kopf)
+                QVERIFY2(seite.contains(ohneLeer(kopf)), qPrintable(QStringLiteral("%1: %2").arg(QString::fromLatin1(sprache), kopf)));
+            for (size_t z = 2; z < t.zeilen.size(); ++z)
+                for (const QString &text : t.zeilen[z])
+                    QVERIFY2(seite.contains(ohneLeer(text)), qPrintable(QStringLiteral("%1: %2").arg(QString::fromLatin1(sprache), text)));
+            QVERIFY2(!seite.contains(QChar(0x2026)), sprache);
+            d->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
     }
 
     void andereDateiUeberDieNahtstelle()
