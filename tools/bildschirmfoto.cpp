@@ -9,6 +9,7 @@
 #include "export_form.h"
 #include "frm_about.h"
 #include "frm_splash.h"
+#include "interaktion.h"
 #include "optionen.h"
 #include "skript_interaktion.h"
 #include "sprache.h"
@@ -24,12 +25,14 @@
 #include <QCommandLineParser>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
 #include <QPointer>
 #include <QPushButton>
+#include <QSet>
 #include <QTemporaryDir>
 #include <cstdio>
 
@@ -60,6 +63,25 @@ QByteArray geraetespeicher(const QString &datei)
         speicher = tvd::verkehrErzeugen(o);
     }
     return speicher;
+}
+
+// Every message and question the run met, once each, as the program shows
+// them: Meldung01.png, Meldung02.png, ...
+bool meldungenZeigen(const tvd::SkriptInteraktion &interaktion, const QString &aus)
+{
+    using Art = tvd::SkriptInteraktion::Art;
+    bool ok = true;
+    QSet<QString> gezeigt;
+    int n = 0;
+    for (const auto &a : interaktion.aufrufe()) {
+        if ((a.art != Art::Meldung && a.art != Art::Frage) || gezeigt.contains(a.titel + QLatin1Char('\n') + a.text))
+            continue;
+        gezeigt.insert(a.titel + QLatin1Char('\n') + a.text);
+        const auto box = tvd::meldungsfenster(nullptr, a.text, a.titel, a.symbol,
+                                              a.art == Art::Frage ? std::optional(a.knoepfe) : std::nullopt);
+        ok = speichern(*box, aus + QStringLiteral("/Meldung%1.png").arg(++n, 2, 10, QLatin1Char('0'))) && ok;
+    }
+    return ok;
 }
 
 bool grabSpeichern(QWidget &w, const QString &pfad)
@@ -286,5 +308,16 @@ int main(int argc, char *argv[])
     tvd::FrmAbout about;
     about.Sprache_Info(sprache);
     ok = speichern(about, aus + QStringLiteral("/frmAbout.png")) && ok;
+
+    // A file that is no data file, for the message it brings; then every
+    // message of the run.
+    {
+        QFile kaputt(ini.filePath(QStringLiteral("kaputt.TVD")));
+        if (kaputt.open(QIODevice::WriteOnly))
+            kaputt.write("Dies ist keine Datei des Geraets.\r\n");
+        kaputt.close();
+        fenster.dateiLaden(kaputt.fileName());
+    }
+    ok = meldungenZeigen(interaktion, aus) && ok;
     return ok ? 0 : 1;
 }

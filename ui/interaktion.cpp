@@ -98,22 +98,29 @@ QMessageBox::Icon qtSymbol(Interaktion::Symbol s)
 
 }  // namespace
 
+std::unique_ptr<QMessageBox> meldungsfenster(QWidget *eltern, const QString &text, const QString &titel,
+                                             Interaktion::Symbol symbol, std::optional<Interaktion::Knoepfe> frage)
+{
+    QMessageBox::StandardButtons k = QMessageBox::Ok;
+    if (frage) {
+        k = QMessageBox::Yes | QMessageBox::No;
+        if (*frage == Interaktion::Knoepfe::JaNeinAbbrechen)
+            k |= QMessageBox::Cancel;
+    }
+    return std::make_unique<QMessageBox>(qtSymbol(symbol), titelOderTvd(titel), text, k, eltern);
+}
+
 void QtInteraktion::meldung(QWidget *eltern, const QString &text, const QString &titel, Symbol symbol)
 {
     OhneWartecursor ohne;
-    QMessageBox box(qtSymbol(symbol), titelOderTvd(titel), text, QMessageBox::Ok, eltern);
-    box.exec();
+    meldungsfenster(eltern, text, titel, symbol, std::nullopt)->exec();
 }
 
 Interaktion::Antwort QtInteraktion::frage(QWidget *eltern, const QString &text, const QString &titel, Symbol symbol,
                                           Knoepfe knoepfe)
 {
-    QMessageBox::StandardButtons k = QMessageBox::Yes | QMessageBox::No;
-    if (knoepfe == Knoepfe::JaNeinAbbrechen)
-        k |= QMessageBox::Cancel;
     OhneWartecursor ohne;
-    QMessageBox box(qtSymbol(symbol), titelOderTvd(titel), text, k, eltern);
-    switch (box.exec()) {
+    switch (meldungsfenster(eltern, text, titel, symbol, knoepfe)->exec()) {
     case QMessageBox::Yes:
         return Antwort::Ja;
     case QMessageBox::No:

@@ -2,8 +2,10 @@
 
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <optional>
 
+class QMessageBox;
 class QPrinter;
 class QWidget;
 
@@ -46,6 +48,12 @@ public:
 // pattern of each pair is the one that applies, whatever its description says;
 // "*.*" becomes "*", so that files without an extension are listed too.
 QString qtDateifilter(const QString &programmfilter);
+
+// The message box QtInteraktion shows: the title ("TVD" when empty), the icon
+// and the text, with an OK button for a message (frage empty) or Yes and No,
+// and Cancel where asked, for a question.
+std::unique_ptr<QMessageBox> meldungsfenster(QWidget *eltern, const QString &text, const QString &titel,
+                                             Interaktion::Symbol symbol, std::optional<Interaktion::Knoepfe> frage);
 
 // The dialogs of Qt: QMessageBox, QFileDialog, QPrintDialog, QApplication::beep.
 // While one of them is open the application's override cursor (the wait

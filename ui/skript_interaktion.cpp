@@ -26,7 +26,7 @@ void SkriptInteraktion::meldung(QWidget *, const QString &text, const QString &t
 Interaktion::Antwort SkriptInteraktion::frage(QWidget *, const QString &text, const QString &titel, Symbol symbol,
                                               Knoepfe knoepfe)
 {
-    m_aufrufe << Aufruf{Art::Frage, text, titel, symbol, {}, QGuiApplication::overrideCursor() != nullptr};
+    m_aufrufe << Aufruf{Art::Frage, text, titel, symbol, {}, QGuiApplication::overrideCursor() != nullptr, knoepfe};
     if (m_antworten.empty())
         return knoepfe == Knoepfe::JaNein ? Antwort::Nein : Antwort::Abbrechen;
     const Antwort a = m_antworten.front();

@@ -25,6 +25,7 @@ public:
         // A wait cursor was set when the dialog came: the user would have
         // answered it under the hourglass.
         bool wartezeiger = false;
+        Knoepfe knoepfe = Knoepfe::JaNein;  // the buttons of a question
     };
 
     void antworte(Antwort a) { m_antworten.push_back(a); }

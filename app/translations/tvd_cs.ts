@@ -206,7 +206,7 @@
     </message>
     <message>
         <source>am:               um:</source>
-        <translation>datum:            čas:</translation>
+        <translation>datum:          čas:</translation>
     </message>
     <message>
         <source>Anzahl der Datensätze:</source>

@@ -206,7 +206,7 @@
     </message>
     <message>
         <source>am:               um:</source>
-        <translation>el:               a las:</translation>
+        <translation>el:                 a las:</translation>
     </message>
     <message>
         <source>Anzahl der Datensätze:</source>

@@ -206,7 +206,7 @@
     </message>
     <message>
         <source>am:               um:</source>
-        <translation>le :              à :</translation>
+        <translation>le :                à :</translation>
     </message>
     <message>
         <source>Anzahl der Datensätze:</source>

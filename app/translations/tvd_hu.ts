@@ -206,7 +206,7 @@
     </message>
     <message>
         <source>am:               um:</source>
-        <translation>dátum:            idő:</translation>
+        <translation>dátum:          idő:</translation>
     </message>
     <message>
         <source>Anzahl der Datensätze:</source>

@@ -206,7 +206,7 @@
     </message>
     <message>
         <source>am:               um:</source>
-        <translation>il:               alle:</translation>
+        <translation>il:                  alle:</translation>
     </message>
     <message>
         <source>Anzahl der Datensätze:</source>

@@ -206,7 +206,7 @@
     </message>
     <message>
         <source>am:               um:</source>
-        <translation>op:               om:</translation>
+        <translation>op:                om:</translation>
     </message>
     <message>
         <source>Anzahl der Datensätze:</source>

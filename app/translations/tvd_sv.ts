@@ -206,7 +206,7 @@
     </message>
     <message>
         <source>am:               um:</source>
-        <translation>datum:            tid:</translation>
+        <translation>datum:          tid:</translation>
     </message>
     <message>
         <source>Anzahl der Datensätze:</source>
