@@ -673,6 +673,48 @@ private slots:
         f.close();
     }
 
+    // Options from the menu switch the main window to each of the seven
+    // further languages at once, keep the unit, and write the choice.
+    void optionenSchaltenInJedeSpracheUm_data()
+    {
+        QTest::addColumn<QString>("sprache");
+        QTest::addColumn<QString>("titel");
+        QTest::addColumn<QString>("legende");
+        QTest::newRow("CZ") << "CZ" << "Vardexon TVD - dopravní statistika" << "detekční oblasti (mph)";
+        QTest::newRow("FR") << "FR" << "Vardexon TVD - statistiques de trafic" << "zone de détection (mph)";
+        QTest::newRow("IT") << "IT" << "Vardexon TVD - statistica del traffico" << "di rilevamento (mph)";
+        QTest::newRow("NL") << "NL" << "Vardexon TVD - verkeersstatistiek" << "het detectiebereik (mph)";
+        QTest::newRow("SE") << "SE" << "Vardexon TVD - trafikstatistik" << "detekteringsområdet (mph)";
+        QTest::newRow("HU") << "HU" << "Vardexon TVD - forgalmi statisztika" << "való belépéskor (mph)";
+        QTest::newRow("ES") << "ES" << "Vardexon TVD - estadística de tráfico" << "zona de detección (mph)";
+    }
+
+    void optionenSchaltenInJedeSpracheUm()
+    {
+        QFETCH(QString, sprache);
+        QFETCH(QString, titel);
+        QFETCH(QString, legende);
+        QTemporaryDir d;
+        SkriptInteraktion s;
+        Einstellungen e;
+        e.sprache = QStringLiteral("EN");
+        e.einheit = QStringLiteral("mph");
+        auto p = start(s, d);
+        QVERIFY(INIspeichern(e, orte(d).schreibpfad()));
+        QSignalSpy gestartet(p.get(), &Programmstart::gestartet);
+        p->starten();
+        QVERIFY(gestartet.wait(2000));
+        Startfenster &f = *p->startfenster();
+
+        f.findChild<QAction *>(QStringLiteral("options"))->trigger();
+        p->optionen()->findChild<QAbstractButton *>(sprache)->click();
+        QTest::mouseClick(p->optionen()->findChild<QAbstractButton *>(QStringLiteral("OK_button")), Qt::LeftButton);
+        QCOMPARE(f.windowTitle(), titel);
+        QCOMPARE(f.findChild<QLabel *>(QStringLiteral("LegV1b"))->text(), legende);
+        QCOMPARE(einstellungenLaden(orte(d).lesepfad())->sprache, sprache);
+        f.close();
+    }
+
     void hauptfensterMittigAufDemBildschirm_data()
     {
         QTest::addColumn<bool>("passt");
