@@ -166,54 +166,42 @@ private slots:
         QVERIFY(m_skript->aufrufe().isEmpty());
     }
 
-    // In every language the table shows all its columns without scrolling
-    // sideways, beside a chart of at least its smallest width.
-    void tabelleOhneSeitlichesBlaetternInJederSprache()
+    // In every language the dialog's table shows all its columns without
+    // scrolling sideways, beside a chart of at least its smallest width, and
+    // the printed page holds every cell of the table whole, none cut short.
+    void tabelleUndDruckseiteGanzInJederSprache()
     {
         laden(kZweiWochen);
         kind<QLineEdit>(m_fenster.get(), "Verlaubt")->setText(QStringLiteral("50"));
-        for (const char *sprache : {"DE", "EN", "CZ", "FR", "IT", "NL", "SE", "HU", "ES"}) {
-            QVERIFY(spracheInstallieren(QString::fromLatin1(sprache)));
+        // Compared without blanks: the text extraction drops some around the minus sign.
+        const auto ohneLeer = [](QString text) { return text.remove(QRegularExpression(QStringLiteral("\\s"))); };
+        for (const char *code : {"DE", "EN", "CZ", "FR", "IT", "NL", "SE", "HU", "ES"}) {
+            const QString sprache = QString::fromLatin1(code);
+            QVERIFY(spracheInstallieren(sprache));
             QPointer<VergleichDialog> d = oeffnen();
             QVERIFY(d);
             QTest::mouseClick(kind<QPushButton>(d, "Vergleichen"), Qt::LeftButton);
             QVERIFY(d->ergebnis());
             QCoreApplication::processEvents();
-            const auto *tabelle = kind<QTableWidget>(d, "Vergleichstabelle");
-            QVERIFY2(tabelle->horizontalScrollBar()->maximum() == 0, sprache);
-            QVERIFY2(kind<ChartWidget>(d, "Vergleichsdiagramm")->width() >= 320, sprache);
-            d->close();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            QVERIFY(!d);
-        }
-    }
+            QVERIFY2(kind<QTableWidget>(d, "Vergleichstabelle")->horizontalScrollBar()->maximum() == 0, code);
+            QVERIFY2(kind<ChartWidget>(d, "Vergleichsdiagramm")->width() >= 320, code);
 
-    // The printed page in every language: every cell of the table whole, none cut short.
-    void druckseiteZeigtJedeZelleGanzInJederSprache()
-    {
-        laden(kZweiWochen);
-        kind<QLineEdit>(m_fenster.get(), "Verlaubt")->setText(QStringLiteral("50"));
-        for (const char *sprache : {"DE", "EN", "CZ", "FR", "IT", "NL", "SE", "HU", "ES"}) {
-            QVERIFY(spracheInstallieren(QString::fromLatin1(sprache)));
-            QPointer<VergleichDialog> d = oeffnen();
-            d->vergleichen();
-            QVERIFY(d->ergebnis());
-            const QString pdf = m_dir.filePath(QStringLiteral("vergleich_%1.pdf").arg(QString::fromLatin1(sprache)));
+            const QString pdf = m_dir.filePath(QStringLiteral("vergleich_%1.pdf").arg(sprache));
             m_skript->druckeNach(pdf);
             QTest::mouseClick(kind<QPushButton>(d, "Drucken"), Qt::LeftButton);
-            // Compared without blanks: the text extraction drops some around the minus sign.
-            const auto ohneLeer = [](QString text) { return text.remove(QRegularExpression(QStringLiteral("\\s"))); };
             const QString seite = ohneLeer(pdfText(pdf));
             const Vergleichsseite &s = *d->ergebnis();
             const Vergleichstabelle t = vergleichTabelle(s.vergleich, s.a, s.b, s.regional, s.einheit);
-            for (const QString &kopf : t.kopf)
-                QVERIFY2(seite.contains(ohneLeer(kopf)), qPrintable(QStringLiteral("%1: %2").arg(QString::fromLatin1(sprache), kopf)));
+            QStringList texte = t.kopf;
             for (size_t z = 2; z < t.zeilen.size(); ++z)
-                for (const QString &text : t.zeilen[z])
-                    QVERIFY2(seite.contains(ohneLeer(text)), qPrintable(QStringLiteral("%1: %2").arg(QString::fromLatin1(sprache), text)));
-            QVERIFY2(!seite.contains(QChar(0x2026)), sprache);
+                texte += t.zeilen[z];
+            for (const QString &text : texte)
+                QVERIFY2(seite.contains(ohneLeer(text)), qPrintable(sprache + QStringLiteral(": ") + text));
+            QVERIFY2(!seite.contains(QChar(0x2026)), code);
+
             d->close();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QVERIFY(!d);
         }
     }
 
