@@ -68,7 +68,6 @@ VergleichDialog::VergleichDialog(Interaktion &interaktion, const Auswertung &hau
     haupt_->addLayout(knoepfe);
 
     m_teiler = new QSplitter(Qt::Horizontal, this);
-    QSplitter *teiler = m_teiler;
     m_tabelle = new QTableWidget(this);
     m_tabelle->setObjectName(QStringLiteral("Vergleichstabelle"));
     m_tabelle->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -79,14 +78,14 @@ VergleichDialog::VergleichDialog(Interaktion &interaktion, const Auswertung &hau
     m_chart = new ChartWidget(this);
     m_chart->setObjectName(QStringLiteral("Vergleichsdiagramm"));
     m_chart->setMinimumSize(320, 280);
-    teiler->addWidget(m_tabelle);
-    teiler->addWidget(m_chart);
+    m_teiler->addWidget(m_tabelle);
+    m_teiler->addWidget(m_chart);
     // The table is as wide as its columns need (see tabelleEinpassen), the
     // chart takes what the dialog has beyond that.
-    teiler->setStretchFactor(0, 0);
-    teiler->setStretchFactor(1, 1);
-    teiler->setSizes({940, 340});
-    haupt_->addWidget(teiler, 1);
+    m_teiler->setStretchFactor(0, 0);
+    m_teiler->setStretchFactor(1, 1);
+    m_teiler->setSizes({940, 340});
+    haupt_->addWidget(m_teiler, 1);
     m_urteil = new QLabel(this);
     m_urteil->setObjectName(QStringLiteral("Urteil"));
     m_urteil->setWordWrap(true);
@@ -212,7 +211,6 @@ void VergleichDialog::anzeigen()
     // The sides' columns are as wide as their figures: the period breaks after
     // its dash, and the files stand by their names, cut to the column, with the
     // full path in the tool tip (and above, in the sides' boxes).
-    const QString dateiA = s.a.datei, dateiB = s.b.datei;
     const QString zeitraum = QCoreApplication::translate("tvd::Vergleich", "Zeitraum");
     for (QStringList &zeile : t.zeilen)
         if (zeile[0] == zeitraum)
@@ -241,7 +239,7 @@ void VergleichDialog::anzeigen()
     }
     m_tabelle->resizeColumnsToContents();
     for (int sp = 1; sp < 3; ++sp) {
-        const QString &pfad = sp == 1 ? dateiA : dateiB;
+        const QString &pfad = sp == 1 ? s.a.datei : s.b.datei;
         QTableWidgetItem *zelle = m_tabelle->item(0, sp);
         zelle->setText(QFileInfo(pfad).fileName());
         zelle->setToolTip(QDir::toNativeSeparators(pfad));
