@@ -15,7 +15,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPrinter>
-#include <QPrinterInfo>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -288,14 +287,7 @@ void VergleichDialog::drucken()
     if (!m_ergebnis)
         return;
     QPrinter drucker(QPrinter::HighResolution);
-    const QFileInfo daten(m_ergebnis->a.datei);
-    const QString name = daten.exists() ? daten.completeBaseName() + QStringLiteral("_Vergleich")
-                                        : QStringLiteral("Vergleich");
-    drucker.setDocName(name);
-    if (QPrinterInfo::availablePrinters().isEmpty()) {
-        const QString ordner = daten.exists() ? daten.absolutePath() : QDir::homePath();
-        drucker.setOutputFileName(QDir(ordner).filePath(name + QStringLiteral(".pdf")));
-    }
+    druckauftragBenennen(drucker, m_ergebnis->a.datei, QStringLiteral("Vergleich"));
     if (!m_interaktion.drucken(this, drucker))
         return;
     // One landscape page, whatever the dialog chose.

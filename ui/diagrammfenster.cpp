@@ -5,7 +5,6 @@
 #include "interaktion.h"
 
 #include <QAction>
-#include <QDir>
 #include <QEvent>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -15,7 +14,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPrinter>
-#include <QPrinterInfo>
 #include <QScreen>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -422,13 +420,7 @@ void Diagrammfenster::DiagrammDrucken()
     // Names the print job; without any printer the dialog offers a PDF file
     // beside the data file, named after it and the diagram.
     const Druckseite seite = druckseite();
-    const QFileInfo daten(seite.dateiname);
-    const QString name = daten.exists() ? daten.completeBaseName() + QLatin1Char('_') + objectName() : objectName();
-    drucker.setDocName(name);
-    if (QPrinterInfo::availablePrinters().isEmpty()) {
-        const QString ordner = daten.exists() ? daten.absolutePath() : QDir::homePath();
-        drucker.setOutputFileName(QDir(ordner).filePath(name + QStringLiteral(".pdf")));
-    }
+    druckauftragBenennen(drucker, seite.dateiname, objectName());
     if (!m_interaktion.drucken(this, drucker))
         return;
     if (drucker.outputFormat() == QPrinter::NativeFormat)

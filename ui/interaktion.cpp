@@ -2,11 +2,13 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <vector>
 
 namespace tvd {
@@ -97,6 +99,17 @@ QMessageBox::Icon qtSymbol(Interaktion::Symbol s)
 }
 
 }  // namespace
+
+void druckauftragBenennen(QPrinter &drucker, const QString &datendatei, const QString &art)
+{
+    const QFileInfo daten(datendatei);
+    const QString name = daten.exists() ? daten.completeBaseName() + QLatin1Char('_') + art : art;
+    drucker.setDocName(name);
+    if (QPrinterInfo::availablePrinters().isEmpty()) {
+        const QString ordner = daten.exists() ? daten.absolutePath() : QDir::homePath();
+        drucker.setOutputFileName(QDir(ordner).filePath(name + QStringLiteral(".pdf")));
+    }
+}
 
 std::unique_ptr<QMessageBox> meldungsfenster(QWidget *eltern, const QString &text, const QString &titel,
                                              Interaktion::Symbol symbol, std::optional<Interaktion::Knoepfe> frage)

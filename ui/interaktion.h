@@ -49,6 +49,12 @@ public:
 // "*.*" becomes "*", so that files without an extension are listed too.
 QString qtDateifilter(const QString &programmfilter);
 
+// Names a print job after its data file and what it prints ("<file>_<art>",
+// or art alone without a file) and, where no printer is installed, points it
+// at a PDF file of that name beside the data file (else in the home folder),
+// which the print dialog then offers.
+void druckauftragBenennen(QPrinter &drucker, const QString &datendatei, const QString &art);
+
 // The message box QtInteraktion shows: the title ("TVD" when empty), the icon
 // and the text, with an OK button for a message (frage empty) or Yes and No,
 // and Cancel where asked, for a question.
