@@ -53,9 +53,16 @@ XModemEmpfaenger::Antwort XModemEmpfaenger::tick()
         // line just counts failed attempts.
         fehlschlag(a, !m_byteGekommen);
         break;
+    case Zustand::NachEot:
+        // A whole period of silence after the EOT: no block was under way, so
+        // the EOT was the sender's end even if it never repeats it.
+        a.senden.append(kAck);
+        beenden(a, Ende::Eot);
+        break;
+    case Zustand::Verwerfen:
     case Zustand::Sammelt:
     case Zustand::WartetAufTick:
-        // The block came short or was wrong: ask for it again now.
+        // The block came short, was wrong or was noise: ask for it again now.
         m_block.clear();
         m_zustand = Zustand::WartetAufBlock;
         fehlschlag(a, true);
@@ -68,9 +75,29 @@ XModemEmpfaenger::Antwort XModemEmpfaenger::tick()
 
 XModemEmpfaenger::Antwort XModemEmpfaenger::abbrechen()
 {
+    Antwort a;
     if (!beendet())
-        m_ende = Ende::Abbruch;
-    return {};
+        beenden(a, Ende::Abbruch);
+    return a;
+}
+
+XModemEmpfaenger::Antwort XModemEmpfaenger::schreibfehler()
+{
+    Antwort a;
+    if (!beendet())
+        beenden(a, Ende::Schreibfehler);
+    return a;
+}
+
+void XModemEmpfaenger::beenden(Antwort &a, Ende ende)
+{
+    m_ende = ende;
+    m_eingang.clear();
+    m_block.clear();
+    // Two CANs in a row make a sender give up at once instead of retrying
+    // into a line nobody reads.
+    if (ende == Ende::Abbruch || ende == Ende::Schreibfehler)
+        a.senden.append(QByteArray(2, kCan));
 }
 
 int XModemEmpfaenger::datensaetze() const
@@ -85,6 +112,20 @@ void XModemEmpfaenger::verarbeiten(Antwort &a)
         switch (m_zustand) {
         case Zustand::WartetAufTick:
             return;  // the bytes wait for the next attempt
+        case Zustand::Verwerfen:
+            m_eingang.clear();
+            return;
+        case Zustand::NachEot:
+            if (m_eingang[0] == kEot) {
+                a.senden.append(kAck);
+                beenden(a, Ende::Eot);
+                return;
+            }
+            // More bytes after the EOT: it was a noise byte in the middle of a
+            // block, not the end.
+            m_zustand = Zustand::WartetAufBlock;
+            fehlschlag(a, false);
+            break;
         case Zustand::WartetAufBlock: {
             // A new attempt: from its first byte on the block has one timer period.
             m_byteGekommen = true;
@@ -95,13 +136,18 @@ void XModemEmpfaenger::verarbeiten(Antwort &a)
                 break;
             }
             if (erstes == kEot) {
-                m_eingang.clear();
-                a.senden.append(kAck);
-                m_ende = Ende::Eot;
-                return;
+                // A lone 0x04 may be noise; a sender that is done sends EOT
+                // again after this NAK.
+                m_eingang.remove(0, 1);
+                a.senden.append(kNak);
+                m_zustand = Zustand::NachEot;
+                break;
             }
+            // Noise, or the tail of a block whose start was lost: whatever
+            // follows until the tick is dropped, so no data byte passes for
+            // SOH or EOT.
             m_eingang.clear();
-            fehlschlag(a, false);
+            m_zustand = Zustand::Verwerfen;
             return;
         }
         case Zustand::Sammelt: {

@@ -17,9 +17,11 @@ public:
     static constexpr char kEot = 0x04;
     static constexpr char kAck = 0x06;
     static constexpr char kNak = 0x15;
+    static constexpr char kCan = 0x18;
     static constexpr int kBlocklaenge = 132;
 
-    enum class Ende { Keins, Eot, ZuVieleFehler, Abbruch };
+    // Schreibfehler: the accepted data could not be kept; the sender is cancelled.
+    enum class Ende { Keins, Eot, ZuVieleFehler, Abbruch, Schreibfehler };
 
     struct Antwort {
         QByteArray senden;       // bytes for the line, in order
@@ -33,8 +35,11 @@ public:
     Antwort empfangen(QByteArrayView bytes);
     // The timer's period has passed.
     Antwort tick();
-    // Abbruch: the transfer ends now.
+    // Abbruch: the transfer ends now and the sender is told so.
     Antwort abbrechen();
+    // The data of the last answer could not be written: instead of its ACKs
+    // the sender gets CAN, so it does not take the transfer for a success.
+    Antwort schreibfehler();
 
     bool beendet() const { return m_ende != Ende::Keins; }
     Ende ende() const { return m_ende; }
@@ -53,11 +58,14 @@ private:
     int m_wiederholungenGesamt = 0;
     int m_timerMs = 0;
 
-    enum class Zustand { WartetAufBlock, Sammelt, WartetAufTick };
+    // Verwerfen: noise on the line; everything is dropped until the tick, then NAK.
+    // NachEot: the first EOT got a NAK; a sender that is really done repeats it.
+    enum class Zustand { WartetAufBlock, Sammelt, WartetAufTick, Verwerfen, NachEot };
 
     void verarbeiten(Antwort &a);
     void bewerten(Antwort &a);
     void fehlschlag(Antwort &a, bool nakSenden);
+    void beenden(Antwort &a, Ende ende);
 
     Zustand m_zustand = Zustand::WartetAufBlock;
     unsigned char m_erwartet = 1;

@@ -15,6 +15,7 @@ constexpr char kSoh = XModemEmpfaenger::kSoh;
 constexpr char kEot = XModemEmpfaenger::kEot;
 constexpr char kAck = XModemEmpfaenger::kAck;
 constexpr char kNak = XModemEmpfaenger::kNak;
+constexpr char kCan = XModemEmpfaenger::kCan;
 
 // The data of a block depend on its running index, so a block in the wrong
 // place shows up in the data.
@@ -43,6 +44,11 @@ QByteArray block(int index)
     return b;
 }
 
+QByteArray eot()
+{
+    return QByteArray(1, kEot);
+}
+
 QByteArray mitFalscherSumme(int index)
 {
     QByteArray b = block(index);
@@ -60,7 +66,17 @@ QByteArray bloecke(int von, int bis)
 
 struct Tick {};
 struct Abbruch {};
-using Schritt = std::variant<QByteArray, Tick, Abbruch>;
+struct Schreibfehler {};
+using Schritt = std::variant<QByteArray, Tick, Abbruch, Schreibfehler>;
+
+// The bytes one at a time, as a slow line delivers them.
+std::vector<Schritt> byteweise(const QByteArray &bytes)
+{
+    std::vector<Schritt> s;
+    for (char c : bytes)
+        s.push_back(QByteArray(1, c));
+    return s;
+}
 
 std::vector<Schritt> ticks(int n)
 {
@@ -104,66 +120,86 @@ void PrintTo(const Fall &f, std::ostream *os)
 const std::vector<Fall> &faelle()
 {
     static const std::vector<Fall> f = {
-        {"EotAllein", {QByteArray(1, kEot)}, b({kNak, kAck}), {}, Ende::Eot, 0, 0, 1000},
-        {"EinBlockUndEot", {block(1), QByteArray(1, kEot)}, b({kNak, kAck, kAck}), {1}, Ende::Eot, 0, 0, 1000},
+        {"EotAllein", {eot(), eot()}, b({kNak, kNak, kAck}), {}, Ende::Eot, 0, 0, 1000},
+        {"EinBlockUndEot", {block(1), eot(), eot()}, b({kNak, kAck, kNak, kAck}), {1}, Ende::Eot, 0, 0, 1000},
         {"DritterNakNachZwanzigSekundenGibtZweiWiederholungen",
-         verketten({ticks(2), {block(1), block(2), QByteArray(1, kEot)}}),
-         mal(kNak, 3) + mal(kAck, 3), {1, 2}, Ende::Eot, 0, 2, 1000},
+         verketten({ticks(2), {block(1), block(2), eot(), eot()}}),
+         mal(kNak, 3) + b({kAck, kAck, kNak, kAck}), {1, 2}, Ende::Eot, 0, 2, 1000},
+        // A lone 0x04 is answered with NAK: only a repeated EOT, or a silent
+        // period after it, ends the transfer.
+        {"EinzelnesEotEndetNachEinerStillenPeriode", {block(1), eot(), Tick{}},
+         b({kNak, kAck, kNak, kAck}), {1}, Ende::Eot, 0, 0, 1000},
+        {"EotAnStelleDesSohIstEinFehlversuch",
+         {block(1), eot() + block(2).mid(1), Tick{}, block(2), eot(), eot()},
+         b({kNak, kAck, kNak, kNak, kAck, kNak, kAck}), {1, 2}, Ende::Eot, 0, 2, 1000},
+        {"EotAnStelleDesSohByteweise",
+         verketten({{block(1)}, byteweise(eot() + block(2).mid(1)), {Tick{}, block(2), eot(), eot()}}),
+         b({kNak, kAck, kNak, kNak, kAck, kNak, kAck}), {1, 2}, Ende::Eot, 0, 2, 1000},
+        {"StoerbyteVorBlocknummerVierDieWieEotAussieht",
+         verketten({{bloecke(1, 3)}, byteweise(QByteArray("x") + block(4).mid(1)), {Tick{}, block(4), eot(), eot()}}),
+         b({kNak}) + mal(kAck, 3) + b({kNak, kAck, kNak, kAck}), {1, 2, 3, 4}, Ende::Eot, 0, 1, 1000},
+        {"ZweiStoerEotsHintereinanderSindKeinEnde",
+         {block(1), eot(), QByteArray(1, '\x7f'), Tick{}, eot(), block(2), eot(), eot()},
+         b({kNak, kAck, kNak, kNak, kNak, kAck, kNak, kAck}), {1, 2}, Ende::Eot, 0, 3, 1000},
+        {"SchreibfehlerBrichtDenSenderAb", {block(1), block(2), Schreibfehler{}, block(3), Tick{}},
+         b({kNak, kAck, kAck, kCan, kCan}), {1, 2}, Ende::Schreibfehler, 0, 0, 1000},
         {"AbwesenderSenderGibtNachElfNaksAuf", ticks(10), mal(kNak, 11), {}, Ende::ZuVieleFehler, 10, 10, 10000},
         {"NeunStilleZeitenBeendenNochNicht", ticks(9), mal(kNak, 10), {}, Ende::Keins, 9, 9, 10000},
-        {"AbbruchVorDemErstenBlock", {Abbruch{}}, b({kNak}), {}, Ende::Abbruch, 0, 0, 10000},
-        {"AbbruchBehaeltAngenommeneBloecke", {block(1), Abbruch{}, block(2)}, b({kNak, kAck}), {1}, Ende::Abbruch, 0, 0, 1000},
+        {"AbbruchVorDemErstenBlock", {Abbruch{}}, b({kNak, kCan, kCan}), {}, Ende::Abbruch, 0, 0, 10000},
+        {"AbbruchBehaeltAngenommeneBloecke", {block(1), Abbruch{}, block(2)}, b({kNak, kAck, kCan, kCan}), {1}, Ende::Abbruch, 0, 0, 1000},
         {"FalschePruefsummeSofortNakOhneZaehlen",
-         {mitFalscherSumme(1), block(1), QByteArray(1, kEot)},
-         b({kNak, kNak, kAck, kAck}), {1}, Ende::Eot, 0, 0, 1000},
+         {mitFalscherSumme(1), block(1), eot(), eot()},
+         b({kNak, kNak, kAck, kNak, kAck}), {1}, Ende::Eot, 0, 0, 1000},
         {"FalscheBlocknummerNakErstBeimTick",
-         {block(2), Tick{}, block(1), QByteArray(1, kEot)},
-         b({kNak, kNak, kAck, kAck}), {1}, Ende::Eot, 0, 1, 1000},
+         {block(2), Tick{}, block(1), eot(), eot()},
+         b({kNak, kNak, kAck, kNak, kAck}), {1}, Ende::Eot, 0, 1, 1000},
         {"FalschesKomplementNakErstBeimTick",
          [] { QByteArray b = block(1); b[2] = 0; return std::vector<Schritt>{b, Tick{}}; }(),
          mal(kNak, 2), {}, Ende::Keins, 1, 1, 1000},
         {"BytesWaehrendDesWartensAufDenTickBeginnenDenNaechstenVersuch",
-         {block(3), block(1), Tick{}, QByteArray(1, kEot)},
-         b({kNak, kNak, kAck, kAck}), {1}, Ende::Eot, 0, 1, 1000},
+         {block(3), block(1), Tick{}, eot(), eot()},
+         b({kNak, kNak, kAck, kNak, kAck}), {1}, Ende::Eot, 0, 1, 1000},
         // A sender that missed our ACK sends the block again: standard receivers
         // acknowledge the repeat and drop its data instead of refusing it.
         {"WiederholterBlockWirdBestaetigtUndVerworfenStattAbgelehnt",
-         {block(1), block(1), block(2), QByteArray(1, kEot)},
-         b({kNak}) + mal(kAck, 4), {1, 2}, Ende::Eot, 0, 0, 1000},
+         {block(1), block(1), block(2), eot(), eot()},
+         b({kNak}) + mal(kAck, 3) + b({kNak, kAck}), {1, 2}, Ende::Eot, 0, 0, 1000},
         {"WiederholterBlockMitFalscherPruefsummeZaehltAlsFehlversuch",
          {block(1), mitFalscherSumme(1), Tick{}},
          b({kNak, kAck, kNak}), {1}, Ende::Keins, 1, 1, 1000},
         {"BlockNullVorDemErstenBlockIstKeineWiederholung",
          {block(0), Tick{}}, mal(kNak, 2), {}, Ende::Keins, 1, 1, 1000},
         {"WiederholterBlock255NachUeberlauf",
-         {bloecke(1, 255), block(255), block(256), QByteArray(1, kEot)},
-         b({kNak}) + mal(kAck, 258), [] { std::vector<int> v; for (int i = 1; i <= 256; ++i) v.push_back(i); return v; }(),
+         {bloecke(1, 255), block(255), block(256), eot(), eot()},
+         b({kNak}) + mal(kAck, 257) + b({kNak, kAck}), [] { std::vector<int> v; for (int i = 1; i <= 256; ++i) v.push_back(i); return v; }(),
          Ende::Eot, 0, 0, 1000},
         {"BlocknummernLaufenUeber255NachNull",
-         {bloecke(1, 258), QByteArray(1, kEot)},
-         b({kNak}) + mal(kAck, 259), [] { std::vector<int> v; for (int i = 1; i <= 258; ++i) v.push_back(i); return v; }(),
+         {bloecke(1, 258), eot(), eot()},
+         b({kNak}) + mal(kAck, 258) + b({kNak, kAck}), [] { std::vector<int> v; for (int i = 1; i <= 258; ++i) v.push_back(i); return v; }(),
          Ende::Eot, 0, 0, 1000},
         {"KurzerBlockNakBeimTick",
-         {block(1).left(100), Tick{}, block(1), QByteArray(1, kEot)},
-         b({kNak, kNak, kAck, kAck}), {1}, Ende::Eot, 0, 1, 1000},
+         {block(1).left(100), Tick{}, block(1), eot(), eot()},
+         b({kNak, kNak, kAck, kNak, kAck}), {1}, Ende::Eot, 0, 1, 1000},
         {"BlockInEinzelnenBytes",
          [] { std::vector<Schritt> s; for (char c : block(1)) s.push_back(QByteArray(1, c)); return s; }(),
          b({kNak, kAck}), {1}, Ende::Keins, 0, 0, 1000},
         {"ZweiBloeckeInEinemStueck", {block(1) + block(2)}, b({kNak, kAck, kAck}), {1, 2}, Ende::Keins, 0, 0, 1000},
-        {"LeitungsrauschenZaehltOhneNak",
-         {QByteArray("\xff\x00x", 3), block(1), QByteArray(1, kEot)},
-         b({kNak, kAck, kAck}), {1}, Ende::Eot, 0, 1, 1000},
+        // Noise is dropped with everything that follows it until the tick,
+        // which asks for the block again.
+        {"LeitungsrauschenBisZumTickVerworfenDannNak",
+         {QByteArray("\xff\x00x", 3), block(1), Tick{}, block(1), eot(), eot()},
+         b({kNak, kNak, kAck, kNak, kAck}), {1}, Ende::Eot, 0, 1, 1000},
         {"RauschenVorDemBlockVerwirftDenGanzenEingang",
-         {QByteArray("x") + block(1), block(1), QByteArray(1, kEot)},
-         b({kNak, kAck, kAck}), {1}, Ende::Eot, 0, 1, 1000},
+         {QByteArray("x") + block(1), block(1), Tick{}, block(1), eot(), eot()},
+         b({kNak, kNak, kAck, kNak, kAck}), {1}, Ende::Eot, 0, 1, 1000},
         {"StilleLeitungNachErstemBlockZaehltOhneNak",
          verketten({{block(1)}, ticks(10)}), b({kNak, kAck}), {1}, Ende::ZuVieleFehler, 10, 10, 1000},
         {"AngenommenerBlockSetztDieWiederholungZurueck",
          verketten({{block(1)}, ticks(9), {block(2)}, ticks(9)}),
          b({kNak, kAck, kAck}), {1, 2}, Ende::Keins, 9, 18, 1000},
         {"BytesNachEotWerdenIgnoriert",
-         {block(1), QByteArray(1, kEot) + block(2), block(2), Tick{}},
-         b({kNak, kAck, kAck}), {1}, Ende::Eot, 0, 0, 1000},
+         {block(1), eot(), eot() + block(2), block(2), Tick{}},
+         b({kNak, kAck, kNak, kAck}), {1}, Ende::Eot, 0, 0, 1000},
     };
     return f;
 }
@@ -183,8 +219,10 @@ TEST_P(XModemEmpfaengerFall, Ablauf)
             a = e.empfangen(*bytes);
         else if (std::holds_alternative<Tick>(s))
             a = e.tick();
-        else
+        else if (std::holds_alternative<Abbruch>(s))
             a = e.abbrechen();
+        else
+            a = e.schreibfehler();
         gesendet += a.senden;
         daten += a.daten;
     }
