@@ -17,14 +17,20 @@ XModemGeraet::XModemGeraet(SpeicherSchnittstelle &port, QByteArray daten, QObjec
 
 void XModemGeraet::antworten(char c)
 {
+    const qsizetype bloecke = m_daten.size() / 128;
+    if (m_block > bloecke)
+        return;  // the EOT was acknowledged: done
     if (c == XModemEmpfaenger::kAck)
         ++m_block;
     else if (c != XModemEmpfaenger::kNak)
+        return;
+    if (m_block > bloecke)
         return;
     if (m_stummNach >= 0 && m_gesendet >= m_stummNach)
         return;
     const qsizetype anfang = static_cast<qsizetype>(m_block) * 128;
     if (anfang >= m_daten.size()) {
+        // Repeated after every NAK, as common senders do.
         m_port.einspeisen(QByteArray(1, XModemEmpfaenger::kEot));
         return;
     }

@@ -8,7 +8,8 @@ namespace tvd {
 class SpeicherSchnittstelle;
 
 // A device that sends its memory by XModem over an in-memory line: its next
-// block after every NAK or ACK, EOT when all is sent. For the tests of the
+// block after every NAK or ACK, EOT when all is sent (again after each NAK,
+// until it is acknowledged). For the tests of the
 // download window and for the screenshot program.
 class XModemGeraet : public QObject
 {

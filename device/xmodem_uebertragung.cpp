@@ -59,6 +59,11 @@ void XModemUebertragung::setZeitfaktor(double faktor)
 
 void XModemUebertragung::antworten(const XModemEmpfaenger::Antwort &a)
 {
+    if (!a.daten.isEmpty() && m_schreiber && !m_schreiber(a.daten)) {
+        // None of this answer goes out: its ACKs would confirm data we do not have.
+        antworten(m_empfaenger.schreibfehler());
+        return;
+    }
     if (!a.senden.isEmpty())
         m_port.schreiben(a.senden);  // a failed write shows up as a missing answer
     m_daten += a.daten;

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QObject>
 #include <QTimer>
+#include <functional>
 
 namespace tvd {
 
@@ -25,7 +26,7 @@ public:
     bool portOeffnen(const QString &port);
     // Starts the transfer on the open port: the first NAK goes out.
     void starten();
-    // Ends the transfer at once; what was accepted is kept.
+    // Ends the transfer at once and cancels the sender; what was accepted is kept.
     void abbrechen();
     // Closes the port if it is open.
     void portSchliessen();
@@ -35,13 +36,18 @@ public:
     const QByteArray &daten() const { return m_daten; }
     const XModemEmpfaenger &empfaenger() const { return m_empfaenger; }
 
+    // Takes the data of accepted blocks before they are acknowledged; when it
+    // returns false the sender is cancelled instead and the transfer ends with
+    // Ende::Schreibfehler.
+    void setSchreiber(std::function<bool(const QByteArray &)> schreiber) { m_schreiber = std::move(schreiber); }
+
     // For tests: the timer's period may be scaled (1.0 real time).
     void setZeitfaktor(double faktor);
 
 signals:
     // A counter of the receiver changed.
     void fortschritt();
-    // The transfer has ended (EOT, too many failures, Abbruch); see empfaenger().ende().
+    // The transfer has ended (EOT, too many failures, Abbruch, a write failure); see empfaenger().ende().
     void beendet();
 
 private:
@@ -60,6 +66,7 @@ private:
     XModemEmpfaenger m_empfaenger;
     QTimer m_timer;
     QByteArray m_daten;
+    std::function<bool(const QByteArray &)> m_schreiber;
     double m_zeitfaktor = 1.0;
     bool m_laeuft = false;
     Stand m_stand;

@@ -1,11 +1,15 @@
 #include "speicher_schnittstelle.h"
+#include "xmodem_arbeitsdatei.h"
 #include "xmodem_uebertragung.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using tvd::SpeicherSchnittstelle;
+using tvd::XModemArbeitsdatei;
 using tvd::XModemEmpfaenger;
 using tvd::XModemUebertragung;
 using Ende = XModemEmpfaenger::Ende;
@@ -116,7 +120,9 @@ TEST_P(VollstaendigeUebertragung, DatenUndAntwortenStimmen)
     EXPECT_EQ(u.empfaenger().ende(), Ende::Eot);
     EXPECT_EQ(u.empfaenger().bloecke(), bloecke);
     EXPECT_EQ(u.empfaenger().wiederholungenGesamt(), 0);
-    EXPECT_EQ(port.gesendet(), QByteArray(1, XModemEmpfaenger::kNak) + QByteArray(bloecke + 1, XModemEmpfaenger::kAck));
+    // The first EOT is answered with NAK; the sender's repeat gets the ACK.
+    EXPECT_EQ(port.gesendet(), QByteArray(1, XModemEmpfaenger::kNak) + QByteArray(bloecke, XModemEmpfaenger::kAck)
+                                   + XModemEmpfaenger::kNak + XModemEmpfaenger::kAck);
     EXPECT_EQ(fortschritt.count(), bloecke);
     EXPECT_EQ(beendet.count(), 1);
     EXPECT_FALSE(u.laeuft());
@@ -251,6 +257,111 @@ TEST(XModemUebertragung, PortNichtVerfuegbar)
         EXPECT_EQ(u.portOeffnen(QString::fromLatin1(f.port)), f.offen);
         EXPECT_EQ(port.istOffen(), f.offen);
     }
+}
+
+// The writer fails at the third block, as a full disk does: that block is
+// never acknowledged, the sender is cancelled, and the blocks before it stay.
+TEST(XModemUebertragung, SchreibfehlerBrichtDenSenderAbStattZuBestaetigen)
+{
+    SpeicherSchnittstelle port;
+    XModemUebertragung u(port);
+    const QByteArray daten = nutzlast(5 * 128);
+    Sender sender(port, daten);
+    QByteArray geschrieben;
+    int aufrufe = 0;
+    u.setSchreiber([&](const QByteArray &d) {
+        // Written before acknowledged: the ACKs sent so far cover only what was written.
+        EXPECT_EQ(port.gesendet().count(XModemEmpfaenger::kAck), geschrieben.size() / 128);
+        if (++aufrufe == 3)
+            return false;
+        geschrieben += d;
+        return true;
+    });
+    QSignalSpy beendet(&u, &XModemUebertragung::beendet);
+    ASSERT_TRUE(u.portOeffnen(QStringLiteral("COM1")));
+    u.starten();
+    ASSERT_TRUE(beendet.wait(kFrist));
+    EXPECT_EQ(u.empfaenger().ende(), Ende::Schreibfehler);
+    EXPECT_EQ(geschrieben, daten.left(2 * 128));
+    EXPECT_EQ(u.daten(), daten.left(2 * 128));
+    const QByteArray can(2, XModemEmpfaenger::kCan);
+    EXPECT_EQ(port.gesendet(), QByteArray(1, XModemEmpfaenger::kNak) + QByteArray(2, XModemEmpfaenger::kAck) + can);
+}
+
+class Arbeitsdatei : public testing::Test
+{
+protected:
+    QTemporaryDir m_dir;
+    QString pfad(const char *name) const { return m_dir.filePath(QString::fromUtf8(name)); }
+    QStringList dateien() const { return QDir(m_dir.path()).entryList(QDir::Files | QDir::NoDotAndDotDot); }
+    static QByteArray inhalt(const QString &p)
+    {
+        QFile f(p);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+    }
+    void anlegen(const char *name, const QByteArray &d) const
+    {
+        QFile f(pfad(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(d);
+    }
+};
+
+TEST_F(Arbeitsdatei, ZielWirdVorDemErstenNakAbgelehnt)
+{
+    ASSERT_TRUE(QDir(m_dir.path()).mkdir(QStringLiteral("ordner")));
+    struct Fall {
+        QString ziel;
+        XModemArbeitsdatei::Grund grund;
+    };
+    for (const Fall &f : {Fall{pfad("fehlt/aus.TVD"), XModemArbeitsdatei::Grund::OrdnerFehlt},
+                          Fall{pfad("ordner"), XModemArbeitsdatei::Grund::ZielIstOrdner},
+                          Fall{QStringLiteral("/proc/aus.TVD"), XModemArbeitsdatei::Grund::System}}) {
+        SCOPED_TRACE(f.ziel.toStdString());
+        XModemArbeitsdatei a;
+        EXPECT_FALSE(a.oeffnen(f.ziel));
+        EXPECT_EQ(a.grund(), f.grund);
+        EXPECT_EQ(a.grund() == XModemArbeitsdatei::Grund::System, !a.fehlertext().isEmpty());
+    }
+    EXPECT_TRUE(dateien().isEmpty());
+}
+
+TEST_F(Arbeitsdatei, BloeckeLiegenSofortNebenDemZielUndErsetzenEsAmEnde)
+{
+    anlegen("aus.TVD", "alte Daten");
+    XModemArbeitsdatei a;
+    ASSERT_TRUE(a.oeffnen(pfad("aus.TVD")));
+    EXPECT_EQ(QFileInfo(a.arbeitsdatei()).absolutePath(), QFileInfo(m_dir.path()).absoluteFilePath());
+    EXPECT_NE(QFileInfo(a.arbeitsdatei()).fileName(), QStringLiteral("aus.TVD"));
+    const QByteArray daten = nutzlast(3 * 128);
+    ASSERT_TRUE(a.anhaengen(QByteArrayView(daten).first(128)));
+    ASSERT_TRUE(a.anhaengen(QByteArrayView(daten).sliced(128)));
+    // What a crash would leave: the blocks in the working file, the target as it was.
+    EXPECT_EQ(inhalt(a.arbeitsdatei()), daten);
+    EXPECT_EQ(inhalt(pfad("aus.TVD")), QByteArray("alte Daten"));
+    EXPECT_EQ(a.abschliessen(), XModemArbeitsdatei::Verbleib::ImZiel);
+    EXPECT_EQ(inhalt(pfad("aus.TVD")), daten);
+    EXPECT_EQ(dateien(), QStringList{QStringLiteral("aus.TVD")});
+}
+
+TEST_F(Arbeitsdatei, OhneDatenBleibtDasZielUnberuehrt)
+{
+    anlegen("aus.TVD", "alte Daten");
+    XModemArbeitsdatei a;
+    ASSERT_TRUE(a.oeffnen(pfad("aus.TVD")));
+    EXPECT_EQ(dateien().size(), 2);
+    EXPECT_EQ(a.abschliessen(), XModemArbeitsdatei::Verbleib::Nirgends);
+    EXPECT_EQ(inhalt(pfad("aus.TVD")), QByteArray("alte Daten"));
+    EXPECT_EQ(dateien(), QStringList{QStringLiteral("aus.TVD")});
+}
+
+TEST_F(Arbeitsdatei, ZweiDownloadsTeilenKeineArbeitsdatei)
+{
+    XModemArbeitsdatei a;
+    XModemArbeitsdatei b;
+    ASSERT_TRUE(a.oeffnen(pfad("aus.TVD")));
+    ASSERT_TRUE(b.oeffnen(pfad("aus.TVD")));
+    EXPECT_NE(a.arbeitsdatei(), b.arbeitsdatei());
 }
 
 }  // namespace
