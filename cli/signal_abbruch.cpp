@@ -33,6 +33,7 @@ std::unique_ptr<QSocketNotifier> abbruchBeiSignal(std::function<void()> abbreche
     sigemptyset(&sa.sa_mask);
     sigaction(SIGINT, &sa, nullptr);
     sigaction(SIGTERM, &sa, nullptr);
+    sigaction(SIGHUP, &sa, nullptr);
     return melder;
 }
 

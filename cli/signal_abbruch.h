@@ -6,10 +6,10 @@
 
 namespace tvd {
 
-// Ctrl+C and SIGTERM call abbrechen on the event loop, so a transfer ends as
-// after its cancel button and what was received is still written. The
-// handler only wakes the loop through a pipe. Keep the notifier while the
-// transfer runs.
+// Ctrl+C, SIGTERM and SIGHUP (a closed terminal or session) call abbrechen on
+// the event loop, so a transfer ends as after its cancel button and what was
+// received is still written. The handler only wakes the loop through a pipe.
+// Keep the notifier while the transfer runs.
 std::unique_ptr<QSocketNotifier> abbruchBeiSignal(std::function<void()> abbrechen);
 
 }  // namespace tvd

@@ -2,12 +2,12 @@
 
 #include "befehle.h"
 #include "qt_schnittstelle.h"
-#include "sicher_schreiben.h"
 #include "signal_abbruch.h"
+#include "xmodem_arbeitsdatei.h"
 #include "xmodem_uebertragung.h"
 
 #include <QCoreApplication>
-#include <QIODevice>
+#include <QFileInfo>
 #include <cstdio>
 
 namespace tvd {
@@ -33,12 +33,35 @@ int xmodemAusfuehren(const QStringList &argumente)
     const QString &portname = argumente[0];
     const QString &ziel = argumente[1];
 
+    // The target is checked, and its working file made, before the first NAK:
+    // a target that cannot be written never starts a transfer.
+    XModemArbeitsdatei datei;
+    const bool zielGab = QFileInfo::exists(ziel);
+    if (!datei.oeffnen(ziel)) {
+        QString grund;
+        switch (datei.grund()) {
+        case XModemArbeitsdatei::Grund::OrdnerFehlt:
+            grund = QStringLiteral("its folder does not exist");
+            break;
+        case XModemArbeitsdatei::Grund::ZielIstOrdner:
+            grund = QStringLiteral("it is a folder");
+            break;
+        default:
+            grund = datei.fehlertext();
+            break;
+        }
+        melden(QStringLiteral("tvd-cli: cannot write '%1': %2; nothing was sent to the sender\n").arg(ziel, grund));
+        return kNichtLesbar;
+    }
+
     QtSchnittstelle port;
     XModemUebertragung uebertragung(port);
     if (!uebertragung.portOeffnen(portname)) {
+        datei.abschliessen();
         melden(QStringLiteral("tvd-cli: cannot open port '%1'\n").arg(portname));
         return kNichtLesbar;
     }
+    uebertragung.setSchreiber([&datei](const QByteArray &d) { return datei.anhaengen(d); });
     QObject::connect(&uebertragung, &XModemUebertragung::fortschritt, [&uebertragung] {
         const XModemEmpfaenger &e = uebertragung.empfaenger();
         melden(QStringLiteral("blocks %1, records %2, retry %3, retries total %4\n")
@@ -55,23 +78,42 @@ int xmodemAusfuehren(const QStringList &argumente)
     QCoreApplication::exec();
     uebertragung.portSchliessen();
 
-    QString fehler;
-    const QByteArray &daten = uebertragung.daten();
-    if (!sicherSchreiben(ziel, [&daten](QIODevice &d) { return d.write(daten) == daten.size(); }, &fehler)) {
-        melden(QStringLiteral("tvd-cli: cannot write '%1': %2\n").arg(ziel, fehler));
+    const XModemEmpfaenger::Ende ende = uebertragung.empfaenger().ende();
+    const XModemArbeitsdatei::Verbleib verbleib = datei.abschliessen();
+    const qint64 bytes = datei.bytes();
+    const QString umfang = QStringLiteral("%1 blocks, %2 bytes").arg(bytes / 128).arg(bytes);
+    if (verbleib == XModemArbeitsdatei::Verbleib::InArbeitsdatei) {
+        const QString grund = datei.grund() == XModemArbeitsdatei::Grund::KeinSpeicherplatz
+                                  ? QStringLiteral("no space left on the device (%1)").arg(datei.fehlertext())
+                                  : datei.fehlertext();
+        const QString abbruch = ende == XModemEmpfaenger::Ende::Schreibfehler
+                                    ? QStringLiteral("the transfer ended and the sender was cancelled; ")
+                                    : QString();
+        melden(QStringLiteral("tvd-cli: cannot write '%1': %2; %3%4 received are kept in '%5', '%1' is unchanged\n")
+                   .arg(ziel, grund, abbruch, umfang, datei.arbeitsdatei()));
         return kNichtLesbar;
     }
-    const XModemEmpfaenger &e = uebertragung.empfaenger();
-    switch (e.ende()) {
+    if (verbleib == XModemArbeitsdatei::Verbleib::Nirgends) {
+        const QString ziels = zielGab ? QStringLiteral("'%1' is unchanged").arg(ziel)
+                                      : QStringLiteral("'%1' was not created").arg(ziel);
+        if (ende == XModemEmpfaenger::Ende::Abbruch)
+            melden(QStringLiteral("transfer cancelled before any block was received: %1\n").arg(ziels));
+        else
+            melden(QStringLiteral("no block received: %1\n").arg(ziels));
+        return kUebertragungUnvollstaendig;
+    }
+    switch (ende) {
     case XModemEmpfaenger::Ende::Eot:
-        melden(QStringLiteral("transfer complete: %1 blocks, %2 bytes\n").arg(e.bloecke()).arg(daten.size()));
+        melden(QStringLiteral("transfer complete: %1\n").arg(umfang));
         return kOk;
     case XModemEmpfaenger::Ende::ZuVieleFehler:
-        melden(QStringLiteral("transfer failed after ten failed attempts in a row: %1 blocks kept\n").arg(e.bloecke()));
+        melden(QStringLiteral("transfer failed after ten failed attempts in a row: partial file, %1 kept in '%2'\n")
+                   .arg(umfang, ziel));
         break;
     case XModemEmpfaenger::Ende::Abbruch:
     case XModemEmpfaenger::Ende::Keins:
-        melden(QStringLiteral("transfer cut short: %1 blocks kept\n").arg(e.bloecke()));
+    case XModemEmpfaenger::Ende::Schreibfehler:
+        melden(QStringLiteral("transfer cancelled: partial file, %1 kept in '%2'\n").arg(umfang, ziel));
         break;
     }
     return kUebertragungUnvollstaendig;
