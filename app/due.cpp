@@ -2,7 +2,6 @@
 
 #include "interaktion.h"
 #include "serielle_schnittstelle.h"
-#include "sicher_schreiben.h"
 #include "xmodem_uebertragung.h"
 #include "zieldatei.h"
 
@@ -100,10 +99,12 @@ DUe::DUe(Interaktion &interaktion, std::unique_ptr<SerielleSchnittstelle> port, 
 
 DUe::~DUe()
 {
-    // Gone without a hand-over: nobody is left to take it.
+    // Gone without a hand-over: nobody is left to take it, but the blocks
+    // accepted so far still land in the chosen file.
     m_uebertragung->disconnect(this);
     m_uebertragung->abbrechen();
     m_uebertragung->portSchliessen();
+    m_datei.abschliessen();
 }
 
 void DUe::Sprache_DUE()
@@ -122,6 +123,18 @@ void DUe::Sprache_DUE()
     m_ueberschreibenVor = tr("Soll die bereits existierende Datei ");
     m_ueberschreibenNach = tr(" ersetzt werden?");
     m_schreibfehler = tr("Die Datei %1 konnte nicht geschrieben werden:\n%2");
+    m_ordnerFehlt = tr("Der Ordner existiert nicht.");
+    m_zielIstOrdner = tr("Das Ziel ist ein Ordner.");
+    m_keinSpeicherplatz = tr("Kein Speicherplatz auf dem Datenträger.");
+    m_senderAbgebrochen = tr("Die Übertragung wurde beendet und der Sender abgebrochen.");
+    m_teilErhalten = tr("Die empfangenen %1 Blöcke (%2 Bytes) stehen in %3; %4 wurde nicht verändert.");
+    m_unvollstaendig = tr("Die Übertragung ist unvollständig: nach zehn Fehlversuchen in Folge wurden nur %1 Blöcke "
+                          "(%2 Bytes) empfangen. Sie stehen in %3; die Datei enthält nur einen Teil des Gerätespeichers.");
+    m_abgebrochen = tr("Die Übertragung wurde abgebrochen: nur %1 Blöcke (%2 Bytes) wurden empfangen. Sie stehen in "
+                       "%3; die Datei enthält nur einen Teil des Gerätespeichers.");
+    m_keinBlock = tr("Es wurde kein Block empfangen; %1 wurde nicht verändert.");
+    m_keinBlockAbgebrochen = tr("Die Übertragung wurde abgebrochen, bevor ein Block empfangen wurde; %1 wurde nicht "
+                                "verändert.");
 }
 
 std::optional<QString> DUe::dateiWaehlen()
@@ -145,13 +158,37 @@ void DUe::startClick()
         close();
         return;
     }
-    m_ziel = *ziel;
+    // The target is checked before the first NAK: one that cannot be written
+    // is refused here, and the sender never hears from us.
+    if (!m_datei.oeffnen(*ziel)) {
+        m_uebertragung->portSchliessen();
+        m_interaktion.meldung(this, m_schreibfehler.arg(QDir::toNativeSeparators(*ziel), grundText()), QString(),
+                              Interaktion::Symbol::Fehler);
+        return;
+    }
+    m_uebertragung->setSchreiber([this](const QByteArray &d) { return m_datei.anhaengen(d); });
     m_start->setEnabled(false);
     m_stop->setEnabled(true);
     m_comNrBox->setEnabled(false);
     m_stop->setFocus();
     zaehlerZeigen();
     m_uebertragung->starten();
+}
+
+QString DUe::grundText() const
+{
+    switch (m_datei.grund()) {
+    case XModemArbeitsdatei::Grund::OrdnerFehlt:
+        return m_ordnerFehlt;
+    case XModemArbeitsdatei::Grund::ZielIstOrdner:
+        return m_zielIstOrdner;
+    case XModemArbeitsdatei::Grund::KeinSpeicherplatz:
+        return m_keinSpeicherplatz + QLatin1String(" (") + m_datei.fehlertext() + QLatin1Char(')');
+    case XModemArbeitsdatei::Grund::System:
+    case XModemArbeitsdatei::Grund::Keiner:
+        break;
+    }
+    return m_datei.fehlertext();
 }
 
 void DUe::stopClick()
@@ -172,17 +209,38 @@ void DUe::beendet()
     zaehlerZeigen();
     m_uebertragung->portSchliessen();
     m_stop->setEnabled(false);
-    // The chosen file receives what was accepted, however the transfer ended.
-    const QByteArray &daten = m_uebertragung->daten();
-    QString grund;
-    const bool geschrieben =
-        sicherSchreiben(m_ziel, [&daten](QIODevice &d) { return d.write(daten) == daten.size(); }, &grund);
+    const XModemEmpfaenger::Ende ende = m_uebertragung->empfaenger().ende();
+    const XModemArbeitsdatei::Verbleib verbleib = m_datei.abschliessen();
+    const QString ziel = QDir::toNativeSeparators(m_datei.ziel());
+    const qint64 bytes = m_datei.bytes();
+    const QString bloecke = QString::number(bytes / 128);
     hide();
-    if (geschrieben)
-        emit uebernehmen(m_ziel);
-    else
-        m_interaktion.meldung(nullptr, m_schreibfehler.arg(QDir::toNativeSeparators(m_ziel), grund), QString(),
-                              Interaktion::Symbol::Fehler);
+    switch (verbleib) {
+    case XModemArbeitsdatei::Verbleib::InArbeitsdatei: {
+        QString text = m_schreibfehler.arg(ziel, grundText());
+        if (ende == XModemEmpfaenger::Ende::Schreibfehler)
+            text += QLatin1Char('\n') + m_senderAbgebrochen;
+        text += QLatin1Char('\n')
+                + m_teilErhalten.arg(bloecke, QString::number(bytes),
+                                     QDir::toNativeSeparators(m_datei.arbeitsdatei()), ziel);
+        m_interaktion.meldung(nullptr, text, QString(), Interaktion::Symbol::Fehler);
+        break;
+    }
+    case XModemArbeitsdatei::Verbleib::Nirgends:
+        m_interaktion.meldung(nullptr,
+                              (ende == XModemEmpfaenger::Ende::Abbruch ? m_keinBlockAbgebrochen : m_keinBlock).arg(ziel),
+                              QString(), Interaktion::Symbol::Warnung);
+        break;
+    case XModemArbeitsdatei::Verbleib::ImZiel:
+        // A part is opened like a whole download, but never without saying so.
+        if (ende == XModemEmpfaenger::Ende::ZuVieleFehler || ende == XModemEmpfaenger::Ende::Abbruch)
+            m_interaktion.meldung(nullptr,
+                                  (ende == XModemEmpfaenger::Ende::Abbruch ? m_abgebrochen : m_unvollstaendig)
+                                      .arg(bloecke, QString::number(bytes), ziel),
+                                  QString(), Interaktion::Symbol::Warnung);
+        emit uebernehmen(m_datei.ziel());
+        break;
+    }
     close();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "xmodem_arbeitsdatei.h"
+
 #include <QString>
 #include <QWidget>
 #include <memory>
@@ -33,14 +35,16 @@ public:
 
     // START: port, save prompt, transfer.
     void startClick();
-    // Abbruch: ends the transfer; what was accepted is saved and opened.
+    // Abbruch: ends the transfer; what was accepted is saved and opened, as a
+    // partial file with a message saying so.
     void stopClick();
 
     XModemUebertragung &uebertragung() { return *m_uebertragung; }
 
 signals:
-    // The transfer has ended and its file is written: the main window makes it
-    // the current data file and loads it.
+    // The transfer has ended and its blocks are in the chosen file: the main
+    // window makes it the current data file and loads it. Not emitted when no
+    // block came or the file could not be written: the file is then unchanged.
     void uebernehmen(const QString &pfad);
 
 protected:
@@ -48,6 +52,7 @@ protected:
 
 private:
     std::optional<QString> dateiWaehlen();
+    QString grundText() const;
     void zaehlerZeigen();
     void beendet();
 
@@ -55,7 +60,7 @@ private:
     std::unique_ptr<SerielleSchnittstelle> m_port;
     std::unique_ptr<XModemUebertragung> m_uebertragung;
     QString &m_letzterOrdner;
-    QString m_ziel;
+    XModemArbeitsdatei m_datei;
 
     QComboBox *m_comNrBox = nullptr;
     QLabel *m_anzahl = nullptr;
@@ -70,6 +75,15 @@ private:
     QString m_ueberschreibenVor;
     QString m_ueberschreibenNach;
     QString m_schreibfehler;
+    QString m_ordnerFehlt;
+    QString m_zielIstOrdner;
+    QString m_keinSpeicherplatz;
+    QString m_senderAbgebrochen;
+    QString m_teilErhalten;
+    QString m_unvollstaendig;
+    QString m_abgebrochen;
+    QString m_keinBlock;
+    QString m_keinBlockAbgebrochen;
 };
 
 }  // namespace tvd

@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPointer>
@@ -35,6 +36,18 @@ QByteArray speicher()
     s.messung(6, 60, 55);
     s.messung(7, 70, 65);
     s.messung(8, 80, 75);
+    QByteArray d = s.bytes();
+    d.append((128 - d.size() % 128) % 128, '\x1A');
+    return d;
+}
+
+// Five blocks of a memory, so a transfer can end in the middle.
+QByteArray grosserSpeicher()
+{
+    TvdSchreiber s;
+    s.start(2007, 11, 19, 8, 15);
+    for (int i = 0; i < 120; ++i)
+        s.messung(i, static_cast<uint8_t>(40 + i % 30), static_cast<uint8_t>(35 + i % 30));
     QByteArray d = s.bytes();
     d.append((128 - d.size() % 128) % 128, '\x1A');
     return d;
@@ -65,6 +78,12 @@ private:
     {
         m_fenster->findChild<QAction *>(QStringLiteral("Daten_übertragen"))->trigger();
         return m_fenster->due();
+    }
+    static void anlegen(const QString &pfad, const QByteArray &d)
+    {
+        QFile f(pfad);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(d);
     }
     static QByteArray inhalt(const QString &pfad)
     {
@@ -159,20 +178,104 @@ private slots:
         QCOMPARE(m_fenster->basisEinstellungen().letzterOrdner, m_dir.path());
     }
 
-    void abbruchVorDemErstenBlockSchreibtEineLeereDatei()
+    // How a transfer ended decides what the chosen file holds, what the
+    // message says and whether the main window opens the file.
+    void ausgaenge_data()
     {
+        QTest::addColumn<int>("geraetBloecke");   // -1: no sender on the line
+        QTest::addColumn<int>("abbruchNach");     // blocks before Abbruch; -1: no Abbruch
+        QTest::addColumn<QString>("meldung");     // %1: the chosen file
+        QTest::addColumn<int>("bloeckeImZiel");   // -1: the old file stays
+        QTest::addRow("keinSender") << -1 << -1 << QStringLiteral("Es wurde kein Block empfangen; %1 wurde nicht verändert.") << -1;
+        QTest::addRow("abbruchVorDemErstenBlock")
+            << -1 << 0 << QStringLiteral("Die Übertragung wurde abgebrochen, bevor ein Block empfangen wurde; %1 wurde nicht verändert.")
+            << -1;
+        QTest::addRow("abbruchNachZweiBloecken")
+            << 2 << 2
+            << QStringLiteral("Die Übertragung wurde abgebrochen: nur 2 Blöcke (256 Bytes) wurden empfangen. Sie stehen in "
+                              "%1; die Datei enthält nur einen Teil des Gerätespeichers.")
+            << 2;
+        QTest::addRow("verstummtNachDreiBloecken")
+            << 3 << -1
+            << QStringLiteral("Die Übertragung ist unvollständig: nach zehn Fehlversuchen in Folge wurden nur 3 Blöcke "
+                              "(384 Bytes) empfangen. Sie stehen in %1; die Datei enthält nur einen Teil des Gerätespeichers.")
+            << 3;
+    }
+
+    void ausgaenge()
+    {
+        QFETCH(int, geraetBloecke);
+        QFETCH(int, abbruchNach);
+        QFETCH(QString, meldung);
+        QFETCH(int, bloeckeImZiel);
+        const QByteArray daten = grosserSpeicher();
         QPointer<DUe> d = oeffnen();
-        const QString ziel = m_dir.filePath(QStringLiteral("leer.TVD"));
+        d->uebertragung().setZeitfaktor(0.001);
+        QByteArray gesendet;  // the port goes with the window
+        connect(m_port, &SpeicherSchnittstelle::geschrieben, this, [&gesendet](const QByteArray &b) { gesendet += b; });
+        std::unique_ptr<XModemGeraet> geraet;
+        if (geraetBloecke >= 0) {
+            geraet = std::make_unique<XModemGeraet>(*m_port, daten);
+            geraet->setStummNach(geraetBloecke);
+        }
+        const QString ziel = m_dir.filePath(QStringLiteral("strasse.TVD"));
+        anlegen(ziel, "alt");
+        const QString dateinameVorher = text("Dateiname");
         m_skript->waehleDatei(ziel);
+        m_skript->antworte(Interaktion::Antwort::Ja);
         kind<QPushButton>(d, "StartButton")->click();
-        QCOMPARE(m_port->gesendet(), QByteArray(1, XModemEmpfaenger::kNak));
-        kind<QPushButton>(d, "StopButton")->click();
-        QTRY_VERIFY(!d);
-        QCOMPARE(inhalt(ziel), QByteArray());
-        // The empty file is opened all the same, and is no valid data file.
+        if (abbruchNach >= 0) {
+            QTRY_COMPARE(d->uebertragung().empfaenger().bloecke(), abbruchNach);
+            kind<QPushButton>(d, "StopButton")->click();
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!d, 10000);
+
+        const auto m = m_skript->aufrufeDerArt(Art::Meldung);
+        QVERIFY(!m.isEmpty());
+        QCOMPARE(m[0].text, meldung.arg(ziel));
+        if (bloeckeImZiel < 0) {
+            QCOMPARE(inhalt(ziel), QByteArray("alt"));
+            QCOMPARE(text("Dateiname"), dateinameVorher);
+        } else {
+            QCOMPARE(inhalt(ziel), daten.left(bloeckeImZiel * 128));
+            QCOMPARE(text("Dateiname"), ziel);
+        }
+        // No working file is left beside the target.
+        QCOMPARE(QDir(m_dir.path()).entryList({QStringLiteral("strasse.TVD*")}, QDir::Files),
+                 QStringList{QStringLiteral("strasse.TVD")});
+        if (abbruchNach >= 0)
+            QVERIFY(gesendet.endsWith(QByteArray(2, XModemEmpfaenger::kCan)));
+    }
+
+    // A target that cannot be written is refused before anything is sent.
+    void zielAbgelehnt_data()
+    {
+        QTest::addColumn<QString>("ziel");
+        QTest::addColumn<QString>("grund");
+        QTest::addRow("ordnerFehlt") << QStringLiteral("fehlt/aus.TVD") << QStringLiteral("Der Ordner existiert nicht.");
+        QTest::addRow("zielIstOrdner") << QStringLiteral("ordner") << QStringLiteral("Das Ziel ist ein Ordner.");
+    }
+
+    void zielAbgelehnt()
+    {
+        QFETCH(QString, ziel);
+        QFETCH(QString, grund);
+        QDir(m_dir.path()).mkdir(QStringLiteral("ordner"));
+        const QString pfad = m_dir.filePath(ziel);
+        DUe *d = oeffnen();
+        m_skript->waehleDatei(pfad);
+        m_skript->antworte(Interaktion::Antwort::Ja);
+        kind<QPushButton>(d, "StartButton")->click();
         const auto m = m_skript->aufrufeDerArt(Art::Meldung);
         QCOMPARE(m.size(), 1);
-        QCOMPARE(m[0].text, QStringLiteral("Diese Datei hat kein gültiges TVD-Format !"));
+        QCOMPARE(m[0].text, QStringLiteral("Die Datei %1 konnte nicht geschrieben werden:\n%2")
+                                .arg(QDir::toNativeSeparators(pfad), grund));
+        QVERIFY(m_port->gesendet().isEmpty());
+        QVERIFY(!m_port->istOffen());
+        // The window stays for another choice.
+        QVERIFY(d->isVisible());
+        QVERIFY(kind<QPushButton>(d, "StartButton")->isEnabled());
+        QVERIFY(!d->uebertragung().laeuft());
     }
 };
 
