@@ -687,6 +687,42 @@
         <translation>Soubor %1 nelze zapsat:
 %2</translation>
     </message>
+    <message>
+        <source>Der Ordner existiert nicht.</source>
+        <translation>Složka neexistuje.</translation>
+    </message>
+    <message>
+        <source>Das Ziel ist ein Ordner.</source>
+        <translation>Cíl je složka.</translation>
+    </message>
+    <message>
+        <source>Kein Speicherplatz auf dem Datenträger.</source>
+        <translation>Na datovém nosiči není volné místo.</translation>
+    </message>
+    <message>
+        <source>Die Übertragung wurde beendet und der Sender abgebrochen.</source>
+        <translation>Přenos byl ukončen a odesílatel přerušen.</translation>
+    </message>
+    <message>
+        <source>Die empfangenen %1 Blöcke (%2 Bytes) stehen in %3; %4 wurde nicht verändert.</source>
+        <translation>Přijatých bloků: %1 (%2 bajtů) je uloženo v %3; %4 nebyl změněn.</translation>
+    </message>
+    <message>
+        <source>Die Übertragung ist unvollständig: nach zehn Fehlversuchen in Folge wurden nur %1 Blöcke (%2 Bytes) empfangen. Sie stehen in %3; die Datei enthält nur einen Teil des Gerätespeichers.</source>
+        <translation>Přenos je neúplný: po deseti neúspěšných pokusech za sebou bylo přijato jen %1 bloků (%2 bajtů). Jsou uloženy v %3; soubor obsahuje jen část paměti přístroje.</translation>
+    </message>
+    <message>
+        <source>Die Übertragung wurde abgebrochen: nur %1 Blöcke (%2 Bytes) wurden empfangen. Sie stehen in %3; die Datei enthält nur einen Teil des Gerätespeichers.</source>
+        <translation>Přenos byl přerušen: bylo přijato jen %1 bloků (%2 bajtů). Jsou uloženy v %3; soubor obsahuje jen část paměti přístroje.</translation>
+    </message>
+    <message>
+        <source>Es wurde kein Block empfangen; %1 wurde nicht verändert.</source>
+        <translation>Nebyl přijat žádný blok; %1 nebyl změněn.</translation>
+    </message>
+    <message>
+        <source>Die Übertragung wurde abgebrochen, bevor ein Block empfangen wurde; %1 wurde nicht verändert.</source>
+        <translation>Přenos byl přerušen dříve, než byl přijat jakýkoli blok; %1 nebyl změněn.</translation>
+    </message>
 </context>
 <context>
     <name>tvd::DiagrammfensterTexte</name>

@@ -687,6 +687,42 @@
         <translation>The file %1 could not be written:
 %2</translation>
     </message>
+    <message>
+        <source>Der Ordner existiert nicht.</source>
+        <translation>The folder does not exist.</translation>
+    </message>
+    <message>
+        <source>Das Ziel ist ein Ordner.</source>
+        <translation>The target is a folder.</translation>
+    </message>
+    <message>
+        <source>Kein Speicherplatz auf dem Datenträger.</source>
+        <translation>No space left on the storage device.</translation>
+    </message>
+    <message>
+        <source>Die Übertragung wurde beendet und der Sender abgebrochen.</source>
+        <translation>The transfer was ended and the sender cancelled.</translation>
+    </message>
+    <message>
+        <source>Die empfangenen %1 Blöcke (%2 Bytes) stehen in %3; %4 wurde nicht verändert.</source>
+        <translation>The %1 blocks received (%2 bytes) are in %3; %4 was not changed.</translation>
+    </message>
+    <message>
+        <source>Die Übertragung ist unvollständig: nach zehn Fehlversuchen in Folge wurden nur %1 Blöcke (%2 Bytes) empfangen. Sie stehen in %3; die Datei enthält nur einen Teil des Gerätespeichers.</source>
+        <translation>The transfer is incomplete: after ten failed attempts in a row only %1 blocks (%2 bytes) were received. They are in %3; the file holds only part of the device memory.</translation>
+    </message>
+    <message>
+        <source>Die Übertragung wurde abgebrochen: nur %1 Blöcke (%2 Bytes) wurden empfangen. Sie stehen in %3; die Datei enthält nur einen Teil des Gerätespeichers.</source>
+        <translation>The transfer was cancelled: only %1 blocks (%2 bytes) were received. They are in %3; the file holds only part of the device memory.</translation>
+    </message>
+    <message>
+        <source>Es wurde kein Block empfangen; %1 wurde nicht verändert.</source>
+        <translation>No block was received; %1 was not changed.</translation>
+    </message>
+    <message>
+        <source>Die Übertragung wurde abgebrochen, bevor ein Block empfangen wurde; %1 wurde nicht verändert.</source>
+        <translation>The transfer was cancelled before any block was received; %1 was not changed.</translation>
+    </message>
 </context>
 <context>
     <name>tvd::DiagrammfensterTexte</name>

@@ -687,6 +687,42 @@
         <translation>No se pudo escribir el archivo %1:
 %2</translation>
     </message>
+    <message>
+        <source>Der Ordner existiert nicht.</source>
+        <translation>La carpeta no existe.</translation>
+    </message>
+    <message>
+        <source>Das Ziel ist ein Ordner.</source>
+        <translation>El destino es una carpeta.</translation>
+    </message>
+    <message>
+        <source>Kein Speicherplatz auf dem Datenträger.</source>
+        <translation>No queda espacio en el soporte de datos.</translation>
+    </message>
+    <message>
+        <source>Die Übertragung wurde beendet und der Sender abgebrochen.</source>
+        <translation>La transferencia se terminó y el emisor se canceló.</translation>
+    </message>
+    <message>
+        <source>Die empfangenen %1 Blöcke (%2 Bytes) stehen in %3; %4 wurde nicht verändert.</source>
+        <translation>Los %1 bloques recibidos (%2 bytes) están en %3; %4 no se ha modificado.</translation>
+    </message>
+    <message>
+        <source>Die Übertragung ist unvollständig: nach zehn Fehlversuchen in Folge wurden nur %1 Blöcke (%2 Bytes) empfangen. Sie stehen in %3; die Datei enthält nur einen Teil des Gerätespeichers.</source>
+        <translation>La transferencia está incompleta: tras diez intentos fallidos seguidos solo se recibieron %1 bloques (%2 bytes). Están en %3; el archivo contiene solo una parte de la memoria del aparato.</translation>
+    </message>
+    <message>
+        <source>Die Übertragung wurde abgebrochen: nur %1 Blöcke (%2 Bytes) wurden empfangen. Sie stehen in %3; die Datei enthält nur einen Teil des Gerätespeichers.</source>
+        <translation>La transferencia se canceló: solo se recibieron %1 bloques (%2 bytes). Están en %3; el archivo contiene solo una parte de la memoria del aparato.</translation>
+    </message>
+    <message>
+        <source>Es wurde kein Block empfangen; %1 wurde nicht verändert.</source>
+        <translation>No se recibió ningún bloque; %1 no se ha modificado.</translation>
+    </message>
+    <message>
+        <source>Die Übertragung wurde abgebrochen, bevor ein Block empfangen wurde; %1 wurde nicht verändert.</source>
+        <translation>La transferencia se canceló antes de recibir ningún bloque; %1 no se ha modificado.</translation>
+    </message>
 </context>
 <context>
     <name>tvd::DiagrammfensterTexte</name>

@@ -687,6 +687,42 @@
         <translation>Impossible d&apos;écrire le fichier %1 :
 %2</translation>
     </message>
+    <message>
+        <source>Der Ordner existiert nicht.</source>
+        <translation>Le dossier n'existe pas.</translation>
+    </message>
+    <message>
+        <source>Das Ziel ist ein Ordner.</source>
+        <translation>La cible est un dossier.</translation>
+    </message>
+    <message>
+        <source>Kein Speicherplatz auf dem Datenträger.</source>
+        <translation>Plus d'espace libre sur le support de données.</translation>
+    </message>
+    <message>
+        <source>Die Übertragung wurde beendet und der Sender abgebrochen.</source>
+        <translation>Le transfert a été arrêté et l'émetteur interrompu.</translation>
+    </message>
+    <message>
+        <source>Die empfangenen %1 Blöcke (%2 Bytes) stehen in %3; %4 wurde nicht verändert.</source>
+        <translation>Les %1 blocs reçus (%2 octets) se trouvent dans %3 ; %4 n'a pas été modifié.</translation>
+    </message>
+    <message>
+        <source>Die Übertragung ist unvollständig: nach zehn Fehlversuchen in Folge wurden nur %1 Blöcke (%2 Bytes) empfangen. Sie stehen in %3; die Datei enthält nur einen Teil des Gerätespeichers.</source>
+        <translation>Le transfert est incomplet : après dix tentatives échouées consécutives, seuls %1 blocs (%2 octets) ont été reçus. Ils se trouvent dans %3 ; le fichier ne contient qu'une partie de la mémoire de l'appareil.</translation>
+    </message>
+    <message>
+        <source>Die Übertragung wurde abgebrochen: nur %1 Blöcke (%2 Bytes) wurden empfangen. Sie stehen in %3; die Datei enthält nur einen Teil des Gerätespeichers.</source>
+        <translation>Le transfert a été interrompu : seuls %1 blocs (%2 octets) ont été reçus. Ils se trouvent dans %3 ; le fichier ne contient qu'une partie de la mémoire de l'appareil.</translation>
+    </message>
+    <message>
+        <source>Es wurde kein Block empfangen; %1 wurde nicht verändert.</source>
+        <translation>Aucun bloc n'a été reçu ; %1 n'a pas été modifié.</translation>
+    </message>
+    <message>
+        <source>Die Übertragung wurde abgebrochen, bevor ein Block empfangen wurde; %1 wurde nicht verändert.</source>
+        <translation>Le transfert a été interrompu avant la réception d'un bloc ; %1 n'a pas été modifié.</translation>
+    </message>
 </context>
 <context>
     <name>tvd::DiagrammfensterTexte</name>

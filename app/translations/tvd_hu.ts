@@ -687,6 +687,42 @@
         <translation>A(z) %1 fájlt nem sikerült írni:
 %2</translation>
     </message>
+    <message>
+        <source>Der Ordner existiert nicht.</source>
+        <translation>A mappa nem létezik.</translation>
+    </message>
+    <message>
+        <source>Das Ziel ist ein Ordner.</source>
+        <translation>A cél egy mappa.</translation>
+    </message>
+    <message>
+        <source>Kein Speicherplatz auf dem Datenträger.</source>
+        <translation>Nincs szabad hely az adathordozón.</translation>
+    </message>
+    <message>
+        <source>Die Übertragung wurde beendet und der Sender abgebrochen.</source>
+        <translation>Az átvitel befejeződött, a küldő megszakítva.</translation>
+    </message>
+    <message>
+        <source>Die empfangenen %1 Blöcke (%2 Bytes) stehen in %3; %4 wurde nicht verändert.</source>
+        <translation>A fogadott %1 blokk (%2 bájt) itt található: %3; %4 nem változott.</translation>
+    </message>
+    <message>
+        <source>Die Übertragung ist unvollständig: nach zehn Fehlversuchen in Folge wurden nur %1 Blöcke (%2 Bytes) empfangen. Sie stehen in %3; die Datei enthält nur einen Teil des Gerätespeichers.</source>
+        <translation>Az átvitel hiányos: tíz egymást követő sikertelen kísérlet után csak %1 blokk (%2 bájt) érkezett. Itt találhatók: %3; a fájl a készülék memóriájának csak egy részét tartalmazza.</translation>
+    </message>
+    <message>
+        <source>Die Übertragung wurde abgebrochen: nur %1 Blöcke (%2 Bytes) wurden empfangen. Sie stehen in %3; die Datei enthält nur einen Teil des Gerätespeichers.</source>
+        <translation>Az átvitel megszakadt: csak %1 blokk (%2 bájt) érkezett. Itt találhatók: %3; a fájl a készülék memóriájának csak egy részét tartalmazza.</translation>
+    </message>
+    <message>
+        <source>Es wurde kein Block empfangen; %1 wurde nicht verändert.</source>
+        <translation>Egyetlen blokk sem érkezett; %1 nem változott.</translation>
+    </message>
+    <message>
+        <source>Die Übertragung wurde abgebrochen, bevor ein Block empfangen wurde; %1 wurde nicht verändert.</source>
+        <translation>Az átvitel megszakadt, mielőtt egy blokk is érkezett volna; %1 nem változott.</translation>
+    </message>
 </context>
 <context>
     <name>tvd::DiagrammfensterTexte</name>

@@ -687,6 +687,42 @@
         <translation>Impossibile scrivere il file %1:
 %2</translation>
     </message>
+    <message>
+        <source>Der Ordner existiert nicht.</source>
+        <translation>La cartella non esiste.</translation>
+    </message>
+    <message>
+        <source>Das Ziel ist ein Ordner.</source>
+        <translation>La destinazione è una cartella.</translation>
+    </message>
+    <message>
+        <source>Kein Speicherplatz auf dem Datenträger.</source>
+        <translation>Spazio esaurito sul supporto dati.</translation>
+    </message>
+    <message>
+        <source>Die Übertragung wurde beendet und der Sender abgebrochen.</source>
+        <translation>Il trasferimento è stato terminato e il mittente interrotto.</translation>
+    </message>
+    <message>
+        <source>Die empfangenen %1 Blöcke (%2 Bytes) stehen in %3; %4 wurde nicht verändert.</source>
+        <translation>I %1 blocchi ricevuti (%2 byte) si trovano in %3; %4 non è stato modificato.</translation>
+    </message>
+    <message>
+        <source>Die Übertragung ist unvollständig: nach zehn Fehlversuchen in Folge wurden nur %1 Blöcke (%2 Bytes) empfangen. Sie stehen in %3; die Datei enthält nur einen Teil des Gerätespeichers.</source>
+        <translation>Il trasferimento è incompleto: dopo dieci tentativi falliti consecutivi sono stati ricevuti solo %1 blocchi (%2 byte). Si trovano in %3; il file contiene solo una parte della memoria dell'apparecchio.</translation>
+    </message>
+    <message>
+        <source>Die Übertragung wurde abgebrochen: nur %1 Blöcke (%2 Bytes) wurden empfangen. Sie stehen in %3; die Datei enthält nur einen Teil des Gerätespeichers.</source>
+        <translation>Il trasferimento è stato interrotto: sono stati ricevuti solo %1 blocchi (%2 byte). Si trovano in %3; il file contiene solo una parte della memoria dell'apparecchio.</translation>
+    </message>
+    <message>
+        <source>Es wurde kein Block empfangen; %1 wurde nicht verändert.</source>
+        <translation>Non è stato ricevuto alcun blocco; %1 non è stato modificato.</translation>
+    </message>
+    <message>
+        <source>Die Übertragung wurde abgebrochen, bevor ein Block empfangen wurde; %1 wurde nicht verändert.</source>
+        <translation>Il trasferimento è stato interrotto prima di ricevere un blocco; %1 non è stato modificato.</translation>
+    </message>
 </context>
 <context>
     <name>tvd::DiagrammfensterTexte</name>

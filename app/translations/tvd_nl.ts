@@ -687,6 +687,42 @@
         <translation>Het bestand %1 kon niet worden geschreven:
 %2</translation>
     </message>
+    <message>
+        <source>Der Ordner existiert nicht.</source>
+        <translation>De map bestaat niet.</translation>
+    </message>
+    <message>
+        <source>Das Ziel ist ein Ordner.</source>
+        <translation>Het doel is een map.</translation>
+    </message>
+    <message>
+        <source>Kein Speicherplatz auf dem Datenträger.</source>
+        <translation>Geen vrije ruimte op de gegevensdrager.</translation>
+    </message>
+    <message>
+        <source>Die Übertragung wurde beendet und der Sender abgebrochen.</source>
+        <translation>De overdracht is beëindigd en de zender afgebroken.</translation>
+    </message>
+    <message>
+        <source>Die empfangenen %1 Blöcke (%2 Bytes) stehen in %3; %4 wurde nicht verändert.</source>
+        <translation>De %1 ontvangen blokken (%2 bytes) staan in %3; %4 is niet gewijzigd.</translation>
+    </message>
+    <message>
+        <source>Die Übertragung ist unvollständig: nach zehn Fehlversuchen in Folge wurden nur %1 Blöcke (%2 Bytes) empfangen. Sie stehen in %3; die Datei enthält nur einen Teil des Gerätespeichers.</source>
+        <translation>De overdracht is onvolledig: na tien mislukte pogingen op rij zijn slechts %1 blokken (%2 bytes) ontvangen. Ze staan in %3; het bestand bevat slechts een deel van het apparaatgeheugen.</translation>
+    </message>
+    <message>
+        <source>Die Übertragung wurde abgebrochen: nur %1 Blöcke (%2 Bytes) wurden empfangen. Sie stehen in %3; die Datei enthält nur einen Teil des Gerätespeichers.</source>
+        <translation>De overdracht is afgebroken: slechts %1 blokken (%2 bytes) zijn ontvangen. Ze staan in %3; het bestand bevat slechts een deel van het apparaatgeheugen.</translation>
+    </message>
+    <message>
+        <source>Es wurde kein Block empfangen; %1 wurde nicht verändert.</source>
+        <translation>Er is geen blok ontvangen; %1 is niet gewijzigd.</translation>
+    </message>
+    <message>
+        <source>Die Übertragung wurde abgebrochen, bevor ein Block empfangen wurde; %1 wurde nicht verändert.</source>
+        <translation>De overdracht is afgebroken voordat er een blok was ontvangen; %1 is niet gewijzigd.</translation>
+    </message>
 </context>
 <context>
     <name>tvd::DiagrammfensterTexte</name>

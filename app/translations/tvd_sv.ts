@@ -687,6 +687,42 @@
         <translation>Filen %1 kunde inte skrivas:
 %2</translation>
     </message>
+    <message>
+        <source>Der Ordner existiert nicht.</source>
+        <translation>Mappen finns inte.</translation>
+    </message>
+    <message>
+        <source>Das Ziel ist ein Ordner.</source>
+        <translation>Målet är en mapp.</translation>
+    </message>
+    <message>
+        <source>Kein Speicherplatz auf dem Datenträger.</source>
+        <translation>Inget ledigt utrymme på lagringsmediet.</translation>
+    </message>
+    <message>
+        <source>Die Übertragung wurde beendet und der Sender abgebrochen.</source>
+        <translation>Överföringen avslutades och sändaren avbröts.</translation>
+    </message>
+    <message>
+        <source>Die empfangenen %1 Blöcke (%2 Bytes) stehen in %3; %4 wurde nicht verändert.</source>
+        <translation>De %1 mottagna blocken (%2 byte) finns i %3; %4 har inte ändrats.</translation>
+    </message>
+    <message>
+        <source>Die Übertragung ist unvollständig: nach zehn Fehlversuchen in Folge wurden nur %1 Blöcke (%2 Bytes) empfangen. Sie stehen in %3; die Datei enthält nur einen Teil des Gerätespeichers.</source>
+        <translation>Överföringen är ofullständig: efter tio misslyckade försök i rad togs bara %1 block (%2 byte) emot. De finns i %3; filen innehåller bara en del av apparatens minne.</translation>
+    </message>
+    <message>
+        <source>Die Übertragung wurde abgebrochen: nur %1 Blöcke (%2 Bytes) wurden empfangen. Sie stehen in %3; die Datei enthält nur einen Teil des Gerätespeichers.</source>
+        <translation>Överföringen avbröts: bara %1 block (%2 byte) togs emot. De finns i %3; filen innehåller bara en del av apparatens minne.</translation>
+    </message>
+    <message>
+        <source>Es wurde kein Block empfangen; %1 wurde nicht verändert.</source>
+        <translation>Inget block togs emot; %1 har inte ändrats.</translation>
+    </message>
+    <message>
+        <source>Die Übertragung wurde abgebrochen, bevor ein Block empfangen wurde; %1 wurde nicht verändert.</source>
+        <translation>Överföringen avbröts innan något block togs emot; %1 har inte ändrats.</translation>
+    </message>
 </context>
 <context>
     <name>tvd::DiagrammfensterTexte</name>
