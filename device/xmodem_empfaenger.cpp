@@ -94,9 +94,9 @@ void XModemEmpfaenger::beenden(Antwort &a, Ende ende)
     m_ende = ende;
     m_eingang.clear();
     m_block.clear();
-    // Two CANs in a row make a sender give up at once instead of retrying
-    // into a line nobody reads.
-    if (ende == Ende::Abbruch || ende == Ende::Schreibfehler)
+    // Every end but the sender's own: two CANs in a row make it give up at
+    // once instead of retrying into a line nobody reads.
+    if (ende != Ende::Eot)
         a.senden.append(QByteArray(2, kCan));
 }
 
@@ -200,7 +200,7 @@ void XModemEmpfaenger::fehlschlag(Antwort &a, bool nakSenden)
     if (nakSenden)
         a.senden.append(kNak);
     if (m_wiederholung >= kMaxFehlversuche)
-        m_ende = Ende::ZuVieleFehler;
+        beenden(a, Ende::ZuVieleFehler);
 }
 
 }  // namespace tvd

@@ -20,7 +20,8 @@ public:
     static constexpr char kCan = 0x18;
     static constexpr int kBlocklaenge = 132;
 
-    // Schreibfehler: the accepted data could not be kept; the sender is cancelled.
+    // Schreibfehler: the accepted data could not be kept. Every end but Eot
+    // cancels the sender.
     enum class Ende { Keins, Eot, ZuVieleFehler, Abbruch, Schreibfehler };
 
     struct Antwort {

@@ -1,5 +1,6 @@
-// The XModem receiver fed with arbitrary line bytes, ticks and an occasional
-// Abbruch. It must never crash, and its data must only ever be whole blocks.
+// The XModem receiver fed with arbitrary line bytes, ticks, an occasional
+// Abbruch or write failure. It must never crash, its data must only ever be
+// whole blocks, and only the sender's EOT ends it without cancelling the sender.
 #include "xmodem_empfaenger.h"
 
 #include <cstddef>
@@ -35,6 +36,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             a = e.tick();
         } else if (steuer == 0x10) {
             a = e.abbrechen();
+        } else if (steuer == 0x12) {
+            a = e.schreibfehler();
         } else if (steuer == 0x11 && i + 128 <= size) {
             // A well-formed block with the number the receiver expects, so the
             // fuzzer reaches accepted blocks without guessing checksums.
@@ -58,6 +61,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         }
         if (warBeendet && (!a.senden.isEmpty() || !a.daten.isEmpty()))
             std::abort();  // nothing after the end
+        const bool abgesagt = a.senden.endsWith(QByteArray(2, tvd::XModemEmpfaenger::kCan));
+        if (!warBeendet && e.beendet() && abgesagt != (e.ende() != tvd::XModemEmpfaenger::Ende::Eot))
+            std::abort();
         pruefen(e, a, daten);
     }
     return 0;

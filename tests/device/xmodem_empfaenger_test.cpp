@@ -143,7 +143,8 @@ const std::vector<Fall> &faelle()
          b({kNak, kAck, kNak, kNak, kNak, kAck, kNak, kAck}), {1, 2}, Ende::Eot, 0, 3, 1000},
         {"SchreibfehlerBrichtDenSenderAb", {block(1), block(2), Schreibfehler{}, block(3), Tick{}},
          b({kNak, kAck, kAck, kCan, kCan}), {1, 2}, Ende::Schreibfehler, 0, 0, 1000},
-        {"AbwesenderSenderGibtNachElfNaksAuf", ticks(10), mal(kNak, 11), {}, Ende::ZuVieleFehler, 10, 10, 10000},
+        // Giving up cancels the sender, too.
+        {"AbwesenderSenderGibtNachElfNaksAuf", ticks(10), mal(kNak, 11) + mal(kCan, 2), {}, Ende::ZuVieleFehler, 10, 10, 10000},
         {"NeunStilleZeitenBeendenNochNicht", ticks(9), mal(kNak, 10), {}, Ende::Keins, 9, 9, 10000},
         {"AbbruchVorDemErstenBlock", {Abbruch{}}, b({kNak, kCan, kCan}), {}, Ende::Abbruch, 0, 0, 10000},
         {"AbbruchBehaeltAngenommeneBloecke", {block(1), Abbruch{}, block(2)}, b({kNak, kAck, kCan, kCan}), {1}, Ende::Abbruch, 0, 0, 1000},
@@ -193,7 +194,7 @@ const std::vector<Fall> &faelle()
          {QByteArray("x") + block(1), block(1), Tick{}, block(1), eot(), eot()},
          b({kNak, kNak, kAck, kNak, kAck}), {1}, Ende::Eot, 0, 1, 1000},
         {"StilleLeitungNachErstemBlockZaehltOhneNak",
-         verketten({{block(1)}, ticks(10)}), b({kNak, kAck}), {1}, Ende::ZuVieleFehler, 10, 10, 1000},
+         verketten({{block(1)}, ticks(10)}), b({kNak, kAck, kCan, kCan}), {1}, Ende::ZuVieleFehler, 10, 10, 1000},
         {"AngenommenerBlockSetztDieWiederholungZurueck",
          verketten({{block(1)}, ticks(9), {block(2)}, ticks(9)}),
          b({kNak, kAck, kAck}), {1, 2}, Ende::Keins, 9, 18, 1000},

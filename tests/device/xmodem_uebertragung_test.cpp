@@ -181,7 +181,7 @@ TEST(XModemUebertragung, AbwesenderSenderGibtNachElfNaksAuf)
     u.starten();
     ASSERT_TRUE(beendet.wait(kFrist));
     EXPECT_EQ(u.empfaenger().ende(), Ende::ZuVieleFehler);
-    EXPECT_EQ(port.gesendet(), QByteArray(11, XModemEmpfaenger::kNak));
+    EXPECT_EQ(port.gesendet(), QByteArray(11, XModemEmpfaenger::kNak) + QByteArray(2, XModemEmpfaenger::kCan));
     EXPECT_TRUE(u.daten().isEmpty());
     EXPECT_FALSE(u.laeuft());
 }
