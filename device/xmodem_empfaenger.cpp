@@ -49,9 +49,9 @@ XModemEmpfaenger::Antwort XModemEmpfaenger::tick()
         return a;
     switch (m_zustand) {
     case Zustand::WartetAufBlock:
-        // Only the wait for the very first byte repeats the NAK; later a silent
-        // line just counts failed attempts.
-        fehlschlag(a, !m_byteGekommen);
+        // A silent period asks again: the sender may be waiting for an answer
+        // that the line lost (our ACK, or its EOT), and repeats on a NAK.
+        fehlschlag(a, true);
         break;
     case Zustand::NachEot:
         // A whole period of silence after the EOT: no block was under way, so

@@ -193,11 +193,15 @@ const std::vector<Fall> &faelle()
         {"RauschenVorDemBlockVerwirftDenGanzenEingang",
          {QByteArray("x") + block(1), block(1), Tick{}, block(1), eot(), eot()},
          b({kNak, kNak, kAck, kNak, kAck}), {1}, Ende::Eot, 0, 1, 1000},
-        {"StilleLeitungNachErstemBlockZaehltOhneNak",
-         verketten({{block(1)}, ticks(10)}), b({kNak, kAck, kCan, kCan}), {1}, Ende::ZuVieleFehler, 10, 10, 1000},
+        // A silent line gets a NAK per period: a sender whose EOT or whose
+        // ACK was lost repeats on it.
+        {"StilleLeitungNachErstemBlockFragtMitNakNach",
+         verketten({{block(1)}, ticks(10)}), b({kNak, kAck}) + mal(kNak, 10) + mal(kCan, 2), {1}, Ende::ZuVieleFehler, 10, 10, 1000},
+        {"VerlorenesEotWirdNachEinerStillenPeriodeWiederholt",
+         {block(1), Tick{}, eot(), eot()}, b({kNak, kAck, kNak, kNak, kAck}), {1}, Ende::Eot, 1, 1, 1000},
         {"AngenommenerBlockSetztDieWiederholungZurueck",
          verketten({{block(1)}, ticks(9), {block(2)}, ticks(9)}),
-         b({kNak, kAck, kAck}), {1, 2}, Ende::Keins, 9, 18, 1000},
+         b({kNak, kAck}) + mal(kNak, 9) + b({kAck}) + mal(kNak, 9), {1, 2}, Ende::Keins, 9, 18, 1000},
         {"BytesNachEotWerdenIgnoriert",
          {block(1), eot(), eot() + block(2), block(2), Tick{}},
          b({kNak, kAck, kNak, kAck}), {1}, Ende::Eot, 0, 0, 1000},
