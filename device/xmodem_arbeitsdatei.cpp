@@ -58,9 +58,17 @@ bool XModemArbeitsdatei::anhaengen(QByteArrayView daten)
         return false;
     // Unbuffered: each write is a system call, so the data are the system's
     // once this returns, whatever happens to the program afterwards.
-    const qint64 n = m_datei.write(daten.data(), daten.size());
-    if (n == daten.size()) {
-        m_bytes += n;
+    qint64 geschrieben = 0;
+    while (geschrieben < daten.size()) {
+        // A short write is retried: the retry fails with the system's reason
+        // (a full disk, a quota) where the short one carried none.
+        const qint64 n = m_datei.write(daten.data() + geschrieben, daten.size() - geschrieben);
+        if (n <= 0)
+            break;
+        geschrieben += n;
+    }
+    if (geschrieben == daten.size()) {
+        m_bytes += geschrieben;
         return true;
     }
     m_schreibfehler = true;

@@ -19,7 +19,11 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
 #include <memory>
+#include <sys/resource.h>
 
 using namespace tvd;
 using Art = SkriptInteraktion::Art;
@@ -245,6 +249,58 @@ private slots:
                  QStringList{QStringLiteral("strasse.TVD")});
         if (abbruchNach >= 0)
             QVERIFY(gesendet.endsWith(QByteArray(2, XModemEmpfaenger::kCan)));
+    }
+
+    // A write that fails in the middle (a file size limit here, as a full
+    // disk does): the sender is cancelled, the old file stays, the blocks
+    // written so far are kept beside it and the message says where.
+    void schreibfehlerBehaeltDenTeilNebenDemZiel()
+    {
+        const QByteArray daten = grosserSpeicher();
+        QPointer<DUe> d = oeffnen();
+        QByteArray gesendet;
+        connect(m_port, &SpeicherSchnittstelle::geschrieben, this, [&gesendet](const QByteArray &b) { gesendet += b; });
+        XModemGeraet geraet(*m_port, daten);
+        const QString ziel = m_dir.filePath(QStringLiteral("grenze.TVD"));
+        anlegen(ziel, "alt");
+        const QString dateinameVorher = text("Dateiname");
+        m_skript->waehleDatei(ziel);
+        m_skript->antworte(Interaktion::Antwort::Ja);
+        struct Grenze {
+            rlimit alt{};
+            Grenze()
+            {
+                std::signal(SIGXFSZ, SIG_IGN);
+                getrlimit(RLIMIT_FSIZE, &alt);
+                rlimit neu = alt;
+                neu.rlim_cur = 300;  // two blocks and a part of the third
+                setrlimit(RLIMIT_FSIZE, &neu);
+            }
+            ~Grenze() { setrlimit(RLIMIT_FSIZE, &alt); }
+        };
+        {
+            const Grenze grenze;
+            kind<QPushButton>(d, "StartButton")->click();
+            QTRY_VERIFY_WITH_TIMEOUT(!d, 10000);
+        }
+        const QStringList teile = QDir(m_dir.path()).entryList({QStringLiteral("grenze.TVD.*")}, QDir::Files);
+        QCOMPARE(teile.size(), 1);
+        const QString teil = m_dir.filePath(teile[0]);
+        QCOMPARE(inhalt(teil), daten.left(256));
+        QCOMPARE(inhalt(ziel), QByteArray("alt"));
+        QCOMPARE(text("Dateiname"), dateinameVorher);
+        const auto m = m_skript->aufrufeDerArt(Art::Meldung);
+        QCOMPARE(m.size(), 1);
+        const QString anfang = QStringLiteral("Die Datei %1 konnte nicht geschrieben werden:\n").arg(ziel);
+        const QString ende = QStringLiteral("\nDie Übertragung wurde beendet und der Sender abgebrochen.\nDie empfangenen 2 "
+                                            "Blöcke (256 Bytes) stehen in %1; %2 wurde nicht verändert.")
+                                 .arg(teil, ziel);
+        QVERIFY2(m[0].text.startsWith(anfang) && m[0].text.endsWith(ende), qPrintable(m[0].text));
+        // The system's reason, not "Unknown error" from the short write before it.
+        QCOMPARE(m[0].text.mid(anfang.size(), m[0].text.size() - anfang.size() - ende.size()),
+                 QString::fromLocal8Bit(std::strerror(EFBIG)));
+        QCOMPARE(gesendet.count(XModemEmpfaenger::kAck), 2);
+        QVERIFY(gesendet.endsWith(QByteArray(2, XModemEmpfaenger::kCan)));
     }
 
     // A target that cannot be written is refused before anything is sent.
