@@ -128,7 +128,6 @@ void XModemEmpfaenger::verarbeiten(Antwort &a)
             break;
         case Zustand::WartetAufBlock: {
             // A new attempt: from its first byte on the block has one timer period.
-            m_byteGekommen = true;
             a.timerMs = m_timerMs = kBlockMs;
             const char erstes = m_eingang[0];
             if (erstes == kSoh) {

@@ -70,7 +70,6 @@ private:
 
     Zustand m_zustand = Zustand::WartetAufBlock;
     unsigned char m_erwartet = 1;
-    bool m_byteGekommen = false;
     QByteArray m_eingang;   // received, not yet taken into a block attempt
     QByteArray m_block;
 };
