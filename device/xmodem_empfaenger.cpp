@@ -81,11 +81,13 @@ XModemEmpfaenger::Antwort XModemEmpfaenger::abbrechen()
     return a;
 }
 
-XModemEmpfaenger::Antwort XModemEmpfaenger::schreibfehler()
+XModemEmpfaenger::Antwort XModemEmpfaenger::schreibfehler(int verworfen)
 {
     Antwort a;
-    if (!beendet())
-        beenden(a, Ende::Schreibfehler);
+    if (beendet())
+        return a;
+    m_bloecke -= qBound(0, verworfen, m_bloecke);
+    beenden(a, Ende::Schreibfehler);
     return a;
 }
 

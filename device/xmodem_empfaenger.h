@@ -40,7 +40,8 @@ public:
     Antwort abbrechen();
     // The data of the last answer could not be written: instead of its ACKs
     // the sender gets CAN, so it does not take the transfer for a success.
-    Antwort schreibfehler();
+    // verworfen: the blocks of that answer, which no longer count as received.
+    Antwort schreibfehler(int verworfen = 0);
 
     bool beendet() const { return m_ende != Ende::Keins; }
     Ende ende() const { return m_ende; }

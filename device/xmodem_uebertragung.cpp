@@ -61,7 +61,7 @@ void XModemUebertragung::antworten(const XModemEmpfaenger::Antwort &a)
 {
     if (!a.daten.isEmpty() && m_schreiber && !m_schreiber(a.daten)) {
         // None of this answer goes out: its ACKs would confirm data we do not have.
-        antworten(m_empfaenger.schreibfehler());
+        antworten(m_empfaenger.schreibfehler(static_cast<int>(a.daten.size() / 128)));
         return;
     }
     if (!a.senden.isEmpty())

@@ -282,6 +282,7 @@ TEST(XModemUebertragung, SchreibfehlerBrichtDenSenderAbStattZuBestaetigen)
     u.starten();
     ASSERT_TRUE(beendet.wait(kFrist));
     EXPECT_EQ(u.empfaenger().ende(), Ende::Schreibfehler);
+    EXPECT_EQ(u.empfaenger().bloecke(), 2);  // the counters show what was kept
     EXPECT_EQ(geschrieben, daten.left(2 * 128));
     EXPECT_EQ(u.daten(), daten.left(2 * 128));
     const QByteArray can(2, XModemEmpfaenger::kCan);
