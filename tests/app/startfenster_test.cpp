@@ -40,6 +40,8 @@
 #include <QWindow>
 #include <functional>
 #include <memory>
+#include <csignal>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 using namespace tvd;
@@ -1344,20 +1346,43 @@ private slots:
         QCOMPARE(f.readAll(), QByteArray("alt"));
     }
 
+    void schreibfehlerWirdGemeldet_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("dateigrenze");  // bytes a file may grow to; 0: no limit
+        QTest::newRow("fehlender Ordner") << "fehlt/ordner/bericht.pdf" << 0;
+        // A full disk: the file takes part of a write and then no more.
+        QTest::newRow("voller Datenträger") << "voll.pdf" << 4096;
+    }
+
     void schreibfehlerWirdGemeldet()
     {
+        QFETCH(QString, name);
+        QFETCH(int, dateigrenze);
         laden(vierFahrzeuge());
-        const QString ziel = m_dir.filePath(QStringLiteral("fehlt/ordner/bericht.pdf"));
+        const QString ziel = m_dir.filePath(name);
         m_skript->waehleDatei(ziel);
+        rlimit vorher{};
+        QCOMPARE(getrlimit(RLIMIT_FSIZE, &vorher), 0);
+        const auto altesSignal = std::signal(SIGXFSZ, SIG_IGN);
+        if (dateigrenze > 0) {
+            rlimit eng = vorher;
+            eng.rlim_cur = static_cast<rlim_t>(dateigrenze);
+            QCOMPARE(setrlimit(RLIMIT_FSIZE, &eng), 0);
+        }
         aktion()->trigger();
-        QTRY_VERIFY_WITH_TIMEOUT(!m_fenster->standortbericht(), 60000);
+        const bool fertig = QTest::qWaitFor([this] { return !m_fenster->standortbericht(); }, 60000);
+        setrlimit(RLIMIT_FSIZE, &vorher);
+        std::signal(SIGXFSZ, altesSignal);
+        QVERIFY(fertig);
         const auto meldungen = m_skript->aufrufeDerArt(Art::Meldung);
         QCOMPARE(meldungen.size(), 1);
-        QVERIFY(meldungen[0].text.startsWith(QStringLiteral("Die Datei ") + ziel
-                                             + QStringLiteral(" konnte nicht geschrieben werden:")));
+        const QString anfang = QStringLiteral("Die Datei ") + ziel + QStringLiteral(" konnte nicht geschrieben werden:\n");
+        QVERIFY2(meldungen[0].text.startsWith(anfang), qPrintable(meldungen[0].text));
+        QVERIFY2(meldungen[0].text.size() > anfang.size(), "no reason given");
         QCOMPARE(meldungen[0].symbol, Interaktion::Symbol::Fehler);
         QVERIFY(!fortschritt()->isVisibleTo(m_fenster.get()));
-        QVERIFY(!QFileInfo::exists(m_dir.filePath(QStringLiteral("fehlt"))));
+        QVERIFY(!QFileInfo::exists(m_dir.filePath(name.section(QLatin1Char('/'), 0, 0))));
         QVERIFY(aktion()->isEnabled());
     }
 
