@@ -13,6 +13,8 @@ packages=(
     poppler-utils python3
     # Real peers of the serial tests: pseudo-terminal pairs and an XModem sender.
     socat lrzsz
+    # The full-disk test mounts a small tmpfs.
+    mount
     "$@"
 )
 

@@ -450,6 +450,26 @@
         <source>Die erlaubte Geschwindigkeit ist keine Zahl.</source>
         <translation>La velocidad permitida no es un número.</translation>
     </message>
+    <message>
+        <source>Die Ausgabe konnte nicht vollständig erstellt werden.</source>
+        <translation>No se pudo completar la salida.</translation>
+    </message>
+    <message>
+        <source>%1 ist keine gewöhnliche Datei und wird nicht geöffnet.</source>
+        <translation>%1 no es un archivo normal y no se abre.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 ist größer als %2 MiB und wird nicht geöffnet.</source>
+        <translation>El archivo %1 es mayor que %2 MiB y no se abre.</translation>
+    </message>
+    <message>
+        <source>Diagramm 4 hätte %1 Zeilen, höchstens %2 sind möglich. Bitte wählen Sie ein gröberes Intervall, z. B. %3.</source>
+        <translation>El diagrama 4 tendría %1 filas; como máximo son posibles %2. Elija un intervalo más amplio, p. ej. %3.</translation>
+    </message>
+    <message>
+        <source>Diagramm 4 hätte %1 Zeilen, höchstens %2 sind möglich. Bitte wählen Sie einen kürzeren Zeitraum.</source>
+        <translation>El diagrama 4 tendría %1 filas; como máximo son posibles %2. Elija un período más corto.</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>

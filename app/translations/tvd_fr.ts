@@ -450,6 +450,26 @@
         <source>Die erlaubte Geschwindigkeit ist keine Zahl.</source>
         <translation>La vitesse autorisée n&apos;est pas un nombre.</translation>
     </message>
+    <message>
+        <source>Die Ausgabe konnte nicht vollständig erstellt werden.</source>
+        <translation>La sortie n&apos;a pas pu être terminée.</translation>
+    </message>
+    <message>
+        <source>%1 ist keine gewöhnliche Datei und wird nicht geöffnet.</source>
+        <translation>%1 n&apos;est pas un fichier ordinaire et n&apos;est pas ouvert.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 ist größer als %2 MiB und wird nicht geöffnet.</source>
+        <translation>Le fichier %1 dépasse %2 Mio et n&apos;est pas ouvert.</translation>
+    </message>
+    <message>
+        <source>Diagramm 4 hätte %1 Zeilen, höchstens %2 sind möglich. Bitte wählen Sie ein gröberes Intervall, z. B. %3.</source>
+        <translation>Le diagramme 4 aurait %1 lignes, %2 au maximum sont possibles. Veuillez choisir un intervalle plus grand, p. ex. %3.</translation>
+    </message>
+    <message>
+        <source>Diagramm 4 hätte %1 Zeilen, höchstens %2 sind möglich. Bitte wählen Sie einen kürzeren Zeitraum.</source>
+        <translation>Le diagramme 4 aurait %1 lignes, %2 au maximum sont possibles. Veuillez choisir une période plus courte.</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>

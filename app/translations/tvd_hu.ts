@@ -450,6 +450,26 @@
         <source>Die erlaubte Geschwindigkeit ist keine Zahl.</source>
         <translation>A megengedett sebesség nem szám.</translation>
     </message>
+    <message>
+        <source>Die Ausgabe konnte nicht vollständig erstellt werden.</source>
+        <translation>A kimenetet nem sikerült befejezni.</translation>
+    </message>
+    <message>
+        <source>%1 ist keine gewöhnliche Datei und wird nicht geöffnet.</source>
+        <translation>%1 nem közönséges fájl, ezért nem nyílik meg.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 ist größer als %2 MiB und wird nicht geöffnet.</source>
+        <translation>A(z) %1 fájl nagyobb, mint %2 MiB, ezért nem nyílik meg.</translation>
+    </message>
+    <message>
+        <source>Diagramm 4 hätte %1 Zeilen, höchstens %2 sind möglich. Bitte wählen Sie ein gröberes Intervall, z. B. %3.</source>
+        <translation>A 4. diagramnak %1 sora lenne, legfeljebb %2 lehetséges. Válasszon nagyobb időközt, pl. %3.</translation>
+    </message>
+    <message>
+        <source>Diagramm 4 hätte %1 Zeilen, höchstens %2 sind möglich. Bitte wählen Sie einen kürzeren Zeitraum.</source>
+        <translation>A 4. diagramnak %1 sora lenne, legfeljebb %2 lehetséges. Válasszon rövidebb időszakot.</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>

@@ -450,6 +450,26 @@
         <source>Die erlaubte Geschwindigkeit ist keine Zahl.</source>
         <translation>La velocità consentita non è un numero.</translation>
     </message>
+    <message>
+        <source>Die Ausgabe konnte nicht vollständig erstellt werden.</source>
+        <translation>Non è stato possibile completare l&apos;output.</translation>
+    </message>
+    <message>
+        <source>%1 ist keine gewöhnliche Datei und wird nicht geöffnet.</source>
+        <translation>%1 non è un file normale e non viene aperto.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 ist größer als %2 MiB und wird nicht geöffnet.</source>
+        <translation>Il file %1 è più grande di %2 MiB e non viene aperto.</translation>
+    </message>
+    <message>
+        <source>Diagramm 4 hätte %1 Zeilen, höchstens %2 sind möglich. Bitte wählen Sie ein gröberes Intervall, z. B. %3.</source>
+        <translation>Il diagramma 4 avrebbe %1 righe, al massimo ne sono possibili %2. Scegliere un intervallo più ampio, ad es. %3.</translation>
+    </message>
+    <message>
+        <source>Diagramm 4 hätte %1 Zeilen, höchstens %2 sind möglich. Bitte wählen Sie einen kürzeren Zeitraum.</source>
+        <translation>Il diagramma 4 avrebbe %1 righe, al massimo ne sono possibili %2. Scegliere un periodo più breve.</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>

@@ -450,6 +450,26 @@
         <source>Die erlaubte Geschwindigkeit ist keine Zahl.</source>
         <translation>De toegestane snelheid is geen getal.</translation>
     </message>
+    <message>
+        <source>Die Ausgabe konnte nicht vollständig erstellt werden.</source>
+        <translation>De uitvoer kon niet worden voltooid.</translation>
+    </message>
+    <message>
+        <source>%1 ist keine gewöhnliche Datei und wird nicht geöffnet.</source>
+        <translation>%1 is geen gewoon bestand en wordt niet geopend.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 ist größer als %2 MiB und wird nicht geöffnet.</source>
+        <translation>Het bestand %1 is groter dan %2 MiB en wordt niet geopend.</translation>
+    </message>
+    <message>
+        <source>Diagramm 4 hätte %1 Zeilen, höchstens %2 sind möglich. Bitte wählen Sie ein gröberes Intervall, z. B. %3.</source>
+        <translation>Diagram 4 zou %1 regels hebben, maximaal %2 zijn mogelijk. Kies een grover interval, bijv. %3.</translation>
+    </message>
+    <message>
+        <source>Diagramm 4 hätte %1 Zeilen, höchstens %2 sind möglich. Bitte wählen Sie einen kürzeren Zeitraum.</source>
+        <translation>Diagram 4 zou %1 regels hebben, maximaal %2 zijn mogelijk. Kies een kortere periode.</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>

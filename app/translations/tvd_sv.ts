@@ -450,6 +450,26 @@
         <source>Die erlaubte Geschwindigkeit ist keine Zahl.</source>
         <translation>Den tillåtna hastigheten är inget tal.</translation>
     </message>
+    <message>
+        <source>Die Ausgabe konnte nicht vollständig erstellt werden.</source>
+        <translation>Utdata kunde inte slutföras.</translation>
+    </message>
+    <message>
+        <source>%1 ist keine gewöhnliche Datei und wird nicht geöffnet.</source>
+        <translation>%1 är ingen vanlig fil och öppnas inte.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 ist größer als %2 MiB und wird nicht geöffnet.</source>
+        <translation>Filen %1 är större än %2 MiB och öppnas inte.</translation>
+    </message>
+    <message>
+        <source>Diagramm 4 hätte %1 Zeilen, höchstens %2 sind möglich. Bitte wählen Sie ein gröberes Intervall, z. B. %3.</source>
+        <translation>Diagram 4 skulle få %1 rader, högst %2 är möjliga. Välj ett grövre intervall, t.ex. %3.</translation>
+    </message>
+    <message>
+        <source>Diagramm 4 hätte %1 Zeilen, höchstens %2 sind möglich. Bitte wählen Sie einen kürzeren Zeitraum.</source>
+        <translation>Diagram 4 skulle få %1 rader, högst %2 är möjliga. Välj en kortare period.</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>
