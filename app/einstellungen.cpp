@@ -21,13 +21,26 @@ const QString dateiname = QStringLiteral("tvd.ini");
 
 // Files written by older Windows installations are in their 8-bit set; bytes
 // that are not valid UTF-8 can only come from there.
-QString dekodieren(const QByteArray &inhalt)
+QString dekodieren(QByteArray inhalt)
 {
+    // An editor may have put a byte order mark in front of the language code.
+    if (inhalt.startsWith("\xEF\xBB\xBF"))
+        inhalt.remove(0, 3);
     QStringDecoder utf8(QStringDecoder::Utf8);
     QString text = utf8.decode(inhalt);
     if (utf8.hasError())
         return QString::fromLatin1(inhalt);
     return text;
+}
+
+// The program's own language codes; anything else counts as no language.
+QString sprachcode(const QString &zeile)
+{
+    static const QStringList codes = {QStringLiteral("DE"), QStringLiteral("EN"), QStringLiteral("FR"),
+                                      QStringLiteral("IT"), QStringLiteral("NL"), QStringLiteral("SE"),
+                                      QStringLiteral("HU"), QStringLiteral("ES"), QStringLiteral("CZ")};
+    const QString code = zeile.trimmed().toUpper();
+    return codes.contains(code) ? code : QString();
 }
 
 QStringList zeilen(const QString &text)
@@ -82,8 +95,10 @@ QString imOrdner(const QString &ordner)
 
 std::optional<Einstellungen> einstellungenLesen(const QByteArray &inhalt)
 {
-    const QStringList z = zeilen(dekodieren(inhalt));
-    if (z.isEmpty() || z.first().isEmpty())
+    QStringList z = zeilen(dekodieren(inhalt));
+    while (!z.isEmpty() && z.last().trimmed().isEmpty())
+        z.removeLast();
+    if (z.isEmpty())
         return std::nullopt;
 
     Einstellungen e;
@@ -94,8 +109,16 @@ std::optional<Einstellungen> einstellungenLesen(const QByteArray &inhalt)
             feld = *t;
     };
 
-    text(1, e.sprache);
-    text(2, e.einheit);
+    // A blank or unknown language only means the start asks for it; the
+    // recent files and the rest of the file are still the user's.
+    e.sprache = sprachcode(z.first());
+    if (const QString *t = zeile(2)) {
+        const QString einheit = t->trimmed();
+        if (einheit.compare(QLatin1String("mph"), Qt::CaseInsensitive) == 0)
+            e.einheit = QStringLiteral("mph");
+        else if (einheit.compare(QLatin1String("km/h"), Qt::CaseInsensitive) == 0)
+            e.einheit = QStringLiteral("km/h");
+    }
     text(3, e.letzterOrdner);
     for (int k = 0; k < int(e.zuletzt.size()); ++k) {
         text(4 + 2 * k, e.zuletzt[k].titel);
@@ -116,6 +139,7 @@ std::optional<Einstellungen> einstellungenLesen(const QByteArray &inhalt)
         if (const QString *t = zeile(nr))
             kaestchenLesen(*t, *feld);
     }
+    e.weitereZeilen = z.mid(23);
     return e;
 }
 
@@ -139,6 +163,8 @@ QByteArray einstellungenText(const Einstellungen &e)
         zahlSchreiben(aus, dreiD ? 1 : 0);
         aus += "\r\n";
     }
+    for (const QString &z : e.weitereZeilen)
+        zeileSchreiben(aus, z);
     return aus;
 }
 
@@ -166,19 +192,26 @@ QString Einstellungsorte::schreibpfad() const
     return schreibpfad(&tvd::beschreibbar);
 }
 
-QString Einstellungsorte::schreibpfad(const std::function<bool(const QString &)> &beschreibbar) const
+QString Einstellungsorte::schreibpfad(const std::function<bool(const QString &)> &beschreibbar,
+                                     bool programmdateiMeiden) const
 {
     const QString programmdatei = imOrdner(programmordner);
     const bool benutzerdateiDa = !benutzerordner.isEmpty() && dateiExistiert(imOrdner(benutzerordner));
     // Once a file in the user folder exists it is the one read first, so the
-    // program folder's copy must not be updated instead.
-    if (!benutzerdateiDa && beschreibbar(programmordner)
-        && (!QFileInfo::exists(programmdatei) || beschreibbar(programmdatei)))
+    // program folder's copy must not be updated instead. Something else named
+    // "tvd.ini" there (a folder, a device) is never replaced.
+    const QFileInfo programminfo(programmdatei);
+    const bool programmdateiFrei = !programminfo.exists() || (programminfo.isFile() && beschreibbar(programmdatei));
+    if (!benutzerdateiDa && !programmdateiMeiden && beschreibbar(programmordner) && programmdateiFrei)
         return programmdatei;
     if (benutzerordner.isEmpty())
         return programmdatei;
-    QDir().mkpath(benutzerordner);
-    return imOrdner(benutzerordner);
+    if (QDir().mkpath(benutzerordner) || benutzerdateiDa || programmdateiMeiden)
+        return imOrdner(benutzerordner);
+    // Neither place takes the file (a read-only home as well): the write to
+    // the program folder then fails with the reason that names the cause,
+    // where the missing user folder would only say "no such file".
+    return programmdatei;
 }
 
 Einstellungsorte standardEinstellungsorte()
@@ -191,14 +224,26 @@ Einstellungsorte standardEinstellungsorte()
             konfiguration.isEmpty() ? QString() : konfiguration + QStringLiteral("/tvd")};
 }
 
-std::optional<Einstellungen> einstellungenLaden(const QString &pfad)
+std::optional<Einstellungen> einstellungenLaden(const QString &pfad, bool *unlesbar)
 {
+    if (unlesbar)
+        *unlesbar = false;
     if (!dateiExistiert(pfad))
         return std::nullopt;
     QFile datei(pfad);
-    if (!datei.open(QIODevice::ReadOnly))
+    // A settings file is a few hundred bytes; a huge one is not ours to read
+    // whole, nor to overwrite.
+    constexpr qint64 hoechstens = 1 << 20;
+    QByteArray inhalt;
+    if (datei.open(QIODevice::ReadOnly) && datei.size() <= hoechstens)
+        inhalt = datei.read(hoechstens + 1);
+    if (!datei.isOpen() || datei.error() != QFileDevice::NoError || inhalt.size() > hoechstens
+        || inhalt.size() != datei.size()) {
+        if (unlesbar)
+            *unlesbar = true;
         return std::nullopt;
-    return einstellungenLesen(datei.readAll());
+    }
+    return einstellungenLesen(inhalt);
 }
 
 bool INIspeichern(const Einstellungen &e, const QString &pfad, QString *fehler)

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -27,14 +28,25 @@ struct Einstellungen {
     bool d33d = false;                       // 21
     QString d4schritte = QStringLiteral("01:00");  // 22
     bool d43d = false;                       // 23
+    // Lines after 23, as they were read: what a later version of the program
+    // keeps there is written back unchanged.
+    QStringList weitereZeilen;
 
     friend bool operator==(const Einstellungen &, const Einstellungen &) = default;
 };
 
-// Reads the file's content. nullopt when line 1 is empty or missing: that is a
-// first start. Missing later lines and numbers that cannot be read leave their
-// fields at the defaults; blanks around numbers are accepted.
+// Reads the file's content. nullopt only when it holds nothing but blanks. A
+// language code that is missing or unknown leaves sprache empty (the start
+// then asks for it) while every other line is still taken. Missing later lines
+// and numbers that cannot be read leave their fields at the defaults; blanks
+// around numbers and codes, a byte order mark and LF-only lines are accepted.
 std::optional<Einstellungen> einstellungenLesen(const QByteArray &inhalt);
+
+// True when the settings name no language: the start-up asks for it first.
+inline bool ersterStart(const std::optional<Einstellungen> &e)
+{
+    return !e || e->sprache.isEmpty();
+}
 
 // The 23 lines, each ended by CR LF; numbers preceded by a blank when not negative.
 QByteArray einstellungenText(const Einstellungen &e);
@@ -51,8 +63,11 @@ struct Einstellungsorte {
 
     // The same decision with the test for "can a file be written here" given;
     // it is asked about the program folder and, if present, its "tvd.ini".
-    // Creates the user folder when the choice falls on it.
-    QString schreibpfad(const std::function<bool(const QString &)> &beschreibbar) const;
+    // Creates the user folder when the choice falls on it. With
+    // programmdateiMeiden the program folder's file is never chosen (it is
+    // there but could not be read).
+    QString schreibpfad(const std::function<bool(const QString &)> &beschreibbar,
+                        bool programmdateiMeiden = false) const;
 };
 
 // Whether a file can be written at the path: for a folder, whether a new file
@@ -63,9 +78,10 @@ bool beschreibbar(const QString &pfad);
 // (~/.config/tvd on Linux). Needs a QCoreApplication.
 Einstellungsorte standardEinstellungsorte();
 
-// Reads the settings from the given file; nullopt for a missing or unreadable
-// file or one without a language (first start).
-std::optional<Einstellungen> einstellungenLaden(const QString &pfad);
+// Reads the settings from the given file; nullopt for a missing, empty or
+// unreadable file. unlesbar, when given, is set when a file is there but could
+// not be read: it must then not be replaced by what the program holds.
+std::optional<Einstellungen> einstellungenLaden(const QString &pfad, bool *unlesbar = nullptr);
 
 // Writes the whole file atomically; false when it could not be written (the
 // old file is then untouched) and fehler, when given, holds the reason.

@@ -111,10 +111,10 @@ Optionen::Optionen(const QString &sprache, const QString &einheit, QWidget *elte
     auswahlZeigen();
 }
 
-void Optionen::ersterStartVorbelegen()
+void Optionen::ersterStartVorbelegen(const QString &einheit)
 {
     m_sprachknoepfe->button(int(sprachcodes().indexOf(QStringLiteral("DE"))))->click();
-    m_einheitknoepfe->button(0)->click();
+    m_einheitknoepfe->button(einheit == QLatin1String("mph") ? 1 : 0)->click();
 }
 
 void Optionen::reject()

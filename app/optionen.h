@@ -21,7 +21,7 @@ public:
     Optionen(const QString &sprache, const QString &einheit, QWidget *eltern = nullptr);
 
     // First start: German and km/h, chosen as if the user had clicked them.
-    void ersterStartVorbelegen();
+    void ersterStartVorbelegen(const QString &einheit = QStringLiteral("km/h"));
 
     QString gewaehlteSprache() const { return m_sprache; }
     QString gewaehlteEinheit() const { return m_einheit; }

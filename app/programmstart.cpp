@@ -6,6 +6,7 @@
 #include "sprache.h"
 #include "startfenster.h"
 
+#include <QDir>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWindow>
@@ -48,16 +49,25 @@ Optionen *Programmstart::optionen() const
 
 void Programmstart::starten()
 {
-    const std::optional<Einstellungen> e = einstellungenLaden(m_orte.lesepfad());
-    if (e)
+    const QString lesepfad = m_orte.lesepfad();
+    bool unlesbar = false;
+    const std::optional<Einstellungen> e = einstellungenLaden(lesepfad, &unlesbar);
+    if (!ersterStart(e))
         spracheInstallieren(e->sprache);
-    m_fenster = new Startfenster(m_interaktion, m_orte.schreibpfad(), m_regional);
+    // A file beside the program that could not be read is left as it is; the
+    // settings of this run go to the user's folder instead.
+    const bool programmdateiMeiden = unlesbar && lesepfad == QDir(m_orte.programmordner).filePath(QStringLiteral("tvd.ini"));
+    m_fenster = new Startfenster(m_interaktion, m_orte.schreibpfad(&beschreibbar, programmdateiMeiden), m_regional);
     m_fenster->setAttribute(Qt::WA_DeleteOnClose, false);
     connect(m_fenster, &Startfenster::optionenGewuenscht, this, [this] { optionenOeffnen(false); });
     connect(m_fenster, &Startfenster::infoGewuenscht, this, &Programmstart::infoZeigen);
 
-    if (!e) {
-        // First start: the options dialog finishes the start-up.
+    if (ersterStart(e)) {
+        // First start: the options dialog finishes the start-up. A file that
+        // only lacks its language keeps everything else it holds.
+        m_ohneSprache = e;
+        if (e)
+            m_fenster->einstellungenUebernehmen(*e);
         m_fenster->setEnabled(false);
         optionenOeffnen(true);
         return;
@@ -87,7 +97,7 @@ void Programmstart::optionenOeffnen(bool ersterStart)
     const Einstellungen &e = m_fenster->basisEinstellungen();
     m_optionen = new Optionen(ersterStart ? QString() : e.sprache, ersterStart ? QString() : e.einheit);
     if (ersterStart)
-        m_optionen->ersterStartVorbelegen();
+        m_optionen->ersterStartVorbelegen(m_ohneSprache ? m_ohneSprache->einheit : QStringLiteral("km/h"));
     connect(m_optionen, &QDialog::accepted, this, [this, ersterStart] { optionenBestaetigt(ersterStart); });
     connect(m_optionen, &QDialog::rejected, this, [this, ersterStart] { optionenVerworfen(ersterStart); });
     connect(m_optionen, &QDialog::finished, m_optionen, &QObject::deleteLater);
@@ -108,7 +118,8 @@ void Programmstart::optionenBestaetigt(bool ersterStart)
     m_fenster->INIspeichern();
     spracheInstallieren(m_optionen->gewaehlteSprache());
     if (ersterStart) {
-        m_fenster->zuletztVerbergen();
+        if (!m_ohneSprache)
+            m_fenster->zuletztVerbergen();
         splashZeigen(m_optionen->gewaehlteSprache(), ersterStartSplashMs);
     }
     m_fenster->Sprache_Startfenster();
@@ -120,9 +131,11 @@ void Programmstart::optionenVerworfen(bool ersterStart)
 {
     if (ersterStart) {
         // German and km/h; the file is written when the main window closes.
-        m_fenster->setSpracheUndEinheit(QStringLiteral("DE"), QStringLiteral("km/h"));
+        m_fenster->setSpracheUndEinheit(QStringLiteral("DE"),
+                                        m_ohneSprache ? m_ohneSprache->einheit : QStringLiteral("km/h"));
         spracheInstallieren(QStringLiteral("DE"));
-        m_fenster->zuletztVerbergen();
+        if (!m_ohneSprache)
+            m_fenster->zuletztVerbergen();
         splashZeigen(QStringLiteral("DE"), ersterStartSplashMs);
         m_fenster->Sprache_Startfenster();
         return;

@@ -51,6 +51,8 @@ private:
     Einstellungsorte m_orte;
     Regional m_regional;
     Startfenster *m_fenster = nullptr;
+    // At a first start: what a file without a language held besides.
+    std::optional<Einstellungen> m_ohneSprache;
     QPointer<Optionen> m_optionen;
     QPointer<FrmSplash> m_splash;
     QPointer<FrmAbout> m_about;

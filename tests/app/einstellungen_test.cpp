@@ -10,6 +10,9 @@
 
 #include <csignal>
 #include <functional>
+#include <cerrno>
+#include <cstring>
+#include <sys/mount.h>
 #include <sys/resource.h>
 
 namespace tvd {
@@ -243,12 +246,27 @@ TEST(EinstellungenLesen, EnglischeDateiMitZweiLetztenDateien)
     }
 }
 
-TEST(EinstellungenLesen, OhneSpracheIstEsDerErsteStart)
+TEST(EinstellungenLesen, OhneSpracheFragtDerStartUndDerRestBleibt)
 {
-    const QByteArray rest = zeilenText({"km/h", "", "a.TVD", "/a.TVD"});
-    for (const QByteArray &inhalt : {QByteArray(), QByteArray("\r\n"), QByteArray("\n"), "\r\n" + rest, "\n" + rest}) {
+    for (const QByteArray &inhalt : {QByteArray(), QByteArray("\r\n"), QByteArray("\n"), QByteArray(" \r\n\r\n")})
         EXPECT_FALSE(einstellungenLesen(inhalt).has_value()) << inhalt.toStdString();
+
+    // A blank or unknown language is asked for at the start; the recent files
+    // and the unit must survive it, or OK would write them away.
+    const QByteArray rest = zeilenText({"mph", "", "a.TVD", "/a.TVD"});
+    for (const QByteArray &erste : {QByteArray("\r\n"), QByteArray("\n"), QByteArray("  \r\n"), QByteArray("XX\r\n")}) {
+        const std::optional<Einstellungen> e = einstellungenLesen(erste + rest);
+        ASSERT_TRUE(e.has_value()) << erste.toStdString();
+        EXPECT_TRUE(ersterStart(e));
+        EXPECT_EQ(e->einheit, QStringLiteral("mph"));
+        EXPECT_EQ(e->zuletzt[0], (ZuletztEintrag{QStringLiteral("a.TVD"), QStringLiteral("/a.TVD")}));
     }
+    // Codes as an editor may leave them.
+    const std::optional<Einstellungen> klein = einstellungenLesen(zeilenText({" en ", "MPH "}));
+    ASSERT_TRUE(klein.has_value());
+    EXPECT_FALSE(ersterStart(klein));
+    EXPECT_EQ(klein->sprache, QStringLiteral("EN"));
+    EXPECT_EQ(klein->einheit, QStringLiteral("mph"));
 }
 
 TEST(EinstellungenLesen, KurzeDateienBehaltenDieStandardwerte)
@@ -263,8 +281,12 @@ TEST(EinstellungenLesen, KurzeDateienBehaltenDieStandardwerte)
         ASSERT_TRUE(gelesen.has_value()) << n;
         EXPECT_EQ(*gelesen, ersteZeilen(voll, n)) << n << " lines";
     }
-    // Lines after the 23rd belong to nobody.
-    EXPECT_EQ(einstellungenLesen(einstellungenText(voll) + "Rest\r\n 1\r\n"), voll);
+    // Lines after the 23rd are a later version's: they are written back as read.
+    const QByteArray laenger = einstellungenText(voll) + "Rest\r\n 1\r\n";
+    const std::optional<Einstellungen> mehr = einstellungenLesen(laenger);
+    ASSERT_TRUE(mehr.has_value());
+    EXPECT_EQ(mehr->weitereZeilen, (QStringList{QStringLiteral("Rest"), QStringLiteral(" 1")}));
+    EXPECT_EQ(einstellungenText(*mehr), laenger);
 }
 
 TEST(EinstellungenLesen, ZeichensatzUtf8OderAchtBit)
@@ -319,8 +341,27 @@ TEST(EinstellungenSpeichern, LadenOhneBrauchbareDatei)
     ASSERT_TRUE(d.mkdir(QStringLiteral("ordner.ini")));
     ASSERT_TRUE(dateiSchreiben(d.filePath(QStringLiteral("leer.ini")), {}));
     ASSERT_TRUE(dateiSchreiben(d.filePath(QStringLiteral("ohne_sprache.ini")), "\r\nmph\r\n 90\r\n"));
-    for (const char *name : {"fehlt.ini", "ordner.ini", "leer.ini", "ohne_sprache.ini"})
-        EXPECT_FALSE(einstellungenLaden(d.filePath(QString::fromLatin1(name))).has_value()) << name;
+    ASSERT_TRUE(dateiSchreiben(d.filePath(QStringLiteral("riesig.ini")), "DE\r\n" + QByteArray(2 << 20, 'x')));
+    struct Fall {
+        const char *name;
+        bool gelesen;
+        bool unlesbar;
+    };
+    const Fall faelle[] = {
+        {"fehlt.ini", false, false},
+        {"ordner.ini", false, false},
+        {"leer.ini", false, false},
+        {"ohne_sprache.ini", true, false},
+        // Not a settings file of ours: never read whole, never replaced.
+        {"riesig.ini", false, true},
+    };
+    for (const Fall &f : faelle) {
+        bool unlesbar = !f.unlesbar;
+        const std::optional<Einstellungen> e = einstellungenLaden(d.filePath(QString::fromLatin1(f.name)), &unlesbar);
+        EXPECT_TRUE(ersterStart(e)) << f.name;
+        EXPECT_EQ(e.has_value(), f.gelesen) << f.name;
+        EXPECT_EQ(unlesbar, f.unlesbar) << f.name;
+    }
 }
 
 TEST(EinstellungenSpeichern, FehlschlagMeldetFalschUndLaesstAllesStehen)
@@ -479,6 +520,42 @@ TEST_F(EinstellungenOrte, OhneBenutzerordnerBleibtNurDerProgrammordner)
     const Einstellungsorte nurProgramm{programm, QString()};
     EXPECT_EQ(nurProgramm.lesepfad(), programmIni());
     EXPECT_EQ(nurProgramm.schreibpfad([](const QString &) { return false; }), programmIni());
+}
+
+TEST_F(EinstellungenOrte, WasKeineDateiIstOderUnlesbarWarBleibtStehen)
+{
+    const auto alles = [](const QString &) { return true; };
+    // A folder where the file belongs is no file to replace.
+    ASSERT_TRUE(QDir().mkpath(programmIni()));
+    EXPECT_EQ(orte().schreibpfad(alles), benutzerIni());
+    ASSERT_TRUE(QDir(programmIni()).removeRecursively());
+    // A file that could not be read is not overwritten with what was not read.
+    ASSERT_TRUE(dateiSchreiben(programmIni(), "DE\r\n"));
+    EXPECT_EQ(orte().schreibpfad(alles, false), programmIni());
+    EXPECT_EQ(orte().schreibpfad(alles, true), benutzerIni());
+}
+
+// The program folder on a read-only file system, as on a mounted installation
+// medium: root may write into read-only folders, so only a real mount shows it.
+TEST_F(EinstellungenOrte, NurLesbaresDateisystem)
+{
+    const QString mountpunkt = wurzel.filePath(QStringLiteral("nurlesbar"));
+    ASSERT_TRUE(QDir().mkpath(mountpunkt));
+    const QByteArray punkt = QFile::encodeName(mountpunkt);
+    ASSERT_EQ(::mount("tmpfs", punkt.constData(), "tmpfs", MS_RDONLY, "size=64k"), 0)
+        << "mounting a read-only tmpfs needs root: " << std::strerror(errno);
+    const Einstellungsorte aufNurLesbarem{mountpunkt, benutzer};
+    const QString gewaehlt = aufNurLesbarem.schreibpfad();
+    const Einstellungsorte beideNurLesbar{mountpunkt, QDir(mountpunkt).filePath(QStringLiteral("tvd"))};
+    const QString auchNurLesbar = beideNurLesbar.schreibpfad();
+    QString fehler;
+    const bool geschrieben = INIspeichern(vollerDatensatz(), auchNurLesbar, &fehler);
+    ::umount(punkt.constData());
+
+    EXPECT_EQ(gewaehlt, benutzerIni());
+    EXPECT_FALSE(geschrieben);
+    // The message names the cause, not a guess at permissions.
+    EXPECT_TRUE(fehler.contains(QStringLiteral("Read-only file system"))) << fehler.toStdString();
 }
 
 TEST_F(EinstellungenOrte, EchteRechteDesDateisystems)

@@ -46,6 +46,12 @@ using Art = SkriptInteraktion::Art;
 
 namespace {
 
+bool dateiSchreibenFuerTest(const QString &pfad, const QByteArray &inhalt)
+{
+    QFile f(pfad);
+    return f.open(QIODevice::WriteOnly) && f.write(inhalt) == inhalt.size();
+}
+
 QByteArray vierFahrzeuge()
 {
     // 2007-11-19 is a Monday.
@@ -628,6 +634,44 @@ private slots:
         const auto e = einstellungenLaden(orte(d).lesepfad());
         QVERIFY(e);
         QCOMPARE(e->sprache, QStringLiteral("DE"));
+    }
+
+    // A file whose language line is blank asks for the language like a first
+    // start, but OK keeps what else it held: recent files, unit, percentage.
+    void ohneSpracheBleibtDerRestDerDatei()
+    {
+        QTemporaryDir d;
+        SkriptInteraktion s;
+        auto p = start(s, d);
+        Einstellungen alt;
+        alt.sprache = QStringLiteral("EN");
+        alt.einheit = QStringLiteral("mph");
+        alt.zuletzt[0] = {QStringLiteral("a.TVD"), QStringLiteral("/x/a.TVD")};
+        alt.x = 90;
+        alt.weitereZeilen = {QStringLiteral("spaeter")};
+        QByteArray inhalt = einstellungenText(alt);
+        inhalt.remove(0, 2);  // "EN" gone, its line end stays
+        QVERIFY(dateiSchreibenFuerTest(orte(d).schreibpfad(), inhalt));
+
+        QSignalSpy gestartet(p.get(), &Programmstart::gestartet);
+        p->starten();
+        QVERIFY(p->optionen());
+        QCOMPARE(p->optionen()->gewaehlteEinheit(), QStringLiteral("mph"));
+        p->optionen()->findChild<QAbstractButton *>(QStringLiteral("FR"))->click();
+        QTest::mouseClick(p->optionen()->findChild<QAbstractButton *>(QStringLiteral("OK_button")), Qt::LeftButton);
+        QVERIFY(gestartet.wait(2000));
+        QVERIFY(p->startfenster()->findChild<QAction *>(QStringLiteral("F1"))->isVisible());
+        QCOMPARE(p->startfenster()->findChild<QAction *>(QStringLiteral("F1"))->text(), QStringLiteral("&1 a.TVD"));
+        Einstellungen erwartet = alt;
+        erwartet.sprache = QStringLiteral("FR");
+        const auto e = einstellungenLaden(orte(d).lesepfad());
+        QVERIFY(e);
+        QCOMPARE(e->zuletzt, erwartet.zuletzt);
+        QCOMPARE(e->einheit, erwartet.einheit);
+        QCOMPARE(e->x, erwartet.x);
+        QCOMPARE(e->weitereZeilen, erwartet.weitereZeilen);
+        QCOMPARE(e->sprache, erwartet.sprache);
+        p->startfenster()->close();
     }
 
     void einstellungenWerdenGelesen()
