@@ -386,6 +386,14 @@ private slots:
                    + ziel.arg(QStringLiteral("Dump bricht ab")) + ".part; die gewählte Datei blieb unverändert."
             << "Vardexon TVD" << Interaktion::Symbol::Fehler << QStringList() << QByteArray("<missing>")
             << speicher().left(12) << true;
+        QTest::newRow("Ein Byte verloren")
+            << 3
+            << "Die Datenübertragung ist fehlerhaft: 45 Bytes erwartet (7 Datensätze), 44 Bytes empfangen. Der "
+               "Speicher des Radargerätes wurde nicht gelöscht, die Einstellungen wurden nicht übertragen.\nDie 44 "
+               "empfangenen Bytes liegen in "
+                   + ziel.arg(QStringLiteral("Ein Byte verloren")) + ".part; die gewählte Datei blieb unverändert."
+            << "Vardexon TVD" << Interaktion::Symbol::Fehler << QStringList() << QByteArray("<missing>")
+            << QByteArray(speicher() + kEndemarke).remove(20, 1) << true;
     }
 
     void fehlschlagEinesSchritts()
@@ -397,8 +405,10 @@ private slots:
             g->setStummBei(Schritt::Anzahl);
         else if (fehler == 1)
             g->setFalschBei(Schritt::Datum);
-        else
+        else if (fehler == 2)
             g->setDumpStoppNach(12);
+        else
+            g->setDumpStoerung([](QByteArray &d) { d.remove(20, 1); });
         const QString ziel = m_dir.filePath(QString::fromUtf8(QTest::currentDataTag()) + QStringLiteral(".TVD"));
         m_skript->waehleDatei(ziel);
         const QString dateinameVorher = hauptText("Dateiname");
