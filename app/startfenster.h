@@ -95,6 +95,9 @@ public:
     void setPortFabrik(std::function<std::unique_ptr<SerielleSchnittstelle>()> fabrik);
     DUe *due() const { return m_due; }
     BT *bt() const { return m_btFenster; }
+    // The values the Bluetooth window last sent, per port, for its next opening.
+    const BluetoothVorgabenListe &btVorgaben() const { return m_btVorgaben; }
+    void setBtVorgaben(const BluetoothVorgabenListe &vorgaben) { m_btVorgaben = vorgaben; }
 
     // The site report of the table as it stands: asks for the PDF file, then
     // makes it on a worker while the window stays usable; one at a time.
@@ -195,6 +198,7 @@ private:
     QPointer<Export_Form> m_exportForm;
     QPointer<DUe> m_due;
     QPointer<BT> m_btFenster;
+    BluetoothVorgabenListe m_btVorgaben;
     std::function<std::unique_ptr<SerielleSchnittstelle>()> m_portFabrik;
 
     DatensatzModell *m_modell = nullptr;

@@ -93,14 +93,18 @@ QByteArray cliBenutzung()
         "                                   port PORT (a name or a device path) at 9600 bps 8N1\n"
         "                                   into OUT; progress on standard error\n"
         "  bluetooth PORT [OUT] [--skip-download] [--keep-memory] [--lower N] [--upper N]\n"
-        "            [--blink 0|1] [--bidirectional 0|1] [--brightness auto|100|75]\n"
+        "            [--yes] [--blink 0|1] [--bidirectional 0|1] [--brightness auto|100|75]\n"
         "                                   the exchange of the Bluetooth window over the serial\n"
         "                                   port PORT: connection check, record count, the memory\n"
         "                                   into OUT (replaced) and cleared, then the device's time,\n"
         "                                   date, thresholds (default 0 and 200), blink mode\n"
         "                                   (default 1), bidirectional detection (default 0) and LED\n"
         "                                   brightness (default auto); without OUT no download and\n"
-        "                                   no clearing; --language and --unit for its messages\n"
+        "                                   no clearing; --language and --unit for its messages;\n"
+        "                                   a dump that is not what the record count implies is\n"
+        "                                   kept beside OUT and nothing is cleared; --skip-download\n"
+        "                                   clears the memory unsaved only with --yes (else add\n"
+        "                                   --keep-memory)\n"
         "\n"
         "Only regular files up to 512 MiB are read; a FIFO, a device, a folder or a larger\n"
         "file is refused (exit status 1).\n"
@@ -123,7 +127,8 @@ QByteArray cliBenutzung()
         "interval),\n"
         "3 not a valid .TVD file, 4 report parameters out of range, 5 transfer failed or cut\n"
         "short (what was received is written all the same), or a step of the Bluetooth\n"
-        "exchange failed (its message on standard error).\n");
+        "exchange failed (its message on standard error), 6 the device memory held no\n"
+        "record (OUT left as it was).\n");
 }
 
 namespace {
