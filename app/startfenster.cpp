@@ -1389,9 +1389,9 @@ void Startfenster::btZeigen()
         m_btFenster = new BT(m_interaktion, std::move(port), m_einst.letzterOrdner, m_einst.einheit,
                              m_auswertung.regional());
         connect(m_btFenster, &BT::uebernehmen, this, &Startfenster::uebertragungUebernehmen);
-        m_btFenster->setVorgaben(m_btVorgaben);
+        m_btFenster->setVorgaben(m_einst.bluetooth);
         connect(m_btFenster, &BT::vorgabenGesendet, this,
-                [this](const BluetoothVorgaben &v) { m_btVorgaben = vorgabenMerken(m_btVorgaben, v); });
+                [this](const BluetoothVorgaben &v) { m_einst.bluetooth = vorgabenMerken(m_einst.bluetooth, v); });
     }
     m_btFenster->show();
     m_btFenster->raise();

@@ -96,8 +96,8 @@ public:
     DUe *due() const { return m_due; }
     BT *bt() const { return m_btFenster; }
     // The values the Bluetooth window last sent, per port, for its next opening.
-    const BluetoothVorgabenListe &btVorgaben() const { return m_btVorgaben; }
-    void setBtVorgaben(const BluetoothVorgabenListe &vorgaben) { m_btVorgaben = vorgaben; }
+    const BluetoothVorgabenListe &btVorgaben() const { return m_einst.bluetooth; }
+    void setBtVorgaben(const BluetoothVorgabenListe &vorgaben) { m_einst.bluetooth = vorgaben; }
 
     // The site report of the table as it stands: asks for the PDF file, then
     // makes it on a worker while the window stays usable; one at a time.
@@ -198,7 +198,6 @@ private:
     QPointer<Export_Form> m_exportForm;
     QPointer<DUe> m_due;
     QPointer<BT> m_btFenster;
-    BluetoothVorgabenListe m_btVorgaben;
     std::function<std::unique_ptr<SerielleSchnittstelle>()> m_portFabrik;
 
     DatensatzModell *m_modell = nullptr;

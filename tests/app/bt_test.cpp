@@ -630,6 +630,9 @@ private slots:
         BluetoothVorgaben gesendet = com4;
         gesendet.untereSchwelle = QStringLiteral("25");
         QVERIFY(m_fenster->btVorgaben() == (BluetoothVorgabenListe{gesendet, com1}));
+        // ... and writes it into the settings of the next start.
+        QVERIFY(einstellungenLesen(einstellungenText(m_fenster->einstellungen()))->bluetooth
+                == (BluetoothVorgabenListe{gesendet, com1}));
 
         QPointer<BT> alt = bt;
         bt->close();
