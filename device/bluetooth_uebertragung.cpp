@@ -5,9 +5,12 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryFile>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
+#include <unistd.h>
 
 namespace tvd {
 
@@ -187,7 +190,14 @@ void BluetoothUebertragung::ausfuehren(const BluetoothAblauf::Aktion &a)
     case Art::DateiAbschliessen: {
         bool ok = false;
         if (m_datei) {
+            // On the disk before the name says complete: the device's memory
+            // may be cleared next, and then this file is the only copy.
             ok = !m_dateiDefekt && m_datei->flush();
+            if (ok && ::fsync(m_datei->handle()) != 0) {
+                ok = false;
+                m_dateiDefekt = true;
+                m_dateiFehler = QString::fromLocal8Bit(std::strerror(errno));
+            }
             if (ok) {
                 m_datei->close();
                 std::error_code fehler;
