@@ -106,6 +106,8 @@ BT::BT(Interaktion &interaktion, std::unique_ptr<SerielleSchnittstelle> port, QS
     connect(u, &BluetoothUebertragung::meldung, this, &BT::meldung);
     connect(u, &BluetoothUebertragung::uebergabe, this, &BT::uebernehmen);
     connect(u, &BluetoothUebertragung::beendet, this, &BT::beendet);
+    connect(u, &BluetoothUebertragung::loeschenFragen, this, &BT::loeschenFragen);
+    connect(m_comNrBox, &QComboBox::currentTextChanged, this, &BT::portGewechselt);
 
     Sprache_BT(einheit);
     uhrZeigen();
@@ -290,6 +292,61 @@ void BT::groesseSetzen()
     setFixedSize(breite, hoehe);
 }
 
+void BT::setVorgaben(const BluetoothVorgabenListe &vorgaben)
+{
+    m_vorgaben = vorgaben;
+    if (m_vorgaben.isEmpty() || m_uebertragung->laeuft())
+        return;
+    const BluetoothVorgaben v = m_vorgaben.front();
+    // A typed path (a Bluetooth serial device the system does not list) comes back as typed.
+    const int index = m_comNrBox->findText(v.port);
+    if (index >= 0)
+        m_comNrBox->setCurrentIndex(index);
+    else
+        m_comNrBox->setCurrentText(v.port);
+    vorgabenZeigen(v);
+}
+
+void BT::vorgabenZeigen(const BluetoothVorgaben &v)
+{
+    m_su->setText(v.untereSchwelle);
+    m_so->setText(v.obereSchwelle);
+    m_blinkend->setChecked(v.blinkend);
+    m_speicherLoeschen->setChecked(v.speicherLoeschen);
+    m_bidirektional->setChecked(v.bidirektional);
+    switch (v.helligkeit) {
+    case BluetoothAblauf::Helligkeit::Permanent100:
+        m_sh100->setChecked(true);
+        break;
+    case BluetoothAblauf::Helligkeit::Permanent75:
+        m_sh75->setChecked(true);
+        break;
+    case BluetoothAblauf::Helligkeit::Automatisch:
+        m_shAuto->setChecked(true);
+        break;
+    }
+}
+
+void BT::portGewechselt(const QString &port)
+{
+    if (m_uebertragung->laeuft())
+        return;
+    for (const BluetoothVorgaben &v : std::as_const(m_vorgaben)) {
+        if (v.port == port.trimmed()) {
+            vorgabenZeigen(v);
+            return;
+        }
+    }
+}
+
+void BT::loeschenFragen(qint64 anzahl)
+{
+    const Interaktion::Antwort a =
+        m_interaktion.frage(isVisible() ? this : nullptr, m_texte.loeschenFrage.arg(anzahl), m_texte.loeschen.titel,
+                            Interaktion::Symbol::Warnung, Interaktion::Knoepfe::JaNeinVorgabeNein);
+    m_uebertragung->loeschenBeantwortet(a == Interaktion::Antwort::Ja);
+}
+
 void BT::setUhr(std::function<QDateTime()> uhr)
 {
     m_uhr = uhr;
@@ -324,7 +381,10 @@ void BT::startClick()
     if (m_uebertragung->laeuft())
         return;
     setCursor(Qt::BusyCursor);
-    m_uebertragung->starten(m_comNrBox->currentText().trimmed(), werteLesen());
+    const BluetoothAblauf::Werte w = werteLesen();
+    m_gestartet = {m_comNrBox->currentText().trimmed(), w.untereSchwelle, w.obereSchwelle, w.blinkend,
+                   w.speicherLoeschen, w.bidirektional, w.helligkeit};
+    m_uebertragung->starten(m_gestartet.port, w);
 }
 
 void BT::stopClick()
@@ -407,16 +467,20 @@ void BT::meldung(const QString &text, const QString &titel, BluetoothTexte::Symb
                                                                    : Interaktion::Symbol::Keins);
 }
 
-void BT::beendet()
+void BT::beendet(BluetoothAblauf::Ergebnis ergebnis)
 {
     unsetCursor();
     m_stop->setText(m_texte.schliessen);
-    // An exchange that reached the device is not repeated in this window:
-    // the device has been changed, and the window must be opened anew.
-    const bool nochmal = !m_uebertragung->portWarOffen();
+    // An exchange that changed the device is not repeated in this window;
+    // one that failed before (no reply, a damaged download) may be retried.
+    const bool nochmal = !m_uebertragung->geraetVeraendert();
     m_start->setEnabled(nochmal);
     m_comNrBox->setEnabled(nochmal);
-    m_stop->setEnabled(!nochmal);
+    m_stop->setEnabled(m_uebertragung->portWarOffen());
+    if (ergebnis == BluetoothAblauf::Ergebnis::Erfolg || ergebnis == BluetoothAblauf::Ergebnis::Leer) {
+        m_vorgaben = vorgabenMerken(m_vorgaben, m_gestartet);
+        emit vorgabenGesendet(m_gestartet);
+    }
 }
 
 void BT::closeEvent(QCloseEvent *ereignis)

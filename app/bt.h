@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bluetooth_uebertragung.h"
+#include "bluetooth_vorgaben.h"
 #include "regional.h"
 
 #include <QDateTime>
@@ -44,6 +45,11 @@ public:
     // The texts of the window and of its messages in the current language.
     void Sprache_BT(const QString &einheit);
 
+    // The values last sent, per port: the first one's port is preselected
+    // and its values fill the controls; choosing another port with values
+    // of its own fills them with those.
+    void setVorgaben(const BluetoothVorgabenListe &vorgaben);
+
     // START: runs the exchange with the values of the controls.
     void startClick();
     // Abbrechen (Schließen once the exchange has ended): the running wait ends
@@ -58,6 +64,8 @@ signals:
     // A complete download is in pfad: the main window makes it the current
     // data file and loads it.
     void uebernehmen(const QString &pfad);
+    // An exchange sent every value of v to the display on v.port.
+    void vorgabenGesendet(const tvd::BluetoothVorgaben &v);
 
 protected:
     void closeEvent(QCloseEvent *ereignis) override;
@@ -68,13 +76,16 @@ private:
     void groesseSetzen();
     void uhrZeigen();
     BluetoothAblauf::Werte werteLesen() const;
+    void vorgabenZeigen(const BluetoothVorgaben &v);
+    void portGewechselt(const QString &port);
+    void loeschenFragen(qint64 anzahl);
     void verbunden(const QString &text);
     void datensaetze(qint64 anzahl);
     void dateiAnfragen();
     void downloadBeginnt();
     void haken(BluetoothAblauf::Schritt schritt);
     void meldung(const QString &text, const QString &titel, BluetoothTexte::Symbol symbol);
-    void beendet();
+    void beendet(BluetoothAblauf::Ergebnis ergebnis);
 
     Interaktion &m_interaktion;
     std::unique_ptr<SerielleSchnittstelle> m_port;
@@ -85,6 +96,8 @@ private:
     BluetoothTexte m_texte;
     QString m_abbrechenText;
     bool m_zentriert = false;
+    BluetoothVorgabenListe m_vorgaben;
+    BluetoothVorgaben m_gestartet;  // what the running exchange sends
 
     QCheckBox *m_ueberspringen = nullptr;
     QLabel *m_dut1 = nullptr;

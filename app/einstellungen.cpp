@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QStandardPaths>
 #include <QStringDecoder>
 #include <QTemporaryFile>
@@ -86,6 +87,61 @@ void zeileSchreiben(QByteArray &aus, const QString &text)
     aus += "\r\n";
 }
 
+const QString bluetoothKennung = QStringLiteral("Bluetooth");
+constexpr qsizetype kBluetoothPortsHoechstens = 8;
+
+using Helligkeit = BluetoothAblauf::Helligkeit;
+
+std::optional<BluetoothVorgaben> bluetoothLesen(const QString &zeile)
+{
+    const QStringList f = zeile.split(QLatin1Char('\t'));
+    if (f.size() != 8 || f[0] != bluetoothKennung || f[1].isEmpty())
+        return std::nullopt;
+    const auto schalter = [](const QString &t) -> std::optional<bool> {
+        if (t == QLatin1String("0") || t == QLatin1String("1"))
+            return t == QLatin1String("1");
+        return std::nullopt;
+    };
+    const auto blink = schalter(f[4]);
+    const auto loeschen = schalter(f[5]);
+    const auto bidi = schalter(f[6]);
+    static const QHash<QString, Helligkeit> stufen = {{QStringLiteral("0"), Helligkeit::Automatisch},
+                                                      {QStringLiteral("4"), Helligkeit::Permanent100},
+                                                      {QStringLiteral("3"), Helligkeit::Permanent75}};
+    if (!blink || !loeschen || !bidi || !stufen.contains(f[7]))
+        return std::nullopt;
+    BluetoothVorgaben v;
+    v.port = f[1];
+    v.untereSchwelle = f[2];
+    v.obereSchwelle = f[3];
+    v.blinkend = *blink;
+    v.speicherLoeschen = *loeschen;
+    v.bidirektional = *bidi;
+    v.helligkeit = stufen.value(f[7]);
+    return v;
+}
+
+QString bluetoothZeile(const BluetoothVorgaben &v)
+{
+    const auto bit = [](bool b) { return b ? QStringLiteral("1") : QStringLiteral("0"); };
+    const QString stufe = v.helligkeit == Helligkeit::Permanent100  ? QStringLiteral("4")
+                          : v.helligkeit == Helligkeit::Permanent75 ? QStringLiteral("3")
+                                                                     : QStringLiteral("0");
+    return QStringList{bluetoothKennung, v.port, v.untereSchwelle, v.obereSchwelle, bit(v.blinkend),
+                       bit(v.speicherLoeschen), bit(v.bidirektional), stufe}
+        .join(QLatin1Char('\t'));
+}
+
+// Only what reads back as it was written goes into a line of its own.
+bool zeilentauglich(const BluetoothVorgaben &v)
+{
+    for (const QString &t : {v.port, v.untereSchwelle, v.obereSchwelle}) {
+        if (t.contains(QLatin1Char('\t')) || t.contains(QLatin1Char('\n')) || t.contains(QLatin1Char('\r')))
+            return false;
+    }
+    return !v.port.isEmpty();
+}
+
 QString imOrdner(const QString &ordner)
 {
     return QDir(ordner).filePath(dateiname);
@@ -139,7 +195,13 @@ std::optional<Einstellungen> einstellungenLesen(const QByteArray &inhalt)
         if (const QString *t = zeile(nr))
             kaestchenLesen(*t, *feld);
     }
-    e.weitereZeilen = z.mid(23);
+    for (const QString &weitere : z.mid(23)) {
+        const std::optional<BluetoothVorgaben> v = bluetoothLesen(weitere);
+        if (v && e.bluetooth.size() < kBluetoothPortsHoechstens)
+            e.bluetooth.append(*v);
+        else if (!v)
+            e.weitereZeilen.append(weitere);
+    }
     return e;
 }
 
@@ -162,6 +224,13 @@ QByteArray einstellungenText(const Einstellungen &e)
         zeileSchreiben(aus, schritte);
         zahlSchreiben(aus, dreiD ? 1 : 0);
         aus += "\r\n";
+    }
+    qsizetype ports = 0;
+    for (const BluetoothVorgaben &v : e.bluetooth) {
+        if (ports < kBluetoothPortsHoechstens && zeilentauglich(v)) {
+            zeileSchreiben(aus, bluetoothZeile(v));
+            ++ports;
+        }
     }
     for (const QString &z : e.weitereZeilen)
         zeileSchreiben(aus, z);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bluetooth_vorgaben.h"
 #include "zuletzt.h"
 
 #include <QByteArray>
@@ -28,8 +29,13 @@ struct Einstellungen {
     bool d33d = false;                       // 21
     QString d4schritte = QStringLiteral("01:00");  // 22
     bool d43d = false;                       // 23
-    // Lines after 23, as they were read: what a later version of the program
-    // keeps there is written back unchanged.
+    // After line 23: what the Bluetooth window last sent, per port, the most
+    // recent first; one line "Bluetooth", TAB, port, TAB, lower and upper
+    // threshold as typed, blink, clearing and bidirectional as 0 or 1, and the
+    // brightness as the device's digit (0 automatic, 4 100 %, 3 75 %).
+    BluetoothVorgabenListe bluetooth;
+    // Further lines after 23, as they were read: what a later version of the
+    // program keeps there is written back unchanged.
     QStringList weitereZeilen;
 
     friend bool operator==(const Einstellungen &, const Einstellungen &) = default;

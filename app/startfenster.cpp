@@ -911,12 +911,14 @@ void Startfenster::beepen(int anzahl)
 void Startfenster::entpackenSchritt(const QString &pfad)
 {
     langeArbeitBeginnen(m_texte.fortschrittEntpacken);
-    // A file that cannot be read is treated as an invalid one.
     const Entpackbericht e = m_auswertung.dateiEntpacken(pfad, [this](int p) { fortschritt(p); });
     dateinameZeigen();
     langeArbeitBeenden();
     if (e.status != Entpackbericht::Status::Gelesen) {
-        m_interaktion.meldung(this, m_texte.ungueltigText, m_texte.ungueltigTitel, Interaktion::Symbol::Warnung);
+        // A pipe, a device or a huge file is named as such; anything else is
+        // the invalid-file message, as for a recent entry that points nowhere.
+        m_interaktion.meldung(this, e.abgelehnt ? e.grund : m_texte.ungueltigText, m_texte.ungueltigTitel,
+                              Interaktion::Symbol::Warnung);
         return;
     }
     if (m_auswertung.tabelle().istBidirektional()) {
@@ -1146,7 +1148,10 @@ void Startfenster::d4Click()
         e.kategorienProLabelBisher = f->chart().kategorienProLabel();
     e.texte = Diagramm4Texte::anwenden(m_einst.einheit);
     e.regional = m_auswertung.regional();
-    if (eingabeAnnehmen(3, intervallLesen(e.intervall).has_value(), m_texte.intervallUngueltig))
+    if (!eingabeAnnehmen(3, intervallLesen(e.intervall).has_value(), m_texte.intervallUngueltig))
+        return;
+    const QString zuViele = diagramm4ZuVieleZeilen(e);
+    if (eingabeAnnehmen(3, zuViele.isEmpty(), zuViele))
         diagrammBauen(4, [&](const Fortschritt &f) { return diagramm4Erstellen(m_auswertung.tabelle(), e, f); });
 }
 
@@ -1384,6 +1389,9 @@ void Startfenster::btZeigen()
         m_btFenster = new BT(m_interaktion, std::move(port), m_einst.letzterOrdner, m_einst.einheit,
                              m_auswertung.regional());
         connect(m_btFenster, &BT::uebernehmen, this, &Startfenster::uebertragungUebernehmen);
+        m_btFenster->setVorgaben(m_einst.bluetooth);
+        connect(m_btFenster, &BT::vorgabenGesendet, this,
+                [this](const BluetoothVorgaben &v) { m_einst.bluetooth = vorgabenMerken(m_einst.bluetooth, v); });
     }
     m_btFenster->show();
     m_btFenster->raise();

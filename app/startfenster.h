@@ -95,6 +95,9 @@ public:
     void setPortFabrik(std::function<std::unique_ptr<SerielleSchnittstelle>()> fabrik);
     DUe *due() const { return m_due; }
     BT *bt() const { return m_btFenster; }
+    // The values the Bluetooth window last sent, per port, for its next opening.
+    const BluetoothVorgabenListe &btVorgaben() const { return m_einst.bluetooth; }
+    void setBtVorgaben(const BluetoothVorgabenListe &vorgaben) { m_einst.bluetooth = vorgaben; }
 
     // The site report of the table as it stands: asks for the PDF file, then
     // makes it on a worker while the window stays usable; one at a time.

@@ -86,19 +86,28 @@ QByteArray cliBenutzung()
         "                                   take the place of --start-date and --end-date for it\n"
         "  generate OUT [--seed S] [--days D] [--per-day M] [--bidirectional] [--runs R]\n"
         "               [--start YYYY-MM-DD]\n"
-        "                                   writes a .TVD file of generated traffic\n"
+        "                                   writes a .TVD file of generated traffic; a file above\n"
+        "                                   512 MiB (D x M x 5 bytes), which no load would open, is\n"
+        "                                   bad usage\n"
         "  xmodem PORT OUT                  receives the device memory by XModem over the serial\n"
         "                                   port PORT (a name or a device path) at 9600 bps 8N1\n"
         "                                   into OUT; progress on standard error\n"
         "  bluetooth PORT [OUT] [--skip-download] [--keep-memory] [--lower N] [--upper N]\n"
-        "            [--blink 0|1] [--bidirectional 0|1] [--brightness auto|100|75]\n"
+        "            [--yes] [--blink 0|1] [--bidirectional 0|1] [--brightness auto|100|75]\n"
         "                                   the exchange of the Bluetooth window over the serial\n"
         "                                   port PORT: connection check, record count, the memory\n"
         "                                   into OUT (replaced) and cleared, then the device's time,\n"
         "                                   date, thresholds (default 0 and 200), blink mode\n"
         "                                   (default 1), bidirectional detection (default 0) and LED\n"
         "                                   brightness (default auto); without OUT no download and\n"
-        "                                   no clearing; --language and --unit for its messages\n"
+        "                                   no clearing; --language and --unit for its messages;\n"
+        "                                   a dump that is not what the record count implies is\n"
+        "                                   kept beside OUT and nothing is cleared; --skip-download\n"
+        "                                   clears the memory unsaved only with --yes (else add\n"
+        "                                   --keep-memory)\n"
+        "\n"
+        "Only regular files up to 512 MiB are read; a FIFO, a device, a folder or a larger\n"
+        "file is refused (exit status 1).\n"
         "\n"
         "Options of every command reading FILE:\n"
         "  --locale NAME      regional settings (de_DE, en_US, ...; default: the system's)\n"
@@ -109,11 +118,17 @@ QByteArray cliBenutzung()
         "  --start-date YYYY-MM-DD --start-time hh:mm --end-date YYYY-MM-DD --end-time hh:mm\n"
         "  --time-from hh:mm --time-to hh:mm --weekday-from 1..7 --weekday-to 1..7\n"
         "  --vmin N --vmax N --direction +|-|+-\n"
+        "Every value is checked before FILE is read (--percent a whole number 1..99, numbers\n"
+        "in the locale's form, no start after the end); a bad one is bad usage.\n"
         "\n"
-        "Exit status: 0 success, 1 file cannot be read or written, 2 bad usage,\n"
+        "Exit status: 0 success, 1 file cannot be read or written (also standard output),\n"
+        "2 bad usage: an unknown or malformed option, a start after the end, or a period\n"
+        "that would give diagram 4 more than 1,000,000 rows (the message names a coarser\n"
+        "interval),\n"
         "3 not a valid .TVD file, 4 report parameters out of range, 5 transfer failed or cut\n"
         "short (what was received is written all the same), or a step of the Bluetooth\n"
-        "exchange failed (its message on standard error).\n");
+        "exchange failed (its message on standard error), 6 the device memory held no\n"
+        "record (OUT left as it was).\n");
 }
 
 namespace {
@@ -271,57 +286,142 @@ std::optional<QString> zerlegen(const QStringList &args, Aufruf &a)
     return std::nullopt;
 }
 
-std::optional<int> ganzzahlOption(const Aufruf &a, const QString &name, int min, int max, int vorgabe, QString &grund)
+bool ganzeZahlIn(const QString &text, qint64 min, qint64 max)
 {
-    if (!a.werte.contains(name))
-        return vorgabe;
     bool ok = false;
-    const int v = a.werte.value(name).toInt(&ok);
-    if (!ok || v < min || v > max) {
-        grund = QStringLiteral("%1 must be a whole number from %2 to %3").arg(name).arg(min).arg(max);
-        return std::nullopt;
-    }
-    return v;
+    const qint64 v = text.toLongLong(&ok);
+    return ok && v >= min && v <= max;
 }
 
-std::optional<QDate> datumOption(const Aufruf &a, const QString &name, QString &grund)
+QDate datumLesen(const QString &text)
 {
-    const QDate d = QDate::fromString(a.werte.value(name), QStringLiteral("yyyy-MM-dd"));
-    if (!d.isValid())
-        grund = QStringLiteral("%1 must be a date YYYY-MM-DD").arg(name);
-    return d.isValid() ? std::optional<QDate>(d) : std::nullopt;
+    return QDate::fromString(text, QStringLiteral("yyyy-MM-dd"));
+}
+
+// The directions the filter knows, and how they may be typed.
+const QHash<QString, QString> kRichtungen = {
+    {QStringLiteral("+"), QStringLiteral("+")},       {QStringLiteral("-"), QStringLiteral("-")},
+    {QStringLiteral("\u2212"), QStringLiteral("-")},  {QStringLiteral("+-"), QStringLiteral("+-")},
+    {QStringLiteral("+\u2212"), QStringLiteral("+-")}};
+
+// Every option value of every command is checked here, before any file is
+// read: a value the window would refuse or misread is bad usage, never a
+// figure computed from a default. The locale comes first, since numbers are
+// read in its form; the direction is brought to the filter's spelling.
+std::optional<QString> optionenPruefen(Aufruf &a, QLocale &locale)
+{
+    if (a.werte.contains(QStringLiteral("--locale"))) {
+        const QString name = a.werte.value(QStringLiteral("--locale"));
+        locale = QLocale(name);
+        if (locale.language() == QLocale::C && name != QLatin1String("C"))
+            return QStringLiteral("unknown locale '%1'").arg(name);
+    }
+    const QString sprache = a.werte.value(QStringLiteral("--language"), QStringLiteral("DE"));
+    if (sprache != QLatin1String("DE") && isoSprachcode(sprache).isEmpty())
+        return QStringLiteral("unknown language code '%1'").arg(sprache);
+    const Regional regional(locale);
+    using Pruefer = std::function<bool(const QString &)>;
+    const auto ganz = [](qint64 min, qint64 max) -> Pruefer {
+        return [min, max](const QString &t) { return ganzeZahlIn(t, min, max); };
+    };
+    const Pruefer datum = [](const QString &t) { return datumLesen(t).isValid(); };
+    const Pruefer uhrzeit = [](const QString &t) { return uhrzeitLesen(t).has_value(); };
+    const Pruefer v = [&regional](const QString &t) { return regional.int16Lesen(t).has_value(); };
+    const struct {
+        const char *option;
+        Pruefer gueltig;
+        const char *erwartet;
+    } pruefungen[] = {
+        {"--unit", [](const QString &t) { return t == QLatin1String("km/h") || t == QLatin1String("mph"); },
+         "km/h or mph"},
+        {"--percent", ganz(1, 99), "a whole number from 1 to 99"},
+        {"--allowed", [&regional](const QString &t) { return regional.ganzzahlLesen(t).has_value(); },
+         "a number in the locale's form"},
+        {"--direction", [](const QString &t) { return kRichtungen.contains(t); }, "+, - or +-"},
+        {"--start-date", datum, "a date YYYY-MM-DD"},
+        {"--end-date", datum, "a date YYYY-MM-DD"},
+        {"--a-start-date", datum, "a date YYYY-MM-DD"},
+        {"--a-end-date", datum, "a date YYYY-MM-DD"},
+        {"--b-start-date", datum, "a date YYYY-MM-DD"},
+        {"--b-end-date", datum, "a date YYYY-MM-DD"},
+        {"--start", datum, "a date YYYY-MM-DD"},
+        {"--start-time", uhrzeit, "a time of day hh:mm"},
+        {"--end-time", uhrzeit, "a time of day hh:mm"},
+        {"--time-from", uhrzeit, "a time of day hh:mm"},
+        {"--time-to", uhrzeit, "a time of day hh:mm"},
+        {"--weekday-from", ganz(1, 7), "a whole number from 1 to 7"},
+        {"--weekday-to", ganz(1, 7), "a whole number from 1 to 7"},
+        {"--vmin", v, "a number in the locale's form"},
+        {"--vmax", v, "a number in the locale's form"},
+        {"--days", ganz(1, 3650), "a whole number from 1 to 3650"},
+        {"--per-day", ganz(0, 1000000), "a whole number from 0 to 1000000"},
+        {"--runs", ganz(1, 1000), "a whole number from 1 to 1000"},
+        {"--seed", [](const QString &t) { bool ok = false; t.toULongLong(&ok); return ok; }, "a whole number"},
+    };
+    for (const auto &p : pruefungen) {
+        const QString name = QString::fromLatin1(p.option);
+        if (a.werte.contains(name) && !p.gueltig(a.werte.value(name)))
+            return QStringLiteral("%1 must be %2, not '%3'").arg(name, QString::fromLatin1(p.erwartet), a.werte.value(name));
+    }
+    if (a.werte.contains(QStringLiteral("--direction")))
+        a.werte.insert(QStringLiteral("--direction"), kRichtungen.value(a.werte.value(QStringLiteral("--direction"))));
+
+    // A period that ends before it starts selects nothing; it is a slip, not a
+    // question. The times count where both dates are given and equal.
+    const auto wert = [&a](const QString &praefix, const char *name) {
+        return a.werte.value(praefix + QLatin1String(name));
+    };
+    for (const QString &praefix : {QStringLiteral("--"), QStringLiteral("--a-"), QStringLiteral("--b-")}) {
+        const QString start = wert(praefix, "start-date"), ende = wert(praefix, "end-date");
+        if (start.isEmpty() || ende.isEmpty())
+            continue;
+        const QDate von = datumLesen(start), bis = datumLesen(ende);
+        if (von > bis)
+            return QStringLiteral("%1start-date %2 lies after %1end-date %3").arg(praefix, start, ende);
+        const QString startzeit = a.werte.value(QStringLiteral("--start-time"));
+        const QString endzeit = a.werte.value(QStringLiteral("--end-time"));
+        if (praefix == QLatin1String("--") && von == bis && !startzeit.isEmpty() && !endzeit.isEmpty()
+            && *uhrzeitLesen(startzeit) > *uhrzeitLesen(endzeit))
+            return QStringLiteral("--start-date %1 --start-time %2 lies after --end-date %3 --end-time %4")
+                .arg(start, startzeit, ende, endzeit);
+    }
+    return std::nullopt;
 }
 
 int generieren(const Aufruf &a, QByteArray &fehler)
 {
     GeneratorOptionen o;
     QString grund;
-    const auto tage = ganzzahlOption(a, QStringLiteral("--days"), 1, 3650, o.tage, grund);
-    const auto proTag = ganzzahlOption(a, QStringLiteral("--per-day"), 0, 1000000, o.proTag, grund);
-    const auto laeufe = ganzzahlOption(a, QStringLiteral("--runs"), 1, 1000, o.laeufe, grund);
-    if (a.werte.contains(QStringLiteral("--seed"))) {
-        bool ok = false;
-        o.seed = a.werte.value(QStringLiteral("--seed")).toULongLong(&ok);
-        if (!ok)
-            grund = QStringLiteral("--seed must be a whole number");
-    }
-    if (a.werte.contains(QStringLiteral("--start"))) {
-        if (const auto d = datumOption(a, QStringLiteral("--start"), grund))
-            o.start = *d;
-    }
-    if (!tage || !proTag || !laeufe || !grund.isEmpty()) {
-        fehler += lokal(QStringLiteral("tvd-cli: %1\n").arg(grund)) + cliBenutzung();
-        return kFalscheBenutzung;
-    }
-    o.tage = *tage;
-    o.proTag = *proTag;
-    o.laeufe = *laeufe;
+    const auto zahl = [&a](const char *name, auto vorgabe) {
+        const QString n = QString::fromLatin1(name);
+        return a.werte.contains(n) ? static_cast<decltype(vorgabe)>(a.werte.value(n).toLongLong()) : vorgabe;
+    };
+    o.tage = zahl("--days", o.tage);
+    o.proTag = zahl("--per-day", o.proTag);
+    o.laeufe = zahl("--runs", o.laeufe);
+    if (a.werte.contains(QStringLiteral("--seed")))
+        o.seed = a.werte.value(QStringLiteral("--seed")).toULongLong();
+    if (a.werte.contains(QStringLiteral("--start")))
+        o.start = datumLesen(a.werte.value(QStringLiteral("--start")));
     o.bidirektional = a.schalter.contains(QStringLiteral("--bidirectional"));
-    if (o.start.year() < 1930 || o.start.addDays(o.tage).year() > 2029) {
+    if (o.start.year() < 1930 || o.start.addDays(o.tage - 1).year() > 2029) {
         fehler += "tvd-cli: the device's dates run from 1930 to 2029\n" + cliBenutzung();
         return kFalscheBenutzung;
     }
+    // A file that no load would open is refused before its bytes are made.
+    const auto zuGross = [&fehler](qint64 bytes) {
+        fehler += lokal(QStringLiteral("tvd-cli: the file would take %1 bytes; a data file is opened up to %2 MiB\n")
+                            .arg(bytes)
+                            .arg(kGroessteDatendatei / (1024 * 1024)))
+                  + cliBenutzung();
+        return kFalscheBenutzung;
+    };
+    if (const qint64 geschaetzt = qint64{o.tage} * o.proTag * 5; geschaetzt > kGroessteDatendatei)
+        return zuGross(geschaetzt);
     const QByteArray bytes = verkehrErzeugen(o);
+    // Busy weekdays spread above the mean: the estimate may fall a little short.
+    if (bytes.size() > kGroessteDatendatei)
+        return zuGross(bytes.size());
     if (!sicherSchreiben(a.datei, [&bytes](QIODevice &d) { return d.write(bytes) == bytes.size(); }, &grund)) {
         fehler += lokal(QStringLiteral("tvd-cli: cannot write %1: %2\n").arg(a.datei, grund));
         return kNichtLesbar;
@@ -429,13 +529,8 @@ int ladenUndFiltern(Sitzung &s, QByteArray &fehler)
 {
     const Aufruf &a = s.a;
     // x is set as the settings set it at start, before any file is loaded.
-    if (a.werte.contains(QStringLiteral("--percent"))) {
-        const ProzentAenderung p =
-            VProzentBox_Change(a.werte.value(QStringLiteral("--percent")), s.auswertung.x(), s.regional, s.texte);
-        s.auswertung.setX(p.x);
-        if (p.bereichsmeldung)
-            fehler += lokal(s.texte.prozentBereichTitel + QLatin1String(": ") + s.texte.prozentBereichText + QLatin1Char('\n'));
-    }
+    if (a.werte.contains(QStringLiteral("--percent")))
+        s.auswertung.setX(static_cast<int16_t>(a.werte.value(QStringLiteral("--percent")).toInt()));
     if (const int code = entpackenSchritt(s, nullptr, fehler))
         return code;
     s.auswertung.tabelleLaden();
@@ -547,22 +642,8 @@ int befehlReport(Sitzung &s, QByteArray &aus, QByteArray &fehler)
     return kOk;
 }
 
-// An allowed speed that is no number is refused: the panel would count it as
-// 0 and every vehicle as too fast.
-int erlaubtPruefen(const Sitzung &s, QByteArray &fehler)
-{
-    const QString name = QStringLiteral("--allowed");
-    if (s.a.werte.contains(name) && !s.regional.ganzzahlLesen(s.a.werte.value(name))) {
-        fehler += lokal(QStringLiteral("tvd-cli: --allowed must be a number in the locale's form\n")) + cliBenutzung();
-        return kFalscheBenutzung;
-    }
-    return kOk;
-}
-
 int befehlSummary(Sitzung &s, QByteArray &aus, QByteArray &fehler)
 {
-    if (const int code = erlaubtPruefen(s, fehler))
-        return code;
     if (const int code = ladenUndFiltern(s, fehler))
         return code;
     const Datentabelle &t = s.auswertung.tabelle();
@@ -578,8 +659,6 @@ int befehlSiteReport(Sitzung &s, QByteArray &fehler)
         fehler += "tvd-cli: site-report needs --pdf OUT\n" + cliBenutzung();
         return kFalscheBenutzung;
     }
-    if (const int code = erlaubtPruefen(s, fehler))
-        return code;
     const QString pfad = a.werte.value(QStringLiteral("--pdf"));
     // Fonts need the graphical application object; without it Qt aborts.
     if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
@@ -624,8 +703,6 @@ int befehlSiteReport(Sitzung &s, QByteArray &fehler)
 // which would cut the start of a later week.
 int befehlCompare(const Sitzung &s, QByteArray &aus, QByteArray &fehler)
 {
-    if (const int code = erlaubtPruefen(s, fehler))
-        return code;
     struct Seite {
         Sitzung sitzung;
         VergleichsseiteHerkunft herkunft;
@@ -638,22 +715,17 @@ int befehlCompare(const Sitzung &s, QByteArray &aus, QByteArray &fehler)
         std::optional<QDate> start = s.startdatum, ende = s.enddatum;
         const QString eigenStart = QStringLiteral("--%1-start-date").arg(QLatin1Char(buchstabe));
         const QString eigenEnde = QStringLiteral("--%1-end-date").arg(QLatin1Char(buchstabe));
-        QString grund;
         if (a.werte.contains(eigenStart)) {
-            start = datumOption(a, eigenStart, grund);
+            start = datumLesen(a.werte.value(eigenStart));
             a.werte.insert(QStringLiteral("--start-date"), a.werte.value(eigenStart));
             if (!a.werte.contains(QStringLiteral("--start-time")))
                 a.werte.insert(QStringLiteral("--start-time"), QStringLiteral("00:00"));
         }
         if (a.werte.contains(eigenEnde)) {
-            ende = datumOption(a, eigenEnde, grund);
+            ende = datumLesen(a.werte.value(eigenEnde));
             a.werte.insert(QStringLiteral("--end-date"), a.werte.value(eigenEnde));
             if (!a.werte.contains(QStringLiteral("--end-time")))
                 a.werte.insert(QStringLiteral("--end-time"), QStringLiteral("23:59"));
-        }
-        if (!grund.isEmpty()) {
-            fehler += lokal(QStringLiteral("tvd-cli: %1\n").arg(grund)) + cliBenutzung();
-            return kFalscheBenutzung;
         }
         Seite seite{Sitzung{a, s.einheit, s.regional, s.texte, Auswertung(s.regional), start, ende, s.starttag,
                             s.endtag},
@@ -767,6 +839,11 @@ int befehlDiagram(Sitzung &s, QByteArray &aus, QByteArray &fehler)
         e.enddatum = s.auswertung.filterwerte().enddatum;
         e.texte = Diagramm4Texte::anwenden(s.einheit);
         e.regional = s.regional;
+        // Refused as the window refuses it: a parameter the user chose.
+        if (const QString zuViele = diagramm4ZuVieleZeilen(e); !zuViele.isEmpty()) {
+            fehler += lokal(zuViele + QLatin1Char('\n'));
+            return kFalscheBenutzung;
+        }
         g = gebaut(diagramm4Erstellen(s.auswertung.tabelle(), e));
         break;
     }
@@ -843,40 +920,28 @@ int cliAusfuehren(const QStringList &argumente, QByteArray &aus, QByteArray &feh
         fehler += lokal(QStringLiteral("tvd-cli: %1\n").arg(*grund)) + cliBenutzung();
         return kFalscheBenutzung;
     }
+    QLocale locale = QLocale::system();
+    if (const auto grund = optionenPruefen(a, locale)) {
+        fehler += lokal(QStringLiteral("tvd-cli: %1\n").arg(*grund)) + cliBenutzung();
+        return kFalscheBenutzung;
+    }
     if (a.befehl == QLatin1String("generate"))
         return generieren(a, fehler);
 
-    // Settings every reading command shares.
-    QString grund;
-    QLocale locale = QLocale::system();
-    if (a.werte.contains(QStringLiteral("--locale"))) {
-        const QString name = a.werte.value(QStringLiteral("--locale"));
-        locale = QLocale(name);
-        if (locale.language() == QLocale::C && name != QLatin1String("C"))
-            grund = QStringLiteral("unknown locale '%1'").arg(name);
-    }
+    // Settings every reading command shares; the values were checked above.
     const QString sprache = a.werte.value(QStringLiteral("--language"), QStringLiteral("DE"));
-    if (sprache != QLatin1String("DE") && isoSprachcode(sprache).isEmpty())
-        grund = QStringLiteral("unknown language code '%1'").arg(sprache);
     const QString einheit = a.werte.value(QStringLiteral("--unit"), QStringLiteral("km/h"));
-    if (einheit != QLatin1String("km/h") && einheit != QLatin1String("mph"))
-        grund = QStringLiteral("--unit must be km/h or mph");
-
     std::optional<QDate> startdatum, enddatum;
     if (a.werte.contains(QStringLiteral("--start-date")))
-        startdatum = datumOption(a, QStringLiteral("--start-date"), grund);
+        startdatum = datumLesen(a.werte.value(QStringLiteral("--start-date")));
     if (a.werte.contains(QStringLiteral("--end-date")))
-        enddatum = datumOption(a, QStringLiteral("--end-date"), grund);
-    const auto starttag = ganzzahlOption(a, QStringLiteral("--weekday-from"), 1, 7, 1, grund);
-    const auto endtag = ganzzahlOption(a, QStringLiteral("--weekday-to"), 1, 7, 7, grund);
-    if (!grund.isEmpty()) {
-        fehler += lokal(QStringLiteral("tvd-cli: %1\n").arg(grund)) + cliBenutzung();
-        return kFalscheBenutzung;
-    }
+        enddatum = datumLesen(a.werte.value(QStringLiteral("--end-date")));
+    const int starttag = a.werte.value(QStringLiteral("--weekday-from"), QStringLiteral("1")).toInt();
+    const int endtag = a.werte.value(QStringLiteral("--weekday-to"), QStringLiteral("7")).toInt();
 
     spracheInstallieren(sprache);
     Sitzung s{a, einheit, Regional(locale), StartfensterTexte::anwenden(einheit), Auswertung(Regional(locale)),
-              startdatum, enddatum, *starttag, *endtag};
+              startdatum, enddatum, starttag, endtag};
     if (a.befehl == QLatin1String("decode"))
         return befehlDecode(s, aus, fehler);
     if (a.befehl == QLatin1String("runs"))

@@ -13,6 +13,7 @@ enum Ausgang : int {
     kUngueltigeDatei = 3,
     kBerichtParameter = 4,
     kUebertragungUnvollstaendig = 5,
+    kGeraetLeer = 6,
 };
 
 // Runs one tvd-cli command line (without the program name). What the command

@@ -31,6 +31,7 @@ struct Aufruf {
     BluetoothAblauf::Werte werte;
     QString sprache = QStringLiteral("DE");
     QString einheit = QStringLiteral("km/h");
+    bool ja = false;  // --yes: clear without a download
 };
 
 // The command line, or the reason it is no good.
@@ -50,6 +51,10 @@ std::optional<QString> zerlegen(const QStringList &argumente, Aufruf &a)
         }
         if (arg == QLatin1String("--keep-memory")) {
             a.werte.speicherLoeschen = false;
+            continue;
+        }
+        if (arg == QLatin1String("--yes")) {
+            a.ja = true;
             continue;
         }
         static const QStringList mitWert = {
@@ -105,6 +110,9 @@ std::optional<QString> zerlegen(const QStringList &argumente, Aufruf &a)
         a.ziel = positionen[1];
     }
     a.werte.downloadUeberspringen = ueberspringen;
+    if (ueberspringen && a.werte.speicherLoeschen && !a.ja)
+        return QStringLiteral("--skip-download clears the device memory without saving it: add --yes to clear it "
+                              "all the same, or --keep-memory to keep it");
     return std::nullopt;
 }
 
@@ -166,6 +174,11 @@ int bluetoothAusfuehren(const QStringList &argumente, const BluetoothUmgebung &u
             u.dateiGewaehlt(a.ziel);
         }
     });
+    QObject::connect(&u, &BluetoothUebertragung::loeschenFragen, &u, [&](qint64 n) {
+        // Only --yes gets this far.
+        melden(QStringLiteral("clearing %1 records without a download (--yes)\n").arg(n));
+        u.loeschenBeantwortet(a.ja);
+    });
     QObject::connect(&u, &BluetoothUebertragung::downloadBeginnt, &u,
                      [&] { melden(QStringLiteral("downloading into %1\n").arg(a.ziel)); });
     QObject::connect(&u, &BluetoothUebertragung::fortschritt, &u, [&](int p) {
@@ -190,15 +203,33 @@ int bluetoothAusfuehren(const QStringList &argumente, const BluetoothUmgebung &u
         QCoreApplication::exec();
     }
 
-    switch (u.ergebnis()) {
-    case Ergebnis::Erfolg:
+    const Ergebnis e = u.ergebnis();
+    if (e == Ergebnis::Erfolg) {
         melden(QStringLiteral("exchange complete\n"));
         return kOk;
-    case Ergebnis::Schreibfehler:
-        return kNichtLesbar;
-    default:
-        return kUebertragungUnvollstaendig;
     }
+    if (e == Ergebnis::Leer) {
+        melden(QStringLiteral("device memory is empty: nothing written to %1; settings sent\n").arg(a.ziel));
+        return kGeraetLeer;
+    }
+    // What became of the data, the last line saying whether the device still holds them.
+    if (e == Ergebnis::Abgebrochen)
+        melden(QStringLiteral("cancelled\n"));
+    if (e == Ergebnis::FalscheLaenge)
+        melden(QStringLiteral("download incomplete: expected %1 bytes, received %2\n")
+                   .arg(u.erwarteteBytes())
+                   .arg(u.empfangeneBytes()));
+    if (!u.aufbewahrteDatei().isEmpty())
+        melden(QStringLiteral("received bytes kept in %1; %2 left as it was\n").arg(u.aufbewahrteDatei(), a.ziel));
+    if (u.speicherGeloescht()) {
+        if (u.gespeicherteDatei().isEmpty())
+            melden(QStringLiteral("device memory cleared without a download\n"));
+        else
+            melden(QStringLiteral("download saved in %1; device memory cleared\n").arg(u.gespeicherteDatei()));
+    } else if (u.portWarOffen()) {
+        melden(QStringLiteral("device memory not cleared\n"));
+    }
+    return e == Ergebnis::Schreibfehler ? kNichtLesbar : kUebertragungUnvollstaendig;
 }
 
 }  // namespace tvd

@@ -19,7 +19,8 @@ struct BluetoothUmgebung {
 // tvd-cli bluetooth PORT [OUT] [options] (arguments after the command name):
 // one exchange with the radar display, as the Bluetooth window runs it, on the
 // running application's event loop. Progress, each step's outcome and the
-// message of a failed step go to standard error.
+// message of a failed step go to standard error; after a failure the last
+// line says where the data are and whether the device memory was cleared.
 int bluetoothAusfuehren(const QStringList &argumente, const BluetoothUmgebung &umgebung = {});
 
 }  // namespace tvd

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -23,6 +24,25 @@ bool zeichnet(int argc, char *argv[])
     return false;
 }
 
+// Runs the command; what it has for standard output is written, not yet flushed.
+int befehlAusfuehren(const QCoreApplication &app, int argc, char *argv[], int &schreibfehler)
+{
+    // The transfers run on the application's event loop and report as they go.
+    if (argc > 1 && std::strcmp(argv[1], "xmodem") == 0)
+        return tvd::xmodemAusfuehren(app.arguments().mid(2));
+    if (argc > 1 && std::strcmp(argv[1], "bluetooth") == 0)
+        return tvd::bluetoothAusfuehren(app.arguments().mid(2));
+    QByteArray aus;
+    QByteArray fehler;
+    const int code = tvd::cliAusfuehren(app.arguments().mid(1), aus, fehler);
+    if (!aus.isEmpty()
+        && std::fwrite(aus.constData(), 1, static_cast<size_t>(aus.size()), stdout) != static_cast<size_t>(aus.size()))
+        schreibfehler = errno;
+    if (!fehler.isEmpty())
+        std::fwrite(fehler.constData(), 1, static_cast<size_t>(fehler.size()), stderr);
+    return code;
+}
+
 }  // namespace
 
 int main(int argc, char *argv[])
@@ -36,20 +56,18 @@ int main(int argc, char *argv[])
     } else {
         app = std::make_unique<QCoreApplication>(argc, argv);
     }
-    // The transfers run on the application's event loop and report as they go.
-    if (argc > 1 && std::strcmp(argv[1], "xmodem") == 0)
-        return tvd::xmodemAusfuehren(app->arguments().mid(2));
-    if (argc > 1 && std::strcmp(argv[1], "bluetooth") == 0)
-        return tvd::bluetoothAusfuehren(app->arguments().mid(2));
-    QByteArray aus;
-    QByteArray fehler;
-    const int code = tvd::cliAusfuehren(app->arguments().mid(1), aus, fehler);
-    if (!aus.isEmpty() && std::fwrite(aus.constData(), 1, static_cast<size_t>(aus.size()), stdout)
-                              != static_cast<size_t>(aus.size()))
-        return tvd::kNichtLesbar;
-    if (!fehler.isEmpty())
-        std::fwrite(fehler.constData(), 1, static_cast<size_t>(fehler.size()), stderr);
-    if (std::fflush(stdout) != 0)
-        return tvd::kNichtLesbar;
+    int schreibfehler = 0;
+    int code = befehlAusfuehren(*app, argc, argv, schreibfehler);
+    // Output that never arrived is a failure, whichever command wrote it: a
+    // full disk behind a redirection must not look like success.
+    if (std::fflush(stdout) != 0 && schreibfehler == 0)
+        schreibfehler = errno;
+    if (schreibfehler != 0 || std::ferror(stdout)) {
+        const int grund = schreibfehler;
+        std::fprintf(stderr, "tvd-cli: cannot write standard output: %s\n",
+                     grund != 0 ? std::strerror(grund) : "write error");
+        if (code == tvd::kOk)
+            code = tvd::kNichtLesbar;
+    }
     return code;
 }

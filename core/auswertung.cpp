@@ -1,6 +1,11 @@
 #include "auswertung.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
 
 namespace tvd {
 
@@ -12,18 +17,57 @@ Entpackbericht Auswertung::dateiEntpacken(const QString &pfad, const Fortschritt
     m_tabelle.setBidirektional(false);
     m_haeufigkeit.reset();
     QByteArray bytes;
-    QFile datei(pfad);
-    if (!datei.open(QIODevice::ReadOnly)) {
-        bericht.status = Entpackbericht::Status::NichtLesbar;
-        bericht.grund = datei.errorString();
-    } else {
-        bytes = datei.readAll();
+    const auto lesen = [&] {
+        const auto ablehnen = [&](const QString &grund) {
+            bericht.status = Entpackbericht::Status::NichtLesbar;
+            bericht.abgelehnt = true;
+            bericht.grund = grund;
+        };
+        const QString name = QDir::toNativeSeparators(pfad);
+        const auto keineDatei = [&] {
+            ablehnen(QCoreApplication::translate("Startfenster", "%1 ist keine gewöhnliche Datei und wird nicht geöffnet.")
+                         .arg(name));
+        };
+        const auto zuGross = [&] {
+            ablehnen(QCoreApplication::translate("Startfenster", "Die Datei %1 ist größer als %2 MiB und wird nicht geöffnet.")
+                         .arg(name)
+                         .arg(kGroessteDatendatei / (1024 * 1024)));
+        };
+        // Looked at before opening: opening a pipe would wait for a writer.
+        const QFileInfo info(pfad);
+        if (info.exists() && !info.isFile())
+            return keineDatei();
+        if (info.size() > kGroessteDatendatei)
+            return zuGross();
+        QFile datei(pfad);
+        if (!datei.open(QIODevice::ReadOnly)) {
+            bericht.status = Entpackbericht::Status::NichtLesbar;
+            bericht.grund = datei.errorString();
+            return;
+        }
+        // What was opened may have been swapped since; a file that grows
+        // while it is read is cut at the limit and refused.
+        if (datei.isSequential())
+            return keineDatei();
+        bytes.reserve(static_cast<qsizetype>(std::min(datei.size(), kGroessteDatendatei)));
+        for (;;) {
+            const QByteArray stueck = datei.read(std::min<qint64>(qint64{1} << 20, kGroessteDatendatei + 1 - bytes.size()));
+            if (stueck.isEmpty())
+                break;
+            bytes += stueck;
+            if (bytes.size() > kGroessteDatendatei)
+                break;
+        }
         if (datei.error() != QFileDevice::NoError) {
             bericht.status = Entpackbericht::Status::NichtLesbar;
             bericht.grund = datei.errorString();
             bytes.clear();
+        } else if (bytes.size() > kGroessteDatendatei) {
+            bytes.clear();
+            zuGross();
         }
-    }
+    };
+    lesen();
     EntpackErgebnis e = tvd::entpacken(bytes, fortschritt);
     if (bericht.status == Entpackbericht::Status::NichtLesbar || !e.gueltig) {
         if (bericht.status != Entpackbericht::Status::NichtLesbar)

@@ -30,8 +30,15 @@ struct Entpackbericht {
     enum class Status { Gelesen, NichtLesbar, Ungueltig };
     Status status = Status::Ungueltig;
     QString grund;                  // why the file could not be read
+    // Refused before reading: not a regular file, or larger than
+    // kGroessteDatendatei; grund is then a sentence for the user.
+    bool abgelehnt = false;
     std::vector<Messlauf> laeufe;   // the measurement runs, for the file information
 };
+
+// The largest data file that is opened: far above any device's memory, and a
+// bound on what a load may take (a table of it already needs a few GB).
+inline constexpr qint64 kGroessteDatendatei = qint64{512} * 1024 * 1024;
 
 // One evaluation: the current data file, its decoded records, the table with
 // the filter applied, the period and filter values, x, the allowed speed and
@@ -52,7 +59,8 @@ public:
     // between them:
     // 1. Reads and decodes the file, which becomes the current one. A file that
     //    cannot be read or is no valid data file leaves an empty table and no
-    //    current file.
+    //    current file. Only regular files up to kGroessteDatendatei are read,
+    //    so a device, a pipe or a huge file can neither block nor exhaust memory.
     Entpackbericht dateiEntpacken(const QString &pfad, const Fortschritt &fortschritt = {});
     // 2. The table's rows from the decoded records; the table's first and last
     //    record become the period of the filter values.

@@ -195,9 +195,9 @@ BluetoothAblauf::Aktionen BluetoothAblauf::tick()
         fehlschlag(a, Schritt::Download, Fehler::KeineAntwort, Ergebnis::Unterbrochen);
         break;
     case Zustand::Download:
-        // Silence before the end mark: the part that came is kept.
-        a.append(aktion(Art::DateiAbschliessen));
-        m_zustand = Zustand::DateiSchliessen;
+        // Silence: with the end mark in, the length decides; without it the
+        // link was lost.
+        downloadEnde(a);
         break;
     case Zustand::Schlusspause:
         if (m_vollstaendig) {
@@ -205,7 +205,16 @@ BluetoothAblauf::Aktionen BluetoothAblauf::tick()
             u.pfad = m_pfad;
             a.append(u);
         }
-        beenden(a, Ergebnis::Erfolg);
+        if (m_leer) {
+            // Every step did its work; the message says why no file came.
+            Aktion m = aktion(Art::Meldung);
+            m.schritt = Schritt::Download;
+            m.fehler = Fehler::Leer;
+            a.append(m);
+            beenden(a, Ergebnis::Leer);
+        } else {
+            beenden(a, Ergebnis::Erfolg);
+        }
         break;
     default:
         break;
@@ -233,15 +242,27 @@ BluetoothAblauf::Aktionen BluetoothAblauf::speicherort(const std::optional<QStri
     return a;
 }
 
+BluetoothAblauf::Aktionen BluetoothAblauf::loeschenBeantwortet(bool ja)
+{
+    Aktionen a;
+    if (m_zustand != Zustand::Rueckfrage)
+        return a;
+    if (ja)
+        befehlBeginnen(a, befehlFuer(Schritt::Loeschen));
+    else
+        weiter(a);  // the settings are what the user came for
+    return a;
+}
+
 BluetoothAblauf::Aktionen BluetoothAblauf::dateiErgebnis(bool ok)
 {
     Aktionen a;
     if (m_zustand == Zustand::DateiOeffnen) {
         if (!ok) {
             fehlschlag(a, Schritt::Download, Fehler::Schreibfehler, Ergebnis::Schreibfehler);
-        } else if (m_abbruchVorgemerkt) {
+        } else if (m_vorgemerkt) {
             a.append(aktion(Art::DateiVerwerfen));
-            fehlschlag(a, Schritt::Download, Fehler::KeineAntwort, Ergebnis::Abgebrochen);
+            fehlschlag(a, Schritt::Download, m_vorgemerkt->first, m_vorgemerkt->second);
         } else {
             a.append(aktion(Art::EingangVerwerfen));
             m_eingang.clear();
@@ -252,17 +273,18 @@ BluetoothAblauf::Aktionen BluetoothAblauf::dateiErgebnis(bool ok)
             timer(a, kErstesByteMs);
         }
     } else if (m_zustand == Zustand::DateiSchliessen) {
-        const bool endemarke = m_letzteZehn == QByteArray(10, kEndemarke);
-        if (!ok)
+        if (!ok) {
             fehlschlag(a, Schritt::Download, Fehler::Schreibfehler, Ergebnis::Schreibfehler);
-        else if (m_abbruchVorgemerkt)
-            fehlschlag(a, Schritt::Download, Fehler::KeineAntwort, Ergebnis::Abgebrochen);
-        else if (!endemarke)
-            fehlschlag(a, Schritt::Download, Fehler::KeineAntwort, Ergebnis::Unterbrochen);
-        else {
-            m_vollstaendig = true;
-            weiter(a);
+            return a;
         }
+        m_vollstaendig = true;
+        Aktion f = aktion(Art::Fortschritt);
+        f.zahl = 100;
+        a.append(f);
+        if (m_vorgemerkt)
+            fehlschlag(a, Schritt::Download, m_vorgemerkt->first, m_vorgemerkt->second);
+        else
+            weiter(a);
     }
     return a;
 }
@@ -270,6 +292,19 @@ BluetoothAblauf::Aktionen BluetoothAblauf::dateiErgebnis(bool ok)
 BluetoothAblauf::Aktionen BluetoothAblauf::abbrechen()
 {
     Aktionen a;
+    unterbrechen(a, Fehler::Abgebrochen, Ergebnis::Abgebrochen);
+    return a;
+}
+
+BluetoothAblauf::Aktionen BluetoothAblauf::verbindungVerloren()
+{
+    Aktionen a;
+    unterbrechen(a, Fehler::Verloren, Ergebnis::Verloren);
+    return a;
+}
+
+void BluetoothAblauf::unterbrechen(Aktionen &a, Fehler fehler, Ergebnis ergebnis)
+{
     switch (m_zustand) {
     case Zustand::Bereit:
     case Zustand::Beendet:
@@ -278,29 +313,35 @@ BluetoothAblauf::Aktionen BluetoothAblauf::abbrechen()
     case Zustand::DateiOeffnen:
     case Zustand::DateiSchliessen:
         // Their answer is on its way; the exchange stops when it has come.
-        m_abbruchVorgemerkt = true;
+        if (!m_vorgemerkt)
+            m_vorgemerkt = std::make_pair(fehler, ergebnis);
         break;
     case Zustand::Anfangspause:
     case Zustand::Nachlauf:
-        fehlschlag(a, Schritt::Verbindung, Fehler::KeineAntwort, Ergebnis::Abgebrochen);
+        a.append(aktion(Art::TimerStoppen));
+        fehlschlag(a, Schritt::Verbindung, fehler, ergebnis);
         break;
     case Zustand::Teilpause:
     case Zustand::Antwort:
-        fehlschlag(a, m_befehl.schritt, Fehler::KeineAntwort, Ergebnis::Abgebrochen);
+        a.append(aktion(Art::TimerStoppen));
+        fehlschlag(a, m_befehl.schritt, fehler, ergebnis);
         break;
     case Zustand::Dateiwahl:
-        fehlschlag(a, Schritt::Download, Fehler::KeineAntwort, Ergebnis::Abgebrochen);
+        fehlschlag(a, Schritt::Download, fehler, ergebnis);
+        break;
+    case Zustand::Rueckfrage:
+        fehlschlag(a, Schritt::Loeschen, fehler, ergebnis);
         break;
     case Zustand::ErstesByte:
+        a.append(aktion(Art::TimerStoppen));
         a.append(aktion(Art::DateiVerwerfen));
-        fehlschlag(a, Schritt::Download, Fehler::KeineAntwort, Ergebnis::Abgebrochen);
+        fehlschlag(a, Schritt::Download, fehler, ergebnis);
         break;
     case Zustand::Download:
-        // What came is kept, as when the link is lost.
-        m_abbruchVorgemerkt = true;
+        // What came is kept, beside the chosen file.
         a.append(aktion(Art::TimerStoppen));
-        a.append(aktion(Art::DateiAbschliessen));
-        m_zustand = Zustand::DateiSchliessen;
+        a.append(aktion(Art::DateiAufbewahren));
+        fehlschlag(a, Schritt::Download, fehler, ergebnis);
         break;
     case Zustand::Schlusspause:
         // Every step is done: the pause just ends sooner.
@@ -308,7 +349,6 @@ BluetoothAblauf::Aktionen BluetoothAblauf::abbrechen()
         a += tick();
         break;
     }
-    return a;
 }
 
 void BluetoothAblauf::weiter(Aktionen &a)
@@ -322,6 +362,14 @@ void BluetoothAblauf::weiter(Aktionen &a)
     if (s == Schritt::Download) {
         m_zustand = Zustand::Dateiwahl;
         a.append(aktion(Art::DateiAnfragen));
+        return;
+    }
+    if (s == Schritt::Loeschen && m_werte.downloadUeberspringen && m_datensaetze > 0) {
+        // Records that were never saved are lost for good: only on the user's Yes.
+        m_zustand = Zustand::Rueckfrage;
+        Aktion f = aktion(Art::LoeschenFragen);
+        f.zahl = m_datensaetze;
+        a.append(f);
         return;
     }
     befehlBeginnen(a, befehlFuer(s));
@@ -405,6 +453,8 @@ void BluetoothAblauf::befehlBeginnen(Aktionen &a, Befehl befehl)
     m_befehl = std::move(befehl);
     m_teil = 0;
     m_versuch = 1;
+    if (hatHaken(m_befehl.schritt))
+        m_veraendert = true;
     // No reply to this command can be waiting yet: whatever is, is a late
     // reply to an earlier one and would spoil this one.
     a.append(aktion(Art::EingangVerwerfen));
@@ -462,6 +512,8 @@ void BluetoothAblauf::antwortBewerten(Aktionen &a, bool zeitUm)
         fehlschlag(a, s, Fehler::FalscheAntwort, Ergebnis::FalscheAntwort);
         return;
     }
+    if (s == Schritt::Loeschen)
+        m_geloescht = true;
     if (hatHaken(s)) {
         Aktion h = aktion(Art::Haken);
         h.schritt = s;
@@ -496,14 +548,41 @@ void BluetoothAblauf::downloadEmpfangen(Aktionen &a, QByteArrayView bytes)
         a.append(f);
     }
 
-    if (m_letzteZehn == QByteArray(10, kEndemarke)) {
+    // Ten 0x1A before the length the count implies may be the last record's
+    // own bytes followed by the start of the end mark: wait for the rest (or
+    // the silence that shows a byte was lost).
+    if (endemarkeDa() && m_dateilaenge >= erwarteteBytes()) {
         a.append(aktion(Art::TimerStoppen));
-        a.append(aktion(Art::DateiAbschliessen));
-        m_zustand = Zustand::DateiSchliessen;
+        downloadEnde(a);
         return;
     }
     m_zustand = Zustand::Download;
     timer(a, kStilleMs);
+}
+
+void BluetoothAblauf::downloadEnde(Aktionen &a)
+{
+    if (!endemarkeDa()) {
+        a.append(aktion(Art::DateiAufbewahren));
+        fehlschlag(a, Schritt::Download, Fehler::KeineAntwort, Ergebnis::Unterbrochen);
+    } else if (m_dateilaenge != erwarteteBytes()) {
+        // A byte lost or doubled shifts every record after it: such a file
+        // must not replace anything, and the memory must stay.
+        a.append(aktion(Art::DateiAufbewahren));
+        fehlschlag(a, Schritt::Download, Fehler::Laenge, Ergebnis::FalscheLaenge);
+    } else if (m_datensaetze == 0) {
+        // Nothing but the end mark: an earlier download keeps its file.
+        a.append(aktion(Art::DateiVerwerfen));
+        Aktion f = aktion(Art::Fortschritt);
+        f.zahl = 100;
+        a.append(f);
+        m_leer = true;
+        m_plan.removeAll(Schritt::Loeschen);
+        weiter(a);
+    } else {
+        a.append(aktion(Art::DateiAbschliessen));
+        m_zustand = Zustand::DateiSchliessen;
+    }
 }
 
 void BluetoothAblauf::fehlschlag(Aktionen &a, Schritt schritt, Fehler fehler, Ergebnis ergebnis)
@@ -526,6 +605,11 @@ void BluetoothAblauf::beenden(Aktionen &a, Ergebnis ergebnis)
     a.append(e);
 }
 
+bool BluetoothAblauf::endemarkeDa() const
+{
+    return m_letzteZehn == QByteArray(kEndemarkenLaenge, kEndemarke);
+}
+
 void BluetoothAblauf::timer(Aktionen &a, int ms)
 {
     Aktion t = aktion(Art::TimerStarten);
@@ -535,9 +619,10 @@ void BluetoothAblauf::timer(Aktionen &a, int ms)
 
 void BluetoothAblauf::vorgemerktenAbbruchPruefen(Aktionen &a)
 {
-    if (m_abbruchVorgemerkt && laeuft()) {
-        m_abbruchVorgemerkt = false;
-        a += abbrechen();
+    if (m_vorgemerkt && laeuft()) {
+        const auto [fehler, ergebnis] = *m_vorgemerkt;
+        m_vorgemerkt.reset();
+        unterbrechen(a, fehler, ergebnis);
     }
 }
 

@@ -46,6 +46,10 @@ public:
         Ungueltig,        // a threshold is no whole number from 0 to 200
         NichtVerfuegbar,  // the port cannot be opened or refuses the settings
         Schreibfehler,    // the download file cannot be written
+        Laenge,           // the dump ended, but its length is not what the record count implies
+        Leer,             // the dump held no record: nothing was written
+        Abgebrochen,      // Abbrechen, or Ctrl+C in tvd-cli
+        Verloren,         // the line went away (link closed, adapter pulled)
     };
 
     // How the exchange ended.
@@ -60,6 +64,9 @@ public:
         Unterbrochen,  // the dump stopped before its end mark
         Schreibfehler,
         Abgebrochen,
+        FalscheLaenge,  // the dump is longer or shorter than the record count implies
+        Leer,           // every step done, but the device held no record
+        Verloren,       // the line went away
     };
 
     enum class Helligkeit { Automatisch, Permanent100, Permanent75 };
@@ -89,8 +96,10 @@ public:
             DownloadBeginnt,    // the progress bar appears
             DateiBeginnen,      // open pfad for writing; answer with dateiErgebnis()
             DateiAnhaengen,     // append bytes
-            DateiAbschliessen,  // replace the file with what was written; answer with dateiErgebnis()
-            DateiVerwerfen,     // nothing came: leave the file as it was
+            DateiAbschliessen,  // the download is complete: replace the file with it; answer with dateiErgebnis()
+            DateiAufbewahren,   // the download is not complete: keep what came beside the file, never over it
+            DateiVerwerfen,     // nothing (or no record) came: leave the file as it was
+            LoeschenFragen,     // clear zahl records without a download? answer with loeschenBeantwortet()
             Fortschritt,        // the progress bar shows zahl (0 to 100)
             Haken,              // schritt succeeded
             Meldung,            // show the message of schritt and fehler
@@ -124,8 +133,12 @@ public:
     Aktionen speicherort(const std::optional<QString> &pfad);
     // Whether the last DateiBeginnen or DateiAbschliessen succeeded.
     Aktionen dateiErgebnis(bool ok);
+    // The answer to LoeschenFragen.
+    Aktionen loeschenBeantwortet(bool ja);
     // Abbrechen: the running wait ends at once and the exchange stops.
     Aktionen abbrechen();
+    // The line is gone: the exchange stops at once.
+    Aktionen verbindungVerloren();
 
     bool laeuft() const { return m_zustand != Zustand::Bereit && m_zustand != Zustand::Beendet; }
     bool beendet() const { return m_zustand == Zustand::Beendet; }
@@ -134,6 +147,19 @@ public:
     Schritt fehlschritt() const { return m_fehlschritt; }
     // Records in the device as it reported them.
     qint64 datensaetze() const { return m_datensaetze; }
+    // The length of a complete dump: every record and the end mark; -1
+    // before the count is known.
+    qint64 erwarteteBytes() const { return m_datensaetze < 0 ? -1 : m_datensaetze * 5 + kEndemarkenLaenge; }
+    // Bytes of the dump received so far.
+    qint64 empfangeneBytes() const { return m_dateilaenge; }
+    // The device confirmed clearing its memory.
+    bool speicherGeloescht() const { return m_geloescht; }
+    // A command that changes the device (clearing, a setting) went out; before
+    // that a new START may try again.
+    bool geraetVeraendert() const { return m_veraendert; }
+
+    // The device ends its dump with exactly this many bytes 0x1A.
+    static constexpr int kEndemarkenLaenge = 10;
 
     // The three digits a threshold goes out as, or nullopt when the text is
     // not a whole number from 0 to 200 (blanks around it allowed).
@@ -148,6 +174,7 @@ private:
         Antwort,        // waiting for a reply
         Nachlauf,       // waiting for the late reply to the first "n"
         Dateiwahl,
+        Rueckfrage,     // clearing without a download waits for the user's Yes
         DateiOeffnen,
         ErstesByte,
         Download,
@@ -172,6 +199,9 @@ private:
     void antwortBewerten(Aktionen &a, bool zeitUm);
     void downloadBeginnen(Aktionen &a);
     void downloadEmpfangen(Aktionen &a, QByteArrayView bytes);
+    void downloadEnde(Aktionen &a);
+    bool endemarkeDa() const;
+    void unterbrechen(Aktionen &a, Fehler fehler, Ergebnis ergebnis);
     void fehlschlag(Aktionen &a, Schritt schritt, Fehler fehler, Ergebnis ergebnis);
     void beenden(Aktionen &a, Ergebnis ergebnis);
     void timer(Aktionen &a, int ms);
@@ -196,7 +226,11 @@ private:
     qint64 m_dateilaenge = 0;
     QByteArray m_letzteZehn;
     bool m_vollstaendig = false;  // the dump ended with its end mark and the file is written
-    bool m_abbruchVorgemerkt = false;
+    bool m_leer = false;          // the dump held no record
+    bool m_geloescht = false;
+    bool m_veraendert = false;
+    // Abbrechen or a lost line while an answer of the driver is on its way.
+    std::optional<std::pair<Fehler, Ergebnis>> m_vorgemerkt;
 };
 
 }  // namespace tvd

@@ -70,6 +70,8 @@ void BluetoothGeraet::verarbeiten()
             m_dump = m_speicher + QByteArray(10, '\x1A');
             if (m_dumpStopp >= 0)
                 m_dump.truncate(m_dumpStopp);
+            if (m_dumpStoerung)
+                m_dumpStoerung(m_dump);
             m_dumpGesendet = 0;
             if (m_dumpStueck > 0) {
                 m_dumpTimer.start();

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QSet>
 #include <QTimer>
+#include <functional>
 
 namespace tvd {
 
@@ -41,6 +42,8 @@ public:
     void setDumpStoppNach(qsizetype bytes) { m_dumpStopp = bytes; }
     // The dump goes out in pieces of this size, one per pass of the event loop.
     void setDumpStueck(qsizetype bytes) { m_dumpStueck = qMax<qsizetype>(1, bytes); }
+    // The line's damage to the dump (a byte lost or doubled), applied before it goes out.
+    void setDumpStoerung(std::function<void(QByteArray &)> stoerung) { m_dumpStoerung = std::move(stoerung); }
     // Scales the delays as the exchange's timer is scaled.
     void setZeitfaktor(double faktor) { m_zeitfaktor = faktor; }
 
@@ -79,6 +82,7 @@ private:
     int m_nAnfragen = 0;
     bool m_erstesL = false;
     qsizetype m_dumpStopp = -1;
+    std::function<void(QByteArray &)> m_dumpStoerung;
     qsizetype m_dumpStueck = 0;  // 0: the whole dump at once
     QByteArray m_dump;
     qsizetype m_dumpGesendet = 0;

@@ -73,6 +73,21 @@ BluetoothTexte BluetoothTexte::anwenden(const QString &einheit)
 
     t.unterbrochen = bt(QT_TRANSLATE_NOOP("BT", "Bluetooth Verbindung unterbrochen!"));
     t.schreibfehler = bt(QT_TRANSLATE_NOOP("BT", "Die Datei %1 konnte nicht geschrieben werden:\n%2"));
+    t.laenge = bt(QT_TRANSLATE_NOOP(
+        "BT", "Die Datenübertragung ist fehlerhaft: %1 Bytes erwartet (%2 Datensätze), %3 Bytes empfangen. Der "
+              "Speicher des Radargerätes wurde nicht gelöscht, die Einstellungen wurden nicht übertragen."));
+    t.leer = bt(QT_TRANSLATE_NOOP("BT", "Der Speicher des Radargerätes ist leer. In %1 wurde nichts geschrieben."));
+    t.abgebrochen = bt(QT_TRANSLATE_NOOP("BT", "Die Übertragung wurde abgebrochen."));
+    t.verloren = bt(QT_TRANSLATE_NOOP("BT", "Verbindung zur Schnittstelle verloren!"));
+    t.aufbewahrt = bt(QT_TRANSLATE_NOOP(
+        "BT", "Die %1 empfangenen Bytes liegen in %2; die gewählte Datei blieb unverändert."));
+    t.gespeichertUndGeloescht = bt(QT_TRANSLATE_NOOP(
+        "BT", "Die Daten wurden vollständig in %1 gespeichert und der Speicher des Radargerätes gelöscht."));
+    t.geloeschtOhneDownload =
+        bt(QT_TRANSLATE_NOOP("BT", "Der Speicher des Radargerätes wurde ohne Datenübertragung gelöscht."));
+    t.loeschenFrage = bt(QT_TRANSLATE_NOOP(
+        "BT", "Das Radargerät hält %1 Datensätze. Soll der Speicher ohne Datenübertragung gelöscht werden? Die "
+              "Datensätze gehen dabei verloren."));
     t.dateiVorschlag = bt(QT_TRANSLATE_NOOP("BT", "Neu.TVD"));
     t.dateiFilter = bt(QT_TRANSLATE_NOOP("BT", "Verkehrsstatistikdateien (*.TVD)|*.TVD|alle Dateien (*.*)|*.*"));
     t.ueberschreibenVor = bt(QT_TRANSLATE_NOOP("BT", "Soll die bereits existierende Datei "));
@@ -93,12 +108,25 @@ BluetoothTexte::Meldung BluetoothTexte::meldung(BluetoothAblauf::Schritt schritt
         return {schwelleText, schwelleTitel, Symbol::Fehler};
     case S::Port:
         return {portText, portTitel, Symbol::Keins};
-    case S::Download:
-        if (fehler == F::Schreibfehler)
-            return {schreibfehler, programmtitel(), Symbol::Fehler};
-        return {unterbrochen, programmtitel(), Symbol::Fehler};
     default:
         break;
+    }
+    // These hold in every step.
+    if (fehler == F::Abgebrochen)
+        return {abgebrochen, programmtitel(), Symbol::Keins};
+    if (fehler == F::Verloren)
+        return {verloren, programmtitel(), Symbol::Fehler};
+    if (schritt == S::Download) {
+        switch (fehler) {
+        case F::Schreibfehler:
+            return {schreibfehler, programmtitel(), Symbol::Fehler};
+        case F::Laenge:
+            return {laenge, programmtitel(), Symbol::Fehler};
+        case F::Leer:
+            return {leer, programmtitel(), Symbol::Keins};
+        default:
+            return {unterbrochen, programmtitel(), Symbol::Fehler};
+        }
     }
     const Schritttexte *st = nullptr;
     Symbol symbol = Symbol::Keins;

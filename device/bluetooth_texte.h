@@ -44,6 +44,14 @@ struct BluetoothTexte {
     Schritttexte helligkeit;
     QString unterbrochen;
     QString schreibfehler;  // %1 the file, %2 the reason
+    QString laenge;         // %1 bytes expected, %2 records, %3 bytes received
+    QString leer;           // %1 the chosen file
+    QString abgebrochen;
+    QString verloren;
+    QString aufbewahrt;               // %1 bytes, %2 where they are
+    QString gespeichertUndGeloescht;  // %1 the file
+    QString geloeschtOhneDownload;
+    QString loeschenFrage;            // %1 records
     QString dateiVorschlag;
     QString dateiFilter;
     QString ueberschreibenVor;
@@ -55,8 +63,8 @@ struct BluetoothTexte {
 
     static BluetoothTexte anwenden(const QString &einheit);
 
-    // The message of a failed step as the exchange reports it. A write error
-    // carries %1 and %2 for the file and the reason.
+    // The message of a failed step as the exchange reports it, with the
+    // place holders of its text (write error, length, empty memory) open.
     Meldung meldung(BluetoothAblauf::Schritt schritt, BluetoothAblauf::Fehler fehler) const;
 };
 

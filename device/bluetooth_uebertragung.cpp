@@ -3,8 +3,14 @@
 #include "serielle_schnittstelle.h"
 
 #include <QDir>
-#include <QSaveFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+#include <unistd.h>
 
 namespace tvd {
 
@@ -16,16 +22,45 @@ BluetoothUebertragung::BluetoothUebertragung(SerielleSchnittstelle &port, QObjec
     , m_texte(BluetoothTexte::anwenden(QStringLiteral("km/h")))
 {
     m_timer.setSingleShot(true);
+    // A coarse timer may end the 3 s of silence early and cut a dump that
+    // pauses just under it.
+    m_timer.setTimerType(Qt::PreciseTimer);
+    m_timer.setObjectName(QStringLiteral("Timer1"));
+    m_timer.setParent(this);
     connect(&m_port, &SerielleSchnittstelle::empfangen, this, &BluetoothUebertragung::lesen);
+    connect(&m_port, &SerielleSchnittstelle::verloren, this,
+            [this] { einspeisen([this] { return m_ablauf.verbindungVerloren(); }); });
     connect(&m_timer, &QTimer::timeout, this, [this] { einspeisen([this] { return m_ablauf.tick(); }); });
 }
 
 BluetoothUebertragung::~BluetoothUebertragung()
 {
-    // Gone without Abbrechen: a download file not yet committed is dropped
-    // with its QSaveFile, and the chosen file stays as it was.
+    // Gone without Abbrechen: what came of a download is kept beside the
+    // chosen file, which stays as it was.
+    if (m_datei)
+        aufbewahren();
     if (m_ablauf.laeuft() && m_port.istOffen())
         m_port.schliessen();
+}
+
+QString BluetoothUebertragung::teilpfad(const QString &ziel)
+{
+    QString pfad = ziel + QStringLiteral(".part");
+    for (int i = 2; QFileInfo::exists(pfad); ++i)
+        pfad = ziel + QStringLiteral(".%1.part").arg(i);
+    return pfad;
+}
+
+void BluetoothUebertragung::aufbewahren()
+{
+    if (!m_datei)
+        return;
+    m_datei->close();
+    const QString arbeit = m_datei->fileName();
+    m_datei.reset();
+    const QString teil = teilpfad(m_dateipfad);
+    // Renaming never replaces a file; should it fail, the working file keeps the bytes.
+    m_aufbewahrt = QFile::rename(arbeit, teil) ? teil : arbeit;
 }
 
 void BluetoothUebertragung::setUhr(std::function<QDateTime()> uhr)
@@ -40,6 +75,8 @@ void BluetoothUebertragung::starten(const QString &port, const BluetoothAblauf::
         return;
     m_portname = port;
     m_portWarOffen = false;
+    m_gespeichert.clear();
+    m_aufbewahrt.clear();
     einspeisen([this, werte] { return m_ablauf.starten(werte); });
 }
 
@@ -51,6 +88,11 @@ void BluetoothUebertragung::dateiGewaehlt(const QString &pfad)
 void BluetoothUebertragung::dateiwahlAbgebrochen()
 {
     einspeisen([this] { return m_ablauf.speicherort(std::nullopt); });
+}
+
+void BluetoothUebertragung::loeschenBeantwortet(bool ja)
+{
+    einspeisen([this, ja] { return m_ablauf.loeschenBeantwortet(ja); });
 }
 
 void BluetoothUebertragung::abbrechen()
@@ -127,8 +169,11 @@ void BluetoothUebertragung::ausfuehren(const BluetoothAblauf::Aktion &a)
         break;
     case Art::DateiBeginnen: {
         m_dateipfad = a.pfad;
-        m_datei = std::make_unique<QSaveFile>(a.pfad);
-        const bool ok = m_datei->open(QIODevice::WriteOnly);
+        m_dateiDefekt = false;
+        // Beside the target, so the complete file is renamed over it in one step.
+        m_datei = std::make_unique<QTemporaryFile>(a.pfad + QStringLiteral(".XXXXXX"));
+        m_datei->setAutoRemove(false);
+        const bool ok = m_datei->open();
         if (!ok) {
             m_dateiFehler = m_datei->errorString();
             m_datei.reset();
@@ -137,26 +182,54 @@ void BluetoothUebertragung::ausfuehren(const BluetoothAblauf::Aktion &a)
         break;
     }
     case Art::DateiAnhaengen:
-        // A failed write is remembered by the file and fails its commit.
-        if (m_datei)
-            m_datei->write(a.bytes);
+        if (m_datei && !m_dateiDefekt && m_datei->write(a.bytes) != a.bytes.size()) {
+            m_dateiDefekt = true;
+            m_dateiFehler = m_datei->errorString();
+        }
         break;
     case Art::DateiAbschliessen: {
         bool ok = false;
         if (m_datei) {
-            ok = m_datei->commit();
-            if (!ok)
+            // On the disk before the name says complete: the device's memory
+            // may be cleared next, and then this file is the only copy.
+            ok = !m_dateiDefekt && m_datei->flush();
+            if (ok && ::fsync(m_datei->handle()) != 0) {
+                ok = false;
+                m_dateiDefekt = true;
+                m_dateiFehler = QString::fromLocal8Bit(std::strerror(errno));
+            }
+            if (ok) {
+                m_datei->close();
+                std::error_code fehler;
+                std::filesystem::rename(m_datei->fileName().toStdU16String(), m_dateipfad.toStdU16String(),
+                                        fehler);
+                ok = !fehler;
+                if (!ok)
+                    m_dateiFehler = QString::fromLocal8Bit(fehler.message());
+            } else if (!m_dateiDefekt) {
                 m_dateiFehler = m_datei->errorString();
-            m_datei.reset();
+            }
+            if (ok) {
+                m_datei.reset();
+                m_gespeichert = m_dateipfad;
+            } else {
+                aufbewahren();  // the whole download, under its own name
+            }
         }
         einspeisen([this, ok] { return m_ablauf.dateiErgebnis(ok); });
         break;
     }
+    case Art::DateiAufbewahren:
+        aufbewahren();
+        break;
     case Art::DateiVerwerfen:
         if (m_datei) {
-            m_datei->cancelWriting();
+            m_datei->remove();
             m_datei.reset();
         }
+        break;
+    case Art::LoeschenFragen:
+        emit loeschenFragen(a.zahl);
         break;
     case Art::Fortschritt:
         emit fortschritt(static_cast<int>(a.zahl));
@@ -165,10 +238,8 @@ void BluetoothUebertragung::ausfuehren(const BluetoothAblauf::Aktion &a)
         emit haken(a.schritt);
         break;
     case Art::Meldung: {
-        BluetoothTexte::Meldung m = m_texte.meldung(a.schritt, a.fehler);
-        if (a.fehler == BluetoothAblauf::Fehler::Schreibfehler)
-            m.text = m.text.arg(QDir::toNativeSeparators(m_dateipfad), m_dateiFehler);
-        emit meldung(m.text, m.titel, m.symbol);
+        const BluetoothTexte::Meldung m = m_texte.meldung(a.schritt, a.fehler);
+        emit meldung(meldungstext(a), m.titel, m.symbol);
         break;
     }
     case Art::Uebergabe:
@@ -181,6 +252,29 @@ void BluetoothUebertragung::ausfuehren(const BluetoothAblauf::Aktion &a)
         emit beendet(a.ergebnis);
         break;
     }
+}
+
+// The message of the step, and then what became of the data: the user must
+// know where the download is and whether the device still holds it.
+QString BluetoothUebertragung::meldungstext(const BluetoothAblauf::Aktion &a) const
+{
+    using F = BluetoothAblauf::Fehler;
+    const auto nativ = [](const QString &pfad) { return QDir::toNativeSeparators(pfad); };
+    QString text = m_texte.meldung(a.schritt, a.fehler).text;
+    if (a.fehler == F::Schreibfehler)
+        text = text.arg(nativ(m_dateipfad), m_dateiFehler);
+    else if (a.fehler == F::Laenge)
+        text = text.arg(m_ablauf.erwarteteBytes()).arg(m_ablauf.datensaetze()).arg(m_ablauf.empfangeneBytes());
+    else if (a.fehler == F::Leer)
+        text = text.arg(nativ(m_dateipfad));
+    if (!m_aufbewahrt.isEmpty())
+        text += QLatin1Char('\n') + m_texte.aufbewahrt.arg(m_ablauf.empfangeneBytes()).arg(nativ(m_aufbewahrt));
+    if (m_ablauf.speicherGeloescht()) {
+        text += QLatin1Char('\n');
+        text += m_gespeichert.isEmpty() ? m_texte.geloeschtOhneDownload
+                                        : m_texte.gespeichertUndGeloescht.arg(nativ(m_gespeichert));
+    }
+    return text;
 }
 
 }  // namespace tvd

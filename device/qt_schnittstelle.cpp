@@ -1,6 +1,7 @@
 #include "qt_schnittstelle.h"
 
 #include <QSerialPortInfo>
+#include <QTimer>
 #include <algorithm>
 
 namespace tvd {
@@ -9,6 +10,25 @@ QtSchnittstelle::QtSchnittstelle(QObject *eltern)
     : SerielleSchnittstelle(eltern)
 {
     connect(&m_port, &QSerialPort::readyRead, this, &SerielleSchnittstelle::empfangen);
+    connect(&m_port, &QSerialPort::errorOccurred, this, [this](QSerialPort::SerialPortError fehler) {
+        switch (fehler) {
+        case QSerialPort::ResourceError:
+        case QSerialPort::ReadError:
+        case QSerialPort::WriteError:
+            // Closed from the event loop, not inside the port's own signal;
+            // left open, a vanished device keeps its descriptor readable and
+            // the loop spinning.
+            QTimer::singleShot(0, this, [this] {
+                if (!m_port.isOpen())
+                    return;
+                m_port.close();
+                emit verloren();
+            });
+            break;
+        default:
+            break;
+        }
+    });
 }
 
 QStringList QtSchnittstelle::portnamen() const

@@ -39,6 +39,9 @@ public:
 signals:
     // New bytes are waiting.
     void empfangen();
+    // The line is gone (the link closed from the other side, the adapter
+    // pulled, a read or write failed); the port has been closed.
+    void verloren();
 };
 
 }  // namespace tvd

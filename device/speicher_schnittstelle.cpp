@@ -24,6 +24,14 @@ void SpeicherSchnittstelle::einspeisen(const QByteArray &bytes)
     });
 }
 
+void SpeicherSchnittstelle::verlieren()
+{
+    if (!m_offen)
+        return;
+    m_offen = false;
+    QTimer::singleShot(0, this, [this] { emit verloren(); });
+}
+
 bool SpeicherSchnittstelle::oeffnen(const QString &port)
 {
     m_offen = m_portnamen.contains(port);

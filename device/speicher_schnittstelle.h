@@ -20,6 +20,9 @@ public:
 
     // Bytes from the device, announced by empfangen() from the event loop.
     void einspeisen(const QByteArray &bytes);
+    // The line goes away, as when the adapter is pulled: closed, and
+    // verloren() announced from the event loop.
+    void verlieren();
     // Everything written since the port was opened.
     const QByteArray &gesendet() const { return m_gesendet; }
 

@@ -17,7 +17,46 @@ Diagramm4Texte Diagramm4Texte::anwenden(const QString &einheit)
     t.kopf = QCoreApplication::translate("Startfenster", ">Datum, Uhrzeit |>  Anzahl");
     t.achseX = QCoreApplication::translate("Startfenster", "Datum, Uhrzeit");
     t.achseY = QCoreApplication::translate("Startfenster", "Anzahl der Messwerte");
+    t.zuVieleZeilen = QCoreApplication::translate(
+        "Startfenster",
+        "Diagramm 4 hätte %1 Zeilen, höchstens %2 sind möglich. Bitte wählen Sie ein gröberes Intervall, z. B. %3.");
+    t.zuLang = QCoreApplication::translate(
+        "Startfenster", "Diagramm 4 hätte %1 Zeilen, höchstens %2 sind möglich. Bitte wählen Sie einen kürzeren Zeitraum.");
     return t;
+}
+
+namespace {
+
+int64_t zeilenDesZeitraums(const QDate &start, const QDate &ende, int64_t minuten)
+{
+    if (!start.isValid() || !ende.isValid() || minuten <= 0)
+        return 0;
+    const int64_t tage = ende.toJulianDay() - start.toJulianDay() + 1;
+    return tage > 0 ? tage * 1440 / minuten : 0;
+}
+
+}  // namespace
+
+int64_t diagramm4Zeilen(const Diagramm4Eingabe &eingabe)
+{
+    const auto minuten = intervallLesen(eingabe.intervall);
+    return minuten ? zeilenDesZeitraums(eingabe.startdatum, eingabe.enddatum, *minuten) : 0;
+}
+
+QString diagramm4ZuVieleZeilen(const Diagramm4Eingabe &eingabe)
+{
+    const int64_t zeilen = diagramm4Zeilen(eingabe);
+    if (zeilen <= kDiagramm4HoechstensZeilen)
+        return {};
+    const QLocale &l = eingabe.regional.locale();
+    const QString anzahl = l.toString(static_cast<qlonglong>(zeilen));
+    const QString grenze = l.toString(static_cast<qlonglong>(kDiagramm4HoechstensZeilen));
+    // The intervals users pick, finest first; the first that fits is named.
+    for (const int m : {1, 2, 5, 10, 15, 20, 30, 60, 120, 180, 240, 360, 480, 720}) {
+        if (zeilenDesZeitraums(eingabe.startdatum, eingabe.enddatum, m) <= kDiagramm4HoechstensZeilen)
+            return eingabe.texte.zuVieleZeilen.arg(anzahl, grenze, intervallBeschriftung(1, m));
+    }
+    return eingabe.texte.zuLang.arg(anzahl, grenze);
 }
 
 Diagramm4Achse diagramm4Achse(int64_t n, int64_t tage, int kategorienProLabelBisher)
@@ -60,6 +99,9 @@ Diagramm4Ergebnis diagramm4Erstellen(const Datentabelle &tabelle, const Diagramm
         e.intervallUngueltig = true;
         return e;
     }
+    e.zuVieleZeilen = diagramm4ZuVieleZeilen(eingabe);
+    if (!e.zuVieleZeilen.isEmpty())
+        return e;
     const int64_t m = *minuten;
     const bool zeitraumGueltig = eingabe.startdatum.isValid() && eingabe.enddatum.isValid();
     const int32_t start = zeitraumGueltig ? ausQDate(eingabe.startdatum) : 0;

@@ -17,6 +17,8 @@ struct Diagramm4Texte {
     QString kopf;
     QString achseX;
     QString achseY;
+    QString zuVieleZeilen;  // %1 rows, %2 the bound, %3 a coarser interval
+    QString zuLang;         // %1 rows, %2 the bound: no interval of a day is coarse enough
     static Diagramm4Texte anwenden(const QString &einheit);
 };
 
@@ -34,10 +36,12 @@ struct Diagramm4Eingabe {
 };
 
 struct Diagramm4Ergebnis {
-    // False for a table without records and for a refused interval: nothing
-    // is shown and Grid2 keeps what it had.
+    // False for a table without records, for a refused interval and for a
+    // period too long for the interval: nothing is shown and Grid2 keeps what
+    // it had.
     bool gebaut = false;
     bool intervallUngueltig = false;
+    QString zuVieleZeilen;  // the message when the period needs too many rows
     // The first column is 1500 twips wide (tabelle.spaltenbreiten).
     Ergebnistabelle tabelle;
     Diagrammbeschreibung diagramm;
@@ -54,6 +58,19 @@ struct Diagramm4Achse {
     int beeps = 0;
 };
 Diagramm4Achse diagramm4Achse(int64_t n, int64_t tage, int kategorienProLabelBisher = 1);
+
+// The most rows Diagram 4 builds: each row costs a table row, a label and a
+// chart point, so a century at one minute would take many gigabytes.
+inline constexpr int64_t kDiagramm4HoechstensZeilen = 1'000'000;
+
+// The rows the period of eingabe needs at its interval (0 for an interval
+// that is no time of day or a period that ends before it starts).
+int64_t diagramm4Zeilen(const Diagramm4Eingabe &eingabe);
+
+// The message refusing a period that needs more than kDiagramm4HoechstensZeilen
+// rows, naming the finest usual interval that keeps within them; empty when
+// the diagram can be built.
+QString diagramm4ZuVieleZeilen(const Diagramm4Eingabe &eingabe);
 
 // Diagram 4: the number of records per interval, in consecutive intervals from
 // the start of Startdatum to the end of Enddatum. A record outside them is not

@@ -1,13 +1,16 @@
 // The Bluetooth exchange fed with arbitrary replies in arbitrary pieces, timer
-// ticks, answers of the save prompt, file outcomes and Abbrechen. It must never
-// crash, it ends once and then stays quiet, and the download it writes is only
-// ever what the device sent during the download, in order.
+// ticks, answers of the save prompt, file outcomes, Abbrechen, a lost line and
+// the answer to clearing without a download. It must never crash, it ends once
+// and then stays quiet, the download it writes is only ever what the device
+// sent during the download, in order, and only a download of exactly the
+// length the record count implies is handed over or lets the memory be cleared.
 //
 // The input: one byte of switches (bit 0 blink, 1 clearing, 2 bidirectional,
 // 3 skip the download, 4-5 brightness, 7 an upper threshold from the next
 // byte), then control bytes whose top three bits choose the event: 0 a tick,
 // 1 the port opened (bit 0: or not), 2 the save prompt's answer (bit 0: a
-// file, else cancelled), 3 a file outcome (bit 0: ok), 4 Abbrechen, 5 the
+// file, else cancelled), 3 a file outcome (bit 0: ok), 4 Abbrechen (low bits
+// 2: the line lost; 3: the answer to clearing, bit 2 Yes), 5 the
 // first (low bits + 1) bytes of the device's correct replies (0x1F: all),
 // 6-7 a good reply or raw bytes from the input.
 #include "bluetooth_ablauf.h"
@@ -35,6 +38,8 @@ struct Beobachter {
     bool beendet = false;
     QByteArray datei;            // everything appended
     int haken = -1;              // the last check mark, as a step number
+    bool gefragt = false;        // clearing without a download was asked
+    bool ja = false;             // ... and answered Yes
 
     void aktionen(const BluetoothAblauf &ablauf, const BluetoothAblauf::Aktionen &a, bool ausEmpfang,
                   QByteArrayView empfangen)
@@ -62,8 +67,13 @@ struct Beobachter {
                 antwortAusstehend = true;
                 break;
             case Art::DateiVerwerfen:
+            case Art::DateiAufbewahren:
                 pruefen(dateiOffen);
                 dateiOffen = false;
+                break;
+            case Art::LoeschenFragen:
+                pruefen(!dateiAngefragt && x.zahl > 0);
+                gefragt = true;
                 break;
             case Art::Fortschritt:
                 pruefen(x.zahl >= 0 && x.zahl <= 100);
@@ -75,10 +85,18 @@ struct Beobachter {
                 // Each at most once, in the order of the steps.
                 pruefen(static_cast<int>(x.schritt) > haken);
                 haken = static_cast<int>(x.schritt);
+                // Cleared only after a whole download, or after Yes to the question.
+                if (x.schritt == BluetoothAblauf::Schritt::Loeschen) {
+                    if (dateiAngefragt)
+                        pruefen(dateiAbgeschlossen && datei.size() == ablauf.erwarteteBytes());
+                    else
+                        pruefen(!gefragt || ja);
+                }
                 break;
             case Art::Uebergabe:
                 // Only a download that ended with its mark and was written.
-                pruefen(dateiAbgeschlossen && datei.endsWith(QByteArray(10, '\x1A')));
+                pruefen(dateiAbgeschlossen && datei.endsWith(QByteArray(10, '\x1A'))
+                        && datei.size() == ablauf.erwarteteBytes());
                 break;
             case Art::Ende:
                 beendet = true;
@@ -205,7 +223,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             }
             break;
         case 4:
-            a = ablauf.abbrechen();
+            if ((steuer & 3) == 2) {
+                a = ablauf.verbindungVerloren();
+            } else if ((steuer & 3) == 3) {
+                a = ablauf.loeschenBeantwortet(steuer & 4);
+                for (const auto &x : a)
+                    b.ja = b.ja || (x.art == Art::Senden && x.bytes == "l");
+            } else {
+                a = ablauf.abbrechen();
+            }
             break;
         case 5:
             // The device's replies, all of them or the first few bytes.

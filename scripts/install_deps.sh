@@ -13,7 +13,7 @@ packages=(
     poppler-utils python3
     # Real peers of the serial tests: pseudo-terminal pairs and an XModem sender.
     socat lrzsz
-    # The download tests fill a small tmpfs (mount, umount, mountpoint, cmp).
+    # The full-disk tests mount a small tmpfs (mount, umount, mountpoint, cmp).
     mount util-linux diffutils
     "$@"
 )

@@ -120,7 +120,12 @@ std::unique_ptr<QMessageBox> meldungsfenster(QWidget *eltern, const QString &tex
         if (*frage == Interaktion::Knoepfe::JaNeinAbbrechen)
             k |= QMessageBox::Cancel;
     }
-    return std::make_unique<QMessageBox>(qtSymbol(symbol), titelOderTvd(titel), text, k, eltern);
+    auto box = std::make_unique<QMessageBox>(qtSymbol(symbol), titelOderTvd(titel), text, k, eltern);
+    if (frage == Interaktion::Knoepfe::JaNeinVorgabeNein) {
+        box->setDefaultButton(QMessageBox::No);
+        box->setEscapeButton(QMessageBox::No);
+    }
+    return box;
 }
 
 void QtInteraktion::meldung(QWidget *eltern, const QString &text, const QString &titel, Symbol symbol)

@@ -18,7 +18,8 @@ class Interaktion
 {
 public:
     enum class Symbol { Keins, Information, Warnung, Frage, Fehler };
-    enum class Knoepfe { JaNein, JaNeinAbbrechen };
+    // JaNeinVorgabeNein: Enter and Escape answer No, for a question whose Yes destroys data.
+    enum class Knoepfe { JaNein, JaNeinAbbrechen, JaNeinVorgabeNein };
     enum class Antwort { Ja, Nein, Abbrechen };
 
     struct Dateiwahl {

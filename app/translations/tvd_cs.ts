@@ -162,6 +162,38 @@
 %2</translation>
     </message>
     <message>
+        <source>Die Datenübertragung ist fehlerhaft: %1 Bytes erwartet (%2 Datensätze), %3 Bytes empfangen. Der Speicher des Radargerätes wurde nicht gelöscht, die Einstellungen wurden nicht übertragen.</source>
+        <translation>Přenos dat je poškozený: očekáváno %1 bajtů (%2 záznamů), přijato %3 bajtů. Paměť radarového zařízení nebyla vymazána, nastavení nebyla odeslána.</translation>
+    </message>
+    <message>
+        <source>Der Speicher des Radargerätes ist leer. In %1 wurde nichts geschrieben.</source>
+        <translation>Paměť radarového zařízení je prázdná. Do %1 nebylo nic zapsáno.</translation>
+    </message>
+    <message>
+        <source>Die Übertragung wurde abgebrochen.</source>
+        <translation>Přenos byl přerušen uživatelem.</translation>
+    </message>
+    <message>
+        <source>Verbindung zur Schnittstelle verloren!</source>
+        <translation>Spojení s rozhraním bylo ztraceno!</translation>
+    </message>
+    <message>
+        <source>Die %1 empfangenen Bytes liegen in %2; die gewählte Datei blieb unverändert.</source>
+        <translation>Přijatých %1 bajtů je uloženo v %2; zvolený soubor zůstal beze změny.</translation>
+    </message>
+    <message>
+        <source>Die Daten wurden vollständig in %1 gespeichert und der Speicher des Radargerätes gelöscht.</source>
+        <translation>Data byla úplně uložena do %1 a paměť radarového zařízení byla vymazána.</translation>
+    </message>
+    <message>
+        <source>Der Speicher des Radargerätes wurde ohne Datenübertragung gelöscht.</source>
+        <translation>Paměť radarového zařízení byla vymazána bez přenosu dat.</translation>
+    </message>
+    <message>
+        <source>Das Radargerät hält %1 Datensätze. Soll der Speicher ohne Datenübertragung gelöscht werden? Die Datensätze gehen dabei verloren.</source>
+        <translation>Radarové zařízení obsahuje %1 záznamů. Vymazat paměť bez přenosu dat? Záznamy budou ztraceny.</translation>
+    </message>
+    <message>
         <source>Neu.TVD</source>
         <translation>Nový.TVD</translation>
     </message>
@@ -449,6 +481,26 @@
     <message>
         <source>Die erlaubte Geschwindigkeit ist keine Zahl.</source>
         <translation>Povolená rychlost není číslo.</translation>
+    </message>
+    <message>
+        <source>Die Ausgabe konnte nicht vollständig erstellt werden.</source>
+        <translation>Výstup nebylo možné dokončit.</translation>
+    </message>
+    <message>
+        <source>%1 ist keine gewöhnliche Datei und wird nicht geöffnet.</source>
+        <translation>%1 není běžný soubor a nebude otevřen.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 ist größer als %2 MiB und wird nicht geöffnet.</source>
+        <translation>Soubor %1 je větší než %2 MiB a nebude otevřen.</translation>
+    </message>
+    <message>
+        <source>Diagramm 4 hätte %1 Zeilen, höchstens %2 sind möglich. Bitte wählen Sie ein gröberes Intervall, z. B. %3.</source>
+        <translation>Diagram 4 by měl %1 řádků, možných je nejvýše %2. Zvolte prosím hrubší interval, např. %3.</translation>
+    </message>
+    <message>
+        <source>Diagramm 4 hätte %1 Zeilen, höchstens %2 sind möglich. Bitte wählen Sie einen kürzeren Zeitraum.</source>
+        <translation>Diagram 4 by měl %1 řádků, možných je nejvýše %2. Zvolte prosím kratší období.</translation>
     </message>
 </context>
 <context>

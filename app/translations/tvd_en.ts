@@ -162,6 +162,38 @@
 %2</translation>
     </message>
     <message>
+        <source>Die Datenübertragung ist fehlerhaft: %1 Bytes erwartet (%2 Datensätze), %3 Bytes empfangen. Der Speicher des Radargerätes wurde nicht gelöscht, die Einstellungen wurden nicht übertragen.</source>
+        <translation>The data transfer is damaged: %1 bytes expected (%2 records), %3 bytes received. The memory of the Radar-device was not cleared, the settings were not sent.</translation>
+    </message>
+    <message>
+        <source>Der Speicher des Radargerätes ist leer. In %1 wurde nichts geschrieben.</source>
+        <translation>The memory of the Radar-device is empty. Nothing was written to %1.</translation>
+    </message>
+    <message>
+        <source>Die Übertragung wurde abgebrochen.</source>
+        <translation>The transfer was cancelled.</translation>
+    </message>
+    <message>
+        <source>Verbindung zur Schnittstelle verloren!</source>
+        <translation>Connection to the port lost!</translation>
+    </message>
+    <message>
+        <source>Die %1 empfangenen Bytes liegen in %2; die gewählte Datei blieb unverändert.</source>
+        <translation>The %1 bytes received are in %2; the chosen file was left unchanged.</translation>
+    </message>
+    <message>
+        <source>Die Daten wurden vollständig in %1 gespeichert und der Speicher des Radargerätes gelöscht.</source>
+        <translation>The data were saved completely in %1 and the memory of the Radar-device was cleared.</translation>
+    </message>
+    <message>
+        <source>Der Speicher des Radargerätes wurde ohne Datenübertragung gelöscht.</source>
+        <translation>The memory of the Radar-device was cleared without a data transfer.</translation>
+    </message>
+    <message>
+        <source>Das Radargerät hält %1 Datensätze. Soll der Speicher ohne Datenübertragung gelöscht werden? Die Datensätze gehen dabei verloren.</source>
+        <translation>The Radar-device holds %1 records. Clear its memory without a data transfer? The records will be lost.</translation>
+    </message>
+    <message>
         <source>Neu.TVD</source>
         <translation>New.TVD</translation>
     </message>
@@ -449,6 +481,26 @@
     <message>
         <source>Die erlaubte Geschwindigkeit ist keine Zahl.</source>
         <translation>The allowed speed is not a number.</translation>
+    </message>
+    <message>
+        <source>Die Ausgabe konnte nicht vollständig erstellt werden.</source>
+        <translation>The output could not be completed.</translation>
+    </message>
+    <message>
+        <source>%1 ist keine gewöhnliche Datei und wird nicht geöffnet.</source>
+        <translation>%1 is not a regular file and is not opened.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 ist größer als %2 MiB und wird nicht geöffnet.</source>
+        <translation>The file %1 is larger than %2 MiB and is not opened.</translation>
+    </message>
+    <message>
+        <source>Diagramm 4 hätte %1 Zeilen, höchstens %2 sind möglich. Bitte wählen Sie ein gröberes Intervall, z. B. %3.</source>
+        <translation>Diagram 4 would have %1 rows; at most %2 are possible. Please choose a coarser interval, e.g. %3.</translation>
+    </message>
+    <message>
+        <source>Diagramm 4 hätte %1 Zeilen, höchstens %2 sind möglich. Bitte wählen Sie einen kürzeren Zeitraum.</source>
+        <translation>Diagram 4 would have %1 rows; at most %2 are possible. Please choose a shorter period.</translation>
     </message>
 </context>
 <context>

@@ -162,6 +162,38 @@
 %2</translation>
     </message>
     <message>
+        <source>Die Datenübertragung ist fehlerhaft: %1 Bytes erwartet (%2 Datensätze), %3 Bytes empfangen. Der Speicher des Radargerätes wurde nicht gelöscht, die Einstellungen wurden nicht übertragen.</source>
+        <translation>La transferencia de datos es defectuosa: se esperaban %1 bytes (%2 registros), se recibieron %3 bytes. La memoria del equipo de radar no se borró, los ajustes no se enviaron.</translation>
+    </message>
+    <message>
+        <source>Der Speicher des Radargerätes ist leer. In %1 wurde nichts geschrieben.</source>
+        <translation>La memoria del equipo de radar está vacía. No se escribió nada en %1.</translation>
+    </message>
+    <message>
+        <source>Die Übertragung wurde abgebrochen.</source>
+        <translation>La transferencia se ha cancelado.</translation>
+    </message>
+    <message>
+        <source>Verbindung zur Schnittstelle verloren!</source>
+        <translation>¡Se perdió la conexión con la interfaz!</translation>
+    </message>
+    <message>
+        <source>Die %1 empfangenen Bytes liegen in %2; die gewählte Datei blieb unverändert.</source>
+        <translation>Los %1 bytes recibidos están en %2; el archivo elegido no se modificó.</translation>
+    </message>
+    <message>
+        <source>Die Daten wurden vollständig in %1 gespeichert und der Speicher des Radargerätes gelöscht.</source>
+        <translation>Los datos se guardaron completos en %1 y la memoria del equipo de radar se borró.</translation>
+    </message>
+    <message>
+        <source>Der Speicher des Radargerätes wurde ohne Datenübertragung gelöscht.</source>
+        <translation>La memoria del equipo de radar se borró sin transferencia de datos.</translation>
+    </message>
+    <message>
+        <source>Das Radargerät hält %1 Datensätze. Soll der Speicher ohne Datenübertragung gelöscht werden? Die Datensätze gehen dabei verloren.</source>
+        <translation>El equipo de radar contiene %1 registros. ¿Borrar la memoria sin transferencia de datos? Los registros se perderán.</translation>
+    </message>
+    <message>
         <source>Neu.TVD</source>
         <translation>Nuevo.TVD</translation>
     </message>
@@ -449,6 +481,26 @@
     <message>
         <source>Die erlaubte Geschwindigkeit ist keine Zahl.</source>
         <translation>La velocidad permitida no es un número.</translation>
+    </message>
+    <message>
+        <source>Die Ausgabe konnte nicht vollständig erstellt werden.</source>
+        <translation>No se pudo completar la salida.</translation>
+    </message>
+    <message>
+        <source>%1 ist keine gewöhnliche Datei und wird nicht geöffnet.</source>
+        <translation>%1 no es un archivo normal y no se abre.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 ist größer als %2 MiB und wird nicht geöffnet.</source>
+        <translation>El archivo %1 es mayor que %2 MiB y no se abre.</translation>
+    </message>
+    <message>
+        <source>Diagramm 4 hätte %1 Zeilen, höchstens %2 sind möglich. Bitte wählen Sie ein gröberes Intervall, z. B. %3.</source>
+        <translation>El diagrama 4 tendría %1 filas; como máximo son posibles %2. Elija un intervalo más amplio, p. ej. %3.</translation>
+    </message>
+    <message>
+        <source>Diagramm 4 hätte %1 Zeilen, höchstens %2 sind möglich. Bitte wählen Sie einen kürzeren Zeitraum.</source>
+        <translation>El diagrama 4 tendría %1 filas; como máximo son posibles %2. Elija un período más corto.</translation>
     </message>
 </context>
 <context>

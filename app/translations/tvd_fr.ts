@@ -162,6 +162,38 @@
 %2</translation>
     </message>
     <message>
+        <source>Die Datenübertragung ist fehlerhaft: %1 Bytes erwartet (%2 Datensätze), %3 Bytes empfangen. Der Speicher des Radargerätes wurde nicht gelöscht, die Einstellungen wurden nicht übertragen.</source>
+        <translation>Le transfert des données est défectueux : %1 octets attendus (%2 enregistrements), %3 octets reçus. La mémoire de l&apos;appareil radar n&apos;a pas été effacée, les réglages n&apos;ont pas été transmis.</translation>
+    </message>
+    <message>
+        <source>Der Speicher des Radargerätes ist leer. In %1 wurde nichts geschrieben.</source>
+        <translation>La mémoire de l&apos;appareil radar est vide. Rien n&apos;a été écrit dans %1.</translation>
+    </message>
+    <message>
+        <source>Die Übertragung wurde abgebrochen.</source>
+        <translation>Le transfert a été annulé.</translation>
+    </message>
+    <message>
+        <source>Verbindung zur Schnittstelle verloren!</source>
+        <translation>Connexion à l&apos;interface perdue !</translation>
+    </message>
+    <message>
+        <source>Die %1 empfangenen Bytes liegen in %2; die gewählte Datei blieb unverändert.</source>
+        <translation>Les %1 octets reçus se trouvent dans %2 ; le fichier choisi est resté inchangé.</translation>
+    </message>
+    <message>
+        <source>Die Daten wurden vollständig in %1 gespeichert und der Speicher des Radargerätes gelöscht.</source>
+        <translation>Les données ont été enregistrées intégralement dans %1 et la mémoire de l&apos;appareil radar a été effacée.</translation>
+    </message>
+    <message>
+        <source>Der Speicher des Radargerätes wurde ohne Datenübertragung gelöscht.</source>
+        <translation>La mémoire de l&apos;appareil radar a été effacée sans transfert des données.</translation>
+    </message>
+    <message>
+        <source>Das Radargerät hält %1 Datensätze. Soll der Speicher ohne Datenübertragung gelöscht werden? Die Datensätze gehen dabei verloren.</source>
+        <translation>L&apos;appareil radar contient %1 enregistrements. Effacer la mémoire sans transfert des données ? Les enregistrements seront perdus.</translation>
+    </message>
+    <message>
         <source>Neu.TVD</source>
         <translation>Nouveau.TVD</translation>
     </message>
@@ -449,6 +481,26 @@
     <message>
         <source>Die erlaubte Geschwindigkeit ist keine Zahl.</source>
         <translation>La vitesse autorisée n&apos;est pas un nombre.</translation>
+    </message>
+    <message>
+        <source>Die Ausgabe konnte nicht vollständig erstellt werden.</source>
+        <translation>La sortie n&apos;a pas pu être terminée.</translation>
+    </message>
+    <message>
+        <source>%1 ist keine gewöhnliche Datei und wird nicht geöffnet.</source>
+        <translation>%1 n&apos;est pas un fichier ordinaire et n&apos;est pas ouvert.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 ist größer als %2 MiB und wird nicht geöffnet.</source>
+        <translation>Le fichier %1 dépasse %2 Mio et n&apos;est pas ouvert.</translation>
+    </message>
+    <message>
+        <source>Diagramm 4 hätte %1 Zeilen, höchstens %2 sind möglich. Bitte wählen Sie ein gröberes Intervall, z. B. %3.</source>
+        <translation>Le diagramme 4 aurait %1 lignes, %2 au maximum sont possibles. Veuillez choisir un intervalle plus grand, p. ex. %3.</translation>
+    </message>
+    <message>
+        <source>Diagramm 4 hätte %1 Zeilen, höchstens %2 sind möglich. Bitte wählen Sie einen kürzeren Zeitraum.</source>
+        <translation>Le diagramme 4 aurait %1 lignes, %2 au maximum sont possibles. Veuillez choisir une période plus courte.</translation>
     </message>
 </context>
 <context>

@@ -162,6 +162,38 @@
 %2</translation>
     </message>
     <message>
+        <source>Die Datenübertragung ist fehlerhaft: %1 Bytes erwartet (%2 Datensätze), %3 Bytes empfangen. Der Speicher des Radargerätes wurde nicht gelöscht, die Einstellungen wurden nicht übertragen.</source>
+        <translation>Az adatátvitel hibás: %1 bájt várt (%2 rekord), %3 bájt érkezett. A radarkészülék memóriája nem lett törölve, a beállítások nem lettek elküldve.</translation>
+    </message>
+    <message>
+        <source>Der Speicher des Radargerätes ist leer. In %1 wurde nichts geschrieben.</source>
+        <translation>A radarkészülék memóriája üres. A(z) %1 fájlba semmi sem íródott.</translation>
+    </message>
+    <message>
+        <source>Die Übertragung wurde abgebrochen.</source>
+        <translation>Az átvitel megszakítva.</translation>
+    </message>
+    <message>
+        <source>Verbindung zur Schnittstelle verloren!</source>
+        <translation>A kapcsolat a porttal megszakadt!</translation>
+    </message>
+    <message>
+        <source>Die %1 empfangenen Bytes liegen in %2; die gewählte Datei blieb unverändert.</source>
+        <translation>A(z) %1 fogadott bájt itt található: %2; a kiválasztott fájl változatlan maradt.</translation>
+    </message>
+    <message>
+        <source>Die Daten wurden vollständig in %1 gespeichert und der Speicher des Radargerätes gelöscht.</source>
+        <translation>Az adatok teljesen mentve lettek ide: %1, és a radarkészülék memóriája törölve lett.</translation>
+    </message>
+    <message>
+        <source>Der Speicher des Radargerätes wurde ohne Datenübertragung gelöscht.</source>
+        <translation>A radarkészülék memóriája adatátvitel nélkül lett törölve.</translation>
+    </message>
+    <message>
+        <source>Das Radargerät hält %1 Datensätze. Soll der Speicher ohne Datenübertragung gelöscht werden? Die Datensätze gehen dabei verloren.</source>
+        <translation>A radarkészülék %1 rekordot tartalmaz. Törli a memóriát adatátvitel nélkül? A rekordok elvesznek.</translation>
+    </message>
+    <message>
         <source>Neu.TVD</source>
         <translation>Új.TVD</translation>
     </message>
@@ -449,6 +481,26 @@
     <message>
         <source>Die erlaubte Geschwindigkeit ist keine Zahl.</source>
         <translation>A megengedett sebesség nem szám.</translation>
+    </message>
+    <message>
+        <source>Die Ausgabe konnte nicht vollständig erstellt werden.</source>
+        <translation>A kimenetet nem sikerült befejezni.</translation>
+    </message>
+    <message>
+        <source>%1 ist keine gewöhnliche Datei und wird nicht geöffnet.</source>
+        <translation>%1 nem közönséges fájl, ezért nem nyílik meg.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 ist größer als %2 MiB und wird nicht geöffnet.</source>
+        <translation>A(z) %1 fájl nagyobb, mint %2 MiB, ezért nem nyílik meg.</translation>
+    </message>
+    <message>
+        <source>Diagramm 4 hätte %1 Zeilen, höchstens %2 sind möglich. Bitte wählen Sie ein gröberes Intervall, z. B. %3.</source>
+        <translation>A 4. diagramnak %1 sora lenne, legfeljebb %2 lehetséges. Válasszon nagyobb időközt, pl. %3.</translation>
+    </message>
+    <message>
+        <source>Diagramm 4 hätte %1 Zeilen, höchstens %2 sind möglich. Bitte wählen Sie einen kürzeren Zeitraum.</source>
+        <translation>A 4. diagramnak %1 sora lenne, legfeljebb %2 lehetséges. Válasszon rövidebb időszakot.</translation>
     </message>
 </context>
 <context>

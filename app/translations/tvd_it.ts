@@ -162,6 +162,38 @@
 %2</translation>
     </message>
     <message>
+        <source>Die Datenübertragung ist fehlerhaft: %1 Bytes erwartet (%2 Datensätze), %3 Bytes empfangen. Der Speicher des Radargerätes wurde nicht gelöscht, die Einstellungen wurden nicht übertragen.</source>
+        <translation>Il trasferimento dei dati è difettoso: attesi %1 byte (%2 record), ricevuti %3 byte. La memoria del dispositivo radar non è stata cancellata, le impostazioni non sono state inviate.</translation>
+    </message>
+    <message>
+        <source>Der Speicher des Radargerätes ist leer. In %1 wurde nichts geschrieben.</source>
+        <translation>La memoria del dispositivo radar è vuota. Non è stato scritto nulla in %1.</translation>
+    </message>
+    <message>
+        <source>Die Übertragung wurde abgebrochen.</source>
+        <translation>Il trasferimento è stato annullato.</translation>
+    </message>
+    <message>
+        <source>Verbindung zur Schnittstelle verloren!</source>
+        <translation>Connessione all&apos;interfaccia persa!</translation>
+    </message>
+    <message>
+        <source>Die %1 empfangenen Bytes liegen in %2; die gewählte Datei blieb unverändert.</source>
+        <translation>I %1 byte ricevuti si trovano in %2; il file scelto è rimasto invariato.</translation>
+    </message>
+    <message>
+        <source>Die Daten wurden vollständig in %1 gespeichert und der Speicher des Radargerätes gelöscht.</source>
+        <translation>I dati sono stati salvati completamente in %1 e la memoria del dispositivo radar è stata cancellata.</translation>
+    </message>
+    <message>
+        <source>Der Speicher des Radargerätes wurde ohne Datenübertragung gelöscht.</source>
+        <translation>La memoria del dispositivo radar è stata cancellata senza trasferimento dei dati.</translation>
+    </message>
+    <message>
+        <source>Das Radargerät hält %1 Datensätze. Soll der Speicher ohne Datenübertragung gelöscht werden? Die Datensätze gehen dabei verloren.</source>
+        <translation>Il dispositivo radar contiene %1 record. Cancellare la memoria senza trasferimento dei dati? I record andranno persi.</translation>
+    </message>
+    <message>
         <source>Neu.TVD</source>
         <translation>Nuovo.TVD</translation>
     </message>
@@ -449,6 +481,26 @@
     <message>
         <source>Die erlaubte Geschwindigkeit ist keine Zahl.</source>
         <translation>La velocità consentita non è un numero.</translation>
+    </message>
+    <message>
+        <source>Die Ausgabe konnte nicht vollständig erstellt werden.</source>
+        <translation>Non è stato possibile completare l&apos;output.</translation>
+    </message>
+    <message>
+        <source>%1 ist keine gewöhnliche Datei und wird nicht geöffnet.</source>
+        <translation>%1 non è un file normale e non viene aperto.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 ist größer als %2 MiB und wird nicht geöffnet.</source>
+        <translation>Il file %1 è più grande di %2 MiB e non viene aperto.</translation>
+    </message>
+    <message>
+        <source>Diagramm 4 hätte %1 Zeilen, höchstens %2 sind möglich. Bitte wählen Sie ein gröberes Intervall, z. B. %3.</source>
+        <translation>Il diagramma 4 avrebbe %1 righe, al massimo ne sono possibili %2. Scegliere un intervallo più ampio, ad es. %3.</translation>
+    </message>
+    <message>
+        <source>Diagramm 4 hätte %1 Zeilen, höchstens %2 sind möglich. Bitte wählen Sie einen kürzeren Zeitraum.</source>
+        <translation>Il diagramma 4 avrebbe %1 righe, al massimo ne sono possibili %2. Scegliere un periodo più breve.</translation>
     </message>
 </context>
 <context>

@@ -162,6 +162,38 @@
 %2</translation>
     </message>
     <message>
+        <source>Die Datenübertragung ist fehlerhaft: %1 Bytes erwartet (%2 Datensätze), %3 Bytes empfangen. Der Speicher des Radargerätes wurde nicht gelöscht, die Einstellungen wurden nicht übertragen.</source>
+        <translation>De gegevensoverdracht is beschadigd: %1 bytes verwacht (%2 records), %3 bytes ontvangen. Het geheugen van het radarapparaat is niet gewist, de instellingen zijn niet verzonden.</translation>
+    </message>
+    <message>
+        <source>Der Speicher des Radargerätes ist leer. In %1 wurde nichts geschrieben.</source>
+        <translation>Het geheugen van het radarapparaat is leeg. Er is niets naar %1 geschreven.</translation>
+    </message>
+    <message>
+        <source>Die Übertragung wurde abgebrochen.</source>
+        <translation>De overdracht is afgebroken.</translation>
+    </message>
+    <message>
+        <source>Verbindung zur Schnittstelle verloren!</source>
+        <translation>Verbinding met de poort verloren!</translation>
+    </message>
+    <message>
+        <source>Die %1 empfangenen Bytes liegen in %2; die gewählte Datei blieb unverändert.</source>
+        <translation>De %1 ontvangen bytes staan in %2; het gekozen bestand is ongewijzigd gebleven.</translation>
+    </message>
+    <message>
+        <source>Die Daten wurden vollständig in %1 gespeichert und der Speicher des Radargerätes gelöscht.</source>
+        <translation>De gegevens zijn volledig opgeslagen in %1 en het geheugen van het radarapparaat is gewist.</translation>
+    </message>
+    <message>
+        <source>Der Speicher des Radargerätes wurde ohne Datenübertragung gelöscht.</source>
+        <translation>Het geheugen van het radarapparaat is gewist zonder gegevensoverdracht.</translation>
+    </message>
+    <message>
+        <source>Das Radargerät hält %1 Datensätze. Soll der Speicher ohne Datenübertragung gelöscht werden? Die Datensätze gehen dabei verloren.</source>
+        <translation>Het radarapparaat bevat %1 records. Het geheugen wissen zonder gegevensoverdracht? De records gaan daarbij verloren.</translation>
+    </message>
+    <message>
         <source>Neu.TVD</source>
         <translation>Nieuw.TVD</translation>
     </message>
@@ -449,6 +481,26 @@
     <message>
         <source>Die erlaubte Geschwindigkeit ist keine Zahl.</source>
         <translation>De toegestane snelheid is geen getal.</translation>
+    </message>
+    <message>
+        <source>Die Ausgabe konnte nicht vollständig erstellt werden.</source>
+        <translation>De uitvoer kon niet worden voltooid.</translation>
+    </message>
+    <message>
+        <source>%1 ist keine gewöhnliche Datei und wird nicht geöffnet.</source>
+        <translation>%1 is geen gewoon bestand en wordt niet geopend.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 ist größer als %2 MiB und wird nicht geöffnet.</source>
+        <translation>Het bestand %1 is groter dan %2 MiB en wordt niet geopend.</translation>
+    </message>
+    <message>
+        <source>Diagramm 4 hätte %1 Zeilen, höchstens %2 sind möglich. Bitte wählen Sie ein gröberes Intervall, z. B. %3.</source>
+        <translation>Diagram 4 zou %1 regels hebben, maximaal %2 zijn mogelijk. Kies een grover interval, bijv. %3.</translation>
+    </message>
+    <message>
+        <source>Diagramm 4 hätte %1 Zeilen, höchstens %2 sind möglich. Bitte wählen Sie einen kürzeren Zeitraum.</source>
+        <translation>Diagram 4 zou %1 regels hebben, maximaal %2 zijn mogelijk. Kies een kortere periode.</translation>
     </message>
 </context>
 <context>

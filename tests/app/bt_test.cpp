@@ -319,7 +319,7 @@ private slots:
         QCOMPARE(kind<QLabel>(bt, "AnzdDatensätze")->text(), QStringLiteral("7"));
         QVERIFY(kind<QLabel>(bt, "AnzdDatensätze")->isVisible());
         QVERIFY(kind(bt, "DUEProgressBar")->isVisible());
-        QCOMPARE(kind<QProgressBar>(bt, "DUEProgressBar")->value(), 99);
+        QCOMPARE(kind<QProgressBar>(bt, "DUEProgressBar")->value(), 100);
         QCOMPARE(sichtbareHaken(bt).size(), qsizetype(std::size(kHaken)));
         QVERIFY(!kind<QPushButton>(bt, "StartButton")->isEnabled());
         QVERIFY(kind<QPushButton>(bt, "StopButton")->isEnabled());
@@ -367,14 +367,33 @@ private slots:
         QTest::addColumn<Interaktion::Symbol>("symbol");
         QTest::addColumn<QStringList>("haken");
         QTest::addColumn<QByteArray>("datei");  // what the chosen file holds afterwards
+        QTest::addColumn<QByteArray>("teil");   // what is kept beside it
+        QTest::addColumn<bool>("nochmal");      // START is offered again: the device was not changed
+        const QString ziel = m_dir.filePath(QStringLiteral("%1.TVD"));
         QTest::newRow("Anzahl ohne Antwort")
             << 0 << "Keine Reaktion des Radargerätes!" << "Anzahl der Datensätze" << Interaktion::Symbol::Fehler
-            << QStringList() << QByteArray("<missing>");
+            << QStringList() << QByteArray("<missing>") << QByteArray("<missing>") << true;
         QTest::newRow("Datum falsch beantwortet")
-            << 1 << "Falsche Antwort des Radargerätes beim Einstellen des Datums!" << "TVD Datumseinstellung"
-            << Interaktion::Symbol::Keins << QStringList({"memoryok", "Timeok"}) << speicher() + kEndemarke;
-        QTest::newRow("Dump bricht ab") << 2 << "Bluetooth Verbindung unterbrochen!" << "Vardexon TVD"
-                                        << Interaktion::Symbol::Fehler << QStringList() << speicher().left(12);
+            << 1
+            << "Falsche Antwort des Radargerätes beim Einstellen des Datums!\nDie Daten wurden vollständig in "
+                   + ziel.arg(QStringLiteral("Datum falsch beantwortet"))
+                   + " gespeichert und der Speicher des Radargerätes gelöscht."
+            << "TVD Datumseinstellung" << Interaktion::Symbol::Keins << QStringList({"memoryok", "Timeok"})
+            << speicher() + kEndemarke << QByteArray("<missing>") << false;
+        QTest::newRow("Dump bricht ab")
+            << 2
+            << "Bluetooth Verbindung unterbrochen!\nDie 12 empfangenen Bytes liegen in "
+                   + ziel.arg(QStringLiteral("Dump bricht ab")) + ".part; die gewählte Datei blieb unverändert."
+            << "Vardexon TVD" << Interaktion::Symbol::Fehler << QStringList() << QByteArray("<missing>")
+            << speicher().left(12) << true;
+        QTest::newRow("Ein Byte verloren")
+            << 3
+            << "Die Datenübertragung ist fehlerhaft: 45 Bytes erwartet (7 Datensätze), 44 Bytes empfangen. Der "
+               "Speicher des Radargerätes wurde nicht gelöscht, die Einstellungen wurden nicht übertragen.\nDie 44 "
+               "empfangenen Bytes liegen in "
+                   + ziel.arg(QStringLiteral("Ein Byte verloren")) + ".part; die gewählte Datei blieb unverändert."
+            << "Vardexon TVD" << Interaktion::Symbol::Fehler << QStringList() << QByteArray("<missing>")
+            << QByteArray(speicher() + kEndemarke).remove(20, 1) << true;
     }
 
     void fehlschlagEinesSchritts()
@@ -386,8 +405,10 @@ private slots:
             g->setStummBei(Schritt::Anzahl);
         else if (fehler == 1)
             g->setFalschBei(Schritt::Datum);
-        else
+        else if (fehler == 2)
             g->setDumpStoppNach(12);
+        else
+            g->setDumpStoerung([](QByteArray &d) { d.remove(20, 1); });
         const QString ziel = m_dir.filePath(QString::fromUtf8(QTest::currentDataTag()) + QStringLiteral(".TVD"));
         m_skript->waehleDatei(ziel);
         const QString dateinameVorher = hauptText("Dateiname");
@@ -400,9 +421,11 @@ private slots:
         QTEST(meldungen[0].symbol, "symbol");
         QTEST(sichtbareHaken(bt), "haken");
         QTEST(inhalt(ziel), "datei");
-        // Not opened, and not to be repeated in this window.
+        QTEST(inhalt(ziel + QStringLiteral(".part")), "teil");
+        // Not opened; repeated in this window only while the device is as it was.
         QCOMPARE(hauptText("Dateiname"), dateinameVorher);
-        QVERIFY(!kind<QPushButton>(bt, "StartButton")->isEnabled());
+        QTEST(kind<QPushButton>(bt, "StartButton")->isEnabled(), "nochmal");
+        QTEST(kind<QComboBox>(bt, "ComNrBox")->isEnabled(), "nochmal");
         QVERIFY(kind<QPushButton>(bt, "StopButton")->isEnabled());
         QCOMPARE(kind<QPushButton>(bt, "StopButton")->text(), QStringLiteral("Schließen"));
     }
@@ -471,8 +494,12 @@ private slots:
         QTest::addColumn<bool>("imDownload");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("titel");
-        QTest::newRow("Verbindungsaufbau") << false << "Keine Reaktion des Radargerätes!" << "Verbindungsaufbau";
-        QTest::newRow("Download") << true << "Bluetooth Verbindung unterbrochen!" << "Vardexon TVD";
+        QTest::newRow("Verbindungsaufbau") << false << "Die Übertragung wurde abgebrochen." << "Vardexon TVD";
+        QTest::newRow("Download") << true
+                                  << "Die Übertragung wurde abgebrochen.\nDie 12 empfangenen Bytes liegen in "
+                                         + m_dir.filePath(QStringLiteral("Download.TVD.part"))
+                                         + "; die gewählte Datei blieb unverändert."
+                                  << "Vardexon TVD";
     }
 
     void abbrechenWaehrendEinerWartezeit()
@@ -505,9 +532,113 @@ private slots:
         QTEST(meldungen[0].text, "text");
         QTEST(meldungen[0].titel, "titel");
         QTRY_VERIFY(!bt);
-        // What came of the dump stays in the file; it is not opened.
-        QCOMPARE(inhalt(ziel), imDownload ? speicher().left(12) : QByteArray("<missing>"));
+        // What came of the dump is kept beside the file; nothing is opened.
+        QCOMPARE(inhalt(ziel), QByteArray("<missing>"));
+        QCOMPARE(inhalt(ziel + QStringLiteral(".part")), imDownload ? speicher().left(12) : QByteArray("<missing>"));
         QVERIFY(m_fenster->auswertung().datei().isEmpty());
+    }
+
+    // Clearing without a download asks first; No (the default) keeps the
+    // memory and still sets the device.
+    void ueberspringenMitLoeschenFragtVorher_data()
+    {
+        QTest::addColumn<bool>("ja");
+        QTest::newRow("Nein") << false;
+        QTest::newRow("Ja") << true;
+    }
+
+    void ueberspringenMitLoeschenFragtVorher()
+    {
+        QFETCH(bool, ja);
+        BT *bt = oeffnen();
+        BluetoothGeraet *g = geraet();
+        if (ja)
+            m_skript->antworte(Interaktion::Antwort::Ja);
+        kind<QCheckBox>(bt, "DUE_überspringen")->setChecked(true);
+        QVERIFY(kind<QCheckBox>(bt, "Speicher_löschen")->isChecked());
+        QVERIFY(austauschen(bt));
+
+        const auto fragen = m_skript->aufrufeDerArt(Art::Frage);
+        QCOMPARE(fragen.size(), 1);
+        QCOMPARE(fragen[0].text, QStringLiteral("Das Radargerät hält 7 Datensätze. Soll der Speicher ohne "
+                                                "Datenübertragung gelöscht werden? Die Datensätze gehen dabei verloren."));
+        QCOMPARE(fragen[0].titel, QStringLiteral("TVD Speicher löschen"));
+        QCOMPARE(fragen[0].knoepfe, Interaktion::Knoepfe::JaNeinVorgabeNein);
+        QCOMPARE(g->einstellungen().geloescht, ja);
+        QCOMPARE(g->einstellungen().helligkeit, QByteArray("0"));
+        QCOMPARE(sichtbareHaken(bt).contains(QStringLiteral("memoryok")), ja);
+        QVERIFY(m_skript->aufrufeDerArt(Art::Speichern).isEmpty());
+    }
+
+    // START again after the device did not answer: nothing was changed yet.
+    void nachFehlgeschlagenerVerbindungNochmal()
+    {
+        BT *bt = oeffnen();
+        BluetoothGeraet *g = geraet();
+        g->setStummBei(Schritt::Verbindung);
+        m_skript->brichDateiwahlAb();
+        QVERIFY(austauschen(bt));
+        QCOMPARE(m_skript->aufrufeDerArt(Art::Meldung).size(), 1);
+        QVERIFY(kind<QPushButton>(bt, "StartButton")->isEnabled());
+        QVERIFY(kind<QPushButton>(bt, "StopButton")->isEnabled());
+        QCOMPARE(kind<QPushButton>(bt, "StopButton")->text(), QStringLiteral("Schließen"));
+
+        delete g;
+        geraet();  // a device that answers now
+        QVERIFY(austauschen(bt));
+        QCOMPARE(m_skript->aufrufeDerArt(Art::Meldung).size(), 1);
+        QCOMPARE(sichtbareHaken(bt).size(), qsizetype(7));
+        QVERIFY(!kind<QPushButton>(bt, "StartButton")->isEnabled());
+    }
+
+    // The window starts from the values last sent to the port, and the main
+    // window keeps what an exchange sent for the next opening.
+    void startetMitDenZuletztGesendetenWerten()
+    {
+        const BluetoothVorgaben com1{QStringLiteral("COM1"), QStringLiteral("30"), QStringLiteral("120"), false,
+                                     false, true, BluetoothAblauf::Helligkeit::Permanent75};
+        BluetoothVorgaben com4 = com1;
+        com4.port = QStringLiteral("COM4");
+        com4.obereSchwelle = QStringLiteral("90");
+        com4.helligkeit = BluetoothAblauf::Helligkeit::Permanent100;
+        m_fenster->setBtVorgaben({com1, com4});
+        BT *bt = oeffnen();
+        const auto gezeigt = [&bt] {
+            const BluetoothAblauf::Helligkeit h =
+                kind<QRadioButton>(bt, "SH100")->isChecked()  ? BluetoothAblauf::Helligkeit::Permanent100
+                : kind<QRadioButton>(bt, "SH75")->isChecked() ? BluetoothAblauf::Helligkeit::Permanent75
+                                                              : BluetoothAblauf::Helligkeit::Automatisch;
+            return BluetoothVorgaben{kind<QComboBox>(bt, "ComNrBox")->currentText(),
+                                     kind<QLineEdit>(bt, "SU")->text(),
+                                     kind<QLineEdit>(bt, "SO")->text(),
+                                     kind<QCheckBox>(bt, "blinkend")->isChecked(),
+                                     kind<QCheckBox>(bt, "Speicher_löschen")->isChecked(),
+                                     kind<QCheckBox>(bt, "Bidirekt_CheckBox")->isChecked(),
+                                     h};
+        };
+        QVERIFY(gezeigt() == com1);
+        kind<QComboBox>(bt, "ComNrBox")->setCurrentText(QStringLiteral("COM4"));
+        QVERIFY(gezeigt() == com4);
+
+        // Sent on COM4 with one value changed: first in the list from now on.
+        BluetoothGeraet *g = geraet();
+        m_skript->brichDateiwahlAb();
+        kind<QLineEdit>(bt, "SU")->setText(QStringLiteral("25"));
+        QVERIFY(austauschen(bt));
+        QCOMPARE(g->einstellungen().bidirektional, QByteArray("1"));
+        QCOMPARE(g->einstellungen().helligkeit, QByteArray("4"));
+        BluetoothVorgaben gesendet = com4;
+        gesendet.untereSchwelle = QStringLiteral("25");
+        QVERIFY(m_fenster->btVorgaben() == (BluetoothVorgabenListe{gesendet, com1}));
+        // ... and writes it into the settings of the next start.
+        QVERIFY(einstellungenLesen(einstellungenText(m_fenster->einstellungen()))->bluetooth
+                == (BluetoothVorgabenListe{gesendet, com1}));
+
+        QPointer<BT> alt = bt;
+        bt->close();
+        QTRY_VERIFY(!alt);
+        bt = oeffnen();
+        QVERIFY(gezeigt() == gesendet);
     }
 
     void englischeTexteMitDerEinheit()

@@ -289,6 +289,45 @@ TEST(EinstellungenLesen, KurzeDateienBehaltenDieStandardwerte)
     EXPECT_EQ(einstellungenText(*mehr), laenger);
 }
 
+// What the Bluetooth window last sent, per port, survives the next start, and
+// the lines keep their place before anything a later version wrote.
+TEST(EinstellungenLesen, BluetoothWerteJePort)
+{
+    Einstellungen e = vollerDatensatz();
+    BluetoothVorgaben rfcomm;
+    rfcomm.port = QStringLiteral("/dev/rfcomm0");
+    rfcomm.untereSchwelle = QStringLiteral("30");
+    rfcomm.obereSchwelle = QStringLiteral(" 120");
+    rfcomm.blinkend = false;
+    rfcomm.speicherLoeschen = false;
+    rfcomm.bidirektional = true;
+    rfcomm.helligkeit = BluetoothAblauf::Helligkeit::Permanent75;
+    BluetoothVorgaben com;
+    com.port = QStringLiteral("COM 4");
+    com.helligkeit = BluetoothAblauf::Helligkeit::Permanent100;
+    e.bluetooth = {rfcomm, com};
+    e.weitereZeilen = {QStringLiteral("Zukunft\t1")};
+    const QByteArray text = einstellungenText(e);
+    EXPECT_TRUE(text.endsWith("Bluetooth\t/dev/rfcomm0\t30\t 120\t0\t0\t1\t3\r\n"
+                              "Bluetooth\tCOM 4\t0\t200\t1\t1\t0\t4\r\n"
+                              "Zukunft\t1\r\n"))
+        << text.toStdString();
+    EXPECT_EQ(einstellungenLesen(text), e);
+
+    // A damaged line is no port's values, but it is not dropped either; a
+    // port name that would break its line is not stored.
+    const QByteArray kaputt = "Bluetooth\tCOM1\t0\t200\t2\t1\t0\t0";
+    const std::optional<Einstellungen> gelesen = einstellungenLesen(einstellungenText(vollerDatensatz()) + kaputt);
+    ASSERT_TRUE(gelesen.has_value());
+    EXPECT_TRUE(gelesen->bluetooth.isEmpty());
+    EXPECT_EQ(gelesen->weitereZeilen, QStringList{QString::fromLatin1(kaputt)});
+    Einstellungen mitTab = vollerDatensatz();
+    BluetoothVorgaben tab;
+    tab.port = QStringLiteral("a\tb");
+    mitTab.bluetooth = {tab};
+    EXPECT_EQ(einstellungenText(mitTab), einstellungenText(vollerDatensatz()));
+}
+
 TEST(EinstellungenLesen, ZeichensatzUtf8OderAchtBit)
 {
     struct Fall {

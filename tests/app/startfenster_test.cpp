@@ -40,6 +40,9 @@
 #include <QWindow>
 #include <functional>
 #include <memory>
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
 
 using namespace tvd;
 using Art = SkriptInteraktion::Art;
@@ -271,6 +274,45 @@ private slots:
         QCOMPARE(kind<QDateEdit>("Startdatum")->date(), QDate(2007, 11, 19));
         // The bad file still went to the top of the list.
         QCOMPARE(m_fenster->basisEinstellungen().zuletzt[0].pfad, kaputt);
+    }
+
+    // A pipe would block the window and a device exhaust its memory: each is
+    // refused by name, and the table is emptied as for an invalid file.
+    void keineGewoehnlicheDateiWirdBenannt()
+    {
+        const QString rohr = m_dir.filePath(QStringLiteral("rohr.TVD"));
+        QCOMPARE(mkfifo(QFile::encodeName(rohr).constData(), 0600), 0);
+        for (const QString &pfad : {rohr, QStringLiteral("/dev/zero")}) {
+            oeffnen(datei(QStringLiteral("vier.TVD"), vierFahrzeuge()));
+            m_skript->vergessen();
+            oeffnen(pfad);
+            const auto meldungen = m_skript->aufrufeDerArt(Art::Meldung);
+            QCOMPARE(meldungen.size(), 1);
+            QCOMPARE(meldungen[0].text, pfad + QStringLiteral(" ist keine gewöhnliche Datei und wird nicht geöffnet."));
+            QCOMPARE(meldungen[0].titel, QStringLiteral("Öffnen nicht möglich!"));
+            QCOMPARE(text("Dateiname"), QStringLiteral("Dateiname: unbenannt"));
+            QCOMPARE(statistik().front(), QStringLiteral("0"));
+        }
+    }
+
+    // The device's whole century at one minute: refused with a coarser
+    // interval before anything is built.
+    void diagramm4MitZuVielenZeilenNenntEinGroeberesIntervall()
+    {
+        TvdSchreiber s;
+        s.start(1930, 1, 1, 0, 0);
+        s.messung(1, 50, 45);
+        s.start(2029, 12, 31, 0, 0);
+        s.messung(1, 60, 55);
+        oeffnen(datei(QStringLiteral("jahrhundert.TVD"), s.bytes()));
+        m_skript->vergessen();
+        kind<QLineEdit>("d4schritte")->setText(QStringLiteral("00:01"));
+        kind<QPushButton>("D4Button")->click();
+        const auto m = m_skript->aufrufeDerArt(Art::Meldung);
+        QCOMPARE(m.size(), 1);
+        QVERIFY2(m[0].text.startsWith(QStringLiteral("Diagramm 4 hätte ")), qPrintable(m[0].text));
+        QVERIFY2(m[0].text.endsWith(QStringLiteral("Bitte wählen Sie ein gröberes Intervall, z. B. 01:00.")), qPrintable(m[0].text));
+        QVERIFY(!m_fenster->diagrammfenster(4));
     }
 
     void abgebrochenerDialogAendertNichts()
@@ -1348,20 +1390,43 @@ private slots:
         QCOMPARE(f.readAll(), QByteArray("alt"));
     }
 
+    void schreibfehlerWirdGemeldet_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("dateigrenze");  // bytes a file may grow to; 0: no limit
+        QTest::newRow("fehlender Ordner") << "fehlt/ordner/bericht.pdf" << 0;
+        // A full disk: the file takes part of a write and then no more.
+        QTest::newRow("voller Datenträger") << "voll.pdf" << 4096;
+    }
+
     void schreibfehlerWirdGemeldet()
     {
+        QFETCH(QString, name);
+        QFETCH(int, dateigrenze);
         laden(vierFahrzeuge());
-        const QString ziel = m_dir.filePath(QStringLiteral("fehlt/ordner/bericht.pdf"));
+        const QString ziel = m_dir.filePath(name);
         m_skript->waehleDatei(ziel);
+        rlimit vorher{};
+        QCOMPARE(getrlimit(RLIMIT_FSIZE, &vorher), 0);
+        const auto altesSignal = std::signal(SIGXFSZ, SIG_IGN);
+        if (dateigrenze > 0) {
+            rlimit eng = vorher;
+            eng.rlim_cur = static_cast<rlim_t>(dateigrenze);
+            QCOMPARE(setrlimit(RLIMIT_FSIZE, &eng), 0);
+        }
         aktion()->trigger();
-        QTRY_VERIFY_WITH_TIMEOUT(!m_fenster->standortbericht(), 60000);
+        const bool fertig = QTest::qWaitFor([this] { return !m_fenster->standortbericht(); }, 60000);
+        setrlimit(RLIMIT_FSIZE, &vorher);
+        std::signal(SIGXFSZ, altesSignal);
+        QVERIFY(fertig);
         const auto meldungen = m_skript->aufrufeDerArt(Art::Meldung);
         QCOMPARE(meldungen.size(), 1);
-        QVERIFY(meldungen[0].text.startsWith(QStringLiteral("Die Datei ") + ziel
-                                             + QStringLiteral(" konnte nicht geschrieben werden:")));
+        const QString anfang = QStringLiteral("Die Datei ") + ziel + QStringLiteral(" konnte nicht geschrieben werden:\n");
+        QVERIFY2(meldungen[0].text.startsWith(anfang), qPrintable(meldungen[0].text));
+        QVERIFY2(meldungen[0].text.size() > anfang.size(), "no reason given");
         QCOMPARE(meldungen[0].symbol, Interaktion::Symbol::Fehler);
         QVERIFY(!fortschritt()->isVisibleTo(m_fenster.get()));
-        QVERIFY(!QFileInfo::exists(m_dir.filePath(QStringLiteral("fehlt"))));
+        QVERIFY(!QFileInfo::exists(m_dir.filePath(name.section(QLatin1Char('/'), 0, 0))));
         QVERIFY(aktion()->isEnabled());
     }
 

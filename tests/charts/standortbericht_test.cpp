@@ -19,7 +19,9 @@
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 
+#include <csignal>
 #include <map>
+#include <sys/resource.h>
 #include <random>
 #include <vector>
 
@@ -201,6 +203,31 @@ TEST_F(Standortbericht, AngehaltenerBerichtSchreibtNichts)
     QString grund;
     EXPECT_FALSE(sicherSchreiben(pfad, [&](QIODevice &d) { return standortberichtSchreiben(d, e, {}, &halt); }, &grund));
     EXPECT_FALSE(QFileInfo::exists(pfad));
+}
+
+// A full disk anywhere in the report fails it with the reason and leaves no
+// file: QPdfWriter never checks its writes, so this rests on the safe writer.
+TEST_F(Standortbericht, VollerDatentraegerScheitertMitGrundOhneDatei)
+{
+    const StandortberichtEingabe e = eingabe(1000, 2, false, 50);
+    rlimit vorher{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &vorher), 0);
+    const auto altesSignal = std::signal(SIGXFSZ, SIG_IGN);
+    for (const rlim_t grenze : {rlim_t{4096}, rlim_t{30000}, rlim_t{70000}}) {
+        const QString pfad = m_dir.filePath(QStringLiteral("voll.pdf"));
+        QString grund;
+        rlimit eng = vorher;
+        eng.rlim_cur = grenze;
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &eng), 0);
+        const bool ok = sicherSchreiben(pfad, [&e](QIODevice &d) { return standortberichtSchreiben(d, e); }, &grund);
+        setrlimit(RLIMIT_FSIZE, &vorher);
+        EXPECT_FALSE(ok) << grenze;
+        EXPECT_FALSE(grund.isEmpty()) << grenze;
+        EXPECT_FALSE(QFileInfo::exists(pfad)) << grenze;
+    }
+    std::signal(SIGXFSZ, altesSignal);
+    // Without the limit the report is larger than all of them.
+    EXPECT_GT(QFileInfo(schreiben(e, QStringLiteral("ganz.pdf"))).size(), 70000);
 }
 
 TEST_F(Standortbericht, FortschrittSteigtBisHundert)

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <csignal>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -85,7 +86,7 @@ TEST_F(BluetoothBefehlTest, DownloadUndLoeschenNachDenSchaltern)
     const Fall faelle[] = {
         // Without OUT: as after a cancelled save prompt.
         {"OhneAusgabe", {}, "na" + einstellen, false},
-        {"Ueberspringen", {QStringLiteral("--skip-download")}, "nall" + einstellen, true},
+        {"Ueberspringen", {QStringLiteral("--skip-download"), QStringLiteral("--yes")}, "nall" + einstellen, true},
         {"UeberspringenOhneLoeschen", {QStringLiteral("--skip-download"), QStringLiteral("--keep-memory")},
          "na" + einstellen, false},
     };
@@ -154,6 +155,8 @@ TEST_F(BluetoothBefehlTest, FalscheBenutzung)
         {QStringLiteral("COM1"), QStringLiteral("--language"), QStringLiteral("XX")},
         {QStringLiteral("COM1"), QStringLiteral("--unit"), QStringLiteral("m/s")},
         {QStringLiteral("COM1"), QStringLiteral("--percent"), QStringLiteral("85")},
+        // Clearing unsaved records needs a Yes.
+        {QStringLiteral("COM1"), QStringLiteral("--skip-download")},
     };
     for (const QStringList &f : faelle) {
         SCOPED_TRACE(f.join(u' ').toStdString());
@@ -165,6 +168,62 @@ TEST_F(BluetoothBefehlTest, FalscheBenutzung)
     EXPECT_TRUE(port.gesendet().isEmpty());
 }
 
+// What a run leaves behind, said in its last line: a damaged dump keeps the
+// memory and the old file, an empty memory writes nothing, a failure after
+// clearing names the saved download.
+TEST_F(BluetoothBefehlTest, DieLetzteZeileSagtWoDieDatenSind)
+{
+    const QString aus = dir.filePath(QStringLiteral("download.TVD"));
+    struct Fall {
+        const char *name;
+        int datensaetze;
+        std::function<void(BluetoothGeraet &)> stoeren;
+        int status;
+        bool geloescht;
+        QByteArray datei;  // OUT afterwards; empty: the download
+        QStringList zeilen;
+        QString letzte;
+    };
+    const Fall faelle[] = {
+        {"EinByteVerloren", 12,
+         [](BluetoothGeraet &g) { g.setDumpStoerung([](QByteArray &d) { d.remove(20, 1); }); },
+         kUebertragungUnvollstaendig, false, "a good old file",
+         {QStringLiteral("70 Bytes erwartet (12 Datensätze), 69 Bytes empfangen"),
+          QStringLiteral("download incomplete: expected 70 bytes, received 69\n"),
+          QStringLiteral("received bytes kept in %1.part; %1 left as it was\n").arg(aus)},
+         QStringLiteral("device memory not cleared\n")},
+        {"Leer", 0, {}, kGeraetLeer, false, "a good old file", {QStringLiteral("LED brightness set\n")},
+         QStringLiteral("device memory is empty: nothing written to %1; settings sent\n").arg(aus)},
+        {"FehlerNachDemLoeschen", 12, [](BluetoothGeraet &g) { g.setStummBei(Schritt::Uhrzeit); },
+         kUebertragungUnvollstaendig, true, {}, {QStringLiteral("Keine Reaktion beim Einstellen der Uhrzeit!")},
+         QStringLiteral("download saved in %1; device memory cleared\n").arg(aus)},
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.name);
+        QFile::remove(aus + QStringLiteral(".part"));
+        {
+            QFile alt(aus);
+            ASSERT_TRUE(alt.open(QIODevice::WriteOnly));
+            alt.write("a good old file");
+        }
+        SpeicherSchnittstelle p;
+        BluetoothGeraet g(p, speicherVon(f.datensaetze));
+        g.setZeitfaktor(0.02);
+        if (f.stoeren)
+            f.stoeren(g);
+        umgebung.port = &p;
+        fehler.clear();
+        EXPECT_EQ(lauf({QStringLiteral("COM1"), aus}), f.status);
+        EXPECT_EQ(g.einstellungen().geloescht, f.geloescht);
+        QFile datei(aus);
+        ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+        EXPECT_EQ(datei.readAll(), f.datei.isEmpty() ? speicherVon(f.datensaetze) + QByteArray(10, '\x1A') : f.datei);
+        for (const QString &zeile : f.zeilen)
+            EXPECT_TRUE(fehler.contains(zeile)) << zeile.toStdString() << "\n" << fehler.toStdString();
+        EXPECT_TRUE(fehler.endsWith(f.letzte)) << fehler.toStdString();
+    }
+}
+
 TEST_F(BluetoothBefehlTest, StrgCBeendetWieAbbrechen)
 {
     geraet.setStummBei(Schritt::Verbindung);
@@ -174,8 +233,10 @@ TEST_F(BluetoothBefehlTest, StrgCBeendetWieAbbrechen)
             std::raise(SIGINT);
     });
     EXPECT_EQ(lauf({QStringLiteral("COM1")}), kUebertragungUnvollstaendig);
-    EXPECT_TRUE(fehler.contains(QStringLiteral("Verbindungsaufbau: Keine Reaktion des Radargerätes!")))
+    EXPECT_TRUE(fehler.contains(QStringLiteral("Vardexon TVD: Die Übertragung wurde abgebrochen.\n")))
         << fehler.toStdString();
+    EXPECT_FALSE(fehler.contains(QStringLiteral("Keine Reaktion")));
+    EXPECT_TRUE(fehler.endsWith(QStringLiteral("cancelled\ndevice memory not cleared\n"))) << fehler.toStdString();
     // Cut short in the first try: a second "n" never went out.
     EXPECT_EQ(port.gesendet(), QByteArray("n"));
     EXPECT_FALSE(port.istOffen());

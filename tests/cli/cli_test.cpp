@@ -99,9 +99,6 @@ TEST_F(CliTest, StatsLiestOptionenWieDieFelderInDerGewaehltenLocale)
         // 59,5 rounds to the even 60, so 60 itself is not above it.
         {{QStringLiteral("--locale"), QStringLiteral("de_DE"), QStringLiteral("--allowed"), QStringLiteral("59,5")},
          "count\t4\r\nVd\t65,0\r\nVx\t70\r\nVmax\t80\r\nVred\t5,0\r\nspeeding\t50\r\n"},
-        // Under en_US "59,5" is no number: the allowed speed counts as 0.
-        {{QStringLiteral("--locale"), QStringLiteral("en_US"), QStringLiteral("--allowed"), QStringLiteral("59,5")},
-         "count\t4\r\nVd\t65.0\r\nVx\t70\r\nVmax\t80\r\nVred\t5.0\r\nspeeding\t100\r\n"},
         {{QStringLiteral("--locale"), QStringLiteral("en_US"), QStringLiteral("--percent"), QStringLiteral("10")},
          "count\t4\r\nVd\t65.0\r\nVx\t50\r\nVmax\t80\r\nVred\t5.0\r\nspeeding\t0\r\n"},
         {{QStringLiteral("--locale"), QStringLiteral("de_DE"), QStringLiteral("--vmin"), QStringLiteral("60"),
@@ -119,13 +116,68 @@ TEST_F(CliTest, StatsLiestOptionenWieDieFelderInDerGewaehltenLocale)
     }
 }
 
-TEST_F(CliTest, ProzentAusserhalbWarntUndLaesstVxBeiSeinerBeschriftung)
+// A value the window would refuse or misread is bad usage in every command
+// that takes the option, before the file is read (it does not exist here).
+TEST_F(CliTest, OptionenDieDasFensterAblehntSindBenutzungsfehlerInJedemBefehl)
 {
-    const Lauf l = cli({QStringLiteral("stats"), vierFahrzeuge(), QStringLiteral("--percent"), QStringLiteral("150"),
-                        QStringLiteral("--locale"), QStringLiteral("de_DE")});
-    EXPECT_EQ(l.code, kOk);
-    EXPECT_TRUE(l.aus.contains("Vx\t0\r\n"));
-    EXPECT_TRUE(l.fehler.contains("Wert muss zwischen 1 und 99 liegen!"));
+    const QString f = m_dir.filePath(QStringLiteral("fehlt.TVD"));
+    const QString pdf = m_dir.filePath(QStringLiteral("r.pdf"));
+    const QList<QStringList> mitProzent = {{"stats", f}, {"report", f}, {"diagram", "1", f}, {"site-report", f, "--pdf", pdf}};
+    const QList<QStringList> mitErlaubt = {{"stats", f}, {"report", f}, {"summary", f}, {"site-report", f, "--pdf", pdf},
+                                           {"compare", f, f}};
+    const QList<QStringList> mitFilter = mitErlaubt + QList<QStringList>{{"table", f}, {"diagram", "4", f}};
+    const struct {
+        const QList<QStringList> *befehle;
+        QStringList optionen;
+        QByteArray grund;
+    } faelle[] = {
+        {&mitProzent, {"--percent", "0"}, "--percent must be a whole number from 1 to 99"},
+        {&mitProzent, {"--percent", "100"}, "--percent must be"},
+        {&mitProzent, {"--percent", "85,5", "--locale", "de_DE"}, "--percent must be"},
+        {&mitProzent, {"--percent", "V85"}, "--percent must be"},
+        {&mitErlaubt, {"--allowed", "fast"}, "--allowed must be a number"},
+        {&mitErlaubt, {"--allowed", "59,5", "--locale", "en_US"}, "--allowed must be a number"},
+        {&mitFilter, {"--direction", "x"}, "--direction must be +, - or +-"},
+        {&mitFilter, {"--direction", "-+"}, "--direction must be"},
+        {&mitFilter, {"--start-date", "2007-11-20", "--end-date", "2007-11-19"}, "--start-date 2007-11-20 lies after --end-date 2007-11-19"},
+        {&mitFilter, {"--start-date", "2007-11-19", "--end-date", "2007-11-19", "--start-time", "09:00", "--end-time", "08:59"},
+         "--start-date 2007-11-19 --start-time 09:00 lies after --end-date 2007-11-19 --end-time 08:59"},
+        {&mitFilter, {"--end-date", "2007-02-30"}, "--end-date must be a date"},
+        {&mitFilter, {"--start-time", "8:5"}, "--start-time must be a time of day"},
+        {&mitFilter, {"--time-to", "24:00"}, "--time-to must be a time of day"},
+        {&mitFilter, {"--weekday-from", "Mo"}, "--weekday-from must be a whole number from 1 to 7"},
+        {&mitFilter, {"--vmin", "abc"}, "--vmin must be"},
+        {&mitFilter, {"--vmax", "40000"}, "--vmax must be"},
+    };
+    for (const auto &fall : faelle) {
+        for (const QStringList &befehl : *fall.befehle) {
+            const QStringList args = befehl + fall.optionen;
+            const Lauf l = cli(args);
+            const std::string was = args.join(' ').toStdString();
+            EXPECT_EQ(l.code, kFalscheBenutzung) << was;
+            EXPECT_TRUE(l.aus.isEmpty()) << was;
+            EXPECT_TRUE(l.fehler.startsWith("tvd-cli: " + fall.grund)) << was << ": " << l.fehler.left(120).toStdString();
+        }
+    }
+    // A side of the comparison whose period ends before it starts.
+    const Lauf seite = cli({"compare", f, f, "--b-start-date", "2020-02-01", "--b-end-date", "2020-01-31"});
+    EXPECT_EQ(seite.code, kFalscheBenutzung);
+    EXPECT_TRUE(seite.fehler.startsWith("tvd-cli: --b-start-date 2020-02-01 lies after --b-end-date")) << seite.fehler.toStdString();
+}
+
+// The spellings the filter's direction takes, the typographic minus too.
+TEST_F(CliTest, RichtungMitTypografischemMinus)
+{
+    const QString f = zweiRichtungen();
+    const struct {
+        QString richtung, gleichWie;
+    } faelle[] = {{QStringLiteral("\u2212"), QStringLiteral("-")}, {QStringLiteral("+\u2212"), QStringLiteral("+-")}};
+    for (const auto &fall : faelle) {
+        const Lauf l = cli({"table", f, "--direction", fall.richtung});
+        EXPECT_EQ(l.code, kOk);
+        EXPECT_EQ(l.aus, cli({"table", f, "--direction", fall.gleichWie}).aus);
+    }
+    EXPECT_NE(cli({"table", f, "--direction", "-"}).aus, cli({"table", f, "--direction", "+-"}).aus);
 }
 
 TEST_F(CliTest, TableSchreibtKopfUndZeilenInSpracheUndEinheit)
@@ -272,6 +324,56 @@ TEST_F(CliTest, DiagramLehntEinSinnlosesIntervallVorDemLesenAb)
     }
 }
 
+// Twenty bytes spanning the device's century, one vehicle at 00:01 at each
+// end: at one minute Diagram 4 would need 52 million rows.
+TEST_F(CliTest, Diagramm4LehntZuVieleZeilenMitGroeberemIntervallAb)
+{
+    TvdSchreiber s;
+    s.start(1930, 1, 1, 0, 0);
+    s.messung(1, 50, 45);
+    s.start(2029, 12, 31, 0, 0);
+    s.messung(1, 60, 55);
+    ASSERT_EQ(s.bytes().size(), 20);
+    const QString f = datei(QStringLiteral("jahrhundert.TVD"), s.bytes());
+    const struct {
+        QStringList optionen;
+        QByteArray meldung;
+    } faelle[] = {
+        {{"--interval", "00:01"}, "Diagramm 4 hätte 52.596.000 Zeilen, höchstens 1.000.000 sind möglich. "
+                                  "Bitte wählen Sie ein gröberes Intervall, z. B. 01:00.\n"},
+        {{"--start-date", "0001-01-01"}, "Diagramm 4 hätte 17.785.848 Zeilen, höchstens 1.000.000 sind möglich. "
+                                         "Bitte wählen Sie einen kürzeren Zeitraum.\n"},
+    };
+    for (const auto &fall : faelle) {
+        const Lauf l = cli(QStringList{"diagram", "4", f, "--locale", "de_DE"} + fall.optionen);
+        EXPECT_EQ(l.code, kFalscheBenutzung) << fall.optionen.join(' ').toStdString();
+        EXPECT_TRUE(l.aus.isEmpty());
+        EXPECT_EQ(l.fehler, fall.meldung);
+    }
+    // The same period at a coarser interval is built.
+    const Lauf tage = cli({"diagram", "4", f, "--interval", "12:00", "--locale", "de_DE"});
+    EXPECT_EQ(tage.code, kOk) << tage.fehler.toStdString();
+    EXPECT_EQ(tage.aus.count("\r\n"), 1 + 2 * 36525 + 1);
+}
+
+// generate refuses a file no load would open, before making its bytes.
+TEST_F(CliTest, GenerateLehntUnoeffenbareGroessenAb)
+{
+    const QString ziel = m_dir.filePath(QStringLiteral("riesig.TVD"));
+    const QStringList faelle[] = {
+        {"--days", "3650", "--per-day", "1000000", "--start", "1990-01-01"},
+        {"--days", "108", "--per-day", "1000000", "--start", "2020-01-01"},  // 540 000 000 bytes
+    };
+    for (const QStringList &optionen : faelle) {
+        const Lauf l = cli(QStringList{"generate", ziel} + optionen);
+        EXPECT_EQ(l.code, kFalscheBenutzung) << optionen.join(' ').toStdString();
+        EXPECT_TRUE(l.fehler.contains("512 MiB")) << l.fehler.toStdString();
+        EXPECT_FALSE(QFile::exists(ziel));
+    }
+    // The last day the device can date still fits.
+    EXPECT_EQ(cli({"generate", ziel, "--days", "1", "--per-day", "10", "--start", "2029-12-31"}).code, kOk);
+}
+
 TEST_F(CliTest, ReportSchreibtEinenBlockJeTagAufsByteGenau)
 {
     // V1 35, V2 46: L 35, H 45, two fine classes, 13 columns; SL1 = 65 + 15.
@@ -345,9 +447,9 @@ TEST_F(CliTest, FehlerGebenIhrenAusgangscodeUndEineMeldung)
         {{QStringLiteral("stats"), gut, QStringLiteral("--weekday-from"), QStringLiteral("8")}, kFalscheBenutzung, "--weekday-from"},
         {{QStringLiteral("stats"), gut, QStringLiteral("--start-date"), QStringLiteral("2007-13-01")}, kFalscheBenutzung, "--start-date"},
         {{QStringLiteral("stats"), gut, QStringLiteral("--allowed")}, kFalscheBenutzung, "needs a value"},
-        {{QStringLiteral("stats"), gut, QStringLiteral("--vmax"), QStringLiteral("abc")}, kFalscheBenutzung, "Filterwerte sind ungültig!"},
-        {{QStringLiteral("stats"), gut, QStringLiteral("--vmax"), QStringLiteral("40000")}, kFalscheBenutzung, "Filterwerte sind ungültig!"},
-        {{QStringLiteral("table"), gut, QStringLiteral("--time-from"), QStringLiteral("24:00")}, kFalscheBenutzung, "Filterwerte sind ungültig!"},
+        {{QStringLiteral("stats"), gut, QStringLiteral("--vmax"), QStringLiteral("abc")}, kFalscheBenutzung, "--vmax"},
+        {{QStringLiteral("stats"), gut, QStringLiteral("--vmax"), QStringLiteral("40000")}, kFalscheBenutzung, "--vmax"},
+        {{QStringLiteral("table"), gut, QStringLiteral("--time-from"), QStringLiteral("24:00")}, kFalscheBenutzung, "--time-from"},
         {{QStringLiteral("decode"), m_dir.filePath(QStringLiteral("fehlt.TVD"))}, kNichtLesbar, "cannot read"},
         {{QStringLiteral("decode"), m_dir.path()}, kNichtLesbar, "cannot read"},
         {{QStringLiteral("decode"), kurz}, kUngueltigeDatei, "Diese Datei hat kein gültiges TVD-Format !"},

@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
 namespace tvd {
 namespace {
 
@@ -66,6 +68,45 @@ TEST_F(AuswertungTest, LadenFuelltTabelleZeitraumUndStatistik)
     const Statistikanzeige &s = m_a.statistik();
     EXPECT_EQ((QStringList{s.anzahl, s.vd, s.vx, s.vmax, s.vred, s.uebertretung}),
               (QStringList{"4", "65,0", "70", "80", "5,0", "0"}));
+}
+
+// Only regular files up to the limit are read: a pipe would block, a device
+// or a huge file would exhaust memory. Each is refused with a sentence naming
+// the file and, for size, the limit; a missing file stays a plain failure.
+TEST_F(AuswertungTest, NurGewoehnlicheDateienBisZurGrenzeWerdenGelesen)
+{
+    const QString fifo = m_dir.filePath(QStringLiteral("rohr.TVD"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const auto duenn = [this](const char *name, qint64 groesse) {
+        const QString pfad = datei(QString::fromLatin1(name));
+        QFile f(pfad);
+        EXPECT_TRUE(f.resize(groesse));  // sparse: no disk space taken
+        return pfad;
+    };
+    const QString keine = QStringLiteral("keine gewöhnliche Datei");
+    const struct {
+        QString pfad;
+        bool abgelehnt;
+        QString grund;
+    } faelle[] = {
+        {fifo, true, keine},
+        {QStringLiteral("/dev/zero"), true, keine},
+        {m_dir.path(), true, keine},
+        {duenn("gross.TVD", kGroessteDatendatei + 1), true, QStringLiteral("größer als 512 MiB")},
+        {m_dir.filePath(QStringLiteral("fehlt.TVD")), false, QString()},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.pfad.toStdString());
+        laden(datei(QStringLiteral("vier.TVD")));
+        const Entpackbericht e = m_a.dateiEntpacken(f.pfad);
+        EXPECT_EQ(e.status, Entpackbericht::Status::NichtLesbar);
+        EXPECT_EQ(e.abgelehnt, f.abgelehnt);
+        if (f.abgelehnt) {
+            EXPECT_TRUE(e.grund.contains(f.grund)) << e.grund.toStdString();
+            EXPECT_TRUE(e.grund.contains(QDir::toNativeSeparators(f.pfad))) << e.grund.toStdString();
+        }
+        EXPECT_FALSE(m_a.hatDatei());
+    }
 }
 
 TEST_F(AuswertungTest, UnlesbareUndUngueltigeDateienHinterlassenKeineDatei)

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <functional>
 #include <sys/resource.h>
 
 namespace tvd {
@@ -86,6 +87,48 @@ TEST_F(SicherSchreiben, GescheitertesSchreibenLaesstDieAlteDateiUndNenntDenGrund
     EXPECT_FALSE(fehler.isEmpty());
     EXPECT_EQ(inhalt(), "old contents\r\n");
     EXPECT_EQ(dateien(), QStringList({QStringLiteral("bericht.txt")}));
+}
+
+// Writers such as QPdfWriter never look at what write() returns. On a full
+// disk the file takes part of a write without an error; the loss must still
+// fail the whole write.
+TEST_F(SicherSchreiben, EinSchreiberDerKeinenFehlerPrueftScheitertDennoch)
+{
+    const struct {
+        const char *name;
+        std::function<bool(QIODevice &)> schreiber;
+    } faelle[] = {
+        {"one write across the limit", [](QIODevice &d) { d.write(QByteArray(6000, 'x')); return true; }},
+        {"a short write, then more", [](QIODevice &d) {
+             d.write(QByteArray(3000, 'x'));
+             d.write(QByteArray(3000, 'y'));
+             d.write("end");
+             return true;
+         }},
+    };
+    rlimit vorher{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &vorher), 0);
+    const auto altesSignal = std::signal(SIGXFSZ, SIG_IGN);
+    for (const auto &f : faelle) {
+        QString fehler;
+        rlimit eng = vorher;
+        eng.rlim_cur = 4096;
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &eng), 0);
+        const bool ok = sicherSchreiben(m_ziel, f.schreiber, &fehler);
+        setrlimit(RLIMIT_FSIZE, &vorher);
+        EXPECT_FALSE(ok) << f.name;
+        EXPECT_FALSE(fehler.isEmpty()) << f.name;
+        EXPECT_EQ(inhalt(), "old contents\r\n") << f.name;
+        EXPECT_EQ(dateien(), QStringList({QStringLiteral("bericht.txt")})) << f.name;
+    }
+    std::signal(SIGXFSZ, altesSignal);
+
+    // Without a limit the same writers replace the file whole.
+    for (const auto &f : faelle) {
+        QString fehler;
+        EXPECT_TRUE(sicherSchreiben(m_ziel, f.schreiber, &fehler)) << f.name << fehler.toStdString();
+    }
+    EXPECT_EQ(inhalt(), QByteArray(3000, 'x') + QByteArray(3000, 'y') + "end");
 }
 
 }  // namespace

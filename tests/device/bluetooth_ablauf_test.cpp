@@ -46,6 +46,9 @@ struct Geraet {
     int nVerpassen = 0;           // the first "n" that never reach it
     qsizetype dumpStueck = 4096;  // the dump arrives in pieces this size, 10 ms apart
     qsizetype dumpStopp = -1;     // the dump stops after this many bytes
+    int dumpAbstandMs = 10;       // between two pieces of the dump
+    std::function<void(QByteArray &)> dumpStoerung;  // the line's damage to the dump
+    bool loeschenLeert = false;   // "l" "l" really empties the memory
 
     QByteArray eingang;
     bool erstesL = false;
@@ -99,6 +102,7 @@ public:
     qint64 speicherBedenkzeitMs = 0;  // the user takes this long in the save prompt
     bool dateiOeffnenOk = true;
     bool dateiSchreibenOk = true;
+    bool loeschenJa = false;  // the answer to the question before clearing without a download
     std::multimap<qint64, std::function<void()>> steuerung;  // e.g. Abbrechen at a time
 
     qint64 jetzt = 0;
@@ -106,6 +110,7 @@ public:
     QList<Aktion> aktionen;
     QByteArray datei;
     std::optional<QByteArray> geschrieben;  // the file as committed
+    std::optional<QByteArray> aufbewahrt;   // an incomplete download, kept beside the file
     bool verworfen = false;
 
     QByteArray alleGesendet() const
@@ -237,8 +242,14 @@ private:
                 geschrieben = datei;
             einspeisen([&] { return ablauf.dateiErgebnis(dateiSchreibenOk); });
             break;
+        case Art::DateiAufbewahren:
+            aufbewahrt = datei;
+            break;
         case Art::DateiVerwerfen:
             verworfen = true;
+            break;
+        case Art::LoeschenFragen:
+            einspeisen([&] { return ablauf.loeschenBeantwortet(loeschenJa); });
             break;
         default:
             break;
@@ -305,6 +316,8 @@ private:
                 antworten(Schritt::Anzahl, {});
             } else if (c == 'l') {
                 g.erstesL = !g.erstesL;
+                if (!g.erstesL && g.loeschenLeert)
+                    g.speicher.clear();
                 antworten(Schritt::Loeschen, {});
             } else if (c == 0x15) {
                 if (g.verhalten.value(Schritt::Download) == Verhalten::Stumm)
@@ -312,8 +325,10 @@ private:
                 QByteArray dump = g.speicher + QByteArray(10, '\x1A');
                 if (g.dumpStopp >= 0)
                     dump.truncate(g.dumpStopp);
+                if (g.dumpStoerung)
+                    g.dumpStoerung(dump);
                 for (qsizetype i = 0; i * g.dumpStueck < dump.size(); ++i)
-                    senden(jetzt + g.verzoegerungMs + 10 * i, dump.mid(i * g.dumpStueck, g.dumpStueck));
+                    senden(jetzt + g.verzoegerungMs + g.dumpAbstandMs * i, dump.mid(i * g.dumpStueck, g.dumpStueck));
             }
         }
     }
@@ -371,7 +386,8 @@ TEST(BluetoothAblauf, VollstaendigerAustauschSendetJedenBefehlZurRechtenZeit)
     QList<qint64> fortschritt;
     for (const Aktion &a : l.aktionenDerArt(Art::Fortschritt))
         fortschritt.append(a.zahl);
-    EXPECT_EQ(fortschritt, (QList<qint64>{39, 79, 99}));
+    // A complete download ends at 100.
+    EXPECT_EQ(fortschritt, (QList<qint64>{39, 79, 99, 100}));
 }
 
 TEST(BluetoothAblauf, DieBytesEinesAustauschsMitDenVorgaben)
@@ -659,7 +675,8 @@ TEST(BluetoothAblauf, AbgerissenerDumpBleibtInDerDateiUndStelltNichtsEin)
     Lauf l(g);
     EXPECT_EQ(l.starten(), Ergebnis::Unterbrochen);
     EXPECT_EQ(l.meldung(), std::make_pair(Schritt::Download, Fehler::KeineAntwort));
-    EXPECT_EQ(l.geschrieben, g.speicher.left(250));
+    EXPECT_EQ(l.aufbewahrt, g.speicher.left(250));
+    EXPECT_FALSE(l.geschrieben);
     EXPECT_FALSE(l.hatUebergabe());
     EXPECT_EQ(l.alleGesendet(), QByteArray("na\x15"));
     // Three seconds after the last piece.
@@ -681,21 +698,174 @@ TEST(BluetoothAblauf, OhneErstesByteBleibtDieGewaehlteDateiUnberuehrt)
     EXPECT_EQ(l.alleGesendet(), QByteArray("na\x15"));
 }
 
+// The dump against the record count: only a dump of exactly N × 5 bytes and
+// the end mark replaces the chosen file and lets the memory be cleared.
+struct Dumpfall {
+    const char *name;
+    int datensaetze;
+    std::function<void(Geraet &)> stoeren;
+    Ergebnis ergebnis;
+    qint64 empfangen;        // bytes of the dump received
+    bool geschrieben;        // replaces the chosen file
+    bool aufbewahrt;         // kept beside it
+    bool geloescht;          // "l" "l" went out
+    bool eingestellt;        // the settings went out
+    std::optional<Fehler> meldung;
+};
+
+void PrintTo(const Dumpfall &f, std::ostream *os)
+{
+    *os << f.name;
+}
+
+class Dumpfehler : public testing::TestWithParam<Dumpfall> {};
+
+TEST_P(Dumpfehler, NurEinVollstaendigerDumpErsetztDieDateiUndLoeschtDenSpeicher)
+{
+    const Dumpfall &f = GetParam();
+    Geraet g;
+    g.speicher = speicher(f.datensaetze);
+    g.dumpStueck = 7;
+    if (f.stoeren)
+        f.stoeren(g);
+    Lauf l(g);
+    EXPECT_EQ(l.starten(), f.ergebnis);
+    EXPECT_EQ(l.ablauf.erwarteteBytes(), f.datensaetze * 5 + 10);
+    EXPECT_EQ(l.ablauf.empfangeneBytes(), f.empfangen);
+    EXPECT_EQ(l.geschrieben.has_value(), f.geschrieben);
+    EXPECT_EQ(l.aufbewahrt.has_value(), f.aufbewahrt);
+    if (l.aufbewahrt)
+        EXPECT_EQ(l.aufbewahrt->size(), f.empfangen);
+    EXPECT_EQ(l.alleGesendet().contains("ll"), f.geloescht);
+    EXPECT_EQ(l.ablauf.speicherGeloescht(), f.geloescht);
+    EXPECT_EQ(l.alleGesendet().endsWith("sh0"), f.eingestellt);
+    EXPECT_EQ(l.hatUebergabe(), f.ergebnis == Ergebnis::Erfolg);
+    if (f.meldung)
+        EXPECT_EQ(l.meldung(), std::make_pair(Schritt::Download, *f.meldung));
+    else
+        EXPECT_FALSE(l.meldung());
+    // The bar reaches 100 only with a whole dump.
+    const auto fortschritt = l.aktionenDerArt(Art::Fortschritt);
+    const bool hundert = !fortschritt.isEmpty() && fortschritt.back().zahl == 100;
+    EXPECT_EQ(hundert, f.geschrieben || f.ergebnis == Ergebnis::Leer);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    GegenDieAnzahl, Dumpfehler,
+    testing::Values(
+        Dumpfall{"vollstaendig", 40, {}, Ergebnis::Erfolg, 210, true, false, true, true, {}},
+        Dumpfall{"EinByteVerloren", 40, [](Geraet &g) { g.dumpStoerung = [](QByteArray &d) { d.remove(77, 1); }; },
+                 Ergebnis::FalscheLaenge, 209, false, true, false, false, Fehler::Laenge},
+        Dumpfall{"EinByteDoppelt", 40, [](Geraet &g) { g.dumpStoerung = [](QByteArray &d) { d.insert(77, d[77]); }; },
+                 Ergebnis::FalscheLaenge, 211, false, true, false, false, Fehler::Laenge},
+        Dumpfall{"EndemarkeVerloren", 40, [](Geraet &g) { g.dumpStoerung = [](QByteArray &d) { d.chop(1); }; },
+                 Ergebnis::Unterbrochen, 209, false, true, false, false, Fehler::KeineAntwort},
+        // The last record's own 0x1A bytes and the first end bytes make ten
+        // before the dump is whole: the rest is awaited, not taken for a gap.
+        Dumpfall{"LetzterDatensatzEndetMit1A", 4,
+                 [](Geraet &g) {
+                     g.speicher[17] = g.speicher[18] = g.speicher[19] = '\x1A';
+                     g.dumpStueck = 27;
+                 },
+                 Ergebnis::Erfolg, 30, true, false, true, true, {}},
+        Dumpfall{"PausenKnappUnterDerStille", 40,
+                 [](Geraet &g) {
+                     g.dumpStueck = 70;
+                     g.dumpAbstandMs = 2999;
+                 },
+                 Ergebnis::Erfolg, 210, true, false, true, true, {}},
+        // No record: nothing is written or cleared, the settings still go out.
+        Dumpfall{"LeererSpeicher", 0, {}, Ergebnis::Leer, 10, false, false, false, true, Fehler::Leer}),
+    [](const testing::TestParamInfo<Dumpfall> &i) { return std::string(i.param.name); });
+
+TEST(BluetoothAblauf, NachDemLoeschenIstEinZweiterLaufLeerUndLaesstDieDateiStehen)
+{
+    Geraet g;
+    g.loeschenLeert = true;
+    Lauf l(g);
+    ASSERT_EQ(l.starten(), Ergebnis::Erfolg);
+    ASSERT_TRUE(l.geschrieben);
+    l.geschrieben.reset();
+    l.aktionen.clear();
+    l.gesendet.clear();
+    EXPECT_EQ(l.starten(), Ergebnis::Leer);
+    EXPECT_FALSE(l.geschrieben);
+    EXPECT_TRUE(l.verworfen);
+    EXPECT_EQ(l.alleGesendet(), QByteArray("na\x15") + "st1027sd240326su000so200sb14sn0sh0");
+    EXPECT_EQ(l.meldung(), std::make_pair(Schritt::Download, Fehler::Leer));
+    EXPECT_FALSE(l.hatUebergabe());
+    // All seven settings arrived.
+    EXPECT_EQ(l.haken().size(), 7);
+}
+
+// A line that goes away ends the exchange at once with its own message,
+// wherever it happens; a download keeps what came.
+TEST(BluetoothAblauf, VerloreneLeitungEndetSofort)
+{
+    struct Fall {
+        qint64 bei;
+        Schritt schritt;
+        bool aufbewahrt;
+        bool geloescht;
+    };
+    const Fall faelle[] = {
+        {700, Schritt::Verbindung, false, false},
+        {1545, Schritt::Download, false, false},  // before the first byte
+        {1575, Schritt::Download, true, false},   // inside the dump
+        {1900, Schritt::Uhrzeit, false, true},    // after clearing, between "st10" and "27"
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.bei);
+        Geraet g;
+        g.speicher = speicher(40);
+        g.dumpStueck = 70;
+        Lauf l(g);
+        l.steuerung.emplace(f.bei, [&] { l.einspeisen([&] { return l.ablauf.verbindungVerloren(); }); });
+        EXPECT_EQ(l.starten(), Ergebnis::Verloren);
+        EXPECT_EQ(l.jetzt, f.bei);
+        EXPECT_EQ(l.meldung(), std::make_pair(f.schritt, Fehler::Verloren));
+        EXPECT_EQ(l.aufbewahrt.has_value(), f.aufbewahrt);
+        EXPECT_EQ(l.ablauf.speicherGeloescht(), f.geloescht);
+        EXPECT_EQ(l.aktionen.back().art, Art::Ende);
+        EXPECT_TRUE(l.ablauf.verbindungVerloren().isEmpty());
+    }
+}
+
+TEST(BluetoothAblauf, EinFehlerNachDemLoeschenWeissVomGeloeschtenSpeicher)
+{
+    Geraet g;
+    g.verhalten[Schritt::Uhrzeit] = Verhalten::Stumm;
+    Lauf l(g);
+    EXPECT_EQ(l.starten(), Ergebnis::KeineAntwort);
+    EXPECT_TRUE(l.ablauf.speicherGeloescht());
+    EXPECT_TRUE(l.ablauf.geraetVeraendert());
+    EXPECT_EQ(l.geschrieben, g.speicher + QByteArray(10, '\x1A'));
+
+    // A connection check that fails changes nothing: START may try again.
+    Geraet stumm;
+    stumm.verhalten[Schritt::Verbindung] = Verhalten::Stumm;
+    Lauf nochmal(stumm);
+    EXPECT_EQ(nochmal.starten(), Ergebnis::KeineAntwort);
+    EXPECT_FALSE(nochmal.ablauf.geraetVeraendert());
+}
+
 TEST(BluetoothAblauf, FortschrittUeber100LaesstDenBalkenStehen)
 {
     // A device reporting 1 record and dumping 50: only the first piece of
-    // 10 bytes fits the bar, (10 / 5) / 3 * 99.5 = 66.3.
+    // 10 bytes fits the bar, (10 / 5) / 3 * 99.5 = 66.3. Such a dump is
+    // not what the count implies, so it replaces nothing.
     Geraet g;
     g.speicher = speicher(50);
     g.ersatz[Schritt::Anzahl] = "HEX000001\r\n";
     g.dumpStueck = 10;
     Lauf l(g);
-    ASSERT_EQ(l.starten(), Ergebnis::Erfolg);
+    ASSERT_EQ(l.starten(), Ergebnis::FalscheLaenge);
     QList<qint64> werte;
     for (const Aktion &a : l.aktionenDerArt(Art::Fortschritt))
         werte.append(a.zahl);
     EXPECT_EQ(werte, QList<qint64>{66});
-    EXPECT_EQ(l.geschrieben, g.speicher + QByteArray(10, '\x1A'));
+    EXPECT_EQ(l.aufbewahrt, g.speicher + QByteArray(10, '\x1A'));
+    EXPECT_FALSE(l.geschrieben);
 }
 
 TEST(BluetoothAblauf, AbbruchDerDateiwahlUeberspringtDownloadUndLoeschen)
@@ -711,20 +881,42 @@ TEST(BluetoothAblauf, AbbruchDerDateiwahlUeberspringtDownloadUndLoeschen)
     EXPECT_EQ(l.haken(), haken);
 }
 
-TEST(BluetoothAblauf, UeberspringenMitLoeschenLoeschtOhneDownload)
+TEST(BluetoothAblauf, UeberspringenMitLoeschenLoeschtOhneDownloadNurNachJa)
 {
     Lauf l;
+    l.loeschenJa = true;
     BluetoothAblauf::Werte w;
     w.downloadUeberspringen = true;
     ASSERT_EQ(l.starten(w), Ergebnis::Erfolg);
+    const auto fragen = l.aktionenDerArt(Art::LoeschenFragen);
+    ASSERT_EQ(fragen.size(), 1);
+    EXPECT_EQ(fragen.front().zahl, 3);
+    EXPECT_TRUE(l.ablauf.speicherGeloescht());
     EXPECT_EQ(l.alleGesendet(), QByteArray("nall") + "st1027sd240326su000so200sb14sn0sh0");
     EXPECT_TRUE(l.aktionenDerArt(Art::DateiAnfragen).isEmpty());
     EXPECT_FALSE(l.hatUebergabe());
     EXPECT_EQ(l.haken(), kAlleHaken);
 
+    // No (the default): the memory stays and the settings still go out.
+    Lauf nein;
+    ASSERT_EQ(nein.starten(w), Ergebnis::Erfolg);
+    EXPECT_EQ(nein.aktionenDerArt(Art::LoeschenFragen).size(), 1);
+    EXPECT_EQ(nein.alleGesendet(), QByteArray("na") + "st1027sd240326su000so200sb14sn0sh0");
+    EXPECT_FALSE(nein.ablauf.speicherGeloescht());
+    EXPECT_FALSE(nein.haken().contains(Schritt::Loeschen));
+
+    // An empty memory loses nothing: no question.
+    Geraet leer;
+    leer.speicher.clear();
+    Lauf ohneDaten(leer);
+    ASSERT_EQ(ohneDaten.starten(w), Ergebnis::Erfolg);
+    EXPECT_TRUE(ohneDaten.aktionenDerArt(Art::LoeschenFragen).isEmpty());
+    EXPECT_EQ(ohneDaten.alleGesendet(), QByteArray("nall") + "st1027sd240326su000so200sb14sn0sh0");
+
     Lauf ohneLoeschen;
     w.speicherLoeschen = false;
     ASSERT_EQ(ohneLoeschen.starten(w), Ergebnis::Erfolg);
+    EXPECT_TRUE(ohneLoeschen.aktionenDerArt(Art::LoeschenFragen).isEmpty());
     EXPECT_EQ(ohneLoeschen.alleGesendet(), QByteArray("na") + "st1027sd240326su000so200sb14sn0sh0");
 }
 
@@ -841,8 +1033,8 @@ TEST(BluetoothAblauf, PortNichtVerfuegbar)
     EXPECT_EQ(m.symbol, BluetoothTexte::Symbol::Keins);
 }
 
-// Abbrechen ends the running wait at once with that step's message; in the
-// download the part received is still written.
+// Abbrechen ends the running wait at once with the cancelled message; in the
+// download the part received is kept beside the chosen file.
 struct Abbruchfall {
     const char *name;
     qint64 bei;
@@ -871,9 +1063,10 @@ TEST_P(Abbruch, BeendetDieWarteZeitSofort)
     EXPECT_EQ(e, f.ergebnis);
     EXPECT_EQ(l.jetzt, f.bei);
     EXPECT_EQ(l.alleGesendet(), f.gesendet);
-    EXPECT_EQ(l.meldung(), std::make_pair(f.schritt, Fehler::KeineAntwort));
+    EXPECT_EQ(l.meldung(), std::make_pair(f.schritt, Fehler::Abgebrochen));
     if (f.schritt == Schritt::Download) {
-        EXPECT_EQ(l.geschrieben, g.speicher.left(200));
+        EXPECT_EQ(l.aufbewahrt, g.speicher.left(200));
+        EXPECT_FALSE(l.geschrieben);
     }
     // Nothing after the end.
     EXPECT_EQ(l.aktionen.back().art, Art::Ende);
@@ -899,7 +1092,7 @@ TEST(BluetoothAblauf, AbbruchInDerPauseEinesBefehlsUndAmSchluss)
         // Date: "sd24" at 1760, "03" at 1960: cut in between.
         l.steuerung.emplace(1800, [&] { l.einspeisen([&] { return l.ablauf.abbrechen(); }); });
         EXPECT_EQ(l.starten(w), Ergebnis::Abgebrochen);
-        EXPECT_EQ(l.meldung(), std::make_pair(Schritt::Datum, Fehler::KeineAntwort));
+        EXPECT_EQ(l.meldung(), std::make_pair(Schritt::Datum, Fehler::Abgebrochen));
         EXPECT_EQ(l.alleGesendet(), QByteArray("nast1027sd24"));
         EXPECT_EQ(l.haken(), QList<Schritt>{Schritt::Uhrzeit});
     }

@@ -2,11 +2,13 @@
 # Real round trips of tvd-cli bluetooth with tvd-devsim over its
 # pseudo-terminal: the whole exchange, whose file must be the display's memory
 # with its ten 0x1A and must open, and whose settings must reach the display;
-# and a step the display answers wrongly.
+# a step the display answers wrongly; and a dump that loses one byte on a
+# faulty line (stoerstrecke.py between a socat pair and the display).
 # Usage: bluetooth_devsim_test.sh TVD-CLI TVD-DEVSIM
 set -euo pipefail
 cli=$1
 devsim=$2
+stoerstrecke=$(dirname "$0")/stoerstrecke.py
 
 work=$(mktemp -d)
 kinder=()
@@ -96,3 +98,42 @@ beendet falsch
 grep -qx 'upper=' "$work/falsch.txt" || fail "the upper threshold was sent after the message" "$work/falsch.txt"
 grep -qx 'cleared=yes' "$work/falsch.txt" || fail "the memory was not cleared before" "$work/falsch.txt"
 echo "ok: a wrong reply ends the exchange with its message"
+
+# One byte of the dump lost on the line: exit status 5, a message naming the
+# bytes expected and received, the memory not cleared, the earlier download
+# untouched and the bytes that came kept beside it.
+starten verlust --memory "$work/speicher.TVD" --settings-out "$work/verlust.txt"
+socat pty,raw,echo=0,link="$work/programm" pty,raw,echo=0,link="$work/strecke" 2>"$work/socat.log" &
+kinder+=("$!")
+frist=$((SECONDS + 10))
+until [ -e "$work/programm" ] && [ -e "$work/strecke" ]; do
+    [ $SECONDS -lt $frist ] || fail "socat made no pseudo-terminals" "$work/socat.log"
+    sleep 0.02
+done
+# Past "N OK" CR LF (6) and the count (11): byte 100 of the dump.
+python3 "$stoerstrecke" "$work/strecke" "$pty" --direction b-a --fault drop --at 117 >"$work/strecke.out" \
+    2>"$work/strecke.log" &
+kinder+=("$!")
+frist=$((SECONDS + 10))
+until grep -qx ready "$work/strecke.out"; do
+    [ $SECONDS -lt $frist ] || fail "the faulty line did not start" "$work/strecke.log"
+    sleep 0.02
+done
+cp "$work/aus.TVD" "$work/gut.TVD"
+erwartet=$(($(stat -c %s "$work/erwartet.TVD")))
+status=0
+timeout 60 "$cli" bluetooth "$work/programm" "$work/gut.TVD" 2>"$work/cli.log" || status=$?
+[ "$status" -eq 5 ] || fail "a lost byte gave exit status $status, not 5" "$work/cli.log" "$work/verlust.log"
+grep -q "$erwartet Bytes erwartet .* $((erwartet - 1)) Bytes empfangen" "$work/cli.log" \
+    || fail "the message names not the bytes expected and received" "$work/cli.log"
+grep -qx "download incomplete: expected $erwartet bytes, received $((erwartet - 1))" "$work/cli.log" \
+    || fail "no line with the bytes expected and received" "$work/cli.log"
+[ "$(tail -n 1 "$work/cli.log")" = "device memory not cleared" ] || fail "the last line is not the memory's" "$work/cli.log"
+cmp "$work/aus.TVD" "$work/gut.TVD" || fail "the earlier download was changed"
+[ "$(stat -c %s "$work/gut.TVD.part")" -eq $((erwartet - 1)) ] || fail "the bytes that came were not kept" "$work/cli.log"
+if grep -q 'memory cleared' "$work/cli.log"; then fail "the memory was cleared" "$work/cli.log"; fi
+kill -TERM "$sim_pid"
+beendet verlust
+if grep -qx 'cleared=yes' "$work/verlust.txt"; then fail "the display's memory was cleared" "$work/verlust.txt"; fi
+grep -qx 'lower=' "$work/verlust.txt" || fail "settings were sent after a damaged dump" "$work/verlust.txt"
+echo "ok: a lost byte keeps the memory and the earlier file"

@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <functional>
 #include <gtest/gtest.h>
 
 using tvd::BluetoothAblauf;
@@ -127,7 +129,7 @@ TEST_F(BluetoothUebertragungTest, VollstaendigerAustauschSchreibtDateiUndStelltD
     EXPECT_EQ(anfragen, 1);
     ASSERT_FALSE(fortschritt.isEmpty());
     EXPECT_TRUE(std::is_sorted(fortschritt.begin(), fortschritt.end()));
-    EXPECT_EQ(fortschritt.back(), 99);
+    EXPECT_EQ(fortschritt.back(), 100);
     EXPECT_GT(fortschritt.size(), 2);
 
     const BluetoothGeraet::Einstellungen &e = geraet.einstellungen();
@@ -160,16 +162,25 @@ TEST_F(BluetoothUebertragungTest, VerspaetetesErstesNUndSeinNachzueglerGehenDurc
     EXPECT_EQ(lesen(ziel), vorher + QByteArray(10, '\x1A'));
 }
 
-TEST_F(BluetoothUebertragungTest, AbgerissenerDumpBleibtTeilweiseInDerDatei)
+TEST_F(BluetoothUebertragungTest, AbgerissenerDumpBleibtNebenDerDatei)
 {
+    schreiben(ziel, "an older file");
+    schreiben(ziel + QStringLiteral(".part"), "an older part");
     geraet.setDumpStueck(300);
     geraet.setDumpStoppNach(700);
     const QByteArray vorher = geraet.speicher();
     EXPECT_EQ(lauf(), Ergebnis::Unterbrochen);
-    EXPECT_EQ(lesen(ziel), vorher.left(700));
+    // Neither the chosen file nor an earlier part is replaced.
+    const QString teil = ziel + QStringLiteral(".2.part");
+    EXPECT_EQ(lesen(ziel), QByteArray("an older file"));
+    EXPECT_EQ(lesen(ziel + QStringLiteral(".part")), QByteArray("an older part"));
+    EXPECT_EQ(lesen(teil), vorher.left(700));
+    EXPECT_EQ(u.aufbewahrteDatei(), teil);
     EXPECT_TRUE(uebergaben.isEmpty());
     ASSERT_EQ(meldungen.size(), 1);
-    EXPECT_EQ(meldungen.front().text, QStringLiteral("Bluetooth Verbindung unterbrochen!"));
+    EXPECT_EQ(meldungen.front().text, QStringLiteral("Bluetooth Verbindung unterbrochen!\nDie 700 empfangenen Bytes "
+                                                     "liegen in %1; die gewählte Datei blieb unverändert.")
+                                          .arg(QDir::toNativeSeparators(teil)));
     EXPECT_EQ(meldungen.front().titel, QStringLiteral("Vardexon TVD"));
     EXPECT_EQ(meldungen.front().symbol, BluetoothTexte::Symbol::Fehler);
     // Neither cleared nor set.
@@ -214,8 +225,12 @@ TEST_F(BluetoothUebertragungTest, FehlerEinesSchrittsZeigtSeineMeldung)
     EXPECT_EQ(lauf(), Ergebnis::FalscheAntwort);
     EXPECT_EQ(u.fehlschritt(), Schritt::Bidirektional);
     ASSERT_EQ(meldungen.size(), 1);
+    // After clearing, the message says where the data went.
     EXPECT_EQ(meldungen.front().text,
-              QStringLiteral("Falsche Antwort des Radargerätes beim Einstellen der bidirektionalen Datenerfassung!"));
+              QStringLiteral("Falsche Antwort des Radargerätes beim Einstellen der bidirektionalen Datenerfassung!\n"
+                             "Die Daten wurden vollständig in %1 gespeichert und der Speicher des Radargerätes "
+                             "gelöscht.")
+                  .arg(QDir::toNativeSeparators(ziel)));
     EXPECT_EQ(meldungen.front().titel, QStringLiteral("TVD Einstellung"));
     EXPECT_EQ(meldungen.front().symbol, BluetoothTexte::Symbol::Keins);
     // The complete download is saved, but not opened: the exchange did not finish.
@@ -237,8 +252,8 @@ TEST_F(BluetoothUebertragungTest, AbbrechenBeendetEineWartezeitSofort)
     // Ended within the call, not at the next tick.
     ASSERT_EQ(ende, QList<Ergebnis>{Ergebnis::Abgebrochen});
     ASSERT_EQ(meldungen.size(), 1);
-    EXPECT_EQ(meldungen.front().text, QStringLiteral("Keine Reaktion des Radargerätes!"));
-    EXPECT_EQ(meldungen.front().titel, QStringLiteral("Verbindungsaufbau"));
+    EXPECT_EQ(meldungen.front().text, QStringLiteral("Die Übertragung wurde abgebrochen."));
+    EXPECT_EQ(meldungen.front().titel, QStringLiteral("Vardexon TVD"));
     EXPECT_FALSE(port.istOffen());
     EXPECT_FALSE(u.laeuft());
     u.abbrechen();
@@ -257,10 +272,125 @@ TEST_F(BluetoothUebertragungTest, AbbrechenImDownloadBehaeltDenTeil)
         ASSERT_TRUE(fortschrittSpy.wait(kFrist));
     u.abbrechen();
     ASSERT_EQ(ende, QList<Ergebnis>{Ergebnis::Abgebrochen});
-    EXPECT_EQ(lesen(ziel), geraet.speicher().left(900));
+    EXPECT_EQ(lesen(ziel), QByteArray("(missing)"));
+    EXPECT_EQ(lesen(u.aufbewahrteDatei()), geraet.speicher().left(900));
     ASSERT_EQ(meldungen.size(), 1);
-    EXPECT_EQ(meldungen.front().text, QStringLiteral("Bluetooth Verbindung unterbrochen!"));
+    EXPECT_TRUE(meldungen.front().text.startsWith(QStringLiteral("Die Übertragung wurde abgebrochen.\nDie 900 ")))
+        << meldungen.front().text.toStdString();
     EXPECT_TRUE(uebergaben.isEmpty());
+}
+
+// A dump that is not what the record count implies, and one with no record,
+// leave a good earlier download where it is and the device uncleared.
+TEST_F(BluetoothUebertragungTest, FalscheLaengeUndLeererSpeicherLassenDieDateiStehen)
+{
+    struct Fall {
+        const char *name;
+        std::function<void(QByteArray &)> stoerung;
+        QByteArray speicher;
+        Ergebnis ergebnis;
+        QString text;
+        qint64 aufbewahrt;  // bytes kept beside the file; -1 none
+    };
+    const QString nativ = QDir::toNativeSeparators(ziel);
+    const Fall faelle[] = {
+        {"EinByteVerloren", [](QByteArray &d) { d.remove(1234, 1); }, speicher(400), Ergebnis::FalscheLaenge,
+         QStringLiteral("Die Datenübertragung ist fehlerhaft: 2010 Bytes erwartet (400 Datensätze), 2009 Bytes "
+                        "empfangen. Der Speicher des Radargerätes wurde nicht gelöscht, die Einstellungen wurden "
+                        "nicht übertragen.\nDie 2009 empfangenen Bytes liegen in %1; die gewählte Datei blieb "
+                        "unverändert.")
+             .arg(nativ + QStringLiteral(".part")),
+         2009},
+        {"EinByteDoppelt", [](QByteArray &d) { d.insert(5, d[5]); }, speicher(400), Ergebnis::FalscheLaenge,
+         QStringLiteral("Die Datenübertragung ist fehlerhaft: 2010 Bytes erwartet (400 Datensätze), 2011 Bytes "
+                        "empfangen. Der Speicher des Radargerätes wurde nicht gelöscht, die Einstellungen wurden "
+                        "nicht übertragen.\nDie 2011 empfangenen Bytes liegen in %1; die gewählte Datei blieb "
+                        "unverändert.")
+             .arg(nativ + QStringLiteral(".part")),
+         2011},
+        {"Leer", {}, QByteArray(), Ergebnis::Leer,
+         QStringLiteral("Der Speicher des Radargerätes ist leer. In %1 wurde nichts geschrieben.").arg(nativ), -1},
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.name);
+        QDir(dir.path()).removeRecursively();
+        QDir().mkpath(dir.path());
+        schreiben(ziel, "a good earlier download");
+        SpeicherSchnittstelle leitung;
+        BluetoothGeraet g(leitung, f.speicher);
+        g.setZeitfaktor(0.02);
+        g.setDumpStueck(500);
+        g.setDumpStoerung(f.stoerung);
+        BluetoothUebertragung x(leitung);
+        x.setZeitfaktor(0.02);
+        QObject::connect(&x, &BluetoothUebertragung::dateiAnfragen, &x, [&] { x.dateiGewaehlt(ziel); });
+        QList<QString> texte;
+        QObject::connect(&x, &BluetoothUebertragung::meldung, &x,
+                         [&](const QString &text, const QString &, BluetoothTexte::Symbol) { texte.append(text); });
+        QSignalSpy beendet(&x, &BluetoothUebertragung::beendet);
+        x.starten(QStringLiteral("COM1"), {});
+        ASSERT_TRUE(beendet.wait(kFrist));
+        EXPECT_EQ(x.ergebnis(), f.ergebnis);
+        EXPECT_EQ(texte, QList<QString>{f.text});
+        EXPECT_EQ(lesen(ziel), QByteArray("a good earlier download"));
+        EXPECT_FALSE(g.einstellungen().geloescht);
+        // Only an empty memory lets the settings go out.
+        EXPECT_EQ(g.einstellungen().helligkeit.isEmpty(), f.ergebnis != Ergebnis::Leer);
+        if (f.aufbewahrt >= 0)
+            EXPECT_EQ(lesen(x.aufbewahrteDatei()).size(), f.aufbewahrt);
+        else
+            EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("Neu.TVD")});
+    }
+}
+
+TEST_F(BluetoothUebertragungTest, VerloreneLeitungEndetSofortMitEigenerMeldung)
+{
+    geraet.setDumpStueck(300);
+    geraet.setDumpStoppNach(900);
+    u.setZeitfaktor(0.2);  // 600 ms of silence
+    QSignalSpy fortschrittSpy(&u, &BluetoothUebertragung::fortschritt);
+    u.starten(QStringLiteral("COM1"), {});
+    while (fortschritt.isEmpty() || fortschritt.back() < 44)
+        ASSERT_TRUE(fortschrittSpy.wait(kFrist));
+    QSignalSpy beendet(&u, &BluetoothUebertragung::beendet);
+    port.verlieren();
+    // Long before the silence of the dump would count.
+    ASSERT_TRUE(beendet.wait(kFrist));
+    EXPECT_EQ(ende, QList<Ergebnis>{Ergebnis::Verloren});
+    ASSERT_EQ(meldungen.size(), 1);
+    EXPECT_TRUE(meldungen.front().text.startsWith(QStringLiteral("Verbindung zur Schnittstelle verloren!\nDie 900 ")))
+        << meldungen.front().text.toStdString();
+    EXPECT_EQ(lesen(u.aufbewahrteDatei()), geraet.speicher().left(900));
+    EXPECT_EQ(lesen(ziel), QByteArray("(missing)"));
+}
+
+TEST_F(BluetoothUebertragungTest, DieStilleWirdGenauGemessen)
+{
+    // A coarse timer may fire 5 % early and cut a dump pausing 2.9 s.
+    const auto *timer = u.findChild<QTimer *>(QStringLiteral("Timer1"));
+    ASSERT_TRUE(timer);
+    EXPECT_EQ(timer->timerType(), Qt::PreciseTimer);
+}
+
+TEST_F(BluetoothUebertragungTest, LoeschenOhneDownloadFragtVorher)
+{
+    for (const bool ja : {false, true}) {
+        SCOPED_TRACE(ja);
+        ende.clear();
+        meldungen.clear();
+        QList<qint64> fragen;
+        const auto verbindung = QObject::connect(&u, &BluetoothUebertragung::loeschenFragen, &u, [&](qint64 n) {
+            fragen.append(n);
+            u.loeschenBeantwortet(ja);
+        });
+        BluetoothAblauf::Werte w;
+        w.downloadUeberspringen = true;
+        ASSERT_EQ(lauf(w), Ergebnis::Erfolg);
+        QObject::disconnect(verbindung);
+        EXPECT_EQ(fragen, QList<qint64>{400});
+        EXPECT_EQ(geraet.einstellungen().geloescht, ja);
+        EXPECT_EQ(geraet.einstellungen().helligkeit, "0");
+    }
 }
 
 TEST_F(BluetoothUebertragungTest, UngueltigeSchwelleOeffnetDenPortNicht)

@@ -92,6 +92,21 @@ TEST_F(QtSchnittstelleUeberPty, EingangVerwerfenLeertDenPuffer)
     EXPECT_EQ(empfangen(b, 3), QByteArray("neu"));
 }
 
+TEST_F(QtSchnittstelleUeberPty, VerschwundeneLeitungWirdGemeldetUndGeschlossen)
+{
+    // socat ends, as a Bluetooth link does when the adapter is pulled: the
+    // pseudo-terminal is gone under the open port.
+    QtSchnittstelle a;
+    ASSERT_TRUE(a.oeffnen(m_a));
+    QSignalSpy verloren(&a, &QtSchnittstelle::verloren);
+    m_socat.kill();
+    ASSERT_TRUE(m_socat.waitForFinished(kFrist));
+    if (verloren.isEmpty())
+        EXPECT_TRUE(verloren.wait(kFrist));
+    EXPECT_EQ(verloren.size(), 1);
+    EXPECT_FALSE(a.istOffen());
+}
+
 TEST(QtSchnittstelle, UnbekannterPortOeffnetNicht)
 {
     for (const char *port : {"/nonexistent/tty", "", "ttyKEINPORT"}) {

@@ -264,3 +264,41 @@ TEST_F(Diagramm4Englisch, NimmtDieUebersetzungUndDasKurzeDatumDesGebiets)
 }
 
 }  // namespace
+
+// A long period at a fine interval is refused before anything is allocated,
+// with the finest usual interval that keeps within a million rows.
+TEST(Diagramm4, ZuVieleZeilenNennenEinGroeberesIntervall)
+{
+    const QString grob = QStringLiteral(
+        "Diagramm 4 hätte %1 Zeilen, höchstens 1.000.000 sind möglich. Bitte wählen Sie ein gröberes Intervall, z. B. %2.");
+    const struct {
+        QDate start, ende;
+        const char *intervall;
+        int64_t zeilen;
+        QString meldung;
+    } faelle[] = {
+        // 1930 to 2029, the device's whole calendar: 36 525 days.
+        {QDate(1930, 1, 1), QDate(2029, 12, 31), "00:01", 52'596'000, grob.arg(QStringLiteral("52.596.000"), QStringLiteral("01:00"))},
+        {QDate(1930, 1, 1), QDate(2029, 12, 31), "00:30", 1'753'200, grob.arg(QStringLiteral("1.753.200"), QStringLiteral("01:00"))},
+        {QDate(1930, 1, 1), QDate(2029, 12, 31), "00:53", 992'377, QString()},
+        // 694 days at one minute fit, 695 do not.
+        {QDate(2020, 1, 1), QDate(2021, 11, 24), "00:01", 999'360, QString()},
+        {QDate(2020, 1, 1), QDate(2021, 11, 25), "00:01", 1'000'800, grob.arg(QStringLiteral("1.000.800"), QStringLiteral("00:02"))},
+        // No interval of a day fits: only a shorter period helps.
+        {QDate(1, 1, 1), QDate(2029, 12, 31), "01:00", 17'785'848,
+         QStringLiteral("Diagramm 4 hätte 17.785.848 Zeilen, höchstens 1.000.000 sind möglich. Bitte wählen Sie einen kürzeren Zeitraum.")},
+    };
+    const Datentabelle t = test::tabelleAus({fahrzeug(tag(1930, 1, 1), 0, 1), fahrzeug(tag(2029, 12, 31), 0, 1)});
+    for (const auto &f : faelle) {
+        const Diagramm4Eingabe ein = eingabe(f.start, f.ende, QString::fromLatin1(f.intervall));
+        const std::string was = f.start.toString(Qt::ISODate).toStdString() + " " + f.intervall;
+        EXPECT_EQ(diagramm4Zeilen(ein), f.zeilen) << was;
+        EXPECT_EQ(diagramm4ZuVieleZeilen(ein), f.meldung) << was;
+        if (f.meldung.isEmpty())
+            continue;
+        const Diagramm4Ergebnis e = diagramm4Erstellen(t, ein);
+        EXPECT_FALSE(e.gebaut) << was;
+        EXPECT_EQ(e.zuVieleZeilen, f.meldung) << was;
+        EXPECT_TRUE(e.tabelle.zeilen.empty()) << was;
+    }
+}

@@ -161,6 +161,29 @@ private slots:
         QVERIFY(!QApplication::overrideCursor());
     }
 
+    // Enter takes the default button: Yes, unless the question asks for No.
+    void enterNimmtDieVorgabe()
+    {
+        QtInteraktion i;
+        for (const auto &[knoepfe, antwort] :
+             {std::pair{Interaktion::Knoepfe::JaNein, Interaktion::Antwort::Ja},
+              std::pair{Interaktion::Knoepfe::JaNeinVorgabeNein, Interaktion::Antwort::Nein}}) {
+            bool gesehen = false;
+            std::function<void()> warten = [&] {
+                QWidget *dialog = QApplication::activeModalWidget();
+                if (!dialog || !dialog->isVisible()) {
+                    QTimer::singleShot(5, qApp, warten);
+                    return;
+                }
+                gesehen = true;
+                QTest::keyClick(dialog, Qt::Key_Return);
+            };
+            QTimer::singleShot(5, qApp, warten);
+            QCOMPARE(i.frage(nullptr, QStringLiteral("?"), {}, Interaktion::Symbol::Frage, knoepfe), antwort);
+            QVERIFY(gesehen);
+        }
+    }
+
     // Qt's standard buttons speak the program's language.
     void knoepfeInDerProgrammsprache_data()
     {
