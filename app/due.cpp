@@ -135,6 +135,10 @@ void DUe::Sprache_DUE()
     m_keinBlock = tr("Es wurde kein Block empfangen; %1 wurde nicht verändert.");
     m_keinBlockAbgebrochen = tr("Die Übertragung wurde abgebrochen, bevor ein Block empfangen wurde; %1 wurde nicht "
                                 "verändert.");
+    m_verloren = tr("Die Verbindung zur Schnittstelle ging verloren: nur %1 Blöcke (%2 Bytes) wurden empfangen. Sie "
+                    "stehen in %3; die Datei enthält nur einen Teil des Gerätespeichers.");
+    m_keinBlockVerloren = tr("Die Verbindung zur Schnittstelle ging verloren, bevor ein Block empfangen wurde; %1 "
+                             "wurde nicht verändert.");
 }
 
 std::optional<QString> DUe::dateiWaehlen()
@@ -228,14 +232,19 @@ void DUe::beendet()
     }
     case XModemArbeitsdatei::Verbleib::Nirgends:
         m_interaktion.meldung(nullptr,
-                              (ende == XModemEmpfaenger::Ende::Abbruch ? m_keinBlockAbgebrochen : m_keinBlock).arg(ziel),
+                              (ende == XModemEmpfaenger::Ende::Abbruch    ? m_keinBlockAbgebrochen
+                               : ende == XModemEmpfaenger::Ende::Verloren ? m_keinBlockVerloren
+                                                                           : m_keinBlock)
+                                  .arg(ziel),
                               QString(), Interaktion::Symbol::Warnung);
         break;
     case XModemArbeitsdatei::Verbleib::ImZiel:
         // A part is opened like a whole download, but never without saying so.
-        if (ende == XModemEmpfaenger::Ende::ZuVieleFehler || ende == XModemEmpfaenger::Ende::Abbruch)
+        if (ende != XModemEmpfaenger::Ende::Eot)
             m_interaktion.meldung(nullptr,
-                                  (ende == XModemEmpfaenger::Ende::Abbruch ? m_abgebrochen : m_unvollstaendig)
+                                  (ende == XModemEmpfaenger::Ende::Abbruch    ? m_abgebrochen
+                                   : ende == XModemEmpfaenger::Ende::Verloren ? m_verloren
+                                                                               : m_unvollstaendig)
                                       .arg(bloecke, QString::number(bytes), ziel),
                                   QString(), Interaktion::Symbol::Warnung);
         emit uebernehmen(m_datei.ziel());

@@ -84,6 +84,8 @@ private:
     QString m_abgebrochen;
     QString m_keinBlock;
     QString m_keinBlockAbgebrochen;
+    QString m_verloren;
+    QString m_keinBlockVerloren;
 };
 
 }  // namespace tvd

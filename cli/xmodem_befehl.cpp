@@ -98,6 +98,8 @@ int xmodemAusfuehren(const QStringList &argumente)
                                       : QStringLiteral("'%1' was not created").arg(ziel);
         if (ende == XModemEmpfaenger::Ende::Abbruch)
             melden(QStringLiteral("transfer cancelled before any block was received: %1\n").arg(ziels));
+        else if (ende == XModemEmpfaenger::Ende::Verloren)
+            melden(QStringLiteral("the port went away before any block was received: %1\n").arg(ziels));
         else
             melden(QStringLiteral("no block received: %1\n").arg(ziels));
         return kUebertragungUnvollstaendig;
@@ -109,6 +111,9 @@ int xmodemAusfuehren(const QStringList &argumente)
     case XModemEmpfaenger::Ende::ZuVieleFehler:
         melden(QStringLiteral("transfer failed after ten failed attempts in a row: partial file, %1 kept in '%2'\n")
                    .arg(umfang, ziel));
+        break;
+    case XModemEmpfaenger::Ende::Verloren:
+        melden(QStringLiteral("the port went away: partial file, %1 kept in '%2'\n").arg(umfang, ziel));
         break;
     case XModemEmpfaenger::Ende::Abbruch:
     case XModemEmpfaenger::Ende::Keins:

@@ -86,8 +86,8 @@ BluetoothTexte BluetoothTexte::anwenden(const QString &einheit)
     t.geloeschtOhneDownload =
         bt(QT_TRANSLATE_NOOP("BT", "Der Speicher des Radargerätes wurde ohne Datenübertragung gelöscht."));
     t.loeschenFrage = bt(QT_TRANSLATE_NOOP(
-        "BT", "Das Radargerät hält %1 Datensätze. Soll der Speicher ohne Datenübertragung gelöscht werden? Die "
-              "Datensätze gehen dabei verloren."));
+        "BT", "Im Speicher des Radargerätes sind %1 Datensätze. Soll er ohne Datenübertragung gelöscht werden? "
+              "Die Datensätze gehen dabei verloren."));
     t.dateiVorschlag = bt(QT_TRANSLATE_NOOP("BT", "Neu.TVD"));
     t.dateiFilter = bt(QT_TRANSLATE_NOOP("BT", "Verkehrsstatistikdateien (*.TVD)|*.TVD|alle Dateien (*.*)|*.*"));
     t.ueberschreibenVor = bt(QT_TRANSLATE_NOOP("BT", "Soll die bereits existierende Datei "));

@@ -91,6 +91,14 @@ XModemEmpfaenger::Antwort XModemEmpfaenger::schreibfehler(int verworfen)
     return a;
 }
 
+XModemEmpfaenger::Antwort XModemEmpfaenger::verbindungVerloren()
+{
+    Antwort a;
+    if (!beendet())
+        beenden(a, Ende::Verloren);
+    return a;
+}
+
 void XModemEmpfaenger::beenden(Antwort &a, Ende ende)
 {
     m_ende = ende;
@@ -98,7 +106,7 @@ void XModemEmpfaenger::beenden(Antwort &a, Ende ende)
     m_block.clear();
     // Every end but the sender's own: two CANs in a row make it give up at
     // once instead of retrying into a line nobody reads.
-    if (ende != Ende::Eot)
+    if (ende != Ende::Eot && ende != Ende::Verloren)
         a.senden.append(QByteArray(2, kCan));
 }
 

@@ -20,9 +20,10 @@ public:
     static constexpr char kCan = 0x18;
     static constexpr int kBlocklaenge = 132;
 
-    // Schreibfehler: the accepted data could not be kept. Every end but Eot
+    // Schreibfehler: the accepted data could not be kept. Verloren: the port
+    // went away (the adapter was pulled). Every end but Eot and Verloren
     // cancels the sender.
-    enum class Ende { Keins, Eot, ZuVieleFehler, Abbruch, Schreibfehler };
+    enum class Ende { Keins, Eot, ZuVieleFehler, Abbruch, Schreibfehler, Verloren };
 
     struct Antwort {
         QByteArray senden;       // bytes for the line, in order
@@ -42,6 +43,8 @@ public:
     // the sender gets CAN, so it does not take the transfer for a success.
     // verworfen: the blocks of that answer, which no longer count as received.
     Antwort schreibfehler(int verworfen = 0);
+    // The port is gone: the transfer ends now, with nothing left to send.
+    Antwort verbindungVerloren();
 
     bool beendet() const { return m_ende != Ende::Keins; }
     Ende ende() const { return m_ende; }

@@ -12,6 +12,11 @@ XModemUebertragung::XModemUebertragung(SerielleSchnittstelle &port, QObject *elt
 {
     connect(&m_port, &SerielleSchnittstelle::empfangen, this, &XModemUebertragung::lesen);
     connect(&m_timer, &QTimer::timeout, this, &XModemUebertragung::tick);
+    // A pulled adapter ends the transfer at once, not after ten silent periods.
+    connect(&m_port, &SerielleSchnittstelle::verloren, this, [this] {
+        if (m_laeuft)
+            antworten(m_empfaenger.verbindungVerloren());
+    });
 }
 
 bool XModemUebertragung::portOeffnen(const QString &port)

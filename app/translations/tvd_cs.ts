@@ -190,7 +190,7 @@
         <translation>Paměť radarového zařízení byla vymazána bez přenosu dat.</translation>
     </message>
     <message>
-        <source>Das Radargerät hält %1 Datensätze. Soll der Speicher ohne Datenübertragung gelöscht werden? Die Datensätze gehen dabei verloren.</source>
+        <source>Im Speicher des Radargerätes sind %1 Datensätze. Soll er ohne Datenübertragung gelöscht werden? Die Datensätze gehen dabei verloren.</source>
         <translation>Radarové zařízení obsahuje %1 záznamů. Vymazat paměť bez přenosu dat? Záznamy budou ztraceny.</translation>
     </message>
     <message>
@@ -766,6 +766,14 @@
     <message>
         <source>Die Übertragung wurde abgebrochen: nur %1 Blöcke (%2 Bytes) wurden empfangen. Sie stehen in %3; die Datei enthält nur einen Teil des Gerätespeichers.</source>
         <translation>Přenos byl přerušen: bylo přijato jen %1 bloků (%2 bajtů). Jsou uloženy v %3; soubor obsahuje jen část paměti přístroje.</translation>
+    </message>
+    <message>
+        <source>Die Verbindung zur Schnittstelle ging verloren: nur %1 Blöcke (%2 Bytes) wurden empfangen. Sie stehen in %3; die Datei enthält nur einen Teil des Gerätespeichers.</source>
+        <translation>Spojení s rozhraním bylo ztraceno: bylo přijato jen %1 bloků (%2 bajtů). Jsou uloženy v %3; soubor obsahuje jen část paměti přístroje.</translation>
+    </message>
+    <message>
+        <source>Die Verbindung zur Schnittstelle ging verloren, bevor ein Block empfangen wurde; %1 wurde nicht verändert.</source>
+        <translation>Spojení s rozhraním bylo ztraceno dříve, než byl přijat jakýkoli blok; %1 nebyl změněn.</translation>
     </message>
     <message>
         <source>Es wurde kein Block empfangen; %1 wurde nicht verändert.</source>

@@ -190,8 +190,8 @@
         <translation>The memory of the Radar-device was cleared without a data transfer.</translation>
     </message>
     <message>
-        <source>Das Radargerät hält %1 Datensätze. Soll der Speicher ohne Datenübertragung gelöscht werden? Die Datensätze gehen dabei verloren.</source>
-        <translation>The Radar-device holds %1 records. Clear its memory without a data transfer? The records will be lost.</translation>
+        <source>Im Speicher des Radargerätes sind %1 Datensätze. Soll er ohne Datenübertragung gelöscht werden? Die Datensätze gehen dabei verloren.</source>
+        <translation>The radar device holds %1 records in its memory. Clear it without a data transfer? The records will be lost.</translation>
     </message>
     <message>
         <source>Neu.TVD</source>
@@ -766,6 +766,14 @@
     <message>
         <source>Die Übertragung wurde abgebrochen: nur %1 Blöcke (%2 Bytes) wurden empfangen. Sie stehen in %3; die Datei enthält nur einen Teil des Gerätespeichers.</source>
         <translation>The transfer was cancelled: only %1 blocks (%2 bytes) were received. They are in %3; the file holds only part of the device memory.</translation>
+    </message>
+    <message>
+        <source>Die Verbindung zur Schnittstelle ging verloren: nur %1 Blöcke (%2 Bytes) wurden empfangen. Sie stehen in %3; die Datei enthält nur einen Teil des Gerätespeichers.</source>
+        <translation>The connection to the port was lost: only %1 blocks (%2 bytes) were received. They are in %3; the file holds only part of the device memory.</translation>
+    </message>
+    <message>
+        <source>Die Verbindung zur Schnittstelle ging verloren, bevor ein Block empfangen wurde; %1 wurde nicht verändert.</source>
+        <translation>The connection to the port was lost before any block was received; %1 was not changed.</translation>
     </message>
     <message>
         <source>Es wurde kein Block empfangen; %1 wurde nicht verändert.</source>

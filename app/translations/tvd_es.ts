@@ -190,7 +190,7 @@
         <translation>La memoria del equipo de radar se borró sin transferencia de datos.</translation>
     </message>
     <message>
-        <source>Das Radargerät hält %1 Datensätze. Soll der Speicher ohne Datenübertragung gelöscht werden? Die Datensätze gehen dabei verloren.</source>
+        <source>Im Speicher des Radargerätes sind %1 Datensätze. Soll er ohne Datenübertragung gelöscht werden? Die Datensätze gehen dabei verloren.</source>
         <translation>El equipo de radar contiene %1 registros. ¿Borrar la memoria sin transferencia de datos? Los registros se perderán.</translation>
     </message>
     <message>
@@ -766,6 +766,14 @@
     <message>
         <source>Die Übertragung wurde abgebrochen: nur %1 Blöcke (%2 Bytes) wurden empfangen. Sie stehen in %3; die Datei enthält nur einen Teil des Gerätespeichers.</source>
         <translation>La transferencia se canceló: solo se recibieron %1 bloques (%2 bytes). Están en %3; el archivo contiene solo una parte de la memoria del aparato.</translation>
+    </message>
+    <message>
+        <source>Die Verbindung zur Schnittstelle ging verloren: nur %1 Blöcke (%2 Bytes) wurden empfangen. Sie stehen in %3; die Datei enthält nur einen Teil des Gerätespeichers.</source>
+        <translation>Se perdió la conexión con la interfaz: solo se recibieron %1 bloques (%2 bytes). Están en %3; el archivo contiene solo una parte de la memoria del aparato.</translation>
+    </message>
+    <message>
+        <source>Die Verbindung zur Schnittstelle ging verloren, bevor ein Block empfangen wurde; %1 wurde nicht verändert.</source>
+        <translation>Se perdió la conexión con la interfaz antes de recibir ningún bloque; %1 no se ha modificado.</translation>
     </message>
     <message>
         <source>Es wurde kein Block empfangen; %1 wurde nicht verändert.</source>

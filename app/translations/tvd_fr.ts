@@ -190,7 +190,7 @@
         <translation>La mémoire de l&apos;appareil radar a été effacée sans transfert des données.</translation>
     </message>
     <message>
-        <source>Das Radargerät hält %1 Datensätze. Soll der Speicher ohne Datenübertragung gelöscht werden? Die Datensätze gehen dabei verloren.</source>
+        <source>Im Speicher des Radargerätes sind %1 Datensätze. Soll er ohne Datenübertragung gelöscht werden? Die Datensätze gehen dabei verloren.</source>
         <translation>L&apos;appareil radar contient %1 enregistrements. Effacer la mémoire sans transfert des données ? Les enregistrements seront perdus.</translation>
     </message>
     <message>
@@ -766,6 +766,14 @@
     <message>
         <source>Die Übertragung wurde abgebrochen: nur %1 Blöcke (%2 Bytes) wurden empfangen. Sie stehen in %3; die Datei enthält nur einen Teil des Gerätespeichers.</source>
         <translation>Le transfert a été interrompu : seuls %1 blocs (%2 octets) ont été reçus. Ils se trouvent dans %3 ; le fichier ne contient qu'une partie de la mémoire de l'appareil.</translation>
+    </message>
+    <message>
+        <source>Die Verbindung zur Schnittstelle ging verloren: nur %1 Blöcke (%2 Bytes) wurden empfangen. Sie stehen in %3; die Datei enthält nur einen Teil des Gerätespeichers.</source>
+        <translation>La connexion à l&apos;interface a été perdue : seuls %1 blocs (%2 octets) ont été reçus. Ils se trouvent dans %3 ; le fichier ne contient qu&apos;une partie de la mémoire de l&apos;appareil.</translation>
+    </message>
+    <message>
+        <source>Die Verbindung zur Schnittstelle ging verloren, bevor ein Block empfangen wurde; %1 wurde nicht verändert.</source>
+        <translation>La connexion à l&apos;interface a été perdue avant la réception d&apos;un bloc ; %1 n&apos;a pas été modifié.</translation>
     </message>
     <message>
         <source>Es wurde kein Block empfangen; %1 wurde nicht verändert.</source>

@@ -190,7 +190,7 @@
         <translation>A radarkészülék memóriája adatátvitel nélkül lett törölve.</translation>
     </message>
     <message>
-        <source>Das Radargerät hält %1 Datensätze. Soll der Speicher ohne Datenübertragung gelöscht werden? Die Datensätze gehen dabei verloren.</source>
+        <source>Im Speicher des Radargerätes sind %1 Datensätze. Soll er ohne Datenübertragung gelöscht werden? Die Datensätze gehen dabei verloren.</source>
         <translation>A radarkészülék %1 rekordot tartalmaz. Törli a memóriát adatátvitel nélkül? A rekordok elvesznek.</translation>
     </message>
     <message>
@@ -766,6 +766,14 @@
     <message>
         <source>Die Übertragung wurde abgebrochen: nur %1 Blöcke (%2 Bytes) wurden empfangen. Sie stehen in %3; die Datei enthält nur einen Teil des Gerätespeichers.</source>
         <translation>Az átvitel megszakadt: csak %1 blokk (%2 bájt) érkezett. Itt találhatók: %3; a fájl a készülék memóriájának csak egy részét tartalmazza.</translation>
+    </message>
+    <message>
+        <source>Die Verbindung zur Schnittstelle ging verloren: nur %1 Blöcke (%2 Bytes) wurden empfangen. Sie stehen in %3; die Datei enthält nur einen Teil des Gerätespeichers.</source>
+        <translation>Megszakadt a kapcsolat az interfésszel: csak %1 blokk (%2 bájt) érkezett. Itt találhatók: %3; a fájl a készülék memóriájának csak egy részét tartalmazza.</translation>
+    </message>
+    <message>
+        <source>Die Verbindung zur Schnittstelle ging verloren, bevor ein Block empfangen wurde; %1 wurde nicht verändert.</source>
+        <translation>Megszakadt a kapcsolat az interfésszel, mielőtt egy blokk is érkezett volna; %1 nem változott.</translation>
     </message>
     <message>
         <source>Es wurde kein Block empfangen; %1 wurde nicht verändert.</source>

@@ -190,7 +190,7 @@
         <translation>La memoria del dispositivo radar è stata cancellata senza trasferimento dei dati.</translation>
     </message>
     <message>
-        <source>Das Radargerät hält %1 Datensätze. Soll der Speicher ohne Datenübertragung gelöscht werden? Die Datensätze gehen dabei verloren.</source>
+        <source>Im Speicher des Radargerätes sind %1 Datensätze. Soll er ohne Datenübertragung gelöscht werden? Die Datensätze gehen dabei verloren.</source>
         <translation>Il dispositivo radar contiene %1 record. Cancellare la memoria senza trasferimento dei dati? I record andranno persi.</translation>
     </message>
     <message>
@@ -766,6 +766,14 @@
     <message>
         <source>Die Übertragung wurde abgebrochen: nur %1 Blöcke (%2 Bytes) wurden empfangen. Sie stehen in %3; die Datei enthält nur einen Teil des Gerätespeichers.</source>
         <translation>Il trasferimento è stato interrotto: sono stati ricevuti solo %1 blocchi (%2 byte). Si trovano in %3; il file contiene solo una parte della memoria dell'apparecchio.</translation>
+    </message>
+    <message>
+        <source>Die Verbindung zur Schnittstelle ging verloren: nur %1 Blöcke (%2 Bytes) wurden empfangen. Sie stehen in %3; die Datei enthält nur einen Teil des Gerätespeichers.</source>
+        <translation>La connessione all&apos;interfaccia è stata persa: sono stati ricevuti solo %1 blocchi (%2 byte). Si trovano in %3; il file contiene solo una parte della memoria dell&apos;apparecchio.</translation>
+    </message>
+    <message>
+        <source>Die Verbindung zur Schnittstelle ging verloren, bevor ein Block empfangen wurde; %1 wurde nicht verändert.</source>
+        <translation>La connessione all&apos;interfaccia è stata persa prima di ricevere un blocco; %1 non è stato modificato.</translation>
     </message>
     <message>
         <source>Es wurde kein Block empfangen; %1 wurde nicht verändert.</source>

@@ -190,7 +190,7 @@
         <translation>Het geheugen van het radarapparaat is gewist zonder gegevensoverdracht.</translation>
     </message>
     <message>
-        <source>Das Radargerät hält %1 Datensätze. Soll der Speicher ohne Datenübertragung gelöscht werden? Die Datensätze gehen dabei verloren.</source>
+        <source>Im Speicher des Radargerätes sind %1 Datensätze. Soll er ohne Datenübertragung gelöscht werden? Die Datensätze gehen dabei verloren.</source>
         <translation>Het radarapparaat bevat %1 records. Het geheugen wissen zonder gegevensoverdracht? De records gaan daarbij verloren.</translation>
     </message>
     <message>
@@ -766,6 +766,14 @@
     <message>
         <source>Die Übertragung wurde abgebrochen: nur %1 Blöcke (%2 Bytes) wurden empfangen. Sie stehen in %3; die Datei enthält nur einen Teil des Gerätespeichers.</source>
         <translation>De overdracht is afgebroken: slechts %1 blokken (%2 bytes) zijn ontvangen. Ze staan in %3; het bestand bevat slechts een deel van het apparaatgeheugen.</translation>
+    </message>
+    <message>
+        <source>Die Verbindung zur Schnittstelle ging verloren: nur %1 Blöcke (%2 Bytes) wurden empfangen. Sie stehen in %3; die Datei enthält nur einen Teil des Gerätespeichers.</source>
+        <translation>De verbinding met de interface is verbroken: slechts %1 blokken (%2 bytes) zijn ontvangen. Ze staan in %3; het bestand bevat slechts een deel van het apparaatgeheugen.</translation>
+    </message>
+    <message>
+        <source>Die Verbindung zur Schnittstelle ging verloren, bevor ein Block empfangen wurde; %1 wurde nicht verändert.</source>
+        <translation>De verbinding met de interface is verbroken voordat er een blok was ontvangen; %1 is niet gewijzigd.</translation>
     </message>
     <message>
         <source>Es wurde kein Block empfangen; %1 wurde nicht verändert.</source>

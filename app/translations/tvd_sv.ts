@@ -190,7 +190,7 @@
         <translation>Radarenhetens minne raderades utan dataöverföring.</translation>
     </message>
     <message>
-        <source>Das Radargerät hält %1 Datensätze. Soll der Speicher ohne Datenübertragung gelöscht werden? Die Datensätze gehen dabei verloren.</source>
+        <source>Im Speicher des Radargerätes sind %1 Datensätze. Soll er ohne Datenübertragung gelöscht werden? Die Datensätze gehen dabei verloren.</source>
         <translation>Radarenheten innehåller %1 poster. Radera minnet utan dataöverföring? Posterna går då förlorade.</translation>
     </message>
     <message>
@@ -766,6 +766,14 @@
     <message>
         <source>Die Übertragung wurde abgebrochen: nur %1 Blöcke (%2 Bytes) wurden empfangen. Sie stehen in %3; die Datei enthält nur einen Teil des Gerätespeichers.</source>
         <translation>Överföringen avbröts: bara %1 block (%2 byte) togs emot. De finns i %3; filen innehåller bara en del av apparatens minne.</translation>
+    </message>
+    <message>
+        <source>Die Verbindung zur Schnittstelle ging verloren: nur %1 Blöcke (%2 Bytes) wurden empfangen. Sie stehen in %3; die Datei enthält nur einen Teil des Gerätespeichers.</source>
+        <translation>Anslutningen till gränssnittet förlorades: bara %1 block (%2 byte) togs emot. De finns i %3; filen innehåller bara en del av apparatens minne.</translation>
+    </message>
+    <message>
+        <source>Die Verbindung zur Schnittstelle ging verloren, bevor ein Block empfangen wurde; %1 wurde nicht verändert.</source>
+        <translation>Anslutningen till gränssnittet förlorades innan något block togs emot; %1 har inte ändrats.</translation>
     </message>
     <message>
         <source>Es wurde kein Block empfangen; %1 wurde nicht verändert.</source>

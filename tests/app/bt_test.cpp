@@ -560,7 +560,7 @@ private slots:
 
         const auto fragen = m_skript->aufrufeDerArt(Art::Frage);
         QCOMPARE(fragen.size(), 1);
-        QCOMPARE(fragen[0].text, QStringLiteral("Das Radargerät hält 7 Datensätze. Soll der Speicher ohne "
+        QCOMPARE(fragen[0].text, QStringLiteral("Im Speicher des Radargerätes sind 7 Datensätze. Soll er ohne "
                                                 "Datenübertragung gelöscht werden? Die Datensätze gehen dabei verloren."));
         QCOMPARE(fragen[0].titel, QStringLiteral("TVD Speicher löschen"));
         QCOMPARE(fragen[0].knoepfe, Interaktion::Knoepfe::JaNeinVorgabeNein);

@@ -188,19 +188,30 @@ private slots:
     {
         QTest::addColumn<int>("geraetBloecke");   // -1: no sender on the line
         QTest::addColumn<int>("abbruchNach");     // blocks before Abbruch; -1: no Abbruch
+        QTest::addColumn<bool>("portVerloren");   // the port goes away in place of Abbruch
         QTest::addColumn<QString>("meldung");     // %1: the chosen file
         QTest::addColumn<int>("bloeckeImZiel");   // -1: the old file stays
-        QTest::addRow("keinSender") << -1 << -1 << QStringLiteral("Es wurde kein Block empfangen; %1 wurde nicht verändert.") << -1;
+        QTest::addRow("keinSender") << -1 << -1 << false << QStringLiteral("Es wurde kein Block empfangen; %1 wurde nicht verändert.") << -1;
         QTest::addRow("abbruchVorDemErstenBlock")
-            << -1 << 0 << QStringLiteral("Die Übertragung wurde abgebrochen, bevor ein Block empfangen wurde; %1 wurde nicht verändert.")
+            << -1 << 0 << false << QStringLiteral("Die Übertragung wurde abgebrochen, bevor ein Block empfangen wurde; %1 wurde nicht verändert.")
             << -1;
         QTest::addRow("abbruchNachZweiBloecken")
-            << 2 << 2
+            << 2 << 2 << false
             << QStringLiteral("Die Übertragung wurde abgebrochen: nur 2 Blöcke (256 Bytes) wurden empfangen. Sie stehen in "
                               "%1; die Datei enthält nur einen Teil des Gerätespeichers.")
             << 2;
+        QTest::addRow("portVerlorenNachZweiBloecken")
+            << 2 << 2 << true
+            << QStringLiteral("Die Verbindung zur Schnittstelle ging verloren: nur 2 Blöcke (256 Bytes) wurden empfangen. "
+                              "Sie stehen in %1; die Datei enthält nur einen Teil des Gerätespeichers.")
+            << 2;
+        QTest::addRow("portVerlorenVorDemErstenBlock")
+            << -1 << 0 << true
+            << QStringLiteral("Die Verbindung zur Schnittstelle ging verloren, bevor ein Block empfangen wurde; %1 wurde "
+                              "nicht verändert.")
+            << -1;
         QTest::addRow("verstummtNachDreiBloecken")
-            << 3 << -1
+            << 3 << -1 << false
             << QStringLiteral("Die Übertragung ist unvollständig: nach zehn Fehlversuchen in Folge wurden nur 3 Blöcke "
                               "(384 Bytes) empfangen. Sie stehen in %1; die Datei enthält nur einen Teil des Gerätespeichers.")
             << 3;
@@ -210,6 +221,7 @@ private slots:
     {
         QFETCH(int, geraetBloecke);
         QFETCH(int, abbruchNach);
+        QFETCH(bool, portVerloren);
         QFETCH(QString, meldung);
         QFETCH(int, bloeckeImZiel);
         const QByteArray daten = grosserSpeicher();
@@ -230,7 +242,10 @@ private slots:
         kind<QPushButton>(d, "StartButton")->click();
         if (abbruchNach >= 0) {
             QTRY_COMPARE(d->uebertragung().empfaenger().bloecke(), abbruchNach);
-            kind<QPushButton>(d, "StopButton")->click();
+            if (portVerloren)
+                m_port->verlieren();
+            else
+                kind<QPushButton>(d, "StopButton")->click();
         }
         QTRY_VERIFY_WITH_TIMEOUT(!d, 10000);
 
@@ -247,8 +262,9 @@ private slots:
         // No working file is left beside the target.
         QCOMPARE(QDir(m_dir.path()).entryList({QStringLiteral("strasse.TVD*")}, QDir::Files),
                  QStringList{QStringLiteral("strasse.TVD")});
+        // Abbruch cancels the sender; a line that is gone gets nothing more.
         if (abbruchNach >= 0)
-            QVERIFY(gesendet.endsWith(QByteArray(2, XModemEmpfaenger::kCan)));
+            QCOMPARE(gesendet.endsWith(QByteArray(2, XModemEmpfaenger::kCan)), !portVerloren);
     }
 
     // A write that fails in the middle (a file size limit here, as a full

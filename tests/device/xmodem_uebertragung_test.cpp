@@ -226,6 +226,30 @@ TEST(XModemUebertragung, AbbruchBehaeltDieAngenommenenBloecke)
     EXPECT_EQ(beendet.count(), 1);
 }
 
+// A pulled adapter ends the transfer at once, keeping the accepted blocks,
+// instead of ten silent periods later.
+TEST(XModemUebertragung, VerlorenerPortEndetSofort)
+{
+    SpeicherSchnittstelle port;
+    XModemUebertragung u(port);
+    const QByteArray daten = nutzlast(5 * 128);
+    Sender sender(port, daten);
+    sender.verstummenNach = 2;
+    QSignalSpy beendet(&u, &XModemUebertragung::beendet);
+    ASSERT_TRUE(u.portOeffnen(QStringLiteral("COM1")));
+    u.starten();
+    QSignalSpy fortschritt(&u, &XModemUebertragung::fortschritt);
+    while (u.empfaenger().bloecke() < 2)
+        ASSERT_TRUE(fortschritt.wait(kFrist));
+    const int wiederholungen = u.empfaenger().wiederholungenGesamt();
+    port.verlieren();
+    ASSERT_TRUE(beendet.wait(kFrist));
+    EXPECT_EQ(u.empfaenger().ende(), Ende::Verloren);
+    EXPECT_EQ(u.daten(), daten.left(2 * 128));
+    EXPECT_EQ(u.empfaenger().wiederholungenGesamt(), wiederholungen);
+    EXPECT_FALSE(u.laeuft());
+}
+
 TEST(XModemUebertragung, AltesRauschenVorDemStartWirdVerworfen)
 {
     SpeicherSchnittstelle port;
