@@ -143,6 +143,10 @@ bool bluetoothZeigen(tvd::Startfenster &fenster, tvd::SkriptInteraktion &interak
     });
     fenster.btZeigen();
     QPointer<tvd::BT> bt = fenster.bt();
+    if (!port) {
+        std::fprintf(stderr, "the Bluetooth window was not opened anew\n");
+        return false;
+    }
     // A tenth of the real waits: the pictures are the same.
     constexpr double kZeitfaktor = 0.1;
     bt->uebertragung().setZeitfaktor(kZeitfaktor);
@@ -172,7 +176,66 @@ bool bluetoothZeigen(tvd::Startfenster &fenster, tvd::SkriptInteraktion &interak
     }
     ok = speichern(*bt, aus + QStringLiteral("/BT_fertig.png")) && ok;
     bt->close();
+    while (bt && !frist.hasExpired())
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
     return speichern(fenster, aus + QStringLiteral("/startfenster_nach_BT.png")) && ok;
+}
+
+// What a user meets when things go wrong at the display: a dump that lost a
+// byte on the link (its message names the bytes, the memory stays), and
+// clearing a memory nobody saved (the question before it, answered No).
+bool bluetoothFehlerZeigen(tvd::Startfenster &fenster, tvd::SkriptInteraktion &interaktion, const QByteArray &speicher,
+                           const QString &aus)
+{
+    bool ok = true;
+    for (const bool ueberspringen : {false, true}) {
+        tvd::SpeicherSchnittstelle *port = nullptr;
+        fenster.setPortFabrik([&port] {
+            auto neu = std::make_unique<tvd::SpeicherSchnittstelle>();
+            neu->setPortnamen({QStringLiteral("/dev/rfcomm0")});
+            port = neu.get();
+            return neu;
+        });
+        fenster.btZeigen();
+        QPointer<tvd::BT> bt = fenster.bt();
+        if (!port) {
+            std::fprintf(stderr, "the Bluetooth window was not opened anew\n");
+            return false;
+        }
+        constexpr double kZeitfaktor = 0.05;
+        bt->uebertragung().setZeitfaktor(kZeitfaktor);
+        tvd::BluetoothGeraet geraet(*port, speicher);
+        geraet.setZeitfaktor(kZeitfaktor);
+        geraet.setDumpStueck(std::max<qsizetype>(5, speicher.size() / 20));
+        QTemporaryDir ziel;
+        if (ueberspringen) {
+            bt->findChild<QCheckBox *>(QStringLiteral("DUE_überspringen"))->setChecked(true);
+            bt->findChild<QCheckBox *>(QStringLiteral("Speicher_löschen"))->setChecked(true);
+            interaktion.antworte(tvd::Interaktion::Antwort::Nein);
+        } else {
+            geraet.setDumpStoerung([](QByteArray &d) { d.remove(d.size() / 2, 1); });
+            interaktion.waehleDatei(ziel.filePath(QStringLiteral("bluetooth.TVD")));
+        }
+        bt->findChild<QPushButton *>(QStringLiteral("StartButton"))->click();
+        QDeadlineTimer frist(60000);
+        while (bt && bt->uebertragung().laeuft() && !frist.hasExpired())
+            QApplication::processEvents(QEventLoop::AllEvents, 50);
+        if (!bt || bt->uebertragung().laeuft()) {
+            std::fprintf(stderr, "the faulty Bluetooth exchange did not end\n");
+            return false;
+        }
+        if (!ueberspringen)
+            ok = speichern(*bt, aus + QStringLiteral("/BT_Fehler.png")) && ok;
+        else if (interaktion.aufrufeDerArt(tvd::SkriptInteraktion::Art::Frage).isEmpty()) {
+            std::fprintf(stderr, "the Bluetooth window did not ask before clearing\n");
+            ok = false;
+        }
+        bt->close();
+        // The next opening must build a new window, not show the closing one.
+        while (bt && !frist.hasExpired())
+            QApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
+    return ok;
 }
 
 }  // namespace
@@ -294,6 +357,7 @@ int main(int argc, char *argv[])
         geraetespeicher(p.isSet(QStringLiteral("file")) ? p.value(QStringLiteral("file")) : QString());
     ok = downloadZeigen(fenster, interaktion, speicher, aus) && ok;
     ok = bluetoothZeigen(fenster, interaktion, speicher, aus) && ok;
+    ok = bluetoothFehlerZeigen(fenster, interaktion, speicher, aus) && ok;
 
     tvd::Export_Form export_(fenster.exporte(), fenster.texte(), interaktion);
     export_.Sprache_Export(e.einheit);
