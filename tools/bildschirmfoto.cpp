@@ -129,24 +129,32 @@ bool downloadZeigen(tvd::Startfenster &fenster, tvd::SkriptInteraktion &interakt
     return speichern(fenster, aus + QStringLiteral("/startfenster_nach_DUE.png")) && ok;
 }
 
+// Opens a new Bluetooth window on an in-memory line with the given ports;
+// the line, or null when the main window showed an old window instead.
+tvd::SpeicherSchnittstelle *btOeffnen(tvd::Startfenster &fenster, const QStringList &portnamen)
+{
+    tvd::SpeicherSchnittstelle *port = nullptr;
+    fenster.setPortFabrik([&port, portnamen] {
+        auto neu = std::make_unique<tvd::SpeicherSchnittstelle>();
+        neu->setPortnamen(portnamen);
+        port = neu.get();
+        return neu;
+    });
+    fenster.btZeigen();
+    if (!port)
+        std::fprintf(stderr, "the Bluetooth window was not opened anew\n");
+    return port;
+}
+
 // The Bluetooth window before, during and after an exchange with a scripted
 // radar display on an in-memory line; the main window then opens the download.
 bool bluetoothZeigen(tvd::Startfenster &fenster, tvd::SkriptInteraktion &interaktion, const QByteArray &speicher,
                      const QString &aus)
 {
-    tvd::SpeicherSchnittstelle *port = nullptr;
-    fenster.setPortFabrik([&port] {
-        auto neu = std::make_unique<tvd::SpeicherSchnittstelle>();
-        neu->setPortnamen({QStringLiteral("/dev/ttyS0"), QStringLiteral("/dev/rfcomm0")});
-        port = neu.get();
-        return neu;
-    });
-    fenster.btZeigen();
-    QPointer<tvd::BT> bt = fenster.bt();
-    if (!port) {
-        std::fprintf(stderr, "the Bluetooth window was not opened anew\n");
+    tvd::SpeicherSchnittstelle *port = btOeffnen(fenster, {QStringLiteral("/dev/ttyS0"), QStringLiteral("/dev/rfcomm0")});
+    if (!port)
         return false;
-    }
+    QPointer<tvd::BT> bt = fenster.bt();
     // A tenth of the real waits: the pictures are the same.
     constexpr double kZeitfaktor = 0.1;
     bt->uebertragung().setZeitfaktor(kZeitfaktor);
@@ -189,19 +197,10 @@ bool bluetoothFehlerZeigen(tvd::Startfenster &fenster, tvd::SkriptInteraktion &i
 {
     bool ok = true;
     for (const bool ueberspringen : {false, true}) {
-        tvd::SpeicherSchnittstelle *port = nullptr;
-        fenster.setPortFabrik([&port] {
-            auto neu = std::make_unique<tvd::SpeicherSchnittstelle>();
-            neu->setPortnamen({QStringLiteral("/dev/rfcomm0")});
-            port = neu.get();
-            return neu;
-        });
-        fenster.btZeigen();
-        QPointer<tvd::BT> bt = fenster.bt();
-        if (!port) {
-            std::fprintf(stderr, "the Bluetooth window was not opened anew\n");
+        tvd::SpeicherSchnittstelle *port = btOeffnen(fenster, {QStringLiteral("/dev/rfcomm0")});
+        if (!port)
             return false;
-        }
+        QPointer<tvd::BT> bt = fenster.bt();
         constexpr double kZeitfaktor = 0.05;
         bt->uebertragung().setZeitfaktor(kZeitfaktor);
         tvd::BluetoothGeraet geraet(*port, speicher);

@@ -203,51 +203,40 @@ TEST(XModemUebertragung, VerstummterSenderEndetNachZehnFehlversuchen)
     EXPECT_EQ(u.empfaenger().wiederholungenGesamt(), 10);
 }
 
-TEST(XModemUebertragung, AbbruchBehaeltDieAngenommenenBloecke)
+// Abbruch and a pulled adapter both end the transfer at once, keeping the
+// accepted blocks, instead of ten silent periods later; only Abbruch still has
+// a line to cancel the sender on.
+TEST(XModemUebertragung, AbbruchUndVerlorenerPortBehaltenDieAngenommenenBloecke)
 {
-    SpeicherSchnittstelle port;
-    XModemUebertragung u(port);
-    const QByteArray daten = nutzlast(5 * 128);
-    Sender sender(port, daten);
-    sender.verstummenNach = 2;
-    QSignalSpy beendet(&u, &XModemUebertragung::beendet);
-    ASSERT_TRUE(u.portOeffnen(QStringLiteral("COM1")));
-    u.starten();
-    QSignalSpy fortschritt(&u, &XModemUebertragung::fortschritt);
-    while (u.empfaenger().bloecke() < 2)
-        ASSERT_TRUE(fortschritt.wait(kFrist));
-    EXPECT_TRUE(u.laeuft());
-    u.abbrechen();
-    EXPECT_EQ(beendet.count(), 1);
-    EXPECT_FALSE(u.laeuft());
-    EXPECT_EQ(u.empfaenger().ende(), Ende::Abbruch);
-    EXPECT_EQ(u.daten(), daten.left(2 * 128));
-    u.abbrechen();
-    EXPECT_EQ(beendet.count(), 1);
-}
-
-// A pulled adapter ends the transfer at once, keeping the accepted blocks,
-// instead of ten silent periods later.
-TEST(XModemUebertragung, VerlorenerPortEndetSofort)
-{
-    SpeicherSchnittstelle port;
-    XModemUebertragung u(port);
-    const QByteArray daten = nutzlast(5 * 128);
-    Sender sender(port, daten);
-    sender.verstummenNach = 2;
-    QSignalSpy beendet(&u, &XModemUebertragung::beendet);
-    ASSERT_TRUE(u.portOeffnen(QStringLiteral("COM1")));
-    u.starten();
-    QSignalSpy fortschritt(&u, &XModemUebertragung::fortschritt);
-    while (u.empfaenger().bloecke() < 2)
-        ASSERT_TRUE(fortschritt.wait(kFrist));
-    const int wiederholungen = u.empfaenger().wiederholungenGesamt();
-    port.verlieren();
-    ASSERT_TRUE(beendet.wait(kFrist));
-    EXPECT_EQ(u.empfaenger().ende(), Ende::Verloren);
-    EXPECT_EQ(u.daten(), daten.left(2 * 128));
-    EXPECT_EQ(u.empfaenger().wiederholungenGesamt(), wiederholungen);
-    EXPECT_FALSE(u.laeuft());
+    for (const bool verloren : {false, true}) {
+        SpeicherSchnittstelle port;
+        XModemUebertragung u(port);
+        const QByteArray daten = nutzlast(5 * 128);
+        Sender sender(port, daten);
+        sender.verstummenNach = 2;
+        QSignalSpy beendet(&u, &XModemUebertragung::beendet);
+        ASSERT_TRUE(u.portOeffnen(QStringLiteral("COM1")));
+        u.starten();
+        QSignalSpy fortschritt(&u, &XModemUebertragung::fortschritt);
+        while (u.empfaenger().bloecke() < 2)
+            ASSERT_TRUE(fortschritt.wait(kFrist));
+        EXPECT_TRUE(u.laeuft());
+        const int wiederholungen = u.empfaenger().wiederholungenGesamt();
+        if (verloren) {
+            port.verlieren();
+            ASSERT_TRUE(beendet.wait(kFrist));
+        } else {
+            u.abbrechen();
+        }
+        EXPECT_EQ(beendet.count(), 1) << verloren;
+        EXPECT_FALSE(u.laeuft());
+        EXPECT_EQ(u.empfaenger().ende(), verloren ? Ende::Verloren : Ende::Abbruch);
+        EXPECT_EQ(u.daten(), daten.left(2 * 128)) << verloren;
+        EXPECT_EQ(u.empfaenger().wiederholungenGesamt(), wiederholungen) << verloren;
+        EXPECT_EQ(port.gesendet().endsWith(QByteArray(2, XModemEmpfaenger::kCan)), !verloren);
+        u.abbrechen();
+        EXPECT_EQ(beendet.count(), 1);
+    }
 }
 
 TEST(XModemUebertragung, AltesRauschenVorDemStartWirdVerworfen)
