@@ -1,11 +1,5 @@
 #include "startfenster.h"
 
-#include "diagramm1.h"
-#include "diagramm2.h"
-#include "diagramm3.h"
-#include "diagramm4.h"
-#include "diagramm5.h"
-#include "diagramm6.h"
 #include "diagramm_seite.h"
 #include "diagramm_texte.h"
 #include "diagrammfenster.h"
@@ -551,12 +545,8 @@ QWidget *Startfenster::diagrammeAufbauen()
         v->addWidget(k, 4, 0, 1, 3);
         l->addWidget(g, 1);
     }
-    connect(m_dButton[0], &QPushButton::clicked, this, &Startfenster::d1Click);
-    connect(m_dButton[1], &QPushButton::clicked, this, &Startfenster::d2Click);
-    connect(m_dButton[2], &QPushButton::clicked, this, &Startfenster::d3Click);
-    connect(m_dButton[3], &QPushButton::clicked, this, &Startfenster::d4Click);
-    connect(m_dButton[4], &QPushButton::clicked, this, &Startfenster::d5Click);
-    connect(m_dButton[5], &QPushButton::clicked, this, &Startfenster::d6Click);
+    for (int i = 0; i < 6; ++i)
+        connect(m_dButton[i], &QPushButton::clicked, this, [this, i] { diagrammClick(i + 1); });
     m_schritte[0]->setText(QStringLiteral("01:00"));
     m_schritte[1]->setText(QStringLiteral("5"));
     m_schritte[2]->setText(QStringLiteral("01:00"));
@@ -1069,114 +1059,57 @@ Diagrammfenster *Startfenster::diagrammfenster(int n) const
     return n >= 1 && n <= 6 ? m_diagramme[n - 1].data() : nullptr;
 }
 
-bool Startfenster::eingabeAnnehmen(int feld, bool gueltig, const QString &meldung)
+bool Startfenster::eingabeAnnehmen(int n, const Diagrammeingabefehler &fehler)
 {
-    if (gueltig)
+    if (!fehler.ungueltig())
         return true;
-    m_interaktion.meldung(this, meldung, QString(), Interaktion::Symbol::Warnung);
-    m_schritte[static_cast<size_t>(feld)]->setFocus();
-    m_schritte[static_cast<size_t>(feld)]->selectAll();
+    m_interaktion.meldung(this, fehler.meldung(m_texte), QString(), Interaktion::Symbol::Warnung);
+    if (n >= 1 && n <= static_cast<int>(m_schritte.size())) {
+        m_schritte[static_cast<size_t>(n - 1)]->setFocus();
+        m_schritte[static_cast<size_t>(n - 1)]->selectAll();
+    }
     return false;
 }
 
-// Runs a builder with the progress display and shows what it built: the data
-// grid in place of the records and diagram window n.
-template <typename Bauen>
-void Startfenster::diagrammBauen(int n, Bauen bauen)
+// Builds diagram n from the panel's controls with the progress display and
+// shows what was built: the data grid in place of the records and diagram
+// window n.
+void Startfenster::diagrammClick(int n)
 {
+    if (tabelle().istLeer())
+        return;
+    Diagrammauftrag a;
+    a.nummer = n;
+    if (n <= static_cast<int>(m_schritte.size()))
+        a.intervall = m_schritte[static_cast<size_t>(n - 1)]->text();
+    if (n <= static_cast<int>(m_d3d.size()))
+        a.dreiD = m_d3d[static_cast<size_t>(n - 1)]->isChecked();
+    a.prozent = m_auswertung.x();
+    a.startdatum = m_auswertung.filterwerte().startdatum;
+    a.enddatum = m_auswertung.filterwerte().enddatum;
+    // A label spacing the chart refuses leaves the one it has.
+    if (const Diagrammfenster *f = diagrammfenster(n))
+        a.kategorienProLabelBisher = f->chart().kategorienProLabel();
+    a.einheit = m_einst.einheit;
+    a.regional = m_auswertung.regional();
+    // Refused before the progress display, which a running site report may own.
+    if (!eingabeAnnehmen(n, diagrammauftragPruefen(a)))
+        return;
+
     langeArbeitBeginnen(m_texte.diagrammFortschritt);
-    auto r = bauen([this](int p) { fortschritt(p); });
+    Diagrammergebnis r = diagrammBauen(tabelle(), a, [this](int p) { fortschritt(p); });
     beepen(r.beeps);
     if (r.gebaut) {
         diagrammdatenZeigen(r.tabelle.kopf, std::move(r.tabelle.zeilen), r.tabelle.spaltenbreiten);
         diagrammZeigen(n, r.diagramm);
     }
     langeArbeitBeenden();
-}
-
-void Startfenster::d1Click()
-{
-    if (tabelle().istLeer())
-        return;
-    Diagramm1Eingabe e;
-    e.intervall = m_schritte[0]->text();
-    e.dreiD = m_d3d[0]->isChecked();
-    e.prozent = m_auswertung.x();
-    e.texte = Diagramm1Texte::anwenden(m_einst.einheit);
-    e.regional = m_auswertung.regional();
-    if (eingabeAnnehmen(0, intervallLesen(e.intervall).has_value(), m_texte.intervallUngueltig))
-        diagrammBauen(1, [&](const Fortschritt &f) { return diagramm1Erstellen(m_auswertung.tabelle(), e, f); });
-}
-
-void Startfenster::d2Click()
-{
-    if (tabelle().istLeer())
-        return;
-    Diagramm2Eingabe e;
-    e.klassenbreite = m_schritte[1]->text();
-    e.dreiD = m_d3d[1]->isChecked();
-    e.texte = Diagramm2Texte::anwenden(m_einst.einheit);
-    e.regional = m_auswertung.regional();
-    if (eingabeAnnehmen(1, klassenbreiteLesen(e.klassenbreite, m_auswertung.regional()).has_value(), m_texte.klassenbreiteUngueltig))
-        diagrammBauen(2, [&](const Fortschritt &f) { return diagramm2Erstellen(m_auswertung.tabelle(), e, f); });
-}
-
-void Startfenster::d3Click()
-{
-    if (tabelle().istLeer())
-        return;
-    Diagramm3Eingabe e;
-    e.intervall = m_schritte[2]->text();
-    e.dreiD = m_d3d[2]->isChecked();
-    e.texte = Diagramm3Texte::anwenden(m_einst.einheit);
-    e.regional = m_auswertung.regional();
-    if (eingabeAnnehmen(2, intervallLesen(e.intervall).has_value(), m_texte.intervallUngueltig))
-        diagrammBauen(3, [&](const Fortschritt &f) { return diagramm3Erstellen(m_auswertung.tabelle(), e, f); });
-}
-
-void Startfenster::d4Click()
-{
-    if (tabelle().istLeer())
-        return;
-    Diagramm4Eingabe e;
-    e.intervall = m_schritte[3]->text();
-    e.dreiD = m_d3d[3]->isChecked();
-    e.startdatum = m_auswertung.filterwerte().startdatum;
-    e.enddatum = m_auswertung.filterwerte().enddatum;
-    // A label spacing the chart refuses leaves the one it has.
-    if (const Diagrammfenster *f = diagrammfenster(4))
-        e.kategorienProLabelBisher = f->chart().kategorienProLabel();
-    e.texte = Diagramm4Texte::anwenden(m_einst.einheit);
-    e.regional = m_auswertung.regional();
-    if (!eingabeAnnehmen(3, intervallLesen(e.intervall).has_value(), m_texte.intervallUngueltig))
-        return;
-    const QString zuViele = diagramm4ZuVieleZeilen(e);
-    if (eingabeAnnehmen(3, zuViele.isEmpty(), zuViele))
-        diagrammBauen(4, [&](const Fortschritt &f) { return diagramm4Erstellen(m_auswertung.tabelle(), e, f); });
-}
-
-void Startfenster::d5Click()
-{
-    if (tabelle().istLeer())
-        return;
-    Diagramm5Eingabe e;
-    e.dreiD = m_d3d[4]->isChecked();
-    e.texte = Diagramm5Texte::anwenden(m_einst.einheit);
-    e.regional = m_auswertung.regional();
-    diagrammBauen(5, [&](const Fortschritt &f) { return diagramm5Erstellen(m_auswertung.tabelle(), e, f); });
-    // The builder sorted the table by V1 and back; the view shows it anew.
-    m_modell->zeigen(&tabelle(), m_texte.spaltenkopf(tabelle().istBidirektional()));
-}
-
-void Startfenster::d6Click()
-{
-    if (tabelle().istLeer())
-        return;
-    Diagramm6Eingabe e;
-    e.prozent = m_auswertung.x();
-    e.texte = Diagramm6Texte::anwenden(m_einst.einheit);
-    e.regional = m_auswertung.regional();
-    diagrammBauen(6, [&](const Fortschritt &f) { return diagramm6Erstellen(m_auswertung.tabelle(), e, f); });
+    if (n == 5) {
+        // After Diagram 5 the records stand in date-and-time order, as users
+        // of the program know it; the builder itself only reads them.
+        m_auswertung.tabelleNachDatumZeitSortieren();
+        m_modell->zeigen(&tabelle(), m_texte.spaltenkopf(tabelle().istBidirektional()));
+    }
 }
 
 void Startfenster::diagrammZeigen(int n, const Diagrammbeschreibung &d)

@@ -2,6 +2,7 @@
 
 #include "auswertung.h"
 #include "bt.h"
+#include "diagrammauftrag.h"
 #include "due.h"
 #include "einstellungen.h"
 #include "exporte.h"
@@ -76,13 +77,8 @@ public:
     void filternClick();
     void neuLadenClick();
     void diagrammdatenLoeschen();
-    // Erstellen in the diagram panels.
-    void d1Click();
-    void d2Click();
-    void d3Click();
-    void d4Click();
-    void d5Click();
-    void d6Click();
+    // Erstellen in diagram panel n (1 … 6).
+    void diagrammClick(int n);
     void beenden();
     void optionenZeigen();
     void infoZeigen();
@@ -180,11 +176,9 @@ private:
     void arbeitBeenden() override { langeArbeitBeenden(); }
     void datensaetzeZeigen() override;
     void geschrieben(const QString &pfad) override;
-    // A diagram's interval box m_schritte[feld]: false after telling the user
-    // why its text cannot be used.
-    bool eingabeAnnehmen(int feld, bool gueltig, const QString &meldung);
-    template <typename Bauen>
-    void diagrammBauen(int n, Bauen bauen);
+    // Diagram n's order: false after telling the user why it cannot be
+    // built, with the panel's interval box selected for correction.
+    bool eingabeAnnehmen(int n, const Diagrammeingabefehler &fehler);
     // Fills diagram window n (opened when needed) with the period, the
     // statistics and the header text of this window and the builder's chart, and shows it.
     void diagrammZeigen(int n, const Diagrammbeschreibung &d);

@@ -1,15 +1,10 @@
 #include "standortbericht.h"
 
 #include "chart_control.h"
-#include "diagramm1.h"
-#include "diagramm2.h"
-#include "diagramm3.h"
-#include "diagramm4.h"
-#include "diagramm5.h"
-#include "diagramm6.h"
 #include "diagramm_seite.h"
 #include "diagramm_texte.h"
 #include "diagramm_uebertragen.h"
+#include "diagrammauftrag.h"
 #include "kalender.h"
 #include "runden.h"
 #include "standortanalyse.h"
@@ -636,75 +631,20 @@ struct Diagrammseite {
     DiagrammfensterTexte texte;
 };
 
-void diagrammBauen(Diagrammseite &s, int nummer, const StandortberichtEingabe &e)
+void diagrammseiteBauen(Diagrammseite &s, int nummer, const StandortberichtEingabe &e)
 {
-    Diagrammbeschreibung d;
-    const Datentabelle &t = e.tabelle;
-    switch (nummer) {
-    case 1: {
-        Diagramm1Eingabe ein;
-        ein.prozent = e.prozent;
-        ein.texte = Diagramm1Texte::anwenden(e.einheit);
-        ein.regional = e.regional;
-        auto r = diagramm1Erstellen(t, ein);
-        s.gebaut = r.gebaut;
-        d = std::move(r.diagramm);
-        break;
-    }
-    case 2: {
-        Diagramm2Eingabe ein;
-        ein.texte = Diagramm2Texte::anwenden(e.einheit);
-        ein.regional = e.regional;
-        auto r = diagramm2Erstellen(t, ein);
-        s.gebaut = r.gebaut;
-        d = std::move(r.diagramm);
-        break;
-    }
-    case 3: {
-        Diagramm3Eingabe ein;
-        ein.texte = Diagramm3Texte::anwenden(e.einheit);
-        ein.regional = e.regional;
-        auto r = diagramm3Erstellen(t, ein);
-        s.gebaut = r.gebaut;
-        d = std::move(r.diagramm);
-        break;
-    }
-    case 4: {
-        Diagramm4Eingabe ein;
-        ein.startdatum = e.startdatum;
-        ein.enddatum = e.enddatum;
-        ein.texte = Diagramm4Texte::anwenden(e.einheit);
-        ein.regional = e.regional;
-        auto r = diagramm4Erstellen(t, ein);
-        s.gebaut = r.gebaut;
-        d = std::move(r.diagramm);
-        break;
-    }
-    case 5: {
-        // The builder sorts its table for the pass; this copy, not the caller's.
-        Datentabelle eigene = t;
-        Diagramm5Eingabe ein;
-        ein.texte = Diagramm5Texte::anwenden(e.einheit);
-        ein.regional = e.regional;
-        auto r = diagramm5Erstellen(eigene, ein);
-        s.gebaut = r.gebaut;
-        d = std::move(r.diagramm);
-        break;
-    }
-    default: {
-        Diagramm6Eingabe ein;
-        ein.prozent = e.prozent;
-        ein.texte = Diagramm6Texte::anwenden(e.einheit);
-        ein.regional = e.regional;
-        auto r = diagramm6Erstellen(t, ein);
-        s.gebaut = r.gebaut;
-        d = std::move(r.diagramm);
-        break;
-    }
-    }
+    Diagrammauftrag auftrag;
+    auftrag.nummer = nummer;
+    auftrag.prozent = e.prozent;
+    auftrag.startdatum = e.startdatum;
+    auftrag.enddatum = e.enddatum;
+    auftrag.einheit = e.einheit;
+    auftrag.regional = e.regional;
+    const Diagrammergebnis r = diagrammBauen(e.tabelle, auftrag);
+    s.gebaut = r.gebaut;
     s.texte = DiagrammfensterTexte::anwenden(nummer, e.einheit, e.prozent);
     if (s.gebaut) {
-        diagrammEinrichten(s.chart, d, nummer, s.texte);
+        diagrammEinrichten(s.chart, r.diagramm, nummer, s.texte);
         s.chart.setLocale(e.regional.locale());
     }
 }
@@ -732,7 +672,7 @@ bool standortberichtSchreiben(QIODevice &ziel, const StandortberichtEingabe &e, 
     for (int n = 1; n <= 6; ++n) {
         if (abgebrochen())
             return false;
-        diagrammBauen(diagramme[static_cast<size_t>(n - 1)], n, e);
+        diagrammseiteBauen(diagramme[static_cast<size_t>(n - 1)], n, e);
         melden(5 + n * 5);
     }
     const int seiten = 2 + static_cast<int>(std::count_if(diagramme.begin(), diagramme.end(),

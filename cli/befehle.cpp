@@ -4,15 +4,10 @@
 #include "chart_control.h"
 #include "datensatz_export.h"
 #include "datentabelle.h"
-#include "diagramm1.h"
-#include "diagramm2.h"
-#include "diagramm3.h"
-#include "diagramm4.h"
-#include "diagramm5.h"
-#include "diagramm6.h"
 #include "diagramm_seite.h"
 #include "diagramm_texte.h"
 #include "diagramm_uebertragen.h"
+#include "diagrammauftrag.h"
 #include "entpacken.h"
 #include "filter.h"
 #include "regional.h"
@@ -752,19 +747,6 @@ int befehlCompare(const Sitzung &s, QByteArray &aus, QByteArray &fehler)
     return kOk;
 }
 
-// What a builder gives the batch tool: the data grid and the chart.
-struct Gebaut {
-    bool gebaut = false;
-    Ergebnistabelle tabelle;
-    Diagrammbeschreibung diagramm;
-};
-
-template <typename Ergebnis>
-Gebaut gebaut(Ergebnis &&e)
-{
-    return {e.gebaut, std::move(e.tabelle), std::move(e.diagramm)};
-}
-
 int befehlDiagram(Sitzung &s, QByteArray &aus, QByteArray &fehler)
 {
     const Aufruf &a = s.a;
@@ -779,91 +761,34 @@ int befehlDiagram(Sitzung &s, QByteArray &aus, QByteArray &fehler)
                   + cliBenutzung();
         return kFalscheBenutzung;
     }
+    Diagrammauftrag auftrag;
+    auftrag.nummer = nummer;
+    if (a.werte.contains(QStringLiteral("--interval")))
+        auftrag.intervall = a.werte.value(QStringLiteral("--interval"));
+    auftrag.dreiD = dreiD;
+    auftrag.einheit = s.einheit;
+    auftrag.regional = s.regional;
     // The interval is refused before any file is read, as the window refuses
     // it before building.
-    Diagramm1Eingabe d1;
-    Diagramm2Eingabe d2;
-    const QString intervall = a.werte.value(QStringLiteral("--interval"), QStringLiteral("01:00"));
-    if ((nummer == 3 || nummer == 4) && !intervallLesen(intervall)) {
-        fehler += lokal(s.texte.intervallUngueltig + QLatin1Char('\n'));
+    if (const Diagrammeingabefehler f = diagrammauftragPruefen(auftrag); f.ungueltig()) {
+        fehler += lokal(f.meldung(s.texte) + QLatin1Char('\n'));
         return kFalscheBenutzung;
-    }
-    if (nummer == 1) {
-        d1.intervall = a.werte.value(QStringLiteral("--interval"), d1.intervall);
-        d1.dreiD = dreiD;
-        d1.texte = Diagramm1Texte::anwenden(s.einheit);
-        d1.regional = s.regional;
-        if (!intervallLesen(d1.intervall)) {
-            fehler += lokal(s.texte.intervallUngueltig + QLatin1Char('\n'));
-            return kFalscheBenutzung;
-        }
-    } else if (nummer == 2) {
-        d2.klassenbreite = a.werte.value(QStringLiteral("--interval"), d2.klassenbreite);
-        d2.dreiD = dreiD;
-        d2.texte = Diagramm2Texte::anwenden(s.einheit);
-        d2.regional = s.regional;
-        if (!klassenbreiteLesen(d2.klassenbreite, s.regional)) {
-            fehler += lokal(s.texte.klassenbreiteUngueltig + QLatin1Char('\n'));
-            return kFalscheBenutzung;
-        }
     }
     if (const int code = ladenUndFiltern(s, fehler))
         return code;
 
+    // The period the main window's date pickers would hold; one too long for
+    // Diagram 4's interval is refused as the window refuses it.
+    auftrag.prozent = s.auswertung.x();
+    auftrag.startdatum = s.auswertung.filterwerte().startdatum;
+    auftrag.enddatum = s.auswertung.filterwerte().enddatum;
+    Diagrammergebnis g = diagrammBauen(s.auswertung.tabelle(), auftrag);
+    if (g.fehler.ungueltig()) {
+        fehler += lokal(g.fehler.meldung(s.texte) + QLatin1Char('\n'));
+        return kFalscheBenutzung;
+    }
     // The data grid: headings without their alignment marks, then the rows;
     // nothing for the empty table, where the builder does nothing.
-    Gebaut g;
-    switch (nummer) {
-    case 1:
-        d1.prozent = s.auswertung.x();
-        g = gebaut(diagramm1Erstellen(s.auswertung.tabelle(), d1));
-        break;
-    case 2:
-        g = gebaut(diagramm2Erstellen(s.auswertung.tabelle(), d2));
-        break;
-    case 3: {
-        Diagramm3Eingabe e;
-        e.intervall = intervall;
-        e.dreiD = dreiD;
-        e.texte = Diagramm3Texte::anwenden(s.einheit);
-        e.regional = s.regional;
-        g = gebaut(diagramm3Erstellen(s.auswertung.tabelle(), e));
-        break;
-    }
-    case 4: {
-        // The period the main window's date pickers would hold.
-        Diagramm4Eingabe e;
-        e.intervall = intervall;
-        e.dreiD = dreiD;
-        e.startdatum = s.auswertung.filterwerte().startdatum;
-        e.enddatum = s.auswertung.filterwerte().enddatum;
-        e.texte = Diagramm4Texte::anwenden(s.einheit);
-        e.regional = s.regional;
-        // Refused as the window refuses it: a parameter the user chose.
-        if (const QString zuViele = diagramm4ZuVieleZeilen(e); !zuViele.isEmpty()) {
-            fehler += lokal(zuViele + QLatin1Char('\n'));
-            return kFalscheBenutzung;
-        }
-        g = gebaut(diagramm4Erstellen(s.auswertung.tabelle(), e));
-        break;
-    }
-    case 5: {
-        Diagramm5Eingabe e;
-        e.dreiD = dreiD;
-        e.texte = Diagramm5Texte::anwenden(s.einheit);
-        e.regional = s.regional;
-        g = gebaut(diagramm5Erstellen(s.auswertung.tabelle(), e));
-        break;
-    }
-    case 6: {
-        Diagramm6Eingabe e;
-        e.prozent = s.auswertung.x();
-        e.texte = Diagramm6Texte::anwenden(s.einheit);
-        e.regional = s.regional;
-        g = gebaut(diagramm6Erstellen(s.auswertung.tabelle(), e));
-        break;
-    }
-    }
     const Ergebnistabelle &t = g.tabelle;
     const Diagrammbeschreibung &beschreibung = g.diagramm;
     if (!g.gebaut)

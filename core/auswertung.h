@@ -78,8 +78,9 @@ public:
     const std::vector<Messlauf> &laeufe() const { return m_laeufe; }
 
     const Datentabelle &tabelle() const { return m_tabelle; }
-    // For the builders that sort the table for their pass (and sort it back).
-    Datentabelle &tabelle() { return m_tabelle; }
+    // The records in date-and-time order, as the window leaves them after
+    // Diagram 5 (once a sort by V1 and back).
+    void tabelleNachDatumZeitSortieren() { m_tabelle.nachDatumZeitSortieren(); }
     const Zeitraum &zeitraum() const { return m_zeitraum; }
     const FilterWerte &filterwerte() const { return m_filter; }
     // The values of the filter controls as they stand, also without filtering

@@ -21,7 +21,7 @@ Diagramm5Texte Diagramm5Texte::anwenden(const QString &einheit)
     return t;
 }
 
-Diagramm5Ergebnis diagramm5Erstellen(Datentabelle &tabelle, const Diagramm5Eingabe &eingabe,
+Diagramm5Ergebnis diagramm5Erstellen(const Datentabelle &tabelle, const Diagramm5Eingabe &eingabe,
                                      const Fortschritt &fortschritt)
 {
     Diagramm5Ergebnis e;
@@ -59,7 +59,6 @@ Diagramm5Ergebnis diagramm5Erstellen(Datentabelle &tabelle, const Diagramm5Einga
         c.zeilenbeschriftungen.append(anteil);
         c.werte[0][static_cast<size_t>(x)] = static_cast<double>(v);
     }
-    tabelle.nachDatumZeitSortieren();
 
     e.tabelle.kopf = eingabe.texte.kopf;
     c.art = eingabe.dreiD ? Diagrammart::Linie3D : Diagrammart::Linie2D;

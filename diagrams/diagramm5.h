@@ -34,9 +34,8 @@ struct Diagramm5Ergebnis {
 };
 
 // Diagram 5: the speed V1 at the percentile rank of every share 1 … 100 %, the
-// same rank the statistics panel uses for Vx. Leaves the table in date-and-time
-// order, as the sort by V1 and back would.
-Diagramm5Ergebnis diagramm5Erstellen(Datentabelle &tabelle, const Diagramm5Eingabe &eingabe,
+// same rank the statistics panel uses for Vx.
+Diagramm5Ergebnis diagramm5Erstellen(const Datentabelle &tabelle, const Diagramm5Eingabe &eingabe,
                                      const Fortschritt &fortschritt = {});
 
 }  // namespace tvd

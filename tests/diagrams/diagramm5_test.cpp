@@ -134,14 +134,18 @@ TEST(Diagramm5, StimmtBeiJedemProzentsatzMitVxDerStatistikUeberein)
     }
 }
 
-TEST(Diagramm5, HinterlaesstDieTabelleNachDatumUndZeitGeordnet)
+// The builder reads the table as it stands: any order of the same records
+// gives the same diagram (the window puts them in date-and-time order after).
+TEST(Diagramm5, ErgebnisHaengtNichtVonDerOrdnungDerTabelleAb)
 {
     const int32_t d = tag(2020, 3, 2);
     const std::vector<Datensatz> chronologisch = {
         Datensatz::plus(d, 10, 50, 45), Datensatz::minus(d, 10, 30), Datensatz::plus(d, 11, 70, 60),
         Datensatz::plus(d, 600, 20, 20), Datensatz::plus(d + 1, 5, 90, 80), Datensatz::minus(d + 3, 1439, 40),
     };
-    const QStringList erwartet = test::zeilenTexte(test::tabelleAus(chronologisch, true));
+    const Diagramm5Ergebnis soll = diagramm5Erstellen(test::tabelleAus(chronologisch, true), eingabe());
+    ASSERT_TRUE(soll.gebaut);
+    EXPECT_EQ(soll.tabelle.zeilen[100][1], QStringLiteral("90"));
 
     const auto rueckwaerts = [&] {
         std::vector<Datensatz> r(chronologisch.rbegin(), chronologisch.rend());
@@ -156,7 +160,6 @@ TEST(Diagramm5, HinterlaesstDieTabelleNachDatumUndZeitGeordnet)
         const char *name;
         Datentabelle tabelle;
     } faelle[] = {
-        {"in Aufzeichnungsfolge", test::tabelleAus(chronologisch, true)},
         {"rückwärts", rueckwaerts()},
         {"nach V1 sortiert", nachV1()},
     };
@@ -164,14 +167,8 @@ TEST(Diagramm5, HinterlaesstDieTabelleNachDatumUndZeitGeordnet)
         ASSERT_EQ(f.tabelle.anzahl(), 6) << f.name;
         const Diagramm5Ergebnis e = diagramm5Erstellen(f.tabelle, eingabe());
         ASSERT_TRUE(e.gebaut) << f.name;
-        EXPECT_TRUE(f.tabelle.istNachDatumZeitSortiert()) << f.name;
-        // Records with the same date and time may swap; these two share 00:10.
-        QStringList ist = test::zeilenTexte(f.tabelle);
-        QStringList soll = erwartet;
-        std::sort(ist.begin(), ist.begin() + 2);
-        std::sort(soll.begin(), soll.begin() + 2);
-        EXPECT_EQ(ist, soll) << f.name;
-        EXPECT_EQ(e.tabelle.zeilen[100][1], QStringLiteral("90")) << f.name;
+        EXPECT_EQ(e.tabelle.zeilen, soll.tabelle.zeilen) << f.name;
+        EXPECT_EQ(e.diagramm.werte, soll.diagramm.werte) << f.name;
     }
 }
 
