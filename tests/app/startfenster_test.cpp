@@ -524,6 +524,22 @@ private slots:
         QCOMPARE(m_skript->aufrufeDerArt(Art::Frage).size(), 1);
     }
 
+    // After Diagram 5 the records stand in date-and-time order, also those of
+    // a large table the statistics did not sort.
+    void diagramm5OrdnetDieDatensaetzeNachDatumUndZeit()
+    {
+        std::vector<Datensatz> rueckwaerts;
+        for (int i = 100000 - 1; i >= 0; --i)
+            rueckwaerts.push_back(Datensatz::plus(tagesnummer(2020, 1, 1) + i / 1440, i % 1440, 50, 20));
+        m_skript->antworte(Interaktion::Antwort::Nein);
+        oeffnen(datei(QStringLiteral("rueckwaerts.TVD"), kodieren(rueckwaerts)));
+        QVERIFY(!m_fenster->tabelle().istNachDatumZeitSortiert());
+        kind<QPushButton>("D5Button")->click();
+        QVERIFY(m_fenster->tabelle().istNachDatumZeitSortiert());
+        QCOMPARE(grid1()->index(0, 0).data().toString(), QStringLiteral("2020-01-01"));
+        QCOMPARE(grid1()->index(0, 1).data().toString(), QStringLiteral("00:00"));
+    }
+
     void strgCKopiertAusGrid2()
     {
         m_fenster->show();
