@@ -99,10 +99,6 @@ public:
     // Axis numbers are written in this locale's form (decimal and group separators).
     void setLocale(const QLocale &locale) { m_locale = locale; }
 
-    // Three numbers the diagram window passes for the plot's look; kept for the caller.
-    void setPlotansicht(double a, double b, double c) { m_plotansicht = {a, b, c}; }
-    std::vector<double> plotansicht() const { return m_plotansicht; }
-
     // Paints the whole chart (legend, axes, titles) into ziel.
     void zeichnen(QPainter &painter, const QRectF &ziel) const;
 
@@ -148,7 +144,6 @@ private:
     bool m_labelsAnTicks = false;
     Achsentitel m_titel[3];
     bool m_legende = true;
-    std::vector<double> m_plotansicht;
     QLocale m_locale;
 };
 

@@ -33,6 +33,7 @@ void diagrammUebertragen(ChartControl &chart, const Diagrammbeschreibung &d)
         }
     }
     chart.setChartTyp(chartTypVon(d.art));
+    chart.setLabelsAnTicks(d.labelsAnTicks);
     for (int s = 0; s < spalten && s < static_cast<int>(d.linienbreiten.size()); ++s)
         chart.setLinienbreite(s, d.linienbreiten[static_cast<size_t>(s)]);
     const bool fest = d.kategorienProTick || d.kategorienProLabel;
@@ -50,10 +51,6 @@ void ansichtEinrichten(ChartControl &chart, int nummer, const DiagrammfensterTex
     chart.setAchsentitel(erste, texte.erstesAchsen, 12, true);
     chart.setAchsentitel(Achse::Y, texte.zweitesAchsen, 12, true);
     chart.setAchsentitel(ohne, QString(), 12, false);
-    if (nummer == 1)
-        chart.setPlotansicht(100, 1.0, 2.6);
-    else
-        chart.setPlotansicht(0, 2.5, 2.9);
 }
 
 void diagrammEinrichten(ChartControl &chart, const Diagrammbeschreibung &d, int nummer,

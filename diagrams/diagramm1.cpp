@@ -145,7 +145,6 @@ Diagramm1Ergebnis diagramm1Erstellen(const Datentabelle &tabelle, const Diagramm
     c.art = eingabe.dreiD ? Diagrammart::Linie3D : Diagrammart::Linie2D;
     c.rotation = 50;
     c.elevation = 50;
-    c.darstellungsoptionen = {1, 0};
     c.reihennamen = {eingabe.texte.reiheVmax, eingabe.texte.reiheVorX + prozent + QStringLiteral("  "),
                      eingabe.texte.reiheVd};
     c.werte.assign(3, std::vector<std::optional<double>>(static_cast<size_t>(n)));

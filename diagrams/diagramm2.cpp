@@ -134,7 +134,6 @@ Diagramm2Ergebnis diagramm2Erstellen(const Datentabelle &tabelle, const Diagramm
     c.art = eingabe.dreiD ? Diagrammart::Balken3D : Diagrammart::Balken2D;
     c.rotation = 30;
     c.elevation = 20;
-    c.darstellungsoptionen = {1};
     c.reihennamen = {QString()};
     c.werte.assign(1, {});
     e.tabelle.zeilen.reserve(static_cast<size_t>(letzte));

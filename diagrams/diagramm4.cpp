@@ -133,7 +133,6 @@ Diagramm4Ergebnis diagramm4Erstellen(const Datentabelle &tabelle, const Diagramm
     c.art = eingabe.dreiD ? Diagrammart::Linie3D : Diagrammart::Linie2D;
     c.rotation = 40;
     c.elevation = 20;
-    c.darstellungsoptionen = {1};
     c.reihennamen = {QString()};
     c.werte.assign(1, std::vector<std::optional<double>>(static_cast<size_t>(n)));
     e.tabelle.zeilen.reserve(static_cast<size_t>(n));

@@ -64,7 +64,7 @@ Diagramm5Ergebnis diagramm5Erstellen(const Datentabelle &tabelle, const Diagramm
     c.art = eingabe.dreiD ? Diagrammart::Linie3D : Diagrammart::Linie2D;
     c.rotation = 30;
     c.elevation = 20;
-    c.darstellungsoptionen = {1};
+    c.labelsAnTicks = true;
     c.reihennamen = {QString()};
     c.kategorienProTick = 5;
     c.kategorienProLabel = 10;

@@ -41,11 +41,9 @@ struct Diagrammbeschreibung {
     std::vector<int> linienbreiten;
     QString xAchsentitel;
     QString yAchsentitel;
-    // Plot options of the old chart component, set to these values before
-    // the data (the first to 1 in every diagram, a second to 0 only in
-    // Diagram 1). Their meaning belongs to that component; a renderer may
-    // ignore them.
-    std::vector<int> darstellungsoptionen;
+    // Category labels on the tick marks between the categories instead of
+    // under their middles (Diagram 5: 0, 10, … 100 % sit on the ticks).
+    bool labelsAnTicks = false;
     // Category-axis spacing the builder sets (Diagrams 4 and 5): categories
     // per tick mark and per label, as asked; the chart refuses a spacing
     // below 1 and keeps the one it had. Unset: the chart spaces them itself.

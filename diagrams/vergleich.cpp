@@ -401,7 +401,6 @@ Diagrammbeschreibung vergleichDiagramm(const Vergleich &v, const QString &einhei
     d.linienbreiten = {30, 30, 20};
     d.xAchsentitel = texte.achseX;
     d.yAchsentitel = texte.achseY;
-    d.darstellungsoptionen = {1};
     d.kategorienProTick = 5;
     d.kategorienProLabel = 10;
     return d;

@@ -27,14 +27,11 @@ TEST(DiagrammEinrichten, TitelUndAnsichtJeDiagramm)
         int nummer;
         Achse ersteAchse;
         Achse ohneTitel;
-        std::vector<double> plotansicht;
         bool anzahlRechts;
     };
-    const std::vector<double> andere = {0, 2.5, 2.9};
     const Fall faelle[] = {
-        {1, Achse::X, Achse::Y2, {100, 1.0, 2.6}, false}, {2, Achse::X, Achse::Y2, andere, false},
-        {3, Achse::X, Achse::Y2, andere, false},          {4, Achse::X, Achse::Y2, andere, false},
-        {5, Achse::X, Achse::Y2, andere, false},          {6, Achse::Y2, Achse::X, andere, true},
+        {1, Achse::X, Achse::Y2, false}, {2, Achse::X, Achse::Y2, false}, {3, Achse::X, Achse::Y2, false},
+        {4, Achse::X, Achse::Y2, false}, {5, Achse::X, Achse::Y2, false}, {6, Achse::Y2, Achse::X, true},
     };
     for (const Fall &f : faelle) {
         SCOPED_TRACE(f.nummer);
@@ -54,7 +51,6 @@ TEST(DiagrammEinrichten, TitelUndAnsichtJeDiagramm)
         EXPECT_TRUE(zweiter.sichtbar);
         EXPECT_EQ(zweiter.punkte, 12);
         EXPECT_FALSE(c.achsentitel(f.ohneTitel).sichtbar);
-        EXPECT_EQ(c.plotansicht(), f.plotansicht);
         EXPECT_EQ(c.aufSekundaerachse(3), f.anzahlRechts);
         for (int s = 0; s < 3; ++s)
             EXPECT_FALSE(c.aufSekundaerachse(s)) << s;
@@ -67,7 +63,16 @@ TEST(DiagrammEinrichten, TitelUndAnsichtJeDiagramm)
         EXPECT_EQ(c.spaltenbeschriftung(3), QStringLiteral("Anzahl"));
         EXPECT_EQ(c.punkt(0, 0), 45.5);
         EXPECT_FALSE(c.punkt(1, 2).has_value());
+        EXPECT_FALSE(c.labelsAnTicks());
     }
+    // Labels on the ticks reach the chart, and a later diagram takes them off.
+    ChartControl c;
+    Diagrammbeschreibung anTicks = beschreibung();
+    anTicks.labelsAnTicks = true;
+    diagrammUebertragen(c, anTicks);
+    EXPECT_TRUE(c.labelsAnTicks());
+    diagrammUebertragen(c, beschreibung());
+    EXPECT_FALSE(c.labelsAnTicks());
 }
 
 // The window sets the view when it loads, before any data: the same titles.
@@ -83,7 +88,6 @@ TEST(DiagrammEinrichten, AnsichtOhneDatenGleichDerMitDaten)
             EXPECT_EQ(nurAnsicht.achsentitel(a).text, mitDaten.achsentitel(a).text);
             EXPECT_EQ(nurAnsicht.achsentitel(a).sichtbar, mitDaten.achsentitel(a).sichtbar);
         }
-        EXPECT_EQ(nurAnsicht.plotansicht(), mitDaten.plotansicht());
     }
 }
 

@@ -214,7 +214,6 @@ TEST(Diagramm4, DiagrammZeigtAnzahlenUndLueckenAlsEineReihe)
         EXPECT_EQ(c.rotation, 40);
         EXPECT_EQ(c.elevation, 20);
         EXPECT_EQ(c.linienbreiten, std::vector<int>({f.breite}));
-        EXPECT_EQ(c.darstellungsoptionen, std::vector<int>({1}));
         EXPECT_EQ(c.reihennamen, QStringList({QString()}));
         EXPECT_EQ(c.xAchsentitel, QStringLiteral("Datum, Uhrzeit"));
         EXPECT_EQ(c.yAchsentitel, QStringLiteral("Anzahl der Messwerte"));

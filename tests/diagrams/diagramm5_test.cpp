@@ -182,7 +182,7 @@ TEST(Diagramm5, DiagrammIstEineLinieAbEinemProzentMitAchsenteilungFuenfUndZehn)
         EXPECT_EQ(c.linienbreiten, std::vector<int>({dreiD ? 40 : 30}));
         EXPECT_EQ(c.rotation, 30);
         EXPECT_EQ(c.elevation, 20);
-        EXPECT_EQ(c.darstellungsoptionen, std::vector<int>({1}));
+        EXPECT_TRUE(c.labelsAnTicks);
         EXPECT_EQ(c.kategorienProTick, std::optional<int>(5));
         EXPECT_EQ(c.kategorienProLabel, std::optional<int>(10));
         ASSERT_EQ(c.werte.size(), 1u);
