@@ -14,6 +14,7 @@
 // first (low bits + 1) bytes of the device's correct replies (0x1F: all),
 // 6-7 a good reply or raw bytes from the input.
 #include "bluetooth_ablauf.h"
+#include "radargeraet.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -117,55 +118,18 @@ struct Beobachter {
     }
 };
 
-// A device that answers every command it is sent correctly; the fuzzer
-// decides when and in what pieces its replies arrive, so the exchange gets
-// past its first steps and into the download and the settings.
+// The radar display model with a memory of two records answers every command
+// it is sent; the fuzzer decides when and in what pieces its replies arrive,
+// so the exchange gets past its first steps and into the download and the
+// settings.
 struct Geraet {
-    QByteArray eingang;
+    tvd::Radargeraet modell{QByteArray("0123456789")};
     QByteArray ausgang;  // replies not yet delivered
-    bool erstesL = true;
 
     void gesendet(const QByteArray &bytes)
     {
-        eingang += bytes;
-        while (!eingang.isEmpty()) {
-            const char c = eingang[0];
-            if (c == 's') {
-                static const QByteArray laengen("t4d6u3o3b2n1h1");
-                if (eingang.size() < 2)
-                    return;
-                const qsizetype k = laengen.indexOf(eingang[1]);
-                if (k < 0 || k % 2 != 0) {
-                    eingang.remove(0, 1);
-                    continue;
-                }
-                const int n = laengen[k + 1] - '0';
-                if (eingang.size() < 2 + n)
-                    return;
-                const QByteArray arg = eingang.mid(2, n);
-                const QByteArray kopf = QByteArray("S") + static_cast<char>(eingang[1] - 'a' + 'A');
-                if (eingang[1] == 't')
-                    ausgang += kopf + arg.left(2) + ':' + arg.mid(2) + "\r\n" + arg.left(2) + ':' + arg.mid(2) + "\r\n";
-                else if (eingang[1] == 'd') {
-                    const QByteArray d = arg.left(2) + '.' + arg.mid(2, 2) + '.' + arg.mid(4);
-                    ausgang += kopf + d + "\r\n" + d + "\r\n";
-                } else
-                    ausgang += kopf + arg + "\r\nOK\r\n";
-                eingang.remove(0, 2 + n);
-                continue;
-            }
-            eingang.remove(0, 1);
-            if (c == 'n')
-                ausgang += "N OK\r\n";
-            else if (c == 'a')
-                ausgang += "HEX000002\r\n";
-            else if (c == 0x15)
-                ausgang += QByteArray("0123456789") + QByteArray(10, '\x1A');
-            else if (c == 'l') {
-                ausgang += erstesL ? "L?\r\n" : "OK\r\n";
-                erstesL = !erstesL;
-            }
-        }
+        for (const tvd::Sendung &s : modell.empfangen(bytes))
+            ausgang += s.bytes;
     }
 };
 

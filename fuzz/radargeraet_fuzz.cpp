@@ -1,6 +1,6 @@
-// The radar display of tvd-devsim fed with arbitrary command bytes and
-// misbehaviour. It must never crash, and how the line splits the bytes must
-// not change a single reply, pause or setting.
+// The radar display model fed with arbitrary command bytes and misbehaviour.
+// It must never crash, and how the line splits the bytes must not change a
+// single reply, pause or setting.
 #include "radargeraet.h"
 
 #include <cstddef>
@@ -37,6 +37,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     f.abzugStueck = wahl >> 4;
     f.abzugPauseMs = 3;
     f.ersteVerbindungSpaetMs = 7;
+    f.antwortNachMs = 5;
+    f.nachzueglerAbstandMs = 2;
+    // The second byte: the memory's length in its low five bits, further faults in the top three.
+    if ((data[1] & 0x20) != 0)
+        f.zuLang = {tvd::Geraeteschritt::Anzahl, tvd::Geraeteschritt::Datum};
+    if ((data[1] & 0x40) != 0) {
+        f.verpassteVerbindungen = 1;
+        f.ersatz[tvd::Geraeteschritt::Blinkmodus] = "SB00\r\nOK\r\n";
+    }
+    if ((data[1] & 0x81) == 0x81) {
+        f.stumm.insert(tvd::Geraeteschritt::Abzug);
+    } else if ((data[1] & 0x80) != 0) {
+        f.abzugStoerung = [](QByteArray &d) {
+            if (d.size() > 3)
+                d.remove(3, 1);
+        };
+    }
     const QByteArray speicher(data[1] % 32, '\x1A');
     const QByteArrayView befehle(reinterpret_cast<const char *>(data + 2), static_cast<qsizetype>(size - 2));
 

@@ -9,6 +9,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QIODevice>
 #include <QSocketNotifier>
@@ -84,6 +85,7 @@ public:
     Geraeteleitung(Radargeraet &geraet, bool endeNachAbzug, bool endeNachEinstellungen)
         : m_geraet(geraet), m_endeNachAbzug(endeNachAbzug), m_endeNachEinstellungen(endeNachEinstellungen)
     {
+        m_uhr.start();
         m_pause.setSingleShot(true);
         // A coarse timer may fire early, and a test measures the pause.
         m_pause.setTimerType(Qt::PreciseTimer);
@@ -160,7 +162,7 @@ private:
         for (;;) {
             const ssize_t n = ::read(m_master, puffer, sizeof puffer);
             if (n > 0) {
-                for (Sendung &s : m_geraet.empfangen(QByteArrayView(puffer, n)))
+                for (Sendung &s : m_geraet.empfangen(QByteArrayView(puffer, n), m_uhr.elapsed()))
                     m_warteschlange.push_back(std::move(s));
                 continue;
             }
@@ -235,6 +237,7 @@ private:
     }
 
     Radargeraet &m_geraet;
+    QElapsedTimer m_uhr;  // the display's clock
     const bool m_endeNachAbzug;
     const bool m_endeNachEinstellungen;
     int m_master = -1;

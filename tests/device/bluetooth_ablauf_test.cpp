@@ -1,5 +1,6 @@
 #include "bluetooth_ablauf.h"
 #include "bluetooth_texte.h"
+#include "radargeraet.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -32,59 +33,51 @@ QByteArray speicher(int datensaetze)
 }
 
 // How the device answers the command of one step.
-enum class Verhalten { Richtig, Stumm, ZuLang, Falsch, Doppelt };
+enum class Verhalten { Richtig, Stumm, ZuLang, Falsch };
 
-// A radar display in virtual time: it parses the bytes it is sent and
-// schedules its replies. Each fault is set per step.
+// How the radar display model is set up for one run: it answers 20 ms after
+// each command and sends its dump in pieces 10 ms apart. Each fault is set
+// per step.
 struct Geraet {
     QByteArray speicher = ::speicher(3);
     QHash<Schritt, Verhalten> verhalten;
     QHash<Schritt, QByteArray> ersatz;  // a reply of the device's own choosing
     int verzoegerungMs = 20;
-    qint64 wachAbMs = 0;          // replies before this go out from here, 10 ms apart
-    bool wachAufEinmal = false;   // ... or all in one piece
+    int wachNachMs = 0;           // the first "n" is answered this late; what came meanwhile right behind it,
+    bool wachAufEinmal = false;   // 10 ms apart or all in one piece
     int nVerpassen = 0;           // the first "n" that never reach it
-    qsizetype dumpStueck = 4096;  // the dump arrives in pieces this size, 10 ms apart
+    qsizetype dumpStueck = 4096;  // the dump arrives in pieces this size
     qsizetype dumpStopp = -1;     // the dump stops after this many bytes
     int dumpAbstandMs = 10;       // between two pieces of the dump
     std::function<void(QByteArray &)> dumpStoerung;  // the line's damage to the dump
-    bool loeschenLeert = false;   // "l" "l" really empties the memory
-
-    QByteArray eingang;
-    bool erstesL = false;
 };
 
-QByteArray korrekteAntwort(const Geraet &g, Schritt s, const QByteArray &arg)
+tvd::Fehlverhalten fehlverhalten(const Geraet &g)
 {
-    switch (s) {
-    case Schritt::Verbindung:
-        return "N OK\r\n";
-    case Schritt::Anzahl:
-        return "HEX" + QByteArray::number(g.speicher.size() / 5, 16).toUpper().rightJustified(6, '0') + "\r\n";
-    case Schritt::Loeschen:
-        return g.erstesL ? "L?\r\n" : "OK\r\n";
-    case Schritt::Uhrzeit: {
-        const QByteArray t = arg.left(2) + ':' + arg.mid(2);
-        return "ST" + t + "\r\n" + t + "\r\n";
+    tvd::Fehlverhalten f;
+    f.antwortNachMs = g.verzoegerungMs;
+    f.ersteVerbindungSpaetMs = g.wachNachMs;
+    f.nachzueglerAbstandMs = g.wachAufEinmal ? 0 : 10;
+    f.verpassteVerbindungen = g.nVerpassen;
+    for (auto it = g.verhalten.begin(); it != g.verhalten.end(); ++it) {
+        const tvd::Geraeteschritt s = *tvd::geraeteschrittVon(it.key());
+        if (it.value() == Verhalten::Stumm)
+            f.stumm.insert(s);
+        else if (it.value() == Verhalten::ZuLang)
+            f.zuLang.insert(s);
+        else if (it.value() == Verhalten::Falsch)
+            f.falsch.insert(s);
     }
-    case Schritt::Datum: {
-        const QByteArray d = arg.left(2) + '.' + arg.mid(2, 2) + '.' + arg.mid(4);
-        return "SD" + d + "\r\n" + d + "\r\n";
-    }
-    case Schritt::UntereSchwelle:
-        return "SU" + arg + "\r\nOK\r\n";
-    case Schritt::ObereSchwelle:
-        return "SO" + arg + "\r\nOK\r\n";
-    case Schritt::Blinkmodus:
-        return "SB" + arg + "\r\nOK\r\n";
-    case Schritt::Bidirektional:
-        return "SN" + arg + "\r\nOK\r\n";
-    default:
-        return "SH" + arg + "\r\nOK\r\n";
-    }
+    for (auto it = g.ersatz.begin(); it != g.ersatz.end(); ++it)
+        f.ersatz[*tvd::geraeteschrittVon(it.key())] = it.value();
+    f.abzugStueck = g.dumpStueck;
+    f.abzugAbbrechenNach = g.dumpStopp;
+    f.abzugPauseMs = g.dumpAbstandMs;
+    f.abzugStoerung = g.dumpStoerung;
+    return f;
 }
 
-// Runs the machine against a Geraet in virtual time, carrying out its actions
+// Runs the machine against the display model in virtual time, carrying out its actions
 // as the driver does, and records what it did.
 class Lauf
 {
@@ -92,6 +85,7 @@ public:
     explicit Lauf(Geraet geraet = {}, std::function<QDateTime()> uhr = [] { return kUhr; })
         : g(std::move(geraet))
         , ablauf(std::move(uhr))
+        , m_geraet(g.speicher, fehlverhalten(g))
     {
     }
 
@@ -135,6 +129,8 @@ public:
             l.append(a.schritt);
         return l;
     }
+    // A display set up anew from g.
+    void geraetTauschen() { m_geraet = tvd::Radargeraet(g.speicher, fehlverhalten(g)); }
     bool hatUebergabe() const { return !aktionenDerArt(Art::Uebergabe).isEmpty(); }
     // The message shown, if one.
     std::optional<std::pair<Schritt, Fehler>> meldung() const
@@ -214,8 +210,7 @@ private:
             break;
         case Art::Senden:
             gesendet.append({jetzt, a.bytes});
-            g.eingang += a.bytes;
-            geraetLesen();
+            geraetHoert(a.bytes);
             break;
         case Art::TimerStarten:
             m_timerBis = jetzt + a.zahl;
@@ -256,80 +251,13 @@ private:
         }
     }
 
-    void senden(qint64 bei, const QByteArray &bytes)
+    // The display sends one thing after the other, each after its pause.
+    void geraetHoert(const QByteArray &bytes)
     {
-        if (bei < g.wachAbMs)
-            bei = g.wachAbMs + (g.wachAufEinmal ? 0 : 10 * m_geweckt++);
-        m_ankunft.emplace(bei, bytes);
-    }
-
-    void antworten(Schritt s, const QByteArray &arg)
-    {
-        const Verhalten v = g.verhalten.value(s, Verhalten::Richtig);
-        QByteArray antwort = g.ersatz.contains(s) ? g.ersatz.value(s) : korrekteAntwort(g, s, arg);
-        switch (v) {
-        case Verhalten::Stumm:
-            return;
-        case Verhalten::ZuLang:
-            antwort += 'X';
-            break;
-        case Verhalten::Falsch:
-            antwort[0] = 'X';
-            break;
-        case Verhalten::Doppelt:
-            antwort += antwort;
-            break;
-        case Verhalten::Richtig:
-            break;
-        }
-        senden(jetzt + g.verzoegerungMs, antwort);
-    }
-
-    void geraetLesen()
-    {
-        static const QHash<char, std::pair<Schritt, int>> stell = {
-            {'t', {Schritt::Uhrzeit, 4}},        {'d', {Schritt::Datum, 6}},
-            {'u', {Schritt::UntereSchwelle, 3}}, {'o', {Schritt::ObereSchwelle, 3}},
-            {'b', {Schritt::Blinkmodus, 2}},     {'n', {Schritt::Bidirektional, 1}},
-            {'h', {Schritt::Helligkeit, 1}},
-        };
-        QByteArray &e = g.eingang;
-        while (!e.isEmpty()) {
-            const char c = e[0];
-            if (c == 's') {
-                if (e.size() < 2)
-                    return;
-                const auto [schritt, laenge] = stell.value(e[1]);
-                if (e.size() < 2 + laenge)
-                    return;
-                antworten(schritt, e.mid(2, laenge));
-                e.remove(0, 2 + laenge);
-                continue;
-            }
-            e.remove(0, 1);
-            if (c == 'n') {
-                if (g.nVerpassen > 0)
-                    --g.nVerpassen;
-                else
-                    antworten(Schritt::Verbindung, {});
-            } else if (c == 'a') {
-                antworten(Schritt::Anzahl, {});
-            } else if (c == 'l') {
-                g.erstesL = !g.erstesL;
-                if (!g.erstesL && g.loeschenLeert)
-                    g.speicher.clear();
-                antworten(Schritt::Loeschen, {});
-            } else if (c == 0x15) {
-                if (g.verhalten.value(Schritt::Download) == Verhalten::Stumm)
-                    continue;
-                QByteArray dump = g.speicher + QByteArray(10, '\x1A');
-                if (g.dumpStopp >= 0)
-                    dump.truncate(g.dumpStopp);
-                if (g.dumpStoerung)
-                    g.dumpStoerung(dump);
-                for (qsizetype i = 0; i * g.dumpStueck < dump.size(); ++i)
-                    senden(jetzt + g.verzoegerungMs + g.dumpAbstandMs * i, dump.mid(i * g.dumpStueck, g.dumpStueck));
-            }
+        for (const tvd::Sendung &s : m_geraet.empfangen(bytes, jetzt)) {
+            m_leitungFrei = std::max(m_leitungFrei, jetzt) + s.vorherMs;
+            if (!s.bytes.isEmpty())
+                m_ankunft.emplace(m_leitungFrei, s.bytes);
         }
     }
 
@@ -337,7 +265,8 @@ private:
     std::optional<qint64> m_timerBis;
     std::deque<std::function<BluetoothAblauf::Aktionen()>> m_warteschlange;
     bool m_inArbeit = false;
-    int m_geweckt = 0;
+    tvd::Radargeraet m_geraet;
+    qint64 m_leitungFrei = 0;
 };
 
 // What a full exchange with the window's defaults sends, at 10:27 on 24.03.26.
@@ -554,7 +483,7 @@ TEST(BluetoothAblauf, VerspaetetesErstesNBestehtUndStoertDieAnzahlNicht)
     // after the other: the second try passes with the first reply, and the
     // reply to the other "n" must not spoil the record count.
     Geraet g;
-    g.wachAbMs = 1500 + 1600;
+    g.wachNachMs = 1600;
     Lauf l(g);
     ASSERT_EQ(l.starten(), Ergebnis::Erfolg);
     EXPECT_EQ(l.alleGesendet(), QByteArray("n") + kAlleBefehle);
@@ -580,7 +509,7 @@ TEST(BluetoothAblauf, BeideAntwortenAufEinmalSindEinFehlerBeiDerAbfrage)
 {
     // Both "n" answered after the second was sent, arriving as twelve bytes.
     Geraet g;
-    g.wachAbMs = 3100;
+    g.wachNachMs = 1600;
     g.wachAufEinmal = true;
     Lauf l(g);
     EXPECT_EQ(l.starten(), Ergebnis::FalscheAnzahl);
@@ -781,7 +710,6 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(BluetoothAblauf, NachDemLoeschenIstEinZweiterLaufLeerUndLaesstDieDateiStehen)
 {
     Geraet g;
-    g.loeschenLeert = true;
     Lauf l(g);
     ASSERT_EQ(l.starten(), Ergebnis::Erfolg);
     ASSERT_TRUE(l.geschrieben);
@@ -1131,7 +1059,10 @@ TEST(BluetoothAblauf, EinNeuerStartBeginntVonVorn)
     g.verhalten[Schritt::Uhrzeit] = Verhalten::Falsch;
     Lauf l(g);
     ASSERT_EQ(l.starten(), Ergebnis::FalscheAntwort);
+    // Another display, without the fault and with its memory, since the first
+    // run cleared this one's.
     l.g.verhalten.clear();
+    l.geraetTauschen();
     l.aktionen.clear();
     l.gesendet.clear();
     ASSERT_EQ(l.starten(), Ergebnis::Erfolg);

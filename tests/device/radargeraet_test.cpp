@@ -255,6 +255,108 @@ TEST(RadargeraetFehlverhalten, StummerSchrittAntwortetNichtUndWirktDoch)
     EXPECT_EQ(g.einstellungen().uhrzeit, QStringLiteral("08:15"));
 }
 
+TEST(RadargeraetFehlverhalten, ZuLangeUndErsetzteAntwortNurBeiIhremSchritt)
+{
+    for (const Schritt &s : alleSchritte()) {
+        SCOPED_TRACE(s.befehl);
+        const Geraeteschritt schritt = *geraeteschrittAusBefehl(QLatin1String(s.befehl));
+        const QByteArray naechster = s.befehl == QByteArray("n") ? "a" : "n";
+        const QByteArray naechsteAntwort = s.befehl == QByteArray("n") ? "HEX000002\r\n" : "N OK\r\n";
+
+        Fehlverhalten zuLang;
+        zuLang.zuLang = {schritt};
+        Radargeraet g(speicherMit(2), zuLang);
+        // "l" answers twice, each reply one byte too long.
+        EXPECT_EQ(gesendet(g.empfangen(s.gesendet)), s.befehl == QByteArray("l") ? "L?\r\nXOK\r\nX" : s.antwort + 'X');
+        EXPECT_EQ(gesendet(g.empfangen(naechster)), naechsteAntwort);
+
+        Fehlverhalten ersatz;
+        ersatz.ersatz[schritt] = "E\r\n";
+        Radargeraet h(speicherMit(2), ersatz);
+        EXPECT_EQ(gesendet(h.empfangen(s.gesendet)), s.befehl == QByteArray("l") ? "E\r\nE\r\n" : "E\r\n");
+        EXPECT_EQ(gesendet(h.empfangen(naechster)), naechsteAntwort);
+    }
+}
+
+// Each step of the program's exchange silences the display's reply to the
+// command that step sends, and only that one.
+TEST(RadargeraetFehlverhalten, SchrittDesAustauschsTrifftSeinenBefehl)
+{
+    using S = BluetoothAblauf::Schritt;
+    const std::vector<std::pair<S, QByteArray>> faelle = {
+        {S::Verbindung, "n"},     {S::Anzahl, "a"},        {S::Download, "\x15"},      {S::Loeschen, "ll"},
+        {S::Uhrzeit, "st1027"},   {S::Datum, "sd240326"},  {S::UntereSchwelle, "su030"}, {S::ObereSchwelle, "so120"},
+        {S::Blinkmodus, "sb14"},  {S::Bidirektional, "sn1"}, {S::Helligkeit, "sh4"},
+    };
+    for (const auto &[schritt, befehl] : faelle) {
+        SCOPED_TRACE(befehl.toStdString());
+        const auto g = geraeteschrittVon(schritt);
+        ASSERT_TRUE(g.has_value());
+        Fehlverhalten f;
+        f.stumm = {*g};
+        for (const auto &[anderer, andererBefehl] : faelle) {
+            Radargeraet r(speicherMit(2), f);
+            EXPECT_EQ(gesendet(r.empfangen(andererBefehl)).isEmpty(), anderer == schritt) << andererBefehl.toStdString();
+        }
+    }
+    for (S ohne : {S::Keiner, S::Schwellen, S::Port})
+        EXPECT_FALSE(geraeteschrittVon(ohne).has_value());
+}
+
+TEST(RadargeraetFehlverhalten, VerpassteVerbindungenErreichenDasGeraetNie)
+{
+    Fehlverhalten f;
+    f.verpassteVerbindungen = 2;
+    Radargeraet g(speicherMit(2), f);
+    EXPECT_TRUE(g.empfangen("n").empty());
+    EXPECT_TRUE(g.empfangen("n").empty());
+    EXPECT_EQ(gesendet(g.empfangen("nn")), "N OK\r\nN OK\r\n");
+    EXPECT_EQ(g.verbindungsanfragen(), 2);
+}
+
+TEST(RadargeraetFehlverhalten, DieLeitungStoertDenAbzugNachDemAbbruch)
+{
+    const QByteArray speicher = speicherMit(4);
+    Fehlverhalten f;
+    f.abzugAbbrechenNach = 12;
+    f.abzugStueck = 5;
+    f.abzugStoerung = [](QByteArray &d) { d.remove(3, 1); };
+    Radargeraet g(speicher, f);
+    const std::vector<Sendung> abzug = g.empfangen("\x15");
+    EXPECT_EQ(gesendet(abzug), speicher.left(3) + speicher.sliced(4, 8));
+    ASSERT_EQ(abzug.size(), 3u);
+    EXPECT_EQ(abzug.back().bytes.size(), 1);
+}
+
+// The pauses by the display's clock: replies 20 ms after their command, the
+// late first "n" at 1600 ms, what came meanwhile 10 ms apart right behind it.
+TEST(RadargeraetFehlverhalten, PausenNachDerUhrDesGeraets)
+{
+    Fehlverhalten f;
+    f.antwortNachMs = 20;
+    f.ersteVerbindungSpaetMs = 1600;
+    f.nachzueglerAbstandMs = 10;
+    f.abzugStueck = 40;
+    f.abzugPauseMs = 7;
+    Radargeraet g(speicherMit(10), f);
+    struct Fall {
+        QByteArray bytes;
+        qint64 jetztMs;
+        std::vector<int> pausen;
+    };
+    const Fall faelle[] = {
+        {"a", 1000, {20}},        {"n", 1500, {1600}},    {"nn", 3000, {10, 10}},
+        {"a", 3099, {10}},        {"a", 3100, {20}},      {"\x15", 3200, {20, 7}},
+    };
+    for (const Fall &fall : faelle) {
+        SCOPED_TRACE(fall.jetztMs);
+        std::vector<int> pausen;
+        for (const Sendung &s : g.empfangen(fall.bytes, fall.jetztMs))
+            pausen.push_back(s.vorherMs);
+        EXPECT_EQ(pausen, fall.pausen);
+    }
+}
+
 TEST(RadargeraetFehlverhalten, DoppeltSendetJedeAntwortZweimal)
 {
     Fehlverhalten f;

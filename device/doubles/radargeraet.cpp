@@ -57,6 +57,40 @@ QString hex(char b)
 
 }  // namespace
 
+std::optional<Geraeteschritt> geraeteschrittVon(BluetoothAblauf::Schritt schritt)
+{
+    using S = BluetoothAblauf::Schritt;
+    switch (schritt) {
+    case S::Verbindung:
+        return Geraeteschritt::Verbindung;
+    case S::Anzahl:
+        return Geraeteschritt::Anzahl;
+    case S::Download:
+        return Geraeteschritt::Abzug;
+    case S::Loeschen:
+        return Geraeteschritt::Loeschen;
+    case S::Uhrzeit:
+        return Geraeteschritt::Uhrzeit;
+    case S::Datum:
+        return Geraeteschritt::Datum;
+    case S::UntereSchwelle:
+        return Geraeteschritt::UntereSchwelle;
+    case S::ObereSchwelle:
+        return Geraeteschritt::ObereSchwelle;
+    case S::Blinkmodus:
+        return Geraeteschritt::Blinkmodus;
+    case S::Bidirektional:
+        return Geraeteschritt::Bidirektional;
+    case S::Helligkeit:
+        return Geraeteschritt::Helligkeit;
+    case S::Keiner:
+    case S::Schwellen:
+    case S::Port:
+        break;
+    }
+    return std::nullopt;
+}
+
 std::optional<Geraeteschritt> geraeteschrittAusBefehl(const QString &befehl)
 {
     for (const Befehl &b : kBefehle) {
@@ -99,8 +133,9 @@ Radargeraet::Radargeraet(QByteArray speicher, Fehlverhalten fehlverhalten)
 {
 }
 
-std::vector<Sendung> Radargeraet::empfangen(QByteArrayView bytes)
+std::vector<Sendung> Radargeraet::empfangen(QByteArrayView bytes, qint64 jetztMs)
 {
+    m_jetztMs = jetztMs;
     for (qsizetype i = 0; i < bytes.size(); ++i) {
         if (m_zustand == Zustand::Verstummt) {
             protokollieren(QStringLiteral("%1 bytes not heard: the display fell silent after the cut dump")
@@ -171,13 +206,20 @@ void Radargeraet::bereit(char b)
 {
     switch (b) {
     case 'n': {
+        if (m_verpasst < m_fehl.verpassteVerbindungen) {
+            ++m_verpasst;
+            protokollieren(QStringLiteral("n lost on the way"));
+            return;
+        }
         protokollieren(QStringLiteral("n"));
-        const int spaet = m_ersteVerbindung ? m_fehl.ersteVerbindungSpaetMs : 0;
-        m_ersteVerbindung = false;
+        ++m_verbindungsanfragen;
+        const bool erste = std::exchange(m_ersteVerbindung, false);
         const size_t vorher = m_ausgang.size();
         antworten(Geraeteschritt::Verbindung, "N OK\r\n");
-        if (m_ausgang.size() > vorher)
-            m_ausgang.back().vorherMs = spaet;
+        if (erste && m_fehl.ersteVerbindungSpaetMs > 0 && m_ausgang.size() > vorher) {
+            m_ausgang.back().vorherMs = m_fehl.ersteVerbindungSpaetMs;
+            m_spaetBisMs = m_jetztMs + m_fehl.ersteVerbindungSpaetMs;
+        }
         return;
     }
     case 'a': {
@@ -187,6 +229,10 @@ void Radargeraet::bereit(char b)
         return;
     }
     case kAbzugAnfordern:
+        if (m_fehl.stumm.contains(Geraeteschritt::Abzug)) {
+            protokollieren(QStringLiteral("0x15: no dump (silent)"));
+            return;
+        }
         protokollieren(QStringLiteral("0x15: dump of %1 bytes of memory").arg(m_speicher.size()));
         abzugSenden();
         return;
@@ -267,6 +313,7 @@ void Radargeraet::argumentFertig()
         return;
     case Geraeteschritt::Verbindung:
     case Geraeteschritt::Anzahl:
+    case Geraeteschritt::Abzug:
     case Geraeteschritt::Loeschen:
         return;
     }
@@ -276,6 +323,8 @@ void Radargeraet::argumentFertig()
 // back: the display has still done what it was told.
 void Radargeraet::antworten(Geraeteschritt schritt, QByteArray text, Sendung::Anlass anlass)
 {
+    if (const auto e = m_fehl.ersatz.find(schritt); e != m_fehl.ersatz.end())
+        text = e->second;
     if (m_fehl.stumm.contains(schritt)) {
         protokollieren(QStringLiteral("  (no reply, --silent-at %1)").arg(QLatin1String(befehlVon(schritt).buchstaben)));
         text.clear();
@@ -283,11 +332,20 @@ void Radargeraet::antworten(Geraeteschritt schritt, QByteArray text, Sendung::An
         // Every reply holds capitals, so the lower-case text is always wrong.
         text = text.toLower();
     }
+    if (m_fehl.zuLang.contains(schritt) && !text.isEmpty())
+        text += 'X';
     if (m_fehl.doppelt)
         text += QByteArray(text);
     if (text.isEmpty() && anlass == Sendung::Anlass::Antwort)
         return;
-    m_ausgang.push_back({std::move(text), 0, anlass});
+    m_ausgang.push_back({std::move(text), antwortpause(), anlass});
+}
+
+// While the late first reply is still out, the display answers what it heard
+// meanwhile right behind it.
+int Radargeraet::antwortpause() const
+{
+    return m_jetztMs < m_spaetBisMs ? m_fehl.nachzueglerAbstandMs : m_fehl.antwortNachMs;
 }
 
 void Radargeraet::abzugSenden()
@@ -302,11 +360,13 @@ void Radargeraet::abzugSenden()
         m_zustand = Zustand::Verstummt;
         protokollieren(QStringLiteral("  dump cut after %1 bytes; silent from now on").arg(abzug.size()));
     }
+    if (m_fehl.abzugStoerung)
+        m_fehl.abzugStoerung(abzug);
     const qsizetype stueck = m_fehl.abzugStueck > 0 ? m_fehl.abzugStueck : std::max<qsizetype>(1, abzug.size());
     for (qsizetype anfang = 0; anfang < abzug.size(); anfang += stueck) {
         const bool letztes = anfang + stueck >= abzug.size();
         m_ausgang.push_back({abzug.sliced(anfang, std::min(stueck, abzug.size() - anfang)),
-                             anfang == 0 ? 0 : m_fehl.abzugPauseMs,
+                             anfang == 0 ? antwortpause() : m_fehl.abzugPauseMs,
                              letztes && vollstaendig ? Sendung::Anlass::AbzugVollstaendig : Sendung::Anlass::Antwort});
     }
 }
