@@ -1236,7 +1236,7 @@ private slots:
         QCOMPARE(f->objectName(), QStringLiteral("Diagramm%1").arg(nummer));
         QCOMPARE(f->chart().zeilen(), zeilen);
         QCOMPARE(f->druckseite().anzahl, QStringLiteral("4"));
-        // Diagram 5 sorts the records by V1 for its pass and back again.
+        // After Diagram 5 the window leaves the records in date-and-time order.
         QVERIFY(m_fenster->tabelle().istNachDatumZeitSortiert());
         QCOMPARE(m_skript->beeps(), 0);
     }
