@@ -43,7 +43,7 @@ constexpr Ymd kalenderdatum(int32_t tagnr) noexcept
 // 1 = Monday ... 7 = Sunday (1970-01-01 was a Thursday).
 constexpr int wochentag(int32_t tagnr) noexcept
 {
-    const int w = (tagnr + 3) % 7;
+    const int w = static_cast<int>((static_cast<int64_t>(tagnr) + 3) % 7);
     return (w < 0 ? w + 7 : w) + 1;
 }
 

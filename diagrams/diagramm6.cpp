@@ -1,6 +1,7 @@
 #include "diagramm6.h"
 
 #include "datentabelle.h"
+#include "kalender.h"
 #include "runden.h"
 #include "statistik.h"
 
@@ -22,15 +23,6 @@ Diagramm6Texte Diagramm6Texte::anwenden(const QString &einheit)
     t.reiheAnzahl = QCoreApplication::translate("Startfenster", "Anzahl ");
     t.achseY = QCoreApplication::translate("Startfenster", "Geschwindigkeit (%1)").arg(einheit);
     return t;
-}
-
-int wochentagVon(int32_t tag)
-{
-    // 1 January 1970 was a Thursday.
-    int r = static_cast<int>((static_cast<int64_t>(tag) + 3) % 7);
-    if (r < 0)
-        r += 7;
-    return r + 1;
 }
 
 namespace {
@@ -61,7 +53,7 @@ Diagramm6Ergebnis diagramm6Erstellen(const Datentabelle &tabelle, const Diagramm
     const int64_t gesamt = static_cast<int64_t>(zeilen.size());
     int zaehler = 0;
     int32_t tag = zeilen.front().tag;
-    std::array<int64_t, 256> *woche = &haeufigkeit[static_cast<size_t>(wochentagVon(tag) - 1)];
+    std::array<int64_t, 256> *woche = &haeufigkeit[static_cast<size_t>(wochentag(tag) - 1)];
     for (int64_t i = 0; i < gesamt; ++i) {
         if (zaehler == 100) {
             if (fortschritt)
@@ -73,7 +65,7 @@ Diagramm6Ergebnis diagramm6Erstellen(const Datentabelle &tabelle, const Diagramm
         // Records come day by day: the weekday changes rarely.
         if (d.tag != tag) {
             tag = d.tag;
-            woche = &haeufigkeit[static_cast<size_t>(wochentagVon(tag) - 1)];
+            woche = &haeufigkeit[static_cast<size_t>(wochentag(tag) - 1)];
         }
         ++(*woche)[d.v1];
     }

@@ -39,9 +39,6 @@ struct Diagramm6Ergebnis {
     int beeps = 0;
 };
 
-// Weekday of a day number (days since 1970-01-01): Monday 1 … Sunday 7.
-int wochentagVon(int32_t tag);
-
 // Diagram 6: Vd, Vx, Vmax and the count of V1 per weekday, Monday to Sunday,
 // pooled over the whole table. The series are in that order, the count last.
 Diagramm6Ergebnis diagramm6Erstellen(const Datentabelle &tabelle, const Diagramm6Eingabe &eingabe,

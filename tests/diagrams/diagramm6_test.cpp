@@ -1,4 +1,5 @@
 #include "diagramm6.h"
+#include "kalender.h"
 
 #include "../core/test_hilfen.h"
 
@@ -60,6 +61,7 @@ QStringList leer(int w)
     return {kTage[w], "0", "0", "0", "0"};
 }
 
+// Diagram 6 groups by the calendar's weekday: Monday first, Sunday last.
 TEST(Diagramm6Wochentag, MontagIstEinsUndSonntagSieben)
 {
     const struct {
@@ -72,7 +74,7 @@ TEST(Diagramm6Wochentag, MontagIstEinsUndSonntagSieben)
         {-3, 1}, {-4, 7},              // 29 and 28 December 1969
     };
     for (const auto &f : faelle)
-        EXPECT_EQ(wochentagVon(f.tag), f.wochentag) << f.tag;
+        EXPECT_EQ(wochentag(f.tag), f.wochentag) << f.tag;
 }
 
 TEST(Diagramm6, FasstJeWochentagMittelPerzentilMaximumUndAnzahlZusammen)
