@@ -316,12 +316,8 @@ QGroupBox *Startfenster::zeitraumAufbauen()
     m_enddatum->setObjectName(QStringLiteral("Enddatum"));
     for (QDateEdit *d : {m_startdatum, m_enddatum}) {
         d->setCalendarPopup(true);
-        // The short date with a four-digit year.
-        const QLocale &ort = m_auswertung.regional().locale();
-        const QString format = ort.dateFormat(QLocale::ShortFormat);
-        d->setDisplayFormat(format.contains(QLatin1String("yyyy")) ? format
-                                                                   : QString(format).replace(QLatin1String("yy"), QLatin1String("yyyy")));
-        d->setLocale(ort);
+        d->setDisplayFormat(m_auswertung.regional().kurzesDatumsformat());
+        d->setLocale(m_auswertung.regional().locale());
         d->setDate(QDate::currentDate());
     }
     m_startzeit = auswahl("Startzeit", g, true);

@@ -32,6 +32,8 @@ public:
     // Short date with a four-digit year (a two-digit year would be ambiguous
     // next to the device's own two-digit year window).
     QString kurzesDatum(const QDate &d) const;
+    // The short date's format with a four-digit year, for date fields.
+    const QString &kurzesDatumsformat() const { return m_kurzesDatumsformat; }
     QString langesDatum(const QDate &d) const;
     QString kurzeZeit(const QTime &t) const;
     // Hours, minutes and seconds in the locale's long form, without the time
