@@ -88,12 +88,13 @@ Vergleichsanteil anteil(const std::array<int64_t, kZellen> &teil, const std::arr
     return r;
 }
 
-// rangregel: the plain figures, percentiles by the statistics panel's rank
-// (every weight is then 1); otherwise by cumulative weight.
-Vergleichskennwerte kennwerte(const Verteilung &s, const std::array<double, kZellen> &w, int a, bool rangregel)
+// What the plain and the matched figures share: count, shares, mean and
+// variance over the V1 histogram h that the weights w make of s.
+Vergleichskennwerte grundkennwerte(const Verteilung &s, const std::array<double, kZellen> &w, int a,
+                                   std::array<double, 256> &h)
 {
     Vergleichskennwerte k;
-    std::array<double, 256> h{};
+    h.fill(0);
     double quadrate = 0;
     for (size_t c = 0; c < kZellen; ++c) {
         if (w[c] == 0 || s.anzahl[c] == 0)
@@ -127,37 +128,58 @@ Vergleichskennwerte kennwerte(const Verteilung &s, const std::array<double, kZel
         }
         k.varianz = abweichung / gesamt * k.nEff / (k.nEff - 1);
     }
-    if (rangregel) {
-        std::array<int64_t, 256> ganz{};
-        for (size_t v = 0; v < 256; ++v)
-            ganz[v] = static_cast<int64_t>(h[v]);
-        const auto n = static_cast<int64_t>(gesamt);
-        k.v50 = vxAusHaeufigkeit(ganz, n, 50);
-        k.v85 = vxAusHaeufigkeit(ganz, n, 85);
-        k.v95 = vxAusHaeufigkeit(ganz, n, 95);
-        k.kurve.assign(101, 0);
-        for (int x = 1; x <= 100; ++x)
-            k.kurve[static_cast<size_t>(x)] = vxAusHaeufigkeit(ganz, n, x).value_or(0);
-        if (n >= kIntervallAbAnzahl) {
-            const auto [unten, oben] = v85IntervallRaenge(n);
-            // The k-th smallest is the smallest V1 whose count reaches k.
-            k.v85Intervall = std::pair<int, int>{gewichtetesQuantil(h, 1, static_cast<double>(unten)),
-                                                 gewichtetesQuantil(h, 1, static_cast<double>(oben))};
-        }
-    } else {
-        k.v50 = gewichtetesQuantil(h, gesamt, 0.50);
-        k.v85 = gewichtetesQuantil(h, gesamt, 0.85);
-        k.v95 = gewichtetesQuantil(h, gesamt, 0.95);
-        // The site analysis' ranks, over the effective number of records:
-        // with every weight 1 they are its ranks exactly.
-        if (k.nEff >= static_cast<double>(kIntervallAbAnzahl)) {
-            const double m = 0.85 * k.nEff;
-            const double halb = kZ * std::sqrt(k.nEff * 0.85 * 0.15);
-            const double unten = std::max(1.0, std::floor(m - halb));
-            const double oben = std::min(k.nEff, std::ceil(m + halb));
-            k.v85Intervall = std::pair<int, int>{gewichtetesQuantil(h, gesamt, unten / k.nEff),
-                                                 gewichtetesQuantil(h, gesamt, std::min(1.0, oben / k.nEff))};
-        }
+    return k;
+}
+
+// The plain figures: every record weighs 1, percentiles by the statistics
+// panel's rank rule.
+Vergleichskennwerte kennwerte(const Verteilung &s, int a)
+{
+    std::array<double, kZellen> eins;
+    eins.fill(1.0);
+    std::array<double, 256> h;
+    Vergleichskennwerte k = grundkennwerte(s, eins, a, h);
+    if (k.anzahl <= 0)
+        return k;
+    std::array<int64_t, 256> ganz{};
+    for (size_t v = 0; v < 256; ++v)
+        ganz[v] = static_cast<int64_t>(h[v]);
+    const auto n = static_cast<int64_t>(k.anzahl);
+    k.v50 = vxAusHaeufigkeit(ganz, n, 50);
+    k.v85 = vxAusHaeufigkeit(ganz, n, 85);
+    k.v95 = vxAusHaeufigkeit(ganz, n, 95);
+    k.kurve.assign(101, 0);
+    for (int x = 1; x <= 100; ++x)
+        k.kurve[static_cast<size_t>(x)] = vxAusHaeufigkeit(ganz, n, x).value_or(0);
+    if (n >= kIntervallAbAnzahl) {
+        const auto [unten, oben] = v85IntervallRaenge(n);
+        // The k-th smallest is the smallest V1 whose count reaches k.
+        k.v85Intervall = std::pair<int, int>{gewichtetesQuantil(h, 1, static_cast<double>(unten)),
+                                             gewichtetesQuantil(h, 1, static_cast<double>(oben))};
+    }
+    return k;
+}
+
+// The matched figures: percentiles by cumulative weight.
+Vergleichskennwerte abgeglicheneKennwerte(const Verteilung &s, const std::array<double, kZellen> &w, int a)
+{
+    std::array<double, 256> h;
+    Vergleichskennwerte k = grundkennwerte(s, w, a, h);
+    const double gesamt = k.anzahl;
+    if (gesamt <= 0)
+        return k;
+    k.v50 = gewichtetesQuantil(h, gesamt, 0.50);
+    k.v85 = gewichtetesQuantil(h, gesamt, 0.85);
+    k.v95 = gewichtetesQuantil(h, gesamt, 0.95);
+    // The site analysis' ranks, over the effective number of records: with
+    // every weight 1 they are its ranks exactly.
+    if (k.nEff >= static_cast<double>(kIntervallAbAnzahl)) {
+        const double m = 0.85 * k.nEff;
+        const double halb = kZ * std::sqrt(k.nEff * 0.85 * 0.15);
+        const double unten = std::max(1.0, std::floor(m - halb));
+        const double oben = std::min(k.nEff, std::ceil(m + halb));
+        k.v85Intervall = std::pair<int, int>{gewichtetesQuantil(h, gesamt, unten / k.nEff),
+                                             gewichtetesQuantil(h, gesamt, std::min(1.0, oben / k.nEff))};
     }
     return k;
 }
@@ -281,10 +303,8 @@ Vergleich vergleichen(const std::vector<Datensatz> &a, const std::vector<Datensa
     const Verteilung sA = verteilen(a, grenze);
     const Verteilung sB = verteilen(b, grenze);
 
-    std::array<double, kZellen> eins;
-    eins.fill(1.0);
-    v.a = kennwerte(sA, eins, grenze, true);
-    v.b = kennwerte(sB, eins, grenze, true);
+    v.a = kennwerte(sA, grenze);
+    v.b = kennwerte(sB, grenze);
     v.differenz = differenzen(v.a, v.b);
 
     // B weighed to A's count in each cell; a cell only one side holds cannot be
@@ -303,8 +323,8 @@ Vergleich vergleichen(const std::vector<Datensatz> &a, const std::vector<Datensa
     }
     // The matched intervals take B's effective number of records
     // (Σw)² ÷ Σw²: weights far from 1 rest on fewer vehicles than B counts.
-    v.abgeglichenA = kennwerte(sA, wA, grenze, false);
-    v.abgeglichenB = kennwerte(sB, wB, grenze, false);
+    v.abgeglichenA = abgeglicheneKennwerte(sA, wA, grenze);
+    v.abgeglichenB = abgeglicheneKennwerte(sB, wB, grenze);
     v.abgeglichen = differenzen(v.abgeglichenA, v.abgeglichenB);
     return v;
 }
