@@ -3,7 +3,7 @@
 #include "befehl.h"
 #include "sprache.h"
 
-#include <QCoreApplication>
+#include <algorithm>
 
 namespace tvd {
 

@@ -86,7 +86,6 @@ int lauf(const Aufruf &a, const BluetoothUmgebung &umgebung, const std::function
     const QString portname = a.position(0);
     const QString ziel = a.position(1);  // empty: no download, no clearing
     const bool ja = a.schalter.contains(QStringLiteral("--yes"));
-    spracheInstallieren(a.werte.value(QStringLiteral("--language"), QStringLiteral("DE")));
     const QString einheit = a.werte.value(QStringLiteral("--unit"), QStringLiteral("km/h"));
 
     QtSchnittstelle eigenerPort;
@@ -208,6 +207,7 @@ int bluetoothAusfuehren(const QStringList &argumente, const BluetoothUmgebung &u
         melden(QStringLiteral("tvd-cli: %1\n").arg(*grund) + QString::fromUtf8(cliBenutzung()));
         return kFalscheBenutzung;
     }
+    spracheInstallieren(a.werte.value(QStringLiteral("--language"), QStringLiteral("DE")));
     return lauf(a, umgebung, melden);
 }
 
