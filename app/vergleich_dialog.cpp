@@ -3,6 +3,7 @@
 #include "chart_widget.h"
 #include "diagramm_uebertragen.h"
 #include "interaktion.h"
+#include "vergleichsseite_laden.h"
 
 #include <QButtonGroup>
 #include <QCoreApplication>
@@ -158,29 +159,34 @@ std::optional<std::vector<Datensatz>> VergleichDialog::laden(const Seite &s, Ver
                               QString(), Interaktion::Symbol::Information);
         return std::nullopt;
     }
-    Auswertung seite(m_haupt.regional());
-    const Entpackbericht bericht = seite.dateiEntpacken(pfad);
-    if (bericht.status != Entpackbericht::Status::Gelesen) {
+    // Whole days: the main window's times belong to its own period.
+    const QDate von = s.von->date(), bis = s.bis->date();
+    Vergleichsseitenladung seite =
+        vergleichsseiteLaden(pfad, m_haupt.regional(), [this, von, bis](const FilterWerte &) {
+            FilterWerte w = m_haupt.filterwerte();
+            w.startdatum = von;
+            w.startzeit = QStringLiteral("00:00");
+            w.enddatum = bis;
+            w.endzeit = QStringLiteral("23:59");
+            return std::optional<FilterWerte>(w);
+        });
+    switch (seite.status) {
+    case Vergleichsseitenladung::Status::NichtLesbar:
+    case Vergleichsseitenladung::Status::Ungueltig:
         m_interaktion.meldung(this,
                               tr("Die Datei %1 kann nicht ausgewertet werden.").arg(QDir::toNativeSeparators(pfad))
-                                  + (bericht.grund.isEmpty() ? QString() : QStringLiteral("\n") + bericht.grund),
+                                  + (seite.grund.isEmpty() ? QString() : QStringLiteral("\n") + seite.grund),
                               QString(), Interaktion::Symbol::Fehler);
         return std::nullopt;
-    }
-    seite.tabelleLaden();
-    // Whole days: the main window's times belong to its own period.
-    FilterWerte w = m_haupt.filterwerte();
-    w.startdatum = s.von->date();
-    w.startzeit = QStringLiteral("00:00");
-    w.enddatum = s.bis->date();
-    w.endzeit = QStringLiteral("23:59");
-    if (seite.filtern(w).ungueltig) {
+    case Vergleichsseitenladung::Status::FilterUngueltig:
         m_interaktion.meldung(this, tr("Die Filterwerte des Hauptfensters sind ungültig."), QString(),
                               Interaktion::Symbol::Warnung);
         return std::nullopt;
+    case Vergleichsseitenladung::Status::Gelesen:
+        break;
     }
-    herkunft = {pfad, w.startdatum, w.enddatum};
-    return seite.tabelle().zeilen();
+    herkunft = seite.herkunft;
+    return seite.auswertung.tabelle().zeilen();
 }
 
 void VergleichDialog::vergleichen()

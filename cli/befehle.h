@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QStringList>
+#include <functional>
 
 namespace tvd {
 
@@ -19,7 +20,11 @@ enum Ausgang : int {
 // Runs one tvd-cli command line (without the program name). What the command
 // writes to standard output and standard error is appended to aus and fehler.
 int cliAusfuehren(const QStringList &argumente, QByteArray &aus, QByteArray &fehler);
+// As above; melden takes the messages a transfer reports while it runs.
+int cliAusfuehren(const QStringList &argumente, QByteArray &aus, QByteArray &fehler,
+                  const std::function<void(const QString &)> &melden);
 
+// The usage of every command.
 QByteArray cliBenutzung();
 
 }  // namespace tvd

@@ -1,6 +1,6 @@
 #include "bluetooth_befehl.h"
 
-#include "befehle.h"
+#include "befehl.h"
 #include "bluetooth_uebertragung.h"
 #include "qt_schnittstelle.h"
 #include "signal_abbruch.h"
@@ -25,95 +25,36 @@ void nachStderr(const QString &text)
     std::fflush(stderr);
 }
 
-struct Aufruf {
-    QString port;
-    QString ziel;  // empty: no download, no clearing
-    BluetoothAblauf::Werte werte;
-    QString sprache = QStringLiteral("DE");
-    QString einheit = QStringLiteral("km/h");
-    bool ja = false;  // --yes: clear without a download
-};
-
-// The command line, or the reason it is no good.
-std::optional<QString> zerlegen(const QStringList &argumente, Aufruf &a)
+std::optional<QString> pruefen(const Aufruf &a)
 {
-    QStringList positionen;
-    bool ueberspringen = false;
-    for (qsizetype i = 0; i < argumente.size(); ++i) {
-        const QString &arg = argumente[i];
-        if (!arg.startsWith(QLatin1String("--"))) {
-            positionen.append(arg);
-            continue;
-        }
-        if (arg == QLatin1String("--skip-download")) {
-            ueberspringen = true;
-            continue;
-        }
-        if (arg == QLatin1String("--keep-memory")) {
-            a.werte.speicherLoeschen = false;
-            continue;
-        }
-        if (arg == QLatin1String("--yes")) {
-            a.ja = true;
-            continue;
-        }
-        static const QStringList mitWert = {
-            QStringLiteral("--lower"),      QStringLiteral("--upper"),    QStringLiteral("--blink"),
-            QStringLiteral("--bidirectional"), QStringLiteral("--brightness"), QStringLiteral("--language"),
-            QStringLiteral("--unit")};
-        if (!mitWert.contains(arg))
-            return QStringLiteral("unknown option '%1' for bluetooth").arg(arg);
-        if (i + 1 >= argumente.size())
-            return QStringLiteral("%1 needs a value").arg(arg);
-        const QString wert = argumente[++i];
-        const auto schalter = [&](bool &ziel) -> std::optional<QString> {
-            if (wert != QLatin1String("0") && wert != QLatin1String("1"))
-                return QStringLiteral("%1 must be 0 or 1").arg(arg);
-            ziel = wert == QLatin1String("1");
-            return std::nullopt;
-        };
-        std::optional<QString> grund;
-        if (arg == QLatin1String("--lower")) {
-            a.werte.untereSchwelle = wert;  // checked as the window checks its field
-        } else if (arg == QLatin1String("--upper")) {
-            a.werte.obereSchwelle = wert;
-        } else if (arg == QLatin1String("--blink")) {
-            grund = schalter(a.werte.blinkend);
-        } else if (arg == QLatin1String("--bidirectional")) {
-            grund = schalter(a.werte.bidirektional);
-        } else if (arg == QLatin1String("--brightness")) {
-            static const QHash<QString, BluetoothAblauf::Helligkeit> stufen = {
-                {QStringLiteral("auto"), BluetoothAblauf::Helligkeit::Automatisch},
-                {QStringLiteral("100"), BluetoothAblauf::Helligkeit::Permanent100},
-                {QStringLiteral("75"), BluetoothAblauf::Helligkeit::Permanent75}};
-            if (!stufen.contains(wert))
-                grund = QStringLiteral("--brightness must be auto, 100 or 75");
-            a.werte.helligkeit = stufen.value(wert);
-        } else if (arg == QLatin1String("--language")) {
-            if (wert != QLatin1String("DE") && isoSprachcode(wert).isEmpty())
-                grund = QStringLiteral("unknown language code '%1'").arg(wert);
-            a.sprache = wert;
-        } else {
-            if (wert != QLatin1String("km/h") && wert != QLatin1String("mph"))
-                grund = QStringLiteral("--unit must be km/h or mph");
-            a.einheit = wert;
-        }
-        if (grund)
-            return grund;
-    }
-    if (positionen.isEmpty() || positionen.size() > 2)
+    if (a.positionen.isEmpty())
         return QStringLiteral("bluetooth needs PORT and at most one OUT");
-    a.port = positionen[0];
-    if (positionen.size() == 2) {
-        if (ueberspringen)
-            return QStringLiteral("--skip-download writes no OUT");
-        a.ziel = positionen[1];
-    }
-    a.werte.downloadUeberspringen = ueberspringen;
-    if (ueberspringen && a.werte.speicherLoeschen && !a.ja)
+    const bool ueberspringen = a.schalter.contains(QStringLiteral("--skip-download"));
+    if (ueberspringen && a.positionen.size() == 2)
+        return QStringLiteral("--skip-download writes no OUT");
+    if (ueberspringen && !a.schalter.contains(QStringLiteral("--keep-memory")) && !a.schalter.contains(QStringLiteral("--yes")))
         return QStringLiteral("--skip-download clears the device memory without saving it: add --yes to clear it "
                               "all the same, or --keep-memory to keep it");
     return std::nullopt;
+}
+
+// The exchange's values from the checked options.
+BluetoothAblauf::Werte werteVon(const Aufruf &a)
+{
+    BluetoothAblauf::Werte w;
+    // The thresholds are checked as the window checks its fields.
+    w.untereSchwelle = a.werte.value(QStringLiteral("--lower"), w.untereSchwelle);
+    w.obereSchwelle = a.werte.value(QStringLiteral("--upper"), w.obereSchwelle);
+    w.blinkend = a.werte.value(QStringLiteral("--blink"), QStringLiteral("1")) == QLatin1String("1");
+    w.bidirektional = a.werte.value(QStringLiteral("--bidirectional"), QStringLiteral("0")) == QLatin1String("1");
+    static const QHash<QString, BluetoothAblauf::Helligkeit> stufen = {
+        {QStringLiteral("auto"), BluetoothAblauf::Helligkeit::Automatisch},
+        {QStringLiteral("100"), BluetoothAblauf::Helligkeit::Permanent100},
+        {QStringLiteral("75"), BluetoothAblauf::Helligkeit::Permanent75}};
+    w.helligkeit = stufen.value(a.werte.value(QStringLiteral("--brightness"), QStringLiteral("auto")));
+    w.speicherLoeschen = !a.schalter.contains(QStringLiteral("--keep-memory"));
+    w.downloadUeberspringen = a.schalter.contains(QStringLiteral("--skip-download"));
+    return w;
 }
 
 QString schrittname(Schritt s)
@@ -140,47 +81,42 @@ QString schrittname(Schritt s)
     }
 }
 
-}  // namespace
-
-int bluetoothAusfuehren(const QStringList &argumente, const BluetoothUmgebung &umgebung)
+int lauf(const Aufruf &a, const BluetoothUmgebung &umgebung, const std::function<void(const QString &)> &melden)
 {
-    const auto melden = umgebung.melden ? umgebung.melden : std::function<void(const QString &)>(nachStderr);
-    Aufruf a;
-    if (const auto grund = zerlegen(argumente, a)) {
-        melden(QStringLiteral("tvd-cli: %1\n").arg(*grund) + QString::fromUtf8(cliBenutzung()));
-        return kFalscheBenutzung;
-    }
-    spracheInstallieren(a.sprache);
+    const QString portname = a.position(0);
+    const QString ziel = a.position(1);  // empty: no download, no clearing
+    const bool ja = a.schalter.contains(QStringLiteral("--yes"));
+    const QString einheit = a.werte.value(QStringLiteral("--unit"), QStringLiteral("km/h"));
 
     QtSchnittstelle eigenerPort;
     SerielleSchnittstelle &port = umgebung.port ? *umgebung.port : eigenerPort;
     BluetoothUebertragung u(port);
-    u.setTexte(BluetoothTexte::anwenden(a.einheit));
+    u.setTexte(BluetoothTexte::anwenden(einheit));
     u.setZeitfaktor(umgebung.zeitfaktor);
     if (umgebung.uhr)
         u.setUhr(umgebung.uhr);
 
     int prozent = -1;
     QObject::connect(&u, &BluetoothUebertragung::verbunden, &u, [&](const QString &text) {
-        melden(QStringLiteral("port %1 open at %2; waiting for the device\n").arg(a.port, text));
+        melden(QStringLiteral("port %1 open at %2; waiting for the device\n").arg(portname, text));
     });
     QObject::connect(&u, &BluetoothUebertragung::datensaetze, &u,
                      [&](qint64 n) { melden(QStringLiteral("records in memory: %1\n").arg(n)); });
     QObject::connect(&u, &BluetoothUebertragung::dateiAnfragen, &u, [&] {
-        if (a.ziel.isEmpty()) {
+        if (ziel.isEmpty()) {
             melden(QStringLiteral("no OUT: download and clearing skipped\n"));
             u.dateiwahlAbgebrochen();
         } else {
-            u.dateiGewaehlt(a.ziel);
+            u.dateiGewaehlt(ziel);
         }
     });
     QObject::connect(&u, &BluetoothUebertragung::loeschenFragen, &u, [&](qint64 n) {
         // Only --yes gets this far.
         melden(QStringLiteral("clearing %1 records without a download (--yes)\n").arg(n));
-        u.loeschenBeantwortet(a.ja);
+        u.loeschenBeantwortet(ja);
     });
     QObject::connect(&u, &BluetoothUebertragung::downloadBeginnt, &u,
-                     [&] { melden(QStringLiteral("downloading into %1\n").arg(a.ziel)); });
+                     [&] { melden(QStringLiteral("downloading into %1\n").arg(ziel)); });
     QObject::connect(&u, &BluetoothUebertragung::fortschritt, &u, [&](int p) {
         if (p != prozent)
             melden(QStringLiteral("download %1 %\n").arg(p));
@@ -195,7 +131,7 @@ int bluetoothAusfuehren(const QStringList &argumente, const BluetoothUmgebung &u
                      });
 
     const auto melder = abbruchBeiSignal([&u] { u.abbrechen(); });
-    u.starten(a.port, a.werte);
+    u.starten(portname, werteVon(a));
     // Refused thresholds or an unavailable port end the exchange at once.
     if (u.laeuft()) {
         QObject::connect(&u, &BluetoothUebertragung::beendet, qApp, [] { QCoreApplication::exit(0); },
@@ -209,7 +145,7 @@ int bluetoothAusfuehren(const QStringList &argumente, const BluetoothUmgebung &u
         return kOk;
     }
     if (e == Ergebnis::Leer) {
-        melden(QStringLiteral("device memory is empty: nothing written to %1; settings sent\n").arg(a.ziel));
+        melden(QStringLiteral("device memory is empty: nothing written to %1; settings sent\n").arg(ziel));
         return kGeraetLeer;
     }
     // What became of the data, the last line saying whether the device still holds them.
@@ -220,7 +156,7 @@ int bluetoothAusfuehren(const QStringList &argumente, const BluetoothUmgebung &u
                    .arg(u.erwarteteBytes())
                    .arg(u.empfangeneBytes()));
     if (!u.aufbewahrteDatei().isEmpty())
-        melden(QStringLiteral("received bytes kept in %1; %2 left as it was\n").arg(u.aufbewahrteDatei(), a.ziel));
+        melden(QStringLiteral("received bytes kept in %1; %2 left as it was\n").arg(u.aufbewahrteDatei(), ziel));
     if (u.speicherGeloescht()) {
         if (u.gespeicherteDatei().isEmpty())
             melden(QStringLiteral("device memory cleared without a download\n"));
@@ -230,6 +166,49 @@ int bluetoothAusfuehren(const QStringList &argumente, const BluetoothUmgebung &u
         melden(QStringLiteral("device memory not cleared\n"));
     }
     return e == Ergebnis::Schreibfehler ? kNichtLesbar : kUebertragungUnvollstaendig;
+}
+
+int ausfuehren(Sitzung &s, Ausgabe &o)
+{
+    return lauf(s.a, {}, o.melden);
+}
+
+}  // namespace
+
+Befehl befehlBluetooth()
+{
+    return {"bluetooth",
+            {QStringLiteral("PORT [OUT] [--skip-download] [--keep-memory] [--lower N] [--upper N]"),
+             QStringLiteral("          [--yes] [--blink 0|1] [--bidirectional 0|1] [--brightness auto|100|75]")},
+            {QStringLiteral("the exchange of the Bluetooth window over the serial"),
+             QStringLiteral("port PORT: connection check, record count, the memory"),
+             QStringLiteral("into OUT (replaced) and cleared, then the device's time,"),
+             QStringLiteral("date, thresholds (default 0 and 200), blink mode"),
+             QStringLiteral("(default 1), bidirectional detection (default 0) and LED"),
+             QStringLiteral("brightness (default auto); without OUT no download and"),
+             QStringLiteral("no clearing; --language and --unit for its messages;"),
+             QStringLiteral("a dump that is not what the record count implies is"),
+             QStringLiteral("kept beside OUT and nothing is cleared; --skip-download"),
+             QStringLiteral("clears the memory unsaved only with --yes (else add"),
+             QStringLiteral("--keep-memory)")},
+            {{"--skip-download", false}, {"--keep-memory", false}, {"--yes", false}, {"--lower"}, {"--upper"},
+             {"--blink"}, {"--bidirectional"}, {"--brightness"}, {"--language"}, {"--unit"}},
+            {QStringLiteral("PORT"), QStringLiteral("OUT")},
+            pruefen,
+            ausfuehren};
+}
+
+int bluetoothAusfuehren(const QStringList &argumente, const BluetoothUmgebung &umgebung)
+{
+    const auto melden = umgebung.melden ? umgebung.melden : std::function<void(const QString &)>(nachStderr);
+    Aufruf a;
+    QLocale locale = QLocale::system();
+    if (const auto grund = aufrufZerlegen(befehlBluetooth(), argumente, a, locale)) {
+        melden(QStringLiteral("tvd-cli: %1\n").arg(*grund) + QString::fromUtf8(cliBenutzung()));
+        return kFalscheBenutzung;
+    }
+    spracheInstallieren(a.werte.value(QStringLiteral("--language"), QStringLiteral("DE")));
+    return lauf(a, umgebung, melden);
 }
 
 }  // namespace tvd

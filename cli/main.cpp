@@ -1,6 +1,4 @@
 #include "befehle.h"
-#include "bluetooth_befehl.h"
-#include "xmodem_befehl.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -25,16 +23,17 @@ bool zeichnet(int argc, char *argv[])
 }
 
 // Runs the command; what it has for standard output is written, not yet flushed.
-int befehlAusfuehren(const QCoreApplication &app, int argc, char *argv[], int &schreibfehler)
+int befehlAusfuehren(const QCoreApplication &app, int &schreibfehler)
 {
-    // The transfers run on the application's event loop and report as they go.
-    if (argc > 1 && std::strcmp(argv[1], "xmodem") == 0)
-        return tvd::xmodemAusfuehren(app.arguments().mid(2));
-    if (argc > 1 && std::strcmp(argv[1], "bluetooth") == 0)
-        return tvd::bluetoothAusfuehren(app.arguments().mid(2));
     QByteArray aus;
     QByteArray fehler;
-    const int code = tvd::cliAusfuehren(app.arguments().mid(1), aus, fehler);
+    // The transfers run on the application's event loop and report as they go.
+    const auto melden = [](const QString &text) {
+        const QByteArray b = text.toLocal8Bit();
+        std::fwrite(b.constData(), 1, static_cast<size_t>(b.size()), stderr);
+        std::fflush(stderr);
+    };
+    const int code = tvd::cliAusfuehren(app.arguments().mid(1), aus, fehler, melden);
     if (!aus.isEmpty()
         && std::fwrite(aus.constData(), 1, static_cast<size_t>(aus.size()), stdout) != static_cast<size_t>(aus.size()))
         schreibfehler = errno;
@@ -57,7 +56,7 @@ int main(int argc, char *argv[])
         app = std::make_unique<QCoreApplication>(argc, argv);
     }
     int schreibfehler = 0;
-    int code = befehlAusfuehren(*app, argc, argv, schreibfehler);
+    int code = befehlAusfuehren(*app, schreibfehler);
     // Output that never arrived is a failure, whichever command wrote it: a
     // full disk behind a redirection must not look like success.
     if (std::fflush(stdout) != 0 && schreibfehler == 0)

@@ -1,6 +1,5 @@
-#include "xmodem_befehl.h"
+#include "befehl.h"
 
-#include "befehle.h"
 #include "qt_schnittstelle.h"
 #include "signal_abbruch.h"
 #include "xmodem_arbeitsdatei.h"
@@ -8,30 +7,26 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <cstdio>
 
 namespace tvd {
 
 namespace {
 
-void melden(const QString &text)
+std::optional<QString> pruefen(const Aufruf &a)
 {
-    const QByteArray b = text.toLocal8Bit();
-    std::fwrite(b.constData(), 1, static_cast<size_t>(b.size()), stderr);
-    std::fflush(stderr);
+    if (a.positionen.size() < 2)
+        return QStringLiteral("xmodem needs PORT and OUT");
+    return std::nullopt;
 }
 
-}  // namespace
-
-int xmodemAusfuehren(const QStringList &argumente)
+// Receives an XModem transfer on the running application's event loop and
+// writes what was accepted to OUT. Progress and messages are reported as they
+// come.
+int ausfuehren(Sitzung &s, Ausgabe &o)
 {
-    if (argumente.size() != 2 || argumente[0].startsWith(QLatin1String("--"))
-        || argumente[1].startsWith(QLatin1String("--"))) {
-        melden(QStringLiteral("tvd-cli: xmodem needs PORT and OUT\n") + QString::fromUtf8(cliBenutzung()));
-        return kFalscheBenutzung;
-    }
-    const QString &portname = argumente[0];
-    const QString &ziel = argumente[1];
+    const auto &melden = o.melden;
+    const QString portname = s.a.position(0);
+    const QString ziel = s.a.position(1);
 
     // The target is checked, and its working file made, before the first NAK:
     // a target that cannot be written never starts a transfer.
@@ -62,7 +57,7 @@ int xmodemAusfuehren(const QStringList &argumente)
         return kNichtLesbar;
     }
     uebertragung.setSchreiber([&datei](const QByteArray &d) { return datei.anhaengen(d); });
-    QObject::connect(&uebertragung, &XModemUebertragung::fortschritt, [&uebertragung] {
+    QObject::connect(&uebertragung, &XModemUebertragung::fortschritt, [&uebertragung, &melden] {
         const XModemEmpfaenger &e = uebertragung.empfaenger();
         melden(QStringLiteral("blocks %1, records %2, retry %3, retries total %4\n")
                    .arg(e.bloecke())
@@ -122,6 +117,21 @@ int xmodemAusfuehren(const QStringList &argumente)
         break;
     }
     return kUebertragungUnvollstaendig;
+}
+
+}  // namespace
+
+Befehl befehlXmodem()
+{
+    return {"xmodem",
+            {QStringLiteral("PORT OUT")},
+            {QStringLiteral("receives the device memory by XModem over the serial"),
+             QStringLiteral("port PORT (a name or a device path) at 9600 bps 8N1"),
+             QStringLiteral("into OUT; progress on standard error")},
+            {},
+            {QStringLiteral("PORT"), QStringLiteral("OUT")},
+            pruefen,
+            ausfuehren};
 }
 
 }  // namespace tvd

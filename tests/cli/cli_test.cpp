@@ -1,4 +1,5 @@
 #include "befehle.h"
+#include "befehl.h"
 #include "kodieren.h"
 #include "kalender.h"
 
@@ -8,6 +9,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -549,6 +551,60 @@ TEST_F(CliTest, SummaryLiestDieErlaubteGeschwindigkeitWieDasStatistikfeld)
     const Lauf falsch = summary("en_US", "62,5");
     EXPECT_EQ(falsch.code, kFalscheBenutzung);
     EXPECT_TRUE(falsch.aus.isEmpty());
+}
+
+// COMMAND --help prints that command's usage, reads no file and names every
+// option the command takes; the table holds every command, the transfers too.
+TEST_F(CliTest, JederBefehlNenntSeineBenutzungUndAlleSeineOptionen)
+{
+    const struct {
+        const char *befehl;
+        const char *aus;  // a phrase of its own description
+        bool filter;
+    } faelle[] = {
+        {"decode", "the decoded text", false},           {"runs", "the measurement runs", false},
+        {"stats", "the statistics panel", true},         {"table", "export of filtered records", true},
+        {"diagram", "the data grid of diagram N", true}, {"report", "the daily speed report", true},
+        {"summary", "one JSON object", true},            {"site-report", "the site report as PDF", true},
+        {"compare", "before and after", true},           {"generate", "generated traffic", false},
+        {"xmodem", "by XModem", false},                  {"bluetooth", "the Bluetooth window", false},
+    };
+    QStringList namen;
+    for (const Befehl &b : befehle())
+        namen.append(QLatin1String(b.name));
+    QStringList erwartet;
+    for (const auto &fall : faelle)
+        erwartet.append(QLatin1String(fall.befehl));
+    EXPECT_EQ(namen, erwartet);
+    const QByteArray alle = cli({QStringLiteral("--help")}).aus;
+    for (const auto &fall : faelle) {
+        SCOPED_TRACE(fall.befehl);
+        for (const char *hilfe : {"--help", "-h"}) {
+            const Lauf l = cli({QLatin1String(fall.befehl), QLatin1String(hilfe)});
+            EXPECT_EQ(l.code, kOk);
+            EXPECT_TRUE(l.fehler.isEmpty()) << l.fehler.toStdString();
+            EXPECT_TRUE(l.aus.startsWith(QByteArray("Usage: tvd-cli ") + fall.befehl + ' ')) << l.aus.toStdString();
+            EXPECT_TRUE(l.aus.contains(fall.aus)) << l.aus.toStdString();
+            EXPECT_EQ(l.aus.contains("FILTER (any of them"), fall.filter);
+            EXPECT_TRUE(l.aus.contains("Exit status:"));
+            if (const Befehl *b = befehlNamens(QLatin1String(fall.befehl))) {
+                for (const Option &o : b->optionen)
+                    EXPECT_TRUE(l.aus.contains(o.name)) << o.name;
+            }
+        }
+        // The overall usage lists it with the same description.
+        EXPECT_TRUE(alle.contains(QByteArray("\n  ") + fall.befehl + ' '));
+        EXPECT_TRUE(alle.contains(fall.aus));
+    }
+}
+
+TEST_F(CliTest, VersionIstDieDesProjekts)
+{
+    const Lauf l = cli({QStringLiteral("--version")});
+    EXPECT_EQ(l.code, kOk);
+    EXPECT_EQ(l.aus, QByteArray("tvd-cli " TVD_PROJEKTVERSION "\n"));
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^tvd-cli [0-9]+\\.[0-9]+\\.[0-9]+\n$")).match(QString::fromUtf8(l.aus)).hasMatch());
+    EXPECT_TRUE(l.fehler.isEmpty());
 }
 
 }  // namespace

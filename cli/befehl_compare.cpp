@@ -1,0 +1,116 @@
+#include "befehl.h"
+
+#include "vergleich.h"
+#include "vergleich_json.h"
+#include "vergleichsseite_laden.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+namespace tvd {
+
+namespace {
+
+std::optional<QString> pruefen(const Aufruf &a)
+{
+    if (const auto grund = dateiFehlt(a, 1))
+        return grund;
+    if (a.positionen.size() < 2)
+        return QStringLiteral("compare needs two files, A and B");
+    return std::nullopt;
+}
+
+// Side A or B, loaded and filtered as "summary" does, its own dates in place
+// of --start-date and --end-date. A side's dates are whole days: the period's
+// times are otherwise the file's first and last record's, which would cut the
+// start of a later week.
+std::optional<Vergleichsseitenladung> seiteLaden(const Sitzung &s, char buchstabe, QByteArray &fehler, int &code)
+{
+    const Aufruf &a = s.a;
+    const QString pfad = a.position(buchstabe == 'a' ? 0 : 1);
+    const QString start = a.werte.value(QStringLiteral("--%1-start-date").arg(QLatin1Char(buchstabe)));
+    const QString ende = a.werte.value(QStringLiteral("--%1-end-date").arg(QLatin1Char(buchstabe)));
+    const bool filter = filterGegeben(a) || !start.isEmpty() || !ende.isEmpty();
+    Vergleichsseitenladung seite =
+        vergleichsseiteLaden(pfad, s.regional, [&](const FilterWerte &geladen) -> std::optional<FilterWerte> {
+            if (!filter)
+                return std::nullopt;
+            FilterWerte w = filterwerteAusOptionen(s, geladen);
+            if (!start.isEmpty()) {
+                w.startdatum = datumLesen(start);
+                if (!a.werte.contains(QStringLiteral("--start-time")))
+                    w.startzeit = QStringLiteral("00:00");
+            }
+            if (!ende.isEmpty()) {
+                w.enddatum = datumLesen(ende);
+                if (!a.werte.contains(QStringLiteral("--end-time")))
+                    w.endzeit = QStringLiteral("23:59");
+            }
+            return w;
+        });
+    switch (seite.status) {
+    case Vergleichsseitenladung::Status::NichtLesbar:
+        fehler += lokal(QStringLiteral("tvd-cli: cannot read %1: %2\n").arg(pfad, seite.grund));
+        code = kNichtLesbar;
+        return std::nullopt;
+    case Vergleichsseitenladung::Status::Ungueltig:
+        fehler += lokal(s.texte.ungueltigTitel + QLatin1String(": ") + s.texte.ungueltigText + QLatin1Char('\n'));
+        code = kUngueltigeDatei;
+        return std::nullopt;
+    case Vergleichsseitenladung::Status::FilterUngueltig:
+        fehler += lokal(s.texte.filterUngueltig + QLatin1Char('\n'));
+        code = kFalscheBenutzung;
+        return std::nullopt;
+    case Vergleichsseitenladung::Status::Gelesen:
+        break;
+    }
+    seite.herkunft.datei = QFileInfo(pfad).absoluteFilePath();
+    return seite;
+}
+
+int ausfuehren(Sitzung &s, Ausgabe &o)
+{
+    int code = kOk;
+    const std::optional<Vergleichsseitenladung> a = seiteLaden(s, 'a', o.fehler, code);
+    if (!a)
+        return code;
+    const std::optional<Vergleichsseitenladung> b = seiteLaden(s, 'b', o.fehler, code);
+    if (!b)
+        return code;
+    s.auswertung.setVerlaubt(s.a.werte.value(QStringLiteral("--allowed"), s.auswertung.verlaubt()));
+    const Vergleich v =
+        vergleichen(a->auswertung.tabelle().zeilen(), b->auswertung.tabelle().zeilen(), s.auswertung.erlaubt().value_or(0));
+    const QString urteil = vergleichUrteil(v, s.regional, s.einheit);
+    if (s.a.schalter.contains(QStringLiteral("--json"))) {
+        o.aus += vergleichJson(v, a->herkunft, b->herkunft, urteil);
+        return kOk;
+    }
+    const Vergleichstabelle t = vergleichTabelle(v, a->herkunft, b->herkunft, s.regional, s.einheit);
+    o.aus += lokal(t.kopf.join(QLatin1Char('\t'))) + "\r\n";
+    for (const QStringList &zeile : t.zeilen)
+        o.aus += lokal(zeile.join(QLatin1Char('\t'))) + "\r\n";
+    o.aus += lokal(QCoreApplication::translate("tvd::Vergleich", "Urteil") + QLatin1Char('\t') + urteil) + "\r\n";
+    return kOk;
+}
+
+}  // namespace
+
+Befehl befehlCompare()
+{
+    return {"compare",
+            {QStringLiteral("FILE_A FILE_B [--a-start-date D --a-end-date D --b-start-date D --b-end-date D]"),
+             QStringLiteral("        [FILTER] [--allowed A] [--json]")},
+            {QStringLiteral("before and after: the figures of A and B, the differences"),
+             QStringLiteral("B - A with 95 % intervals, plain and with B matched to A's"),
+             QStringLiteral("weekday-hour mix, and the verdict; TAB-separated, or with"),
+             QStringLiteral("--json one JSON object. A side's dates are whole days and"),
+             QStringLiteral("take the place of --start-date and --end-date for it")},
+            zusammen({gemeinsameOptionen(), filterOptionen(),
+                      {{"--allowed"}, {"--a-start-date"}, {"--a-end-date"}, {"--b-start-date"}, {"--b-end-date"},
+                       {"--json", false}}}),
+            {QStringLiteral("FILE_A"), QStringLiteral("FILE_B")},
+            pruefen,
+            ausfuehren};
+}
+
+}  // namespace tvd
