@@ -15,6 +15,8 @@
 
 namespace tvd {
 
+struct Diagrammergebnis;
+
 // An option of a command; a switch takes no value.
 struct Option {
     const char *name;
@@ -97,6 +99,17 @@ bool filterGegeben(const Aufruf &a);
 
 QByteArray lokal(const QString &s);
 QDate datumLesen(const QString &text);
+
+// diagram's checks, load, build and data grid; g is what was built.
+int diagrammRaster(Sitzung &s, Ausgabe &o, Diagrammergebnis &g);
+
+// The runs that draw or use the serial port, which tvd-cli itself does not
+// link: its own versions hand the whole command line over to tvd-cli-grafik
+// beside it, which (as the tests) links these.
+int diagrammBildLauf(Sitzung &s, Ausgabe &o, const QString &art);  // diagram with art one of --svg, --png, --pdf
+int siteReportLauf(Sitzung &s, Ausgabe &o);
+int xmodemLauf(Sitzung &s, Ausgabe &o);
+int bluetoothLauf(Sitzung &s, Ausgabe &o);
 
 // The commands' entries, one file each.
 Befehl befehlDecode();

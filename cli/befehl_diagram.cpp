@@ -1,19 +1,7 @@
 #include "befehl.h"
 
-#include "chart_control.h"
-#include "diagramm_seite.h"
 #include "diagramm_texte.h"
-#include "diagramm_uebertragen.h"
 #include "diagrammauftrag.h"
-#include "sicher_schreiben.h"
-#include "wmf_logo.h"
-
-#include <QCoreApplication>
-#include <QFileInfo>
-#include <QGuiApplication>
-#include <QImage>
-#include <QPainter>
-#include <QPdfWriter>
 
 namespace tvd {
 
@@ -40,56 +28,9 @@ std::optional<QString> pruefen(const Aufruf &a)
     return std::nullopt;
 }
 
-// Writes the chart of seite (--svg, --png) or the whole page (--pdf) to pfad,
-// whole or not at all.
-int bildSchreiben(const QString &art, const QString &pfad, const Druckseite &seite, QByteArray &fehler)
-{
-    // Fonts need the graphical application object; without it Qt aborts.
-    if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
-        fehler += lokal(QStringLiteral("tvd-cli: cannot write %1: drawing needs a QGuiApplication\n").arg(pfad));
-        return kNichtLesbar;
-    }
-    const auto schreiber = [&](QIODevice &geraet) {
-        if (art == QLatin1String("--svg")) {
-            const QByteArray svg = seite.chart->vektorbild(QSize(1200, 750));
-            return geraet.write(svg) == svg.size();
-        }
-        if (art == QLatin1String("--png")) {
-            QImage bild(1600, 1000, QImage::Format_RGB32);
-            bild.fill(Qt::white);
-            QPainter p(&bild);
-            seite.chart->zeichnen(p, QRectF(bild.rect()));
-            p.end();
-            return bild.save(&geraet, "PNG");
-        }
-        // The logo beside the program, as the window loads it; a missing or
-        // damaged one leaves its places empty.
-        const std::optional<WmfLogo> logo = WmfLogo::ausDatei(standardLogoPfad());
-        Druckseite mitLogo = seite;
-        mitLogo.banner = logo ? &*logo : nullptr;
-        mitLogo.kleinesLogo = mitLogo.banner;
-        QPdfWriter pdf(&geraet);
-        pdf.setPageSize(QPageSize(QPageSize::A4));
-        pdf.setPageOrientation(QPageLayout::Landscape);
-        pdf.setResolution(1200);
-        pdf.setCreator(QStringLiteral("tvd-cli"));
-        // Our own painter rather than seiteZeichnen's: a painter that cannot
-        // start or finish must fail the run, not leave an empty page.
-        QPainter p;
-        if (!p.begin(&pdf))
-            return false;
-        seiteZeichnen(p, pdf, mitLogo);
-        return p.end();
-    };
-    QString grund;
-    if (!sicherSchreiben(pfad, schreiber, &grund)) {
-        fehler += lokal(QStringLiteral("tvd-cli: cannot write %1: %2\n").arg(pfad, grund));
-        return kNichtLesbar;
-    }
-    return kOk;
-}
+}  // namespace
 
-int ausfuehren(Sitzung &s, Ausgabe &o)
+int diagrammRaster(Sitzung &s, Ausgabe &o, Diagrammergebnis &g)
 {
     QByteArray &aus = o.aus;
     QByteArray &fehler = o.fehler;
@@ -126,7 +67,7 @@ int ausfuehren(Sitzung &s, Ausgabe &o)
     auftrag.prozent = s.auswertung.x();
     auftrag.startdatum = s.auswertung.filterwerte().startdatum;
     auftrag.enddatum = s.auswertung.filterwerte().enddatum;
-    Diagrammergebnis g = diagrammBauen(s.auswertung.tabelle(), auftrag);
+    g = diagrammBauen(s.auswertung.tabelle(), auftrag);
     if (g.fehler.ungueltig()) {
         fehler += lokal(g.fehler.meldung(s.texte) + QLatin1Char('\n'));
         return kFalscheBenutzung;
@@ -141,39 +82,26 @@ int ausfuehren(Sitzung &s, Ausgabe &o)
     for (const QStringList &zeile : t.zeilen)
         aus += lokal(zeile.join(QLatin1Char('\t'))) + "\r\n";
 
-    // The chart holds only values until it draws, so it is set up without a
-    // display too: Diagram 4 reports the axis spacing it ends up with.
-    const DiagrammfensterTexte fenster = DiagrammfensterTexte::anwenden(nummer, s.einheit, s.auswertung.x());
-    ChartControl chart;
-    diagrammEinrichten(chart, beschreibung, nummer, fenster);
-    chart.setLocale(s.regional.locale());
-    if (nummer == 4)
-        aus += "#axis\t" + QByteArray::number(chart.kategorienProTick()) + '\t'
-               + QByteArray::number(chart.kategorienProLabel()) + "\r\n";
-
-    QString art;
-    for (const QString &ausgabe : kBildoptionen) {
-        if (a.werte.contains(ausgabe))
-            art = ausgabe;
+    // Diagram 4's axis spacing as the chart takes it: the builder's fixed
+    // one, else every category.
+    if (nummer == 4) {
+        const auto abstand = [](const std::optional<int> &n) { return n && *n >= 1 ? *n : 1; };
+        aus += "#axis\t" + QByteArray::number(abstand(beschreibung.kategorienProTick)) + '\t'
+               + QByteArray::number(abstand(beschreibung.kategorienProLabel)) + "\r\n";
     }
-    if (art.isEmpty())
-        return kOk;
+    return kOk;
+}
 
-    // The page as the window prints it: the period the main window's controls
-    // would hold and the statistics panel of the evaluation.
-    Druckseite seite;
-    seite.chart = &chart;
-    seite.kopf = a.werte.value(QStringLiteral("--header"), s.texte.diagrammtextVorlage);
-    const FilterWerte &w = s.auswertung.filterwerte();
-    seite.zeitraum = diagrammZeitraum(s.regional, w.startdatum, w.startzeit, w.enddatum, w.endzeit);
-    const Statistikanzeige &st = s.auswertung.statistik();
-    seite.anzahl = st.anzahl;
-    seite.vd = st.vd;
-    seite.vx = st.vx;
-    seite.vmax = st.vmax;
-    seite.dateiname = QFileInfo(s.datei).absoluteFilePath();
-    seite.texte = fenster;
-    return bildSchreiben(art, a.werte.value(art), seite, fehler);
+namespace {
+
+int ausfuehren(Sitzung &s, Ausgabe &o)
+{
+    for (const QString &art : kBildoptionen) {
+        if (s.a.werte.contains(art))
+            return diagrammBildLauf(s, o, art);
+    }
+    Diagrammergebnis g;
+    return diagrammRaster(s, o, g);
 }
 
 }  // namespace

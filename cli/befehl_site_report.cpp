@@ -1,15 +1,5 @@
 #include "befehl.h"
 
-#include "diagramm_seite.h"
-#include "diagramm_uebertragen.h"
-#include "sicher_schreiben.h"
-#include "standortbericht.h"
-#include "wmf_logo.h"
-
-#include <QCoreApplication>
-#include <QFileInfo>
-#include <QGuiApplication>
-
 namespace tvd {
 
 namespace {
@@ -21,48 +11,6 @@ std::optional<QString> pruefen(const Aufruf &a)
     if (!a.werte.contains(QStringLiteral("--pdf")))
         return QStringLiteral("site-report needs --pdf OUT");
     return std::nullopt;
-}
-
-int ausfuehren(Sitzung &s, Ausgabe &o)
-{
-    QByteArray &fehler = o.fehler;
-    const Aufruf &a = s.a;
-    const QString pfad = a.werte.value(QStringLiteral("--pdf"));
-    // Fonts need the graphical application object; without it Qt aborts.
-    if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
-        fehler += lokal(QStringLiteral("tvd-cli: cannot write %1: drawing needs a QGuiApplication\n").arg(pfad));
-        return kNichtLesbar;
-    }
-    if (const int code = ladenUndFiltern(s, fehler))
-        return code;
-    // As for the diagrams: with no records there is nothing to report.
-    if (s.auswertung.tabelle().istLeer()) {
-        fehler += "tvd-cli: no records to report, nothing written\n";
-        return kOk;
-    }
-    StandortberichtEingabe e;
-    e.tabelle = s.auswertung.tabelle();
-    e.laeufe = s.auswertung.laeufe();
-    e.erlaubt = s.auswertung.erlaubt().value_or(0);
-    e.prozent = s.auswertung.x();
-    e.kopf = a.werte.value(QStringLiteral("--header"), s.texte.diagrammtextVorlage);
-    const FilterWerte &w = s.auswertung.filterwerte();
-    e.zeitraum = diagrammZeitraum(s.regional, w.startdatum, w.startzeit, w.enddatum, w.endzeit);
-    e.startdatum = w.startdatum;
-    e.enddatum = w.enddatum;
-    e.statistik = s.auswertung.statistik();
-    e.dateiname = QFileInfo(s.datei).absoluteFilePath();
-    e.einheit = s.einheit;
-    e.regional = s.regional;
-    if (std::optional<WmfLogo> logo = WmfLogo::ausDatei(standardLogoPfad()))
-        e.logo = std::make_shared<const WmfLogo>(std::move(*logo));
-    e.texte = StandortberichtTexte::anwenden();
-    QString grund;
-    if (!sicherSchreiben(pfad, [&e](QIODevice &d) { return standortberichtSchreiben(d, e); }, &grund)) {
-        fehler += lokal(QStringLiteral("tvd-cli: cannot write %1: %2\n").arg(pfad, grund));
-        return kNichtLesbar;
-    }
-    return kOk;
 }
 
 }  // namespace
@@ -77,7 +25,7 @@ Befehl befehlSiteReport()
                       {{"--percent"}, {"--allowed"}, {"--pdf"}, {"--header"}}}),
             {QStringLiteral("FILE")},
             pruefen,
-            ausfuehren};
+            siteReportLauf};
 }
 
 }  // namespace tvd

@@ -27,4 +27,8 @@ int cliAusfuehren(const QStringList &argumente, QByteArray &aus, QByteArray &feh
 // The usage of every command.
 QByteArray cliBenutzung();
 
+// The command run as the whole process: what it has for standard output and
+// standard error is written, and output that cannot be written fails it.
+int cliProzess(const QStringList &argumente);
+
 }  // namespace tvd

@@ -10,19 +10,10 @@
 
 namespace tvd {
 
-namespace {
-
-std::optional<QString> pruefen(const Aufruf &a)
-{
-    if (a.positionen.size() < 2)
-        return QStringLiteral("xmodem needs PORT and OUT");
-    return std::nullopt;
-}
-
 // Receives an XModem transfer on the running application's event loop and
 // writes what was accepted to OUT. Progress and messages are reported as they
 // come.
-int ausfuehren(Sitzung &s, Ausgabe &o)
+int xmodemLauf(Sitzung &s, Ausgabe &o)
 {
     const auto &melden = o.melden;
     const QString portname = s.a.position(0);
@@ -117,21 +108,6 @@ int ausfuehren(Sitzung &s, Ausgabe &o)
         break;
     }
     return kUebertragungUnvollstaendig;
-}
-
-}  // namespace
-
-Befehl befehlXmodem()
-{
-    return {"xmodem",
-            {QStringLiteral("PORT OUT")},
-            {QStringLiteral("receives the device memory by XModem over the serial"),
-             QStringLiteral("port PORT (a name or a device path) at 9600 bps 8N1"),
-             QStringLiteral("into OUT; progress on standard error")},
-            {},
-            {QStringLiteral("PORT"), QStringLiteral("OUT")},
-            pruefen,
-            ausfuehren};
 }
 
 }  // namespace tvd

@@ -8,7 +8,7 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
 cmake --install "$build" --prefix "$scratch/prefix" >/dev/null
-for f in bin/tvd bin/tvd-cli bin/logo.wmf share/applications/tvd.desktop share/icons/hicolor/scalable/apps/tvd.svg \
+for f in bin/tvd bin/tvd-cli bin/tvd-cli-grafik bin/logo.wmf share/applications/tvd.desktop share/icons/hicolor/scalable/apps/tvd.svg \
          share/tvd/examples/one_week_one_direction.TVD; do
     [ -e "$scratch/prefix/$f" ] || { echo "missing after install: $f"; exit 1; }
 done
@@ -29,4 +29,13 @@ fi
 [ ! -e "$scratch/prefix/bin/tvd.ini" ] || { echo "settings written into the program folder"; exit 1; }
 "$scratch/prefix/bin/tvd-cli" stats "$scratch/prefix/share/tvd/examples/one_week_one_direction.TVD" --locale de_DE \
     | grep -q '^count'
+# tvd-cli itself starts with QtCore alone and hands a drawing command over to
+# tvd-cli-grafik beside it.
+if ldd "$scratch/prefix/bin/tvd-cli" | grep -E 'libQt6(Gui|Svg|SerialPort|PrintSupport|Widgets)'; then
+    echo "tvd-cli links more than QtCore"
+    exit 1
+fi
+"$scratch/prefix/bin/tvd-cli" diagram 2 "$scratch/prefix/share/tvd/examples/one_week_one_direction.TVD" \
+    --svg "$scratch/d2.svg" >/dev/null
+grep -q '<svg' "$scratch/d2.svg"
 echo "installed program runs"
