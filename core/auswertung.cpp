@@ -154,6 +154,18 @@ void Auswertung::setVerlaubt(const QString &text)
     uebertretungNeu();
 }
 
+void Auswertung::setIntervall(int n, const QString &text)
+{
+    if (n >= 1 && n <= static_cast<int>(m_vorgaben.intervalle.size()))
+        m_vorgaben.intervalle[static_cast<size_t>(n - 1)] = text;
+}
+
+void Auswertung::setDreiD(int n, bool dreiD)
+{
+    if (n >= 1 && n <= static_cast<int>(m_vorgaben.dreiD.size()))
+        m_vorgaben.dreiD[static_cast<size_t>(n - 1)] = dreiD;
+}
+
 void Auswertung::vxNeu()
 {
     // Without a computed table (none loaded, the question declined, or the

@@ -25,6 +25,18 @@ struct Statistikanzeige {
     QString uebertretung = QStringLiteral("0");
 };
 
+// The diagram panels' settings as the main window's controls hold them: the
+// header text of every diagram, the intervals of Diagrams 1 to 4 and the 3D
+// switches of Diagrams 1 to 5. The settings, the site report, the comparison
+// and the diagram orders read them here, never from the controls.
+struct Diagrammvorgaben {
+    QString kopf;
+    std::array<QString, 4> intervalle;
+    std::array<bool, 5> dreiD{};
+
+    bool operator==(const Diagrammvorgaben &) const = default;
+};
+
 // What decoding a data file found.
 struct Entpackbericht {
     enum class Status { Gelesen, NichtLesbar, Ungueltig };
@@ -101,6 +113,14 @@ public:
 
     const Statistikanzeige &statistik() const { return m_statistik; }
 
+    const Diagrammvorgaben &diagrammvorgaben() const { return m_vorgaben; }
+    void setDiagrammvorgaben(const Diagrammvorgaben &v) { m_vorgaben = v; }
+    void setDiagrammkopf(const QString &kopf) { m_vorgaben.kopf = kopf; }
+    // Diagram n (1 … 4); other numbers have no interval and are ignored.
+    void setIntervall(int n, const QString &text);
+    // Diagram n (1 … 5); other numbers have no 3D view and are ignored.
+    void setDreiD(int n, bool dreiD);
+
 private:
     void zeitraumUebernehmen(const Zeitraum &z);
     void vxNeu();
@@ -115,6 +135,7 @@ private:
     int16_t m_x = 85;
     QString m_verlaubt = QStringLiteral("250");
     Statistikanzeige m_statistik;
+    Diagrammvorgaben m_vorgaben;
     // The V1 histogram of the last computing run, and its record count.
     std::optional<std::array<int64_t, 256>> m_haeufigkeit;
     int64_t m_n = 0;

@@ -373,6 +373,31 @@ private slots:
         QCOMPARE(m_skript->aufrufeDerArt(Art::Meldung).front().text, QStringLiteral("Diese Datei hat kein gültiges TVD-Format !"));
     }
 
+    // What the diagram controls hold reaches the evaluation as it is typed,
+    // and the settings write it from there.
+    void diagrammvorgabenFolgenDenFeldern()
+    {
+        QTest::keyClicks(kind<QLineEdit>("Text1"), QStringLiteral(" Nord"));
+        kind<QLineEdit>("d3schritte")->setText(QStringLiteral("00:30"));
+        kind<QCheckBox>("D23D")->click();
+        kind<QCheckBox>("D53D")->click();
+
+        const Diagrammvorgaben &v = m_fenster->auswertung().diagrammvorgaben();
+        QCOMPARE(v.kopf, kind<QLineEdit>("Text1")->text());
+        QVERIFY(v.kopf.endsWith(QStringLiteral(" Nord")));
+        QCOMPARE(v.intervalle, (std::array<QString, 4>{"01:00", "5", "00:30", "01:00"}));
+        QCOMPARE(v.dreiD, (std::array<bool, 5>{false, true, false, false, true}));
+
+        QVERIFY(m_fenster->INIspeichern());
+        const auto e = einstellungenLaden(iniPfad());
+        QVERIFY(e);
+        QCOMPARE(e->diagrammtext, v.kopf);
+        QCOMPARE((QStringList{e->d1schritte, e->d2schritte, e->d3schritte, e->d4schritte}),
+                 (QStringList{"01:00", "5", "00:30", "01:00"}));
+        QCOMPARE((std::array<bool, 4>{e->d13d, e->d23d, e->d33d, e->d43d}),
+                 (std::array<bool, 4>{false, true, false, false}));
+    }
+
     void filternUndNeuLaden()
     {
         oeffnen(datei(QStringLiteral("vier.TVD"), vierFahrzeuge()));

@@ -155,6 +155,25 @@ TEST_F(AuswertungTest, XUndErlaubteGeschwindigkeitWirkenSofort)
     EXPECT_EQ(m_a.statistik().vmax, QStringLiteral("80"));
 }
 
+// Each setter writes its own diagram's slot; numbers without an interval or a
+// 3D view change nothing.
+TEST_F(AuswertungTest, DiagrammvorgabenNurFuerIhrDiagramm)
+{
+    Diagrammvorgaben erwartet;
+    for (int n = 0; n <= 6; ++n) {
+        m_a.setIntervall(n, QString::number(n));
+        m_a.setDreiD(n, true);
+        if (n >= 1 && n <= 4)
+            erwartet.intervalle[static_cast<size_t>(n - 1)] = QString::number(n);
+        if (n >= 1 && n <= 5)
+            erwartet.dreiD[static_cast<size_t>(n - 1)] = true;
+        EXPECT_EQ(m_a.diagrammvorgaben(), erwartet) << n;
+    }
+    m_a.setDiagrammkopf(QStringLiteral("Hauptstraße"));
+    EXPECT_EQ(m_a.diagrammvorgaben().kopf, QStringLiteral("Hauptstraße"));
+    EXPECT_EQ(m_a.diagrammvorgaben().intervalle, erwartet.intervalle);
+}
+
 TEST_F(AuswertungTest, NachDemFilterGiltXErstMitDerNaechstenStatistik)
 {
     laden(datei(QStringLiteral("zwei.TVD"), true));
