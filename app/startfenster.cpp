@@ -138,6 +138,7 @@ Startfenster::Startfenster(Interaktion &interaktion, QString iniPfad, Regional r
     setObjectName(QStringLiteral("Startfenster"));
     setWindowIcon(QIcon(logoBild(64, 64)));
     aufbauen();
+    m_auswertung.setTabellenbeobachter([this](Tabellenaenderung art) { tabelleZeigen(art); });
     startEinrichtung();
 }
 
@@ -933,13 +934,17 @@ void Startfenster::dateinameZeigen()
     m_vergleichAktion->setEnabled(m_auswertung.hatDatei());
 }
 
-void Startfenster::tabelleZeigen()
+void Startfenster::tabelleZeigen(Tabellenaenderung art)
 {
     const Spaltenkopf kopf = m_texte.spaltenkopf(tabelle().istBidirektional());
     m_modell->zeigen(&tabelle(), kopf);
-    m_grid1->setBreiten(kopf.breiten);
-    m_grid1->clearSelection();
-    m_grid1->scrollToTop();
+    // New rows start at the top with their own layout; a new order keeps the
+    // widths the user may have set.
+    if (art == Tabellenaenderung::Zeilen) {
+        m_grid1->setBreiten(kopf.breiten);
+        m_grid1->clearSelection();
+        m_grid1->scrollToTop();
+    }
 }
 
 void Startfenster::zeitraumSetzen(const Zeitraum &z)
@@ -956,7 +961,6 @@ void Startfenster::rtfToGridSchritt()
 {
     langeArbeitBeginnen(m_texte.fortschrittEntpacken);
     const Zeitraum z = m_auswertung.tabelleLaden();
-    tabelleZeigen();
     zeitraumSetzen(z);
     langeArbeitBeenden();
 }
@@ -979,8 +983,6 @@ void Startfenster::statistikSchritt()
     const StatistikErgebnis s = m_auswertung.statistikBerechnen(frage, [this](int p) { fortschritt(p); });
     statistikZeigen();
     beepen(s.beeps);
-    // The table is now in date-and-time order.
-    m_modell->zeigen(&tabelle(), m_texte.spaltenkopf(tabelle().istBidirektional()));
     langeArbeitBeenden();
 }
 
@@ -1028,7 +1030,6 @@ void Startfenster::filternClick()
         if (f.ungueltig)
             m_interaktion.meldung(this, m_texte.filterUngueltig, QString(), Interaktion::Symbol::Keins);
         beepen(f.beeps);
-        tabelleZeigen();
     }
     statistikSchritt();
 }
@@ -1039,7 +1040,6 @@ void Startfenster::neuLadenClick()
     const auto z = m_auswertung.neuLaden();
     if (!z)
         return;
-    tabelleZeigen();
     zeitraumSetzen(*z);
     statistikSchritt();
 }
@@ -1116,7 +1116,6 @@ void Startfenster::diagrammClick(int n)
         // After Diagram 5 the records stand in date-and-time order, as users
         // of the program know it; the builder itself only reads them.
         m_auswertung.tabelleNachDatumZeitSortieren();
-        m_modell->zeigen(&tabelle(), m_texte.spaltenkopf(tabelle().istBidirektional()));
     }
 }
 

@@ -163,7 +163,8 @@ private:
     void standortberichtFortschritt();
     void standortberichtFertig(bool ok, const QString &grund);
     void zeitraumSetzen(const Zeitraum &z);
-    void tabelleZeigen();
+    // The record view follows every change of the evaluation's table here.
+    void tabelleZeigen(Tabellenaenderung art);
     void rasterbreiteSetzen();
     void vProzentGeaendert(const QString &text);
     void langeArbeitBeginnen(const QString &text);

@@ -9,6 +9,8 @@
 
 #include <QString>
 #include <array>
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -36,6 +38,10 @@ struct Diagrammvorgaben {
 
     bool operator==(const Diagrammvorgaben &) const = default;
 };
+
+// How the table changed: its rows (loaded, filtered, all again) or only
+// their order.
+enum class Tabellenaenderung { Zeilen, Reihenfolge };
 
 // What decoding a data file found.
 struct Entpackbericht {
@@ -92,7 +98,16 @@ public:
     const Datentabelle &tabelle() const { return m_tabelle; }
     // The records in date-and-time order, as the window leaves them after
     // Diagram 5 (once a sort by V1 and back).
-    void tabelleNachDatumZeitSortieren() { m_tabelle.nachDatumZeitSortieren(); }
+    void tabelleNachDatumZeitSortieren();
+    // Counts the changes of the table, one for each load, filter, reload or
+    // reordering; a view that shows the table follows it.
+    uint64_t tabellenstand() const { return m_tabellenstand; }
+    // Told once after every change of the table, on the caller's thread; the
+    // one place where a record view refreshes.
+    void setTabellenbeobachter(std::function<void(Tabellenaenderung)> beobachter)
+    {
+        m_beobachter = std::move(beobachter);
+    }
     const Zeitraum &zeitraum() const { return m_zeitraum; }
     const FilterWerte &filterwerte() const { return m_filter; }
     // The values of the filter controls as they stand, also without filtering
@@ -123,6 +138,10 @@ public:
 
 private:
     void zeitraumUebernehmen(const Zeitraum &z);
+    void tabelleGeaendert(Tabellenaenderung art);
+    // Reorders through sortieren, counting a change only where the order moved.
+    template <typename F>
+    void ordnen(F &&sortieren);
     void vxNeu();
     void uebertretungNeu();
 
@@ -136,6 +155,8 @@ private:
     QString m_verlaubt = QStringLiteral("250");
     Statistikanzeige m_statistik;
     Diagrammvorgaben m_vorgaben;
+    uint64_t m_tabellenstand = 0;
+    std::function<void(Tabellenaenderung)> m_beobachter;
     // The V1 histogram of the last computing run, and its record count.
     std::optional<std::array<int64_t, 256>> m_haeufigkeit;
     int64_t m_n = 0;

@@ -398,6 +398,25 @@ private slots:
                  (std::array<bool, 4>{false, true, false, false}));
     }
 
+    // The record view is reset once per change of the table, and not for a
+    // step that changed nothing.
+    void rasterEinmalJeTabellenaenderung()
+    {
+        QSignalSpy zurueckgesetzt(grid1(), &QAbstractItemModel::modelReset);
+        oeffnen(datei(QStringLiteral("vier.TVD"), vierFahrzeuge()));
+        QCOMPARE(zurueckgesetzt.size(), 1);
+        kind<QComboBox>("filtervmin")->setCurrentText(QStringLiteral("60"));
+        QTest::mouseClick(kind<QPushButton>("Filtern"), Qt::LeftButton);
+        QCOMPARE(zurueckgesetzt.size(), 2);
+        QCOMPARE(grid1()->rowCount(), 3);
+        kind<QComboBox>("filtervmax")->setCurrentText(QStringLiteral("abc"));
+        QTest::mouseClick(kind<QPushButton>("Filtern"), Qt::LeftButton);
+        QCOMPARE(zurueckgesetzt.size(), 2);
+        QTest::mouseClick(kind<QPushButton>("Neu_laden"), Qt::LeftButton);
+        QCOMPARE(zurueckgesetzt.size(), 3);
+        QCOMPARE(grid1()->rowCount(), 4);
+    }
+
     void filternUndNeuLaden()
     {
         oeffnen(datei(QStringLiteral("vier.TVD"), vierFahrzeuge()));
