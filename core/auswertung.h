@@ -97,7 +97,7 @@ public:
 
     const Datentabelle &tabelle() const { return m_tabelle; }
     // The records in date-and-time order, as the window leaves them after
-    // Diagram 5 (once a sort by V1 and back).
+    // Diagram 5, also where the statistics did not run on a large table.
     void tabelleNachDatumZeitSortieren();
     // Counts the changes of the table, one for each load, filter, reload or
     // reordering; a view that shows the table follows it.
