@@ -70,14 +70,14 @@ QPixmap hakenBild(int seite, qreal pixelverhaeltnis)
 
 }  // namespace
 
-BT::BT(Interaktion &interaktion, std::unique_ptr<SerielleSchnittstelle> port, QString &letzterOrdner,
+BT::BT(Interaktion &interaktion, std::unique_ptr<SerielleSchnittstelle> port, Ordnerablage letzterOrdner,
        const QString &einheit, Regional regional, QWidget *eltern)
     : QWidget(eltern, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                           | Qt::MSWindowsFixedSizeDialogHint),
       m_interaktion(interaktion),
       m_port(std::move(port)),
       m_uebertragung(std::make_unique<BluetoothUebertragung>(*m_port)),
-      m_letzterOrdner(letzterOrdner),
+      m_letzterOrdner(std::move(letzterOrdner)),
       m_regional(std::move(regional)),
       m_uhr([] { return QDateTime::currentDateTime(); })
 {

@@ -3,6 +3,7 @@
 #include "bluetooth_uebertragung.h"
 #include "bluetooth_vorgaben.h"
 #include "regional.h"
+#include "zieldatei.h"
 
 #include <QDateTime>
 #include <QString>
@@ -38,7 +39,7 @@ public:
     // port: the link the window drives. letzterOrdner: the settings' last-used
     // folder, where the save prompt opens and which it updates. einheit: the
     // unit text beside the thresholds. regional: the forms of the clock.
-    BT(Interaktion &interaktion, std::unique_ptr<SerielleSchnittstelle> port, QString &letzterOrdner,
+    BT(Interaktion &interaktion, std::unique_ptr<SerielleSchnittstelle> port, Ordnerablage letzterOrdner,
        const QString &einheit, Regional regional = Regional(), QWidget *eltern = nullptr);
     ~BT() override;
 
@@ -90,7 +91,7 @@ private:
     Interaktion &m_interaktion;
     std::unique_ptr<SerielleSchnittstelle> m_port;
     std::unique_ptr<BluetoothUebertragung> m_uebertragung;
-    QString &m_letzterOrdner;
+    Ordnerablage m_letzterOrdner;
     Regional m_regional;
     std::function<QDateTime()> m_uhr;
     BluetoothTexte m_texte;

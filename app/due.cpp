@@ -29,13 +29,13 @@ QLabel *beschriftung(const char *name, QWidget *eltern, Qt::Alignment a = Qt::Al
 
 }  // namespace
 
-DUe::DUe(Interaktion &interaktion, std::unique_ptr<SerielleSchnittstelle> port, QString &letzterOrdner,
+DUe::DUe(Interaktion &interaktion, std::unique_ptr<SerielleSchnittstelle> port, Ordnerablage letzterOrdner,
          QWidget *eltern)
     : QWidget(eltern, Qt::Window),
       m_interaktion(interaktion),
       m_port(std::move(port)),
       m_uebertragung(std::make_unique<XModemUebertragung>(*m_port)),
-      m_letzterOrdner(letzterOrdner)
+      m_letzterOrdner(std::move(letzterOrdner))
 {
     setObjectName(QStringLiteral("DÜ"));
     setAttribute(Qt::WA_DeleteOnClose);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "xmodem_arbeitsdatei.h"
+#include "zieldatei.h"
 
 #include <QString>
 #include <QWidget>
@@ -27,7 +28,7 @@ class DUe : public QWidget
 public:
     // port: the line the window drives. letzterOrdner: the settings' last-used
     // folder, where the save prompt opens and which it updates.
-    DUe(Interaktion &interaktion, std::unique_ptr<SerielleSchnittstelle> port, QString &letzterOrdner,
+    DUe(Interaktion &interaktion, std::unique_ptr<SerielleSchnittstelle> port, Ordnerablage letzterOrdner,
         QWidget *eltern = nullptr);
     ~DUe() override;
 
@@ -59,7 +60,7 @@ private:
     Interaktion &m_interaktion;
     std::unique_ptr<SerielleSchnittstelle> m_port;
     std::unique_ptr<XModemUebertragung> m_uebertragung;
-    QString &m_letzterOrdner;
+    Ordnerablage m_letzterOrdner;
     XModemArbeitsdatei m_datei;
 
     QComboBox *m_comNrBox = nullptr;

@@ -14,9 +14,9 @@
 namespace tvd {
 
 Exporte::Exporte(Auswertung &auswertung, Interaktion &interaktion, ExportAnzeige &anzeige,
-                 const StartfensterTexte &texte, QString &letzterOrdner, QWidget *eltern)
+                 const StartfensterTexte &texte, Ordnerablage letzterOrdner, QWidget *eltern)
     : m_auswertung(auswertung), m_interaktion(interaktion), m_anzeige(anzeige), m_texte(texte),
-      m_letzterOrdner(letzterOrdner), m_eltern(eltern)
+      m_letzterOrdner(std::move(letzterOrdner)), m_eltern(eltern)
 {
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "zieldatei.h"
+
 #include <QString>
 #include <functional>
 #include <optional>
@@ -34,7 +36,7 @@ class Exporte
 public:
     // letzterOrdner: the settings' last-used folder, updated by the prompt.
     Exporte(Auswertung &auswertung, Interaktion &interaktion, ExportAnzeige &anzeige, const StartfensterTexte &texte,
-            QString &letzterOrdner, QWidget *eltern);
+            Ordnerablage letzterOrdner, QWidget *eltern);
 
     // The confirmed target path, or nothing when the user gives up.
     std::optional<QString> Exportdatei_waehlen();
@@ -55,7 +57,7 @@ private:
     Interaktion &m_interaktion;
     ExportAnzeige &m_anzeige;
     const StartfensterTexte &m_texte;
-    QString &m_letzterOrdner;
+    Ordnerablage m_letzterOrdner;
     QWidget *m_eltern;
 };
 

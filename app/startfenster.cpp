@@ -133,11 +133,12 @@ Startfenster::Startfenster(Interaktion &interaktion, QString iniPfad, Regional r
       m_interaktion(interaktion),
       m_iniPfad(std::move(iniPfad)),
       m_auswertung(std::move(regional)),
-      m_exporte(m_auswertung, interaktion, *this, m_texte, m_einst.letzterOrdner, this)
+      m_exporte(m_auswertung, interaktion, *this, m_texte, ordnerablage(), this)
 {
     setObjectName(QStringLiteral("Startfenster"));
     setWindowIcon(QIcon(logoBild(64, 64)));
     aufbauen();
+    m_auswertung.setTabellenbeobachter([this](Tabellenaenderung art) { tabelleZeigen(art); });
     startEinrichtung();
 }
 
@@ -486,6 +487,7 @@ QGroupBox *Startfenster::textfeldAufbauen()
     QFont f = m_text1->font();
     f.setPointSize(12);
     m_text1->setFont(f);
+    connect(m_text1, &QLineEdit::textChanged, this, [this](const QString &t) { m_auswertung.setDiagrammkopf(t); });
     l->addWidget(m_text1);
     return g;
 }
@@ -524,6 +526,8 @@ QWidget *Startfenster::diagrammeAufbauen()
             s->setAlignment(Qt::AlignRight);
             s->setFixedWidth(s->fontMetrics().horizontalAdvance(QStringLiteral("000:00")) + 16);
             m_schritte[i] = s;
+            connect(s, &QLineEdit::textChanged, this,
+                    [this, i](const QString &t) { m_auswertung.setIntervall(static_cast<int>(i) + 1, t); });
             v->addWidget(s, 1, 1);
             v->addWidget(label(p.einheit, g), 1, 2);
         }
@@ -532,6 +536,8 @@ QWidget *Startfenster::diagrammeAufbauen()
             c->setObjectName(QString::fromUtf8(p.dreiD));
             c->setLayoutDirection(Qt::RightToLeft);
             m_d3d[i] = c;
+            connect(c, &QCheckBox::toggled, this,
+                    [this, i](bool an) { m_auswertung.setDreiD(static_cast<int>(i) + 1, an); });
             v->addWidget(c, 2, 0, 1, 2, Qt::AlignLeft);
         }
         auto *k = new QPushButton(g);
@@ -763,15 +769,16 @@ Einstellungen Startfenster::einstellungen() const
 {
     Einstellungen e = m_einst;
     e.x = m_auswertung.x();
-    e.diagrammtext = m_text1->text();
-    e.d1schritte = m_schritte[0]->text();
-    e.d2schritte = m_schritte[1]->text();
-    e.d3schritte = m_schritte[2]->text();
-    e.d4schritte = m_schritte[3]->text();
-    e.d13d = m_d3d[0]->isChecked();
-    e.d23d = m_d3d[1]->isChecked();
-    e.d33d = m_d3d[2]->isChecked();
-    e.d43d = m_d3d[3]->isChecked();
+    const Diagrammvorgaben &v = m_auswertung.diagrammvorgaben();
+    e.diagrammtext = v.kopf;
+    e.d1schritte = v.intervalle[0];
+    e.d2schritte = v.intervalle[1];
+    e.d3schritte = v.intervalle[2];
+    e.d4schritte = v.intervalle[3];
+    e.d13d = v.dreiD[0];
+    e.d23d = v.dreiD[1];
+    e.d33d = v.dreiD[2];
+    e.d43d = v.dreiD[3];
     return e;
 }
 
@@ -799,6 +806,11 @@ bool Startfenster::INIspeichern()
 }
 
 // ---------------------------------------------------------------- files
+
+Ordnerablage Startfenster::ordnerablage()
+{
+    return {[this] { return m_einst.letzterOrdner; }, [this](const QString &ordner) { m_einst.letzterOrdner = ordner; }};
+}
 
 void Startfenster::oeffnen()
 {
@@ -922,13 +934,17 @@ void Startfenster::dateinameZeigen()
     m_vergleichAktion->setEnabled(m_auswertung.hatDatei());
 }
 
-void Startfenster::tabelleZeigen()
+void Startfenster::tabelleZeigen(Tabellenaenderung art)
 {
     const Spaltenkopf kopf = m_texte.spaltenkopf(tabelle().istBidirektional());
     m_modell->zeigen(&tabelle(), kopf);
-    m_grid1->setBreiten(kopf.breiten);
-    m_grid1->clearSelection();
-    m_grid1->scrollToTop();
+    // New rows start at the top with their own layout; a new order keeps the
+    // widths the user may have set.
+    if (art == Tabellenaenderung::Zeilen) {
+        m_grid1->setBreiten(kopf.breiten);
+        m_grid1->clearSelection();
+        m_grid1->scrollToTop();
+    }
 }
 
 void Startfenster::zeitraumSetzen(const Zeitraum &z)
@@ -945,7 +961,6 @@ void Startfenster::rtfToGridSchritt()
 {
     langeArbeitBeginnen(m_texte.fortschrittEntpacken);
     const Zeitraum z = m_auswertung.tabelleLaden();
-    tabelleZeigen();
     zeitraumSetzen(z);
     langeArbeitBeenden();
 }
@@ -968,8 +983,6 @@ void Startfenster::statistikSchritt()
     const StatistikErgebnis s = m_auswertung.statistikBerechnen(frage, [this](int p) { fortschritt(p); });
     statistikZeigen();
     beepen(s.beeps);
-    // The table is now in date-and-time order.
-    m_modell->zeigen(&tabelle(), m_texte.spaltenkopf(tabelle().istBidirektional()));
     langeArbeitBeenden();
 }
 
@@ -1017,7 +1030,6 @@ void Startfenster::filternClick()
         if (f.ungueltig)
             m_interaktion.meldung(this, m_texte.filterUngueltig, QString(), Interaktion::Symbol::Keins);
         beepen(f.beeps);
-        tabelleZeigen();
     }
     statistikSchritt();
 }
@@ -1028,7 +1040,6 @@ void Startfenster::neuLadenClick()
     const auto z = m_auswertung.neuLaden();
     if (!z)
         return;
-    tabelleZeigen();
     zeitraumSetzen(*z);
     statistikSchritt();
 }
@@ -1076,10 +1087,11 @@ void Startfenster::diagrammClick(int n)
         return;
     Diagrammauftrag a;
     a.nummer = n;
-    if (n <= static_cast<int>(m_schritte.size()))
-        a.intervall = m_schritte[static_cast<size_t>(n - 1)]->text();
-    if (n <= static_cast<int>(m_d3d.size()))
-        a.dreiD = m_d3d[static_cast<size_t>(n - 1)]->isChecked();
+    const Diagrammvorgaben &v = m_auswertung.diagrammvorgaben();
+    if (n <= static_cast<int>(v.intervalle.size()))
+        a.intervall = v.intervalle[static_cast<size_t>(n - 1)];
+    if (n <= static_cast<int>(v.dreiD.size()))
+        a.dreiD = v.dreiD[static_cast<size_t>(n - 1)];
     a.prozent = m_auswertung.x();
     a.startdatum = m_auswertung.filterwerte().startdatum;
     a.enddatum = m_auswertung.filterwerte().enddatum;
@@ -1104,7 +1116,6 @@ void Startfenster::diagrammClick(int n)
         // After Diagram 5 the records stand in date-and-time order, as users
         // of the program know it; the builder itself only reads them.
         m_auswertung.tabelleNachDatumZeitSortieren();
-        m_modell->zeigen(&tabelle(), m_texte.spaltenkopf(tabelle().istBidirektional()));
     }
 }
 
@@ -1121,7 +1132,7 @@ void Startfenster::diagrammZeigen(int n, const Diagrammbeschreibung &d)
     const Statistikanzeige &s = m_auswertung.statistik();
     f->setStatistik(s.anzahl, s.vd, s.vx, s.vmax);
     f->setDateiname(m_auswertung.datei());
-    f->setKopf(m_text1->text());
+    f->setKopf(m_auswertung.diagrammvorgaben().kopf);
     f->chart().setLocale(m_auswertung.regional().locale());
     f->setDiagramm(d);
     if (neu) {
@@ -1181,7 +1192,7 @@ void Startfenster::standortberichtErstellen()
     e.laeufe = m_auswertung.laeufe();
     e.erlaubt = *erlaubt;
     e.prozent = m_auswertung.x();
-    e.kopf = m_text1->text();
+    e.kopf = m_auswertung.diagrammvorgaben().kopf;
     const FilterWerte &w = m_auswertung.filterwerte();
     e.zeitraum = diagrammZeitraum(m_auswertung.regional(), w.startdatum, w.startzeit, w.enddatum, w.endzeit);
     e.startdatum = w.startdatum;
@@ -1255,7 +1266,8 @@ void Startfenster::vergleichZeigen()
     const std::optional<int64_t> erlaubt = erlaubtLesen();
     if (!erlaubt)
         return;
-    m_vergleich = new VergleichDialog(m_interaktion, m_auswertung, *erlaubt, m_einst.einheit, m_text1->text(), this);
+    m_vergleich = new VergleichDialog(m_interaktion, m_auswertung, *erlaubt, m_einst.einheit,
+                                     m_auswertung.diagrammvorgaben().kopf, this);
     m_vergleich->setAttribute(Qt::WA_DeleteOnClose);
     connect(m_vergleich, &VergleichDialog::verglichen, this,
             [this](std::shared_ptr<const Vergleichsseite> seite) { m_letzterVergleich = std::move(seite); });
@@ -1301,7 +1313,7 @@ void Startfenster::rs232Zeigen()
     if (!m_due) {
         std::unique_ptr<SerielleSchnittstelle> port =
             m_portFabrik ? m_portFabrik() : std::make_unique<QtSchnittstelle>();
-        m_due = new DUe(m_interaktion, std::move(port), m_einst.letzterOrdner);
+        m_due = new DUe(m_interaktion, std::move(port), ordnerablage());
         m_due->Sprache_DUE();
         connect(m_due, &DUe::uebernehmen, this, &Startfenster::uebertragungUebernehmen);
     }
@@ -1315,7 +1327,7 @@ void Startfenster::btZeigen()
     if (!m_btFenster) {
         std::unique_ptr<SerielleSchnittstelle> port =
             m_portFabrik ? m_portFabrik() : std::make_unique<QtSchnittstelle>();
-        m_btFenster = new BT(m_interaktion, std::move(port), m_einst.letzterOrdner, m_einst.einheit,
+        m_btFenster = new BT(m_interaktion, std::move(port), ordnerablage(), m_einst.einheit,
                              m_auswertung.regional());
         connect(m_btFenster, &BT::uebernehmen, this, &Startfenster::uebertragungUebernehmen);
         m_btFenster->setVorgaben(m_einst.bluetooth);

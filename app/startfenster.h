@@ -133,6 +133,9 @@ private:
     // The allowed speed for the site report and the comparison; a text that is
     // no number is reported and left selected for correction.
     std::optional<int64_t> erlaubtLesen();
+    // The last-used folder of the settings, for the prompts of the exports
+    // and the download windows.
+    Ordnerablage ordnerablage();
     void aufbauen();
     void menuesAufbauen();
     QWidget *obenAufbauen();
@@ -160,7 +163,8 @@ private:
     void standortberichtFortschritt();
     void standortberichtFertig(bool ok, const QString &grund);
     void zeitraumSetzen(const Zeitraum &z);
-    void tabelleZeigen();
+    // The record view follows every change of the evaluation's table here.
+    void tabelleZeigen(Tabellenaenderung art);
     void rasterbreiteSetzen();
     void vProzentGeaendert(const QString &text);
     void langeArbeitBeginnen(const QString &text);

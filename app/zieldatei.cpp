@@ -8,19 +8,20 @@
 
 namespace tvd {
 
-std::optional<QString> zieldateiWaehlen(Interaktion &interaktion, QWidget *eltern, QString &letzterOrdner,
+std::optional<QString> zieldateiWaehlen(Interaktion &interaktion, QWidget *eltern, const Ordnerablage &letzterOrdner,
                                         const ZieldateiTexte &texte)
 {
     QString vorschlag = texte.vorschlag;
     for (;;) {
-        const QString ordner = letzterOrdner.isEmpty() ? QDir::homePath() : letzterOrdner;
+        const QString bisher = letzterOrdner.lesen();
+        const QString ordner = bisher.isEmpty() ? QDir::homePath() : bisher;
         const auto wahl = interaktion.dateiSpeichern(eltern, ordner, vorschlag, texte.filter);
         if (!wahl)
             return std::nullopt;
         const qsizetype trenner =
             std::max(wahl->pfad.lastIndexOf(QLatin1Char('/')), wahl->pfad.lastIndexOf(QLatin1Char('\\')));
         if (trenner >= 0)
-            letzterOrdner = wahl->pfad.left(trenner);
+            letzterOrdner.setzen(wahl->pfad.left(trenner));
         if (!dateiExistiert(wahl->pfad))
             return wahl->pfad;
         switch (interaktion.frage(eltern, texte.ueberschreibenVor + wahl->pfad + texte.ueberschreibenNach,

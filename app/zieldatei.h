@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <optional>
 
 class QWidget;
@@ -8,6 +9,14 @@ class QWidget;
 namespace tvd {
 
 class Interaktion;
+
+// The settings' last-used folder as the prompts reach it: read and written
+// through the settings holder, so no window keeps a reference into the
+// settings and none outlives them with one.
+struct Ordnerablage {
+    std::function<QString()> lesen;
+    std::function<void(const QString &)> setzen;
+};
 
 // The texts of a save prompt in the current language.
 struct ZieldateiTexte {
@@ -22,7 +31,7 @@ struct ZieldateiTexte {
 // folder of every chosen file becomes the new letzterOrdner. A file that
 // exists is replaced only after Yes; No shows the prompt again in the folder
 // just chosen with the name just chosen; Cancel counts as a cancelled prompt.
-std::optional<QString> zieldateiWaehlen(Interaktion &interaktion, QWidget *eltern, QString &letzterOrdner,
+std::optional<QString> zieldateiWaehlen(Interaktion &interaktion, QWidget *eltern, const Ordnerablage &letzterOrdner,
                                         const ZieldateiTexte &texte);
 
 }  // namespace tvd

@@ -89,7 +89,31 @@ Entpackbericht Auswertung::dateiEntpacken(const QString &pfad, const Fortschritt
 const Zeitraum &Auswertung::tabelleLaden()
 {
     zeitraumUebernehmen(rtf_to_grid(m_tabelle));
+    tabelleGeaendert(Tabellenaenderung::Zeilen);
     return m_zeitraum;
+}
+
+void Auswertung::tabelleGeaendert(Tabellenaenderung art)
+{
+    ++m_tabellenstand;
+    if (m_beobachter)
+        m_beobachter(art);
+}
+
+template <typename F>
+void Auswertung::ordnen(F &&sortieren)
+{
+    // Most files come in date-and-time order: the statistics then move
+    // nothing, and a view need not redraw what it shows.
+    const bool ungeordnet = !m_tabelle.istNachDatumZeitSortiert();
+    sortieren();
+    if (ungeordnet && m_tabelle.istNachDatumZeitSortiert())
+        tabelleGeaendert(Tabellenaenderung::Reihenfolge);
+}
+
+void Auswertung::tabelleNachDatumZeitSortieren()
+{
+    ordnen([this] { m_tabelle.nachDatumZeitSortieren(); });
 }
 
 void Auswertung::zeitraumUebernehmen(const Zeitraum &z)
@@ -106,7 +130,8 @@ void Auswertung::zeitraumUebernehmen(const Zeitraum &z)
 
 StatistikErgebnis Auswertung::statistikBerechnen(const GrosseTabelleFrage &frage, const Fortschritt &fortschritt)
 {
-    StatistikErgebnis s = Statistik(m_tabelle, m_x, m_verlaubt, m_regional, frage, fortschritt);
+    StatistikErgebnis s;
+    ordnen([&] { s = Statistik(m_tabelle, m_x, m_verlaubt, m_regional, frage, fortschritt); });
     const std::pair<QString *, const std::optional<QString> *> ziele[] = {
         {&m_statistik.anzahl, &s.anzdFzge}, {&m_statistik.vd, &s.vd},     {&m_statistik.vx, &s.v85},
         {&m_statistik.vmax, &s.vmax},       {&m_statistik.vred, &s.vred}, {&m_statistik.uebertretung, &s.vuebertretung}};
@@ -123,8 +148,10 @@ FilterErgebnis Auswertung::filtern(const FilterWerte &werte, const Fortschritt &
 {
     m_filter = werte;
     const FilterErgebnis f = tvd::filtern(m_tabelle, werte, m_regional, fortschritt);
-    if (!f.ungueltig)
+    if (!f.ungueltig) {
         m_haeufigkeit.reset();
+        tabelleGeaendert(Tabellenaenderung::Zeilen);
+    }
     return f;
 }
 
@@ -135,6 +162,7 @@ std::optional<Zeitraum> Auswertung::neuLaden()
         return std::nullopt;
     m_haeufigkeit.reset();
     zeitraumUebernehmen(*z);
+    tabelleGeaendert(Tabellenaenderung::Zeilen);
     return z;
 }
 
@@ -152,6 +180,18 @@ void Auswertung::setVerlaubt(const QString &text)
         return;
     m_verlaubt = text;
     uebertretungNeu();
+}
+
+void Auswertung::setIntervall(int n, const QString &text)
+{
+    if (n >= 1 && n <= static_cast<int>(m_vorgaben.intervalle.size()))
+        m_vorgaben.intervalle[static_cast<size_t>(n - 1)] = text;
+}
+
+void Auswertung::setDreiD(int n, bool dreiD)
+{
+    if (n >= 1 && n <= static_cast<int>(m_vorgaben.dreiD.size()))
+        m_vorgaben.dreiD[static_cast<size_t>(n - 1)] = dreiD;
 }
 
 void Auswertung::vxNeu()

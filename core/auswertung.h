@@ -9,6 +9,8 @@
 
 #include <QString>
 #include <array>
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -24,6 +26,22 @@ struct Statistikanzeige {
     QString vred = QStringLiteral("0,0");
     QString uebertretung = QStringLiteral("0");
 };
+
+// The diagram panels' settings as the main window's controls hold them: the
+// header text of every diagram, the intervals of Diagrams 1 to 4 and the 3D
+// switches of Diagrams 1 to 5. The settings, the site report, the comparison
+// and the diagram orders read them here, never from the controls.
+struct Diagrammvorgaben {
+    QString kopf;
+    std::array<QString, 4> intervalle;
+    std::array<bool, 5> dreiD{};
+
+    bool operator==(const Diagrammvorgaben &) const = default;
+};
+
+// How the table changed: its rows (loaded, filtered, all again) or only
+// their order.
+enum class Tabellenaenderung { Zeilen, Reihenfolge };
 
 // What decoding a data file found.
 struct Entpackbericht {
@@ -79,8 +97,17 @@ public:
 
     const Datentabelle &tabelle() const { return m_tabelle; }
     // The records in date-and-time order, as the window leaves them after
-    // Diagram 5 (once a sort by V1 and back).
-    void tabelleNachDatumZeitSortieren() { m_tabelle.nachDatumZeitSortieren(); }
+    // Diagram 5, also where the statistics did not run on a large table.
+    void tabelleNachDatumZeitSortieren();
+    // Counts the changes of the table, one for each load, filter, reload or
+    // reordering; a view that shows the table follows it.
+    uint64_t tabellenstand() const { return m_tabellenstand; }
+    // Told once after every change of the table, on the caller's thread; the
+    // one place where a record view refreshes.
+    void setTabellenbeobachter(std::function<void(Tabellenaenderung)> beobachter)
+    {
+        m_beobachter = std::move(beobachter);
+    }
     const Zeitraum &zeitraum() const { return m_zeitraum; }
     const FilterWerte &filterwerte() const { return m_filter; }
     // The values of the filter controls as they stand, also without filtering
@@ -101,8 +128,20 @@ public:
 
     const Statistikanzeige &statistik() const { return m_statistik; }
 
+    const Diagrammvorgaben &diagrammvorgaben() const { return m_vorgaben; }
+    void setDiagrammvorgaben(const Diagrammvorgaben &v) { m_vorgaben = v; }
+    void setDiagrammkopf(const QString &kopf) { m_vorgaben.kopf = kopf; }
+    // Diagram n (1 … 4); other numbers have no interval and are ignored.
+    void setIntervall(int n, const QString &text);
+    // Diagram n (1 … 5); other numbers have no 3D view and are ignored.
+    void setDreiD(int n, bool dreiD);
+
 private:
     void zeitraumUebernehmen(const Zeitraum &z);
+    void tabelleGeaendert(Tabellenaenderung art);
+    // Reorders through sortieren, counting a change only where the order moved.
+    template <typename F>
+    void ordnen(F &&sortieren);
     void vxNeu();
     void uebertretungNeu();
 
@@ -115,6 +154,9 @@ private:
     int16_t m_x = 85;
     QString m_verlaubt = QStringLiteral("250");
     Statistikanzeige m_statistik;
+    Diagrammvorgaben m_vorgaben;
+    uint64_t m_tabellenstand = 0;
+    std::function<void(Tabellenaenderung)> m_beobachter;
     // The V1 histogram of the last computing run, and its record count.
     std::optional<std::array<int64_t, 256>> m_haeufigkeit;
     int64_t m_n = 0;

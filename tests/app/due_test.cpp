@@ -8,6 +8,7 @@
 #include "xmodem_empfaenger.h"
 #include "xmodem_geraet.h"
 #include "xmodem_uebertragung.h"
+#include "zieldatei.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -116,6 +117,35 @@ private slots:
     {
         m_fenster.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // The save prompt reads the folder through the getter each time it opens
+    // and hands every chosen file's folder to the setter; after No it opens
+    // again where the setter put it.
+    void zieldateiUeberDieOrdnerablage()
+    {
+        QString ordner;
+        QStringList gesetzt;
+        const Ordnerablage ablage{[&] { return ordner; }, [&](const QString &o) {
+                                      ordner = o;
+                                      gesetzt << o;
+                                  }};
+        QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("a")));
+        const QString vorhanden = m_dir.filePath(QStringLiteral("a/alt.TVD"));
+        anlegen(vorhanden, "alt");
+        const QString neu = m_dir.filePath(QStringLiteral("neu.TVD"));
+        m_skript->waehleDatei(vorhanden);
+        m_skript->antworte(Interaktion::Antwort::Nein);
+        m_skript->waehleDatei(neu);
+
+        QCOMPARE(zieldateiWaehlen(*m_skript, nullptr, ablage, {QStringLiteral("Neu.TVD"), QString(), QString(), QString()}),
+                 std::optional<QString>(neu));
+        QCOMPARE(gesetzt, (QStringList{m_dir.filePath(QStringLiteral("a")), m_dir.path()}));
+        const auto prompts = m_skript->aufrufeDerArt(Art::Speichern);
+        QCOMPARE(prompts.size(), 2);
+        QCOMPARE(prompts[0].titel, QDir::homePath());
+        QCOMPARE(prompts[1].titel, m_dir.filePath(QStringLiteral("a")));
+        QCOMPARE(prompts[1].vorschlag, QStringLiteral("alt.TVD"));
     }
 
     void fensterMitSeinenTexten()

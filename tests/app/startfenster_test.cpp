@@ -373,6 +373,50 @@ private slots:
         QCOMPARE(m_skript->aufrufeDerArt(Art::Meldung).front().text, QStringLiteral("Diese Datei hat kein gültiges TVD-Format !"));
     }
 
+    // What the diagram controls hold reaches the evaluation as it is typed,
+    // and the settings write it from there.
+    void diagrammvorgabenFolgenDenFeldern()
+    {
+        QTest::keyClicks(kind<QLineEdit>("Text1"), QStringLiteral(" Nord"));
+        kind<QLineEdit>("d3schritte")->setText(QStringLiteral("00:30"));
+        kind<QCheckBox>("D23D")->click();
+        kind<QCheckBox>("D53D")->click();
+
+        const Diagrammvorgaben &v = m_fenster->auswertung().diagrammvorgaben();
+        QCOMPARE(v.kopf, kind<QLineEdit>("Text1")->text());
+        QVERIFY(v.kopf.endsWith(QStringLiteral(" Nord")));
+        QCOMPARE(v.intervalle, (std::array<QString, 4>{"01:00", "5", "00:30", "01:00"}));
+        QCOMPARE(v.dreiD, (std::array<bool, 5>{false, true, false, false, true}));
+
+        QVERIFY(m_fenster->INIspeichern());
+        const auto e = einstellungenLaden(iniPfad());
+        QVERIFY(e);
+        QCOMPARE(e->diagrammtext, v.kopf);
+        QCOMPARE((QStringList{e->d1schritte, e->d2schritte, e->d3schritte, e->d4schritte}),
+                 (QStringList{"01:00", "5", "00:30", "01:00"}));
+        QCOMPARE((std::array<bool, 4>{e->d13d, e->d23d, e->d33d, e->d43d}),
+                 (std::array<bool, 4>{false, true, false, false}));
+    }
+
+    // The record view is reset once per change of the table, and not for a
+    // step that changed nothing.
+    void rasterEinmalJeTabellenaenderung()
+    {
+        QSignalSpy zurueckgesetzt(grid1(), &QAbstractItemModel::modelReset);
+        oeffnen(datei(QStringLiteral("vier.TVD"), vierFahrzeuge()));
+        QCOMPARE(zurueckgesetzt.size(), 1);
+        kind<QComboBox>("filtervmin")->setCurrentText(QStringLiteral("60"));
+        QTest::mouseClick(kind<QPushButton>("Filtern"), Qt::LeftButton);
+        QCOMPARE(zurueckgesetzt.size(), 2);
+        QCOMPARE(grid1()->rowCount(), 3);
+        kind<QComboBox>("filtervmax")->setCurrentText(QStringLiteral("abc"));
+        QTest::mouseClick(kind<QPushButton>("Filtern"), Qt::LeftButton);
+        QCOMPARE(zurueckgesetzt.size(), 2);
+        QTest::mouseClick(kind<QPushButton>("Neu_laden"), Qt::LeftButton);
+        QCOMPARE(zurueckgesetzt.size(), 3);
+        QCOMPARE(grid1()->rowCount(), 4);
+    }
+
     void filternUndNeuLaden()
     {
         oeffnen(datei(QStringLiteral("vier.TVD"), vierFahrzeuge()));

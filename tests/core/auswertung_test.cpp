@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <functional>
+
 #include <sys/stat.h>
 
 namespace tvd {
@@ -153,6 +155,72 @@ TEST_F(AuswertungTest, XUndErlaubteGeschwindigkeitWirkenSofort)
     EXPECT_EQ(m_a.statistik().uebertretung, QString());
     // The other figures stay.
     EXPECT_EQ(m_a.statistik().vmax, QStringLiteral("80"));
+}
+
+// Every change of the table is told once and counted once; steps that leave
+// the table as it was tell nothing.
+TEST_F(AuswertungTest, JedeTabellenaenderungEinmalGemeldet)
+{
+    // Two runs, the later day first: the rows come out of date order.
+    TvdSchreiber s;
+    s.start(2007, 11, 20, 9, 0);
+    s.messung(1, 90, 80);
+    s.start(2007, 11, 19, 8, 15);
+    s.messung(5, 50, 45);
+    s.messung(6, 60, 55);
+    const QString pfad = schreiben(QStringLiteral("umgekehrt.TVD"), s.bytes());
+
+    std::vector<Tabellenaenderung> gemeldet;
+    m_a.setTabellenbeobachter([&](Tabellenaenderung art) { gemeldet.push_back(art); });
+    const auto statistik = [this] { m_a.statistikBerechnen([] { return true; }); };
+    const auto filtern = [this](const char *vmin) {
+        FilterWerte w = m_a.filterwerte();
+        w.vmin = QString::fromUtf8(vmin);
+        m_a.filtern(w);
+    };
+    using A = Tabellenaenderung;
+    const struct {
+        const char *schritt;
+        std::function<void()> tun;
+        std::vector<A> erwartet;
+    } faelle[] = {
+        {"entpacken", [&] { m_a.dateiEntpacken(pfad); }, {}},
+        {"laden", [&] { m_a.tabelleLaden(); }, {A::Zeilen}},
+        {"statistikOrdnet", statistik, {A::Reihenfolge}},
+        {"statistikGeordnet", statistik, {}},
+        {"filterUngueltig", [&] { filtern("abc"); }, {}},
+        {"filter", [&] { filtern("55"); }, {A::Zeilen}},
+        {"neuLaden", [&] { m_a.neuLaden(); }, {A::Zeilen}},
+        {"sortieren", [&] { m_a.tabelleNachDatumZeitSortieren(); }, {A::Reihenfolge}},
+        {"nochmalSortieren", [&] { m_a.tabelleNachDatumZeitSortieren(); }, {}},
+    };
+    for (const auto &f : faelle) {
+        gemeldet.clear();
+        const uint64_t vorher = m_a.tabellenstand();
+        f.tun();
+        EXPECT_EQ(gemeldet, f.erwartet) << f.schritt;
+        EXPECT_EQ(m_a.tabellenstand() - vorher, f.erwartet.size()) << f.schritt;
+    }
+    EXPECT_EQ(m_a.tabelle().anzahl(), 3);
+}
+
+// Each setter writes its own diagram's slot; numbers without an interval or a
+// 3D view change nothing.
+TEST_F(AuswertungTest, DiagrammvorgabenNurFuerIhrDiagramm)
+{
+    Diagrammvorgaben erwartet;
+    for (int n = 0; n <= 6; ++n) {
+        m_a.setIntervall(n, QString::number(n));
+        m_a.setDreiD(n, true);
+        if (n >= 1 && n <= 4)
+            erwartet.intervalle[static_cast<size_t>(n - 1)] = QString::number(n);
+        if (n >= 1 && n <= 5)
+            erwartet.dreiD[static_cast<size_t>(n - 1)] = true;
+        EXPECT_EQ(m_a.diagrammvorgaben(), erwartet) << n;
+    }
+    m_a.setDiagrammkopf(QStringLiteral("Hauptstraße"));
+    EXPECT_EQ(m_a.diagrammvorgaben().kopf, QStringLiteral("Hauptstraße"));
+    EXPECT_EQ(m_a.diagrammvorgaben().intervalle, erwartet.intervalle);
 }
 
 TEST_F(AuswertungTest, NachDemFilterGiltXErstMitDerNaechstenStatistik)
