@@ -6,7 +6,6 @@
 #include "due.h"
 #include "export_form.h"
 #include "interaktion.h"
-#include "qt_schnittstelle.h"
 #include "raster.h"
 #include "sprache.h"
 #include "standortbericht.h"
@@ -133,8 +132,10 @@ Startfenster::Startfenster(Interaktion &interaktion, QString iniPfad, Regional r
       m_interaktion(interaktion),
       m_iniPfad(std::move(iniPfad)),
       m_auswertung(std::move(regional)),
-      m_exporte(m_auswertung, interaktion, *this, m_texte, ordnerablage(), this)
+      m_exporte(m_auswertung, interaktion, *this, m_texte, ordnerablage(), this),
+      m_uebertragungen(interaktion, ordnerablage())
 {
+    connect(&m_uebertragungen, &Uebertragungen::uebernehmen, this, &Startfenster::uebertragungUebernehmen);
     setObjectName(QStringLiteral("Startfenster"));
     setWindowIcon(QIcon(logoBild(64, 64)));
     aufbauen();
@@ -149,8 +150,6 @@ Startfenster::~Startfenster()
     for (const QPointer<Diagrammfenster> &f : m_diagramme)
         delete f.data();
     delete m_exportForm.data();
-    delete m_due.data();
-    delete m_btFenster.data();
     // A report still being made is stopped; its file is left as it was.
     delete m_bericht;
 }
@@ -739,6 +738,7 @@ void Startfenster::filterStandardSetzen()
 void Startfenster::einstellungenUebernehmen(const Einstellungen &e)
 {
     m_einst = e;
+    m_uebertragungen.setBtVorgaben(e.bluetooth);
     const ZuletztListe liste(e.zuletzt);
     for (int k = 1; k <= ZuletztListe::anzahl; ++k) {
         QAction *f = m_f[static_cast<size_t>(k - 1)];
@@ -768,6 +768,7 @@ void Startfenster::einstellungenUebernehmen(const Einstellungen &e)
 Einstellungen Startfenster::einstellungen() const
 {
     Einstellungen e = m_einst;
+    e.bluetooth = m_uebertragungen.btVorgaben();
     e.x = m_auswertung.x();
     const Diagrammvorgaben &v = m_auswertung.diagrammvorgaben();
     e.diagrammtext = v.kopf;
@@ -1303,40 +1304,14 @@ void Startfenster::geschrieben(const QString &pfad)
 
 // ---------------------------------------------------------------- transfers
 
-void Startfenster::setPortFabrik(std::function<std::unique_ptr<SerielleSchnittstelle>()> fabrik)
-{
-    m_portFabrik = std::move(fabrik);
-}
-
 void Startfenster::rs232Zeigen()
 {
-    if (!m_due) {
-        std::unique_ptr<SerielleSchnittstelle> port =
-            m_portFabrik ? m_portFabrik() : std::make_unique<QtSchnittstelle>();
-        m_due = new DUe(m_interaktion, std::move(port), ordnerablage());
-        m_due->Sprache_DUE();
-        connect(m_due, &DUe::uebernehmen, this, &Startfenster::uebertragungUebernehmen);
-    }
-    m_due->show();
-    m_due->raise();
-    m_due->activateWindow();
+    m_uebertragungen.rs232Zeigen();
 }
 
 void Startfenster::btZeigen()
 {
-    if (!m_btFenster) {
-        std::unique_ptr<SerielleSchnittstelle> port =
-            m_portFabrik ? m_portFabrik() : std::make_unique<QtSchnittstelle>();
-        m_btFenster = new BT(m_interaktion, std::move(port), ordnerablage(), m_einst.einheit,
-                             m_auswertung.regional());
-        connect(m_btFenster, &BT::uebernehmen, this, &Startfenster::uebertragungUebernehmen);
-        m_btFenster->setVorgaben(m_einst.bluetooth);
-        connect(m_btFenster, &BT::vorgabenGesendet, this,
-                [this](const BluetoothVorgaben &v) { m_einst.bluetooth = vorgabenMerken(m_einst.bluetooth, v); });
-    }
-    m_btFenster->show();
-    m_btFenster->raise();
-    m_btFenster->activateWindow();
+    m_uebertragungen.btZeigen(m_einst.einheit, m_auswertung.regional());
 }
 
 void Startfenster::uebertragungUebernehmen(const QString &pfad)

@@ -7,6 +7,7 @@
 #include "einstellungen.h"
 #include "exporte.h"
 #include "texte.h"
+#include "uebertragungen.h"
 #include "vergleich_dialog.h"
 
 #include <QMainWindow>
@@ -88,12 +89,12 @@ public:
     // The Bluetooth window; one at a time.
     void btZeigen();
     // Where the download windows get their serial line (tests: an in-memory one).
-    void setPortFabrik(std::function<std::unique_ptr<SerielleSchnittstelle>()> fabrik);
-    DUe *due() const { return m_due; }
-    BT *bt() const { return m_btFenster; }
+    void setPortFabrik(Uebertragungen::Portfabrik fabrik) { m_uebertragungen.setPortFabrik(std::move(fabrik)); }
+    DUe *due() const { return m_uebertragungen.due(); }
+    BT *bt() const { return m_uebertragungen.bt(); }
     // The values the Bluetooth window last sent, per port, for its next opening.
-    const BluetoothVorgabenListe &btVorgaben() const { return m_einst.bluetooth; }
-    void setBtVorgaben(const BluetoothVorgabenListe &vorgaben) { m_einst.bluetooth = vorgaben; }
+    const BluetoothVorgabenListe &btVorgaben() const { return m_uebertragungen.btVorgaben(); }
+    void setBtVorgaben(const BluetoothVorgabenListe &vorgaben) { m_uebertragungen.setBtVorgaben(vorgaben); }
 
     // The site report of the table as it stands: asks for the PDF file, then
     // makes it on a worker while the window stays usable; one at a time.
@@ -194,9 +195,7 @@ private:
     StartfensterTexte m_texte;
     Exporte m_exporte;
     QPointer<Export_Form> m_exportForm;
-    QPointer<DUe> m_due;
-    QPointer<BT> m_btFenster;
-    std::function<std::unique_ptr<SerielleSchnittstelle>()> m_portFabrik;
+    Uebertragungen m_uebertragungen;
 
     DatensatzModell *m_modell = nullptr;
     ErgebnisModell *m_ergebnis = nullptr;
