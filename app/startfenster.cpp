@@ -133,7 +133,12 @@ Startfenster::Startfenster(Interaktion &interaktion, QString iniPfad, Regional r
       m_iniPfad(std::move(iniPfad)),
       m_auswertung(std::move(regional)),
       m_exporte(m_auswertung, interaktion, *this, m_texte, ordnerablage(), this),
-      m_uebertragungen(interaktion, ordnerablage())
+      m_uebertragungen(interaktion, ordnerablage()),
+      m_diagramme(m_auswertung, interaktion, *this, m_texte,
+                  {[this](int n, const Diagrammeingabefehler &fehler) { return eingabeAnnehmen(n, fehler); },
+                   [this](const QString &kopf, std::vector<QStringList> zeilen, const std::vector<int> &breiten) {
+                       diagrammdatenZeigen(kopf, std::move(zeilen), breiten);
+                   }})
 {
     connect(&m_uebertragungen, &Uebertragungen::uebernehmen, this, &Startfenster::uebertragungUebernehmen);
     setObjectName(QStringLiteral("Startfenster"));
@@ -145,10 +150,7 @@ Startfenster::Startfenster(Interaktion &interaktion, QString iniPfad, Regional r
 
 Startfenster::~Startfenster()
 {
-    // The diagram windows and the export dialog have no parent; they go with
-    // the main window all the same.
-    for (const QPointer<Diagrammfenster> &f : m_diagramme)
-        delete f.data();
+    // The export dialog has no parent; it goes with the main window all the same.
     delete m_exportForm.data();
     // A report still being made is stopped; its file is left as it was.
     delete m_bericht;
@@ -1062,11 +1064,6 @@ void Startfenster::diagrammdatenZeigen(const QString &kopf, std::vector<QStringL
 
 // ---------------------------------------------------------------- diagrams
 
-Diagrammfenster *Startfenster::diagrammfenster(int n) const
-{
-    return n >= 1 && n <= 6 ? m_diagramme[n - 1].data() : nullptr;
-}
-
 bool Startfenster::eingabeAnnehmen(int n, const Diagrammeingabefehler &fehler)
 {
     if (!fehler.ungueltig())
@@ -1079,70 +1076,9 @@ bool Startfenster::eingabeAnnehmen(int n, const Diagrammeingabefehler &fehler)
     return false;
 }
 
-// Builds diagram n from the panel's controls with the progress display and
-// shows what was built: the data grid in place of the records and diagram
-// window n.
 void Startfenster::diagrammClick(int n)
 {
-    if (tabelle().istLeer())
-        return;
-    Diagrammauftrag a;
-    a.nummer = n;
-    const Diagrammvorgaben &v = m_auswertung.diagrammvorgaben();
-    if (n <= static_cast<int>(v.intervalle.size()))
-        a.intervall = v.intervalle[static_cast<size_t>(n - 1)];
-    if (n <= static_cast<int>(v.dreiD.size()))
-        a.dreiD = v.dreiD[static_cast<size_t>(n - 1)];
-    a.prozent = m_auswertung.x();
-    a.startdatum = m_auswertung.filterwerte().startdatum;
-    a.enddatum = m_auswertung.filterwerte().enddatum;
-    // A label spacing the chart refuses leaves the one it has.
-    if (const Diagrammfenster *f = diagrammfenster(n))
-        a.kategorienProLabelBisher = f->chart().kategorienProLabel();
-    a.einheit = m_einst.einheit;
-    a.regional = m_auswertung.regional();
-    // Refused before the progress display, which a running site report may own.
-    if (!eingabeAnnehmen(n, diagrammauftragPruefen(a)))
-        return;
-
-    langeArbeitBeginnen(m_texte.diagrammFortschritt);
-    Diagrammergebnis r = diagrammBauen(tabelle(), a, [this](int p) { fortschritt(p); });
-    beepen(r.beeps);
-    if (r.gebaut) {
-        diagrammdatenZeigen(r.tabelle.kopf, std::move(r.tabelle.zeilen), r.tabelle.spaltenbreiten);
-        diagrammZeigen(n, r.diagramm);
-    }
-    langeArbeitBeenden();
-    if (n == 5) {
-        // After Diagram 5 the records stand in date-and-time order, as users
-        // of the program know it; the builder itself only reads them.
-        m_auswertung.tabelleNachDatumZeitSortieren();
-    }
-}
-
-void Startfenster::diagrammZeigen(int n, const Diagrammbeschreibung &d)
-{
-    QPointer<Diagrammfenster> &f = m_diagramme[static_cast<size_t>(n - 1)];
-    const bool neu = f.isNull();
-    // A window of its own, not tied to the main window: it can stand behind it.
-    if (neu)
-        f = new Diagrammfenster(n, m_interaktion, m_einst.einheit, m_auswertung.x());
-    // The window keeps what it was built from, whatever is loaded later.
-    const FilterWerte &w = m_auswertung.filterwerte();
-    f->setZeitraum(diagrammZeitraum(m_auswertung.regional(), w.startdatum, w.startzeit, w.enddatum, w.endzeit));
-    const Statistikanzeige &s = m_auswertung.statistik();
-    f->setStatistik(s.anzahl, s.vd, s.vx, s.vmax);
-    f->setDateiname(m_auswertung.datei());
-    f->setKopf(m_auswertung.diagrammvorgaben().kopf);
-    f->chart().setLocale(m_auswertung.regional().locale());
-    f->setDiagramm(d);
-    if (neu) {
-        f->showMaximized();
-    } else {
-        f->show();
-        f->raise();
-        f->activateWindow();
-    }
+    m_diagramme.erstellen(n, m_einst.einheit);
 }
 
 void Startfenster::vProzentGeaendert(const QString &text)

@@ -3,6 +3,7 @@
 #include "auswertung.h"
 #include "bt.h"
 #include "diagrammauftrag.h"
+#include "diagrammsteuerung.h"
 #include "due.h"
 #include "einstellungen.h"
 #include "exporte.h"
@@ -119,7 +120,7 @@ public:
     const Datentabelle &tabelle() const { return m_auswertung.tabelle(); }
     const StartfensterTexte &texte() const { return m_texte; }
     // The open window of diagram n (1 … 6), or nullptr.
-    Diagrammfenster *diagrammfenster(int n) const;
+    Diagrammfenster *diagrammfenster(int n) const { return m_diagramme.fenster(n); }
 
 signals:
     // The options dialog and the about box belong to the start-up code, which
@@ -184,9 +185,6 @@ private:
     // Diagram n's order: false after telling the user why it cannot be
     // built, with the panel's interval box selected for correction.
     bool eingabeAnnehmen(int n, const Diagrammeingabefehler &fehler);
-    // Fills diagram window n (opened when needed) with the period, the
-    // statistics and the header text of this window and the builder's chart, and shows it.
-    void diagrammZeigen(int n, const Diagrammbeschreibung &d);
 
     Interaktion &m_interaktion;
     QString m_iniPfad;
@@ -255,7 +253,7 @@ private:
     std::array<QLineEdit *, 4> m_schritte{};
     std::array<QCheckBox *, 5> m_d3d{};
     std::array<QPushButton *, 6> m_dButton{};
-    std::array<QPointer<Diagrammfenster>, 6> m_diagramme{};
+    Diagrammsteuerung m_diagramme;
 
     StandortberichtLauf *m_bericht = nullptr;
     QPointer<VergleichDialog> m_vergleich;

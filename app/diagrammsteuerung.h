@@ -1,0 +1,62 @@
+#pragma once
+
+#include "diagrammauftrag.h"
+
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <functional>
+#include <vector>
+
+namespace tvd {
+
+class Auswertung;
+class Diagrammfenster;
+class ExportAnzeige;
+class Interaktion;
+struct Diagrammbeschreibung;
+struct StartfensterTexte;
+
+// The six diagram windows of the main window: an order from the panel values
+// and the evaluation, built with the progress display, and the window shown.
+class Diagrammsteuerung
+{
+public:
+    // What the main window does for a diagram besides its window.
+    struct Ansicht {
+        // False after telling the user why the order of diagram n cannot
+        // be built.
+        std::function<bool(int n, const Diagrammeingabefehler &fehler)> eingabeAnnehmen;
+        // The built data in place of the records; breiten in twips.
+        std::function<void(const QString &kopf, std::vector<QStringList> zeilen, const std::vector<int> &breiten)>
+            datenZeigen;
+    };
+
+    Diagrammsteuerung(Auswertung &auswertung, Interaktion &interaktion, ExportAnzeige &anzeige,
+                      const StartfensterTexte &texte, Ansicht ansicht);
+    // The windows have no parent; they go with their owner.
+    ~Diagrammsteuerung();
+    Diagrammsteuerung(const Diagrammsteuerung &) = delete;
+    Diagrammsteuerung &operator=(const Diagrammsteuerung &) = delete;
+
+    // Diagram n (1 … 6) of the table as it stands, in the unit given.
+    void erstellen(int n, const QString &einheit);
+    // The open window of diagram n, or nullptr.
+    Diagrammfenster *fenster(int n) const;
+
+private:
+    Diagrammauftrag auftrag(int n, const QString &einheit) const;
+    // Fills window n (opened when needed) with what the evaluation holds
+    // now and the builder's chart, and shows it.
+    void zeigen(int n, const Diagrammbeschreibung &d, const QString &einheit);
+
+    Auswertung &m_auswertung;
+    Interaktion &m_interaktion;
+    ExportAnzeige &m_anzeige;
+    const StartfensterTexte &m_texte;
+    Ansicht m_ansicht;
+    std::array<QPointer<Diagrammfenster>, 6> m_fenster{};
+};
+
+}  // namespace tvd
