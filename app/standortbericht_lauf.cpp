@@ -34,7 +34,10 @@ void StandortberichtLauf::starten()
         const bool ok = sicherSchreiben(
             m_pfad,
             [this](QIODevice &ziel) {
-                return standortberichtSchreiben(ziel, m_eingabe, [this](int p) { m_fortschritt = p; }, &m_abbrechen);
+                return standortberichtSchreiben(ziel, m_eingabe, [this](int p) {
+                    if (m_fortschritt.exchange(p) != p)
+                        emit fortschrittGeaendert(p);
+                }, &m_abbrechen);
             },
             &grund);
         m_ok = ok;

@@ -11,8 +11,8 @@ class QThread;
 namespace tvd {
 
 // The site report written on a worker thread, so that the window stays
-// responsive while a large file's report is made: the progress is an atomic
-// value the window reads, and the run can be stopped between pages. The file
+// responsive while a large file's report is made: each new percentage is
+// signalled, and the run can be stopped between pages. The file
 // is written through the safe writer: whole, or not at all.
 class StandortberichtLauf : public QObject
 {
@@ -31,6 +31,8 @@ public:
     const QString &pfad() const { return m_pfad; }
 
 signals:
+    // From the worker thread, once per new percentage; connect queued.
+    void fortschrittGeaendert(int prozent);
     // On the thread that made the run, once the worker has ended. grund tells
     // why a report could not be written; a stopped run is not a failure of
     // the file and ends with ok false and an empty grund.

@@ -34,7 +34,6 @@
 #include <QScrollBar>
 #include <QStackedLayout>
 #include <QStyle>
-#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -289,20 +288,19 @@ QWidget *Startfenster::obenAufbauen()
     m_dateiname = label("Dateiname", oben);
     m_dateiname->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_dateiname->setMinimumWidth(200);
-    m_fortschritt = new QProgressBar(oben);
-    m_fortschritt->setObjectName(QStringLiteral("ProgressBar1"));
-    m_fortschritt->setRange(0, 100);
-    m_fortschritt->setFixedWidth(230);
-    m_fortschritt->hide();
-    m_fortschrittInfo = label("ProgressInfo", oben, Qt::AlignCenter);
-    m_fortschrittInfo->setFrameShape(QFrame::StyledPanel);
-    m_fortschrittInfo->setMinimumWidth(300);
-    m_fortschrittInfo->hide();
+    auto *fortschritt = new QProgressBar(oben);
+    fortschritt->setObjectName(QStringLiteral("ProgressBar1"));
+    fortschritt->setRange(0, 100);
+    fortschritt->setFixedWidth(230);
+    QLabel *fortschrittInfo = label("ProgressInfo", oben, Qt::AlignCenter);
+    fortschrittInfo->setFrameShape(QFrame::StyledPanel);
+    fortschrittInfo->setMinimumWidth(300);
+    m_anzeige = std::make_unique<Fortschrittsanzeige>(fortschritt, fortschrittInfo);
     auto *bild = label("Picture1", oben);
     bild->setPixmap(logoBild(120, 40));
     l->addWidget(m_dateiname, 1);
-    l->addWidget(m_fortschritt);
-    l->addWidget(m_fortschrittInfo);
+    l->addWidget(fortschritt);
+    l->addWidget(fortschrittInfo);
     l->addWidget(bild);
     return oben;
 }
@@ -882,25 +880,19 @@ void Startfenster::langeArbeitBeginnen(const QString &text)
 {
     if (!QApplication::overrideCursor())
         QApplication::setOverrideCursor(Qt::WaitCursor);
-    m_fortschritt->setValue(0);
-    m_fortschritt->show();
-    m_fortschrittInfo->setText(text);
-    m_fortschrittInfo->show();
-    m_fortschrittInfo->repaint();
+    m_anzeige->beginnen(this, text);
 }
 
 void Startfenster::langeArbeitBeenden()
 {
     while (QApplication::overrideCursor())
         QApplication::restoreOverrideCursor();
-    m_fortschritt->hide();
-    m_fortschrittInfo->clear();
-    m_fortschrittInfo->hide();
+    m_anzeige->beenden(this);
 }
 
 void Startfenster::fortschritt(int prozent)
 {
-    m_fortschritt->setValue(std::min(prozent, 100));
+    m_anzeige->setzen(this, prozent);
 }
 
 void Startfenster::beepen(int anzahl)
@@ -1145,42 +1137,20 @@ void Startfenster::standortberichtErstellen()
 
     m_bericht = new StandortberichtLauf(std::move(e), *pfad, this);
     connect(m_bericht, &StandortberichtLauf::fertig, this, &Startfenster::standortberichtFertig);
+    const StandortberichtLauf *lauf = m_bericht;
+    connect(m_bericht, &StandortberichtLauf::fortschrittGeaendert, this,
+            [this, lauf](int prozent) { m_anzeige->setzen(lauf, prozent); });
     m_standortAktion->setEnabled(false);
-    if (!m_berichtTakt) {
-        m_berichtTakt = new QTimer(this);
-        m_berichtTakt->setInterval(100);
-        connect(m_berichtTakt, &QTimer::timeout, this, &Startfenster::standortberichtFortschritt);
-    }
+    m_anzeige->beginnen(lauf, m_texte.standortberichtFortschritt);
     m_bericht->starten();
-    standortberichtFortschritt();
-    m_berichtTakt->start();
-}
-
-void Startfenster::standortberichtFortschritt()
-{
-    // Work the user starts meanwhile shows its own progress and hides the
-    // display when it ends; the report's comes back at the next tick.
-    if (!m_bericht || QApplication::overrideCursor())
-        return;
-    if (m_fortschrittInfo->text() != m_texte.standortberichtFortschritt || !m_fortschritt->isVisible()) {
-        m_fortschrittInfo->setText(m_texte.standortberichtFortschritt);
-        m_fortschrittInfo->show();
-        m_fortschritt->show();
-    }
-    m_fortschritt->setValue(m_bericht->fortschritt());
 }
 
 void Startfenster::standortberichtFertig(bool ok, const QString &grund)
 {
-    m_berichtTakt->stop();
     const QString pfad = m_bericht->pfad();
+    m_anzeige->beenden(m_bericht);
     m_bericht->deleteLater();
     m_bericht = nullptr;
-    if (!QApplication::overrideCursor()) {
-        m_fortschritt->hide();
-        m_fortschrittInfo->clear();
-        m_fortschrittInfo->hide();
-    }
     m_standortAktion->setEnabled(m_auswertung.hatDatei());
     if (ok)
         geschrieben(pfad);

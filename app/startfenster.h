@@ -6,6 +6,7 @@
 #include "diagrammsteuerung.h"
 #include "due.h"
 #include "einstellungen.h"
+#include "fortschrittsanzeige.h"
 #include "exporte.h"
 #include "texte.h"
 #include "uebertragungen.h"
@@ -28,7 +29,6 @@ class QLineEdit;
 class QProgressBar;
 class QPushButton;
 class QStackedLayout;
-class QTimer;
 class QToolBar;
 
 namespace tvd {
@@ -162,7 +162,6 @@ private:
     void statistikSchritt();
     void statistikZeigen();
     void dateinameZeigen();
-    void standortberichtFortschritt();
     void standortberichtFertig(bool ok, const QString &grund);
     void zeitraumSetzen(const Zeitraum &z);
     // The record view follows every change of the evaluation's table here.
@@ -219,8 +218,7 @@ private:
     std::array<QAction *, 4> m_toolAktionen{};
 
     QLabel *m_dateiname = nullptr;  // shows the current file; the path lives in m_auswertung
-    QProgressBar *m_fortschritt = nullptr;
-    QLabel *m_fortschrittInfo = nullptr;
+    std::unique_ptr<Fortschrittsanzeige> m_anzeige;
     Raster *m_grid1 = nullptr;
     Raster *m_grid2 = nullptr;
 
@@ -259,7 +257,6 @@ private:
     QPointer<VergleichDialog> m_vergleich;
     // The last comparison of this session: the site report adds its page.
     std::shared_ptr<const Vergleichsseite> m_letzterVergleich;
-    QTimer *m_berichtTakt = nullptr;
 };
 
 }  // namespace tvd
