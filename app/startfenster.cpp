@@ -139,7 +139,9 @@ Startfenster::Startfenster(Interaktion &interaktion, QString iniPfad, Regional r
                        diagrammdatenZeigen(kopf, std::move(zeilen), breiten);
                    }})
 {
-    connect(&m_uebertragungen, &Uebertragungen::uebernehmen, this, &Startfenster::uebertragungUebernehmen);
+    // A download keeps the filter controls and the recent files as they are.
+    connect(&m_uebertragungen, &Uebertragungen::uebernehmen, this,
+            [this](const QString &pfad) { laden(pfad, Filter::Behalten); });
     setObjectName(QStringLiteral("Startfenster"));
     setWindowIcon(QIcon(logoBild(64, 64)));
     aufbauen();
@@ -829,7 +831,7 @@ void Startfenster::oeffnen()
     m_einst.zuletzt = liste.eintraege();
     if (bis > 0)
         zuletztAnzeigen(bis, true);
-    ladeSequenz(wahl->pfad);
+    laden(wahl->pfad, Filter::Zuruecksetzen);
 }
 
 void Startfenster::zuletztAnzeigen(int bis, bool sichtbarMachen)
@@ -857,18 +859,19 @@ void Startfenster::zuletztOeffnen(int k)
         return;
     m_einst.zuletzt = liste.eintraege();
     zuletztAnzeigen(bis, false);
-    ladeSequenz(pfad);
+    laden(pfad, Filter::Zuruecksetzen);
 }
 
 void Startfenster::dateiLaden(const QString &pfad)
 {
-    ladeSequenz(pfad);
+    laden(pfad, Filter::Zuruecksetzen);
 }
 
-void Startfenster::ladeSequenz(const QString &pfad)
+void Startfenster::laden(const QString &pfad, Filter filter)
 {
     m_rasterStapel->setCurrentWidget(m_grid1);
-    filterStandardSetzen();
+    if (filter == Filter::Zuruecksetzen)
+        filterStandardSetzen();
     m_richtungText->hide();
     m_rAuswahl->hide();
     entpackenSchritt(pfad);
@@ -1218,17 +1221,6 @@ void Startfenster::rs232Zeigen()
 void Startfenster::btZeigen()
 {
     m_uebertragungen.btZeigen(m_einst.einheit, m_auswertung.regional());
-}
-
-void Startfenster::uebertragungUebernehmen(const QString &pfad)
-{
-    // A download keeps the filter controls and the recent files as they are.
-    m_rasterStapel->setCurrentWidget(m_grid1);
-    m_richtungText->hide();
-    m_rAuswahl->hide();
-    entpackenSchritt(pfad);
-    rtfToGridSchritt();
-    statistikSchritt();
 }
 
 // ---------------------------------------------------------------- windows

@@ -148,9 +148,10 @@ private:
     QGroupBox *textfeldAufbauen();
     QWidget *diagrammeAufbauen();
 
-    void ladeSequenz(const QString &pfad);
-    // A finished download: the file becomes the current one and is loaded.
-    void uebertragungUebernehmen(const QString &pfad);
+    // Makes the file the current one and loads it with its statistics. A
+    // download keeps the filter controls; opening a file resets them.
+    enum class Filter { Zuruecksetzen, Behalten };
+    void laden(const QString &pfad, Filter filter);
     void startEinrichtung();
     void filterStandardSetzen();
     // Rewrites the captions of recent items 1 … bis; sichtbarMachen shows

@@ -20,6 +20,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -210,6 +211,35 @@ private slots:
         QCOMPARE(text("AnzdFzge"), QStringLiteral("4"));
         QCOMPARE(text("Vmax"), QStringLiteral("80"));
         QCOMPARE(m_fenster->basisEinstellungen().letzterOrdner, m_dir.path());
+    }
+
+    // The hand-over loads as opening a file does, but keeps the filter
+    // controls and the recent files; opening the same file resets them.
+    void uebernahmeBehaeltFilterUndZuletzt()
+    {
+        auto *vmin = m_fenster->findChild<QComboBox *>(QStringLiteral("filtervmin"));
+        const QString standard = vmin->currentText();
+        QVERIFY(standard != QStringLiteral("40"));
+        vmin->setCurrentText(QStringLiteral("40"));
+        const auto zuletzt = [this](const QString &pfad) {
+            const auto &l = m_fenster->einstellungen().zuletzt;
+            return std::any_of(l.begin(), l.end(), [&](const auto &e) { return e.pfad == pfad; });
+        };
+        QPointer<DUe> d = oeffnen();
+        XModemGeraet geraet(*m_port, speicher());
+        const QString ziel = m_dir.filePath(QStringLiteral("neu.TVD"));
+        m_skript->waehleDatei(ziel);
+        kind<QPushButton>(d, "StartButton")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!d, 10000);
+        QCOMPARE(text("Dateiname"), ziel);
+        QCOMPARE(text("AnzdFzge"), QStringLiteral("4"));
+        QCOMPARE(vmin->currentText(), QStringLiteral("40"));
+        QVERIFY(!zuletzt(ziel));
+
+        m_skript->waehleDatei(ziel);
+        m_fenster->oeffnen();
+        QCOMPARE(vmin->currentText(), standard);
+        QVERIFY(zuletzt(ziel));
     }
 
     // How a transfer ended decides what the chosen file holds, what the
