@@ -1,5 +1,6 @@
 #include "bt.h"
 
+#include "beschriftung.h"
 #include "interaktion.h"
 #include "serielle_schnittstelle.h"
 #include "zieldatei.h"
@@ -29,14 +30,6 @@ using Schritt = BluetoothAblauf::Schritt;
 int twipsInPixeln(int twips, const QWidget *w)
 {
     return twips * w->logicalDpiX() / 1440;
-}
-
-QLabel *beschriftung(const char *name, QWidget *eltern, Qt::Alignment a = Qt::AlignLeft | Qt::AlignVCenter)
-{
-    auto *l = new QLabel(eltern);
-    l->setObjectName(QString::fromUtf8(name));
-    l->setAlignment(a);
-    return l;
 }
 
 // A widget that keeps its place in the layout while hidden, so nothing moves

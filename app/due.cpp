@@ -1,5 +1,6 @@
 #include "due.h"
 
+#include "beschriftung.h"
 #include "interaktion.h"
 #include "serielle_schnittstelle.h"
 #include "xmodem_uebertragung.h"
@@ -16,18 +17,6 @@
 #include <QVBoxLayout>
 
 namespace tvd {
-
-namespace {
-
-QLabel *beschriftung(const char *name, QWidget *eltern, Qt::Alignment a = Qt::AlignLeft | Qt::AlignVCenter)
-{
-    auto *l = new QLabel(eltern);
-    l->setObjectName(QString::fromUtf8(name));
-    l->setAlignment(a);
-    return l;
-}
-
-}  // namespace
 
 DUe::DUe(Interaktion &interaktion, std::unique_ptr<SerielleSchnittstelle> port, Ordnerablage letzterOrdner,
          QWidget *eltern)

@@ -1,6 +1,8 @@
 // The main window's controls, menus and toolbar as they are built.
+
 #include "startfenster.h"
 
+#include "beschriftung.h"
 #include "raster.h"
 
 #include <QAction>
@@ -27,17 +29,9 @@ namespace tvd {
 
 namespace {
 
-QLabel *label(const char *name, QWidget *eltern, Qt::Alignment a = Qt::AlignLeft | Qt::AlignVCenter)
-{
-    auto *l = new QLabel(eltern);
-    l->setObjectName(QString::fromUtf8(name));
-    l->setAlignment(a);
-    return l;
-}
-
 QLabel *wert(const char *name, QWidget *eltern, const QString &text)
 {
-    QLabel *l = label(name, eltern, Qt::AlignRight | Qt::AlignVCenter);
+    QLabel *l = beschriftung(name, eltern, Qt::AlignRight | Qt::AlignVCenter);
     l->setText(text);
     l->setMinimumWidth(l->fontMetrics().horizontalAdvance(QStringLiteral("100000")));
     QFont f = l->font();
@@ -226,18 +220,18 @@ QWidget *Startfenster::obenAufbauen()
     auto *oben = new QWidget(this);
     auto *l = new QHBoxLayout(oben);
     l->setContentsMargins(0, 0, 0, 0);
-    m_dateiname = label("Dateiname", oben);
+    m_dateiname = beschriftung("Dateiname", oben);
     m_dateiname->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_dateiname->setMinimumWidth(200);
     auto *fortschritt = new QProgressBar(oben);
     fortschritt->setObjectName(QStringLiteral("ProgressBar1"));
     fortschritt->setRange(0, 100);
     fortschritt->setFixedWidth(230);
-    QLabel *fortschrittInfo = label("ProgressInfo", oben, Qt::AlignCenter);
+    QLabel *fortschrittInfo = beschriftung("ProgressInfo", oben, Qt::AlignCenter);
     fortschrittInfo->setFrameShape(QFrame::StyledPanel);
     fortschrittInfo->setMinimumWidth(300);
     m_anzeige = std::make_unique<Fortschrittsanzeige>(fortschritt, fortschrittInfo);
-    auto *bild = label("Picture1", oben);
+    auto *bild = beschriftung("Picture1", oben);
     bild->setPixmap(logoBild(120, 40));
     l->addWidget(m_dateiname, 1);
     l->addWidget(fortschritt);
@@ -263,13 +257,13 @@ QGroupBox *Startfenster::zeitraumAufbauen()
     }
     m_startzeit = auswahl("Startzeit", g, true);
     m_endzeit = auswahl("Endzeit", g, true);
-    l->addWidget(label("Label2", g), 0, 0);
+    l->addWidget(beschriftung("Label2", g), 0, 0);
     l->addWidget(m_startdatum, 0, 1);
-    l->addWidget(label("Label3", g), 0, 2);
+    l->addWidget(beschriftung("Label3", g), 0, 2);
     l->addWidget(m_enddatum, 0, 3);
-    l->addWidget(label("Label1", g), 1, 0);
+    l->addWidget(beschriftung("Label1", g), 1, 0);
     l->addWidget(m_startzeit, 1, 1);
-    l->addWidget(label("Label28", g), 1, 2);
+    l->addWidget(beschriftung("Label28", g), 1, 2);
     l->addWidget(m_endzeit, 1, 3);
     l->setColumnStretch(1, 1);
     l->setColumnStretch(3, 1);
@@ -282,19 +276,19 @@ QGroupBox *Startfenster::statistikAufbauen()
     auto *l = new QGridLayout(g);
     l->setContentsMargins(6, 4, 6, 6);
     l->setVerticalSpacing(4);
-    const auto einheit = [g](const char *name) { return label(name, g); };
+    const auto einheit = [g](const char *name) { return beschriftung(name, g); };
 
     m_anzahl = wert("AnzdFzge", g, QStringLiteral("0"));
-    l->addWidget(label("Label35", g), 0, 0, 1, 4);
+    l->addWidget(beschriftung("Label35", g), 0, 0, 1, 4);
     l->addWidget(m_anzahl, 0, 4, 1, 2);
 
     m_vd = wert("Vd", g, QStringLiteral("0,0"));
-    l->addWidget(label("Label37", g), 1, 0);
+    l->addWidget(beschriftung("Label37", g), 1, 0);
     l->addWidget(m_vd, 1, 1);
     l->addWidget(einheit("Label7"), 1, 2);
     auto *vx = new QHBoxLayout;
     vx->setSpacing(2);
-    vx->addWidget(label("Label21", g, Qt::AlignRight | Qt::AlignVCenter));
+    vx->addWidget(beschriftung("Label21", g, Qt::AlignRight | Qt::AlignVCenter));
     m_vProzent = new QLineEdit(g);
     m_vProzent->setObjectName(QStringLiteral("VProzentBox"));
     m_vProzent->setFixedWidth(m_vProzent->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 12);
@@ -306,18 +300,18 @@ QGroupBox *Startfenster::statistikAufbauen()
     l->addWidget(einheit("Label12"), 1, 5);
 
     m_vred = wert("Vred", g, QStringLiteral("0,0"));
-    l->addWidget(label("Label6", g), 2, 0);
+    l->addWidget(beschriftung("Label6", g), 2, 0);
     l->addWidget(m_vred, 2, 1);
     l->addWidget(einheit("Label13"), 2, 2);
-    l->addWidget(label("Label22", g, Qt::AlignRight | Qt::AlignVCenter), 2, 3);
+    l->addWidget(beschriftung("Label22", g, Qt::AlignRight | Qt::AlignVCenter), 2, 3);
     m_vmaxLabel = wert("Vmax", g, QStringLiteral("0"));
     l->addWidget(m_vmaxLabel, 2, 4);
     l->addWidget(einheit("Label14"), 2, 5);
 
     m_vueber = wert("Vübertretung", g, QStringLiteral("0"));
-    l->addWidget(label("Label38", g), 3, 0, 1, 4);
+    l->addWidget(beschriftung("Label38", g), 3, 0, 1, 4);
     l->addWidget(m_vueber, 3, 4);
-    auto *prozent = label("Label39", g);
+    auto *prozent = beschriftung("Label39", g);
     prozent->setText(QStringLiteral("%"));
     l->addWidget(prozent, 3, 5);
 
@@ -326,7 +320,7 @@ QGroupBox *Startfenster::statistikAufbauen()
     m_verlaubt->setAlignment(Qt::AlignRight);
     m_verlaubt->setText(QStringLiteral("250"));
     m_verlaubt->setFixedWidth(m_verlaubt->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 12);
-    l->addWidget(label("Label16", g), 4, 0, 1, 4);
+    l->addWidget(beschriftung("Label16", g), 4, 0, 1, 4);
     l->addWidget(m_verlaubt, 4, 4, Qt::AlignRight);
     l->addWidget(einheit("Label15"), 4, 5);
     l->setColumnStretch(0, 0);
@@ -344,28 +338,28 @@ QGroupBox *Startfenster::filterAufbauen()
     QGroupBox *g = rahmen("Frame2", this);
     auto *l = new QGridLayout(g);
     l->setContentsMargins(6, 4, 6, 6);
-    l->addWidget(label("Label8", g, Qt::AlignCenter), 0, 1);
-    l->addWidget(label("Label29", g, Qt::AlignCenter), 0, 2);
+    l->addWidget(beschriftung("Label8", g, Qt::AlignCenter), 0, 1);
+    l->addWidget(beschriftung("Label29", g, Qt::AlignCenter), 0, 2);
 
     m_zeitVon = auswahl("Zeit_von", g, true);
     m_zeitBis = auswahl("Zeit_bis", g, true);
-    l->addWidget(label("Label9", g), 1, 0);
+    l->addWidget(beschriftung("Label9", g), 1, 0);
     l->addWidget(m_zeitVon, 1, 1);
     l->addWidget(m_zeitBis, 1, 2);
 
     m_starttag = auswahl("Starttag", g, false);
     m_endtag = auswahl("Endtag", g, false);
-    l->addWidget(label("Label10", g), 2, 0);
+    l->addWidget(beschriftung("Label10", g), 2, 0);
     l->addWidget(m_starttag, 2, 1);
     l->addWidget(m_endtag, 2, 2);
 
     m_vmin = auswahl("filtervmin", g, true);
     m_vmax = auswahl("filtervmax", g, true);
-    l->addWidget(label("Label11", g), 3, 0);
+    l->addWidget(beschriftung("Label11", g), 3, 0);
     l->addWidget(m_vmin, 3, 1);
     l->addWidget(m_vmax, 3, 2);
 
-    m_richtungText = label("RichtungText", g);
+    m_richtungText = beschriftung("RichtungText", g);
     m_rAuswahl = auswahl("RAuswahl", g, true);
     m_rAuswahl->addItems({QStringLiteral("+"), QStringLiteral("-"), QStringLiteral("+-")});
     l->addWidget(m_richtungText, 4, 0);
@@ -402,7 +396,7 @@ QGroupBox *Startfenster::legendeAufbauen()
     l->setSpacing(0);
     const char *namen[] = {"LegV1", "LegV1b", "LegV2", "LegV2b", "LegVd", "LegV85", "LegV85b", "LegVmax", "LegVred", "LegVredb"};
     for (const char *name : namen) {
-        QLabel *z = label(name, g);
+        QLabel *z = beschriftung(name, g);
         // The legend gives way on a narrow screen rather than widen the window.
         z->setWordWrap(true);
         z->setMinimumWidth(1);
@@ -452,7 +446,7 @@ QWidget *Startfenster::diagrammeAufbauen()
         const auto &p = panele[i];
         QGroupBox *g = rahmen(p.rahmen, reihe);
         auto *v = new QGridLayout(g);
-        QLabel *titel = label(p.titel, g, Qt::AlignLeft | Qt::AlignTop);
+        QLabel *titel = beschriftung(p.titel, g, Qt::AlignLeft | Qt::AlignTop);
         QFont f = titel->font();
         f.setBold(true);
         titel->setFont(f);
@@ -460,7 +454,7 @@ QWidget *Startfenster::diagrammeAufbauen()
         titel->setMinimumHeight(titel->fontMetrics().lineSpacing() * 3);
         v->addWidget(titel, 0, 0, 1, 3);
         if (p.schritte) {
-            v->addWidget(label(p.intervallLabel, g), 1, 0);
+            v->addWidget(beschriftung(p.intervallLabel, g), 1, 0);
             auto *s = new QLineEdit(g);
             s->setObjectName(QString::fromUtf8(p.schritte));
             s->setAlignment(Qt::AlignRight);
@@ -469,7 +463,7 @@ QWidget *Startfenster::diagrammeAufbauen()
             connect(s, &QLineEdit::textChanged, this,
                     [this, i](const QString &t) { m_auswertung.setIntervall(static_cast<int>(i) + 1, t); });
             v->addWidget(s, 1, 1);
-            v->addWidget(label(p.einheit, g), 1, 2);
+            v->addWidget(beschriftung(p.einheit, g), 1, 2);
         }
         if (p.dreiD) {
             auto *c = new QCheckBox(QStringLiteral("3D:"), g);
