@@ -105,9 +105,9 @@ void Auswertung::ordnen(F &&sortieren)
 {
     // Most files come in date-and-time order: the statistics then move
     // nothing, and a view need not redraw what it shows.
-    const bool ungeordnet = !m_tabelle.istNachDatumZeitSortiert();
+    const uint64_t vorher = m_tabelle.umordnungen();
     sortieren();
-    if (ungeordnet && m_tabelle.istNachDatumZeitSortiert())
+    if (m_tabelle.umordnungen() != vorher)
         tabelleGeaendert(Tabellenaenderung::Reihenfolge);
 }
 

@@ -165,6 +165,7 @@ void Datentabelle::nachV1Sortieren()
     for (const Datensatz &d : alt)
         sortiert[start[d.v1]++] = d;
     m_zeilen = std::make_shared<std::vector<Datensatz>>(std::move(sortiert));
+    ++m_umordnungen;
 }
 
 bool Datentabelle::istNachDatumZeitSortiert() const
@@ -178,6 +179,7 @@ void Datentabelle::nachDatumZeitSortieren()
 {
     if (istNachDatumZeitSortiert())
         return;
+    ++m_umordnungen;
     // Least-significant-digit radix sort on the minute since the earliest row;
     // a file spans days to months, so two 16-bit passes cover it. Marked rows
     // take the largest key and so end up at the bottom.

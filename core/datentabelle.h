@@ -78,6 +78,9 @@ public:
     void nachV1Sortieren();
     void nachDatumZeitSortieren();
     bool istNachDatumZeitSortiert() const;
+    // How often a sort has moved rows: a caller sees whether the order changed
+    // without scanning the table again.
+    uint64_t umordnungen() const { return m_umordnungen; }
 
 private:
     // The rows share the decoded records after a load until something changes
@@ -92,6 +95,7 @@ private:
     std::vector<Datensatz> m_puffer;
     bool m_bidirektional = false;
     bool m_geladen = false;
+    uint64_t m_umordnungen = 0;
 };
 
 // The decoded text of a sequence of records: per record TAB, date, TAB, time,
