@@ -3,17 +3,15 @@
 #include "auswertung.h"
 #include "diagramm_texte.h"
 #include "diagrammfenster.h"
-#include "exporte.h"
 #include "interaktion.h"
 #include "texte.h"
 
 namespace tvd {
 
-Diagrammsteuerung::Diagrammsteuerung(Auswertung &auswertung, Interaktion &interaktion, ExportAnzeige &anzeige,
-                                     const StartfensterTexte &texte, Ansicht ansicht)
+Diagrammsteuerung::Diagrammsteuerung(Auswertung &auswertung, Interaktion &interaktion, const StartfensterTexte &texte,
+                                     Ansicht ansicht)
     : m_auswertung(auswertung),
       m_interaktion(interaktion),
-      m_anzeige(anzeige),
       m_texte(texte),
       m_ansicht(std::move(ansicht))
 {
@@ -59,20 +57,28 @@ void Diagrammsteuerung::erstellen(int n, const QString &einheit)
     if (!m_ansicht.eingabeAnnehmen(n, diagrammauftragPruefen(a)))
         return;
 
-    m_anzeige.arbeitBeginnen(m_texte.diagrammFortschritt);
-    Diagrammergebnis r = diagrammBauen(m_auswertung.tabelle(), a, [this](int p) { m_anzeige.fortschritt(p); });
-    for (int i = 0; i < r.beeps; ++i)
-        m_interaktion.beep();
-    if (r.gebaut) {
-        m_ansicht.datenZeigen(r.tabelle.kopf, std::move(r.tabelle.zeilen), r.tabelle.spaltenbreiten);
-        zeigen(n, r.diagramm, einheit);
-    }
-    m_anzeige.arbeitBeenden();
-    if (n == 5) {
-        // After Diagram 5 the records stand in date-and-time order, as users
-        // of the program know it; the builder itself only reads them.
-        m_auswertung.tabelleNachDatumZeitSortieren();
-    }
+    // The builder reads a copy that shares the records. After Diagram 5 the
+    // records stand in date-and-time order, as users of the program know it;
+    // the builder itself only reads them, so the copy is sorted after it.
+    auto kopie = std::make_shared<Auswertung>(n == 5 ? m_auswertung.arbeitskopie() : Auswertung(m_auswertung));
+    auto r = std::make_shared<Diagrammergebnis>();
+    m_ansicht.imHintergrund(
+        m_texte.diagrammFortschritt,
+        [kopie, r, a](const Fortschritt &fortschritt) {
+            *r = diagrammBauen(kopie->tabelle(), a, fortschritt);
+            if (a.nummer == 5)
+                kopie->tabelleNachDatumZeitSortieren();
+        },
+        [this, kopie, r, n, einheit] {
+            for (int i = 0; i < r->beeps; ++i)
+                m_interaktion.beep();
+            if (r->gebaut) {
+                m_ansicht.datenZeigen(r->tabelle.kopf, std::move(r->tabelle.zeilen), r->tabelle.spaltenbreiten);
+                zeigen(n, r->diagramm, einheit);
+            }
+            if (n == 5)
+                m_auswertung.uebernehmen(std::move(*kopie));
+        });
 }
 
 void Diagrammsteuerung::zeigen(int n, const Diagrammbeschreibung &d, const QString &einheit)

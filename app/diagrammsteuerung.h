@@ -1,6 +1,7 @@
 #pragma once
 
 #include "diagrammauftrag.h"
+#include "entpacken.h"
 
 #include <QPointer>
 #include <QString>
@@ -13,13 +14,12 @@ namespace tvd {
 
 class Auswertung;
 class Diagrammfenster;
-class ExportAnzeige;
 class Interaktion;
 struct Diagrammbeschreibung;
 struct StartfensterTexte;
 
 // The six diagram windows of the main window: an order from the panel values
-// and the evaluation, built with the progress display, and the window shown.
+// and the evaluation, built on a worker, and the window shown.
 class Diagrammsteuerung
 {
 public:
@@ -31,10 +31,15 @@ public:
         // The built data in place of the records; breiten in twips.
         std::function<void(const QString &kopf, std::vector<QStringList> zeilen, const std::vector<int> &breiten)>
             datenZeigen;
+        // Runs arbeit on a worker under the progress display with text, and
+        // uebergabe on the window's thread when it ran to its end.
+        std::function<void(const QString &text, std::function<void(const Fortschritt &)> arbeit,
+                           std::function<void()> uebergabe)>
+            imHintergrund;
     };
 
-    Diagrammsteuerung(Auswertung &auswertung, Interaktion &interaktion, ExportAnzeige &anzeige,
-                      const StartfensterTexte &texte, Ansicht ansicht);
+    Diagrammsteuerung(Auswertung &auswertung, Interaktion &interaktion, const StartfensterTexte &texte,
+                      Ansicht ansicht);
     // The windows have no parent; they go with their owner.
     ~Diagrammsteuerung();
     Diagrammsteuerung(const Diagrammsteuerung &) = delete;
@@ -53,7 +58,6 @@ private:
 
     Auswertung &m_auswertung;
     Interaktion &m_interaktion;
-    ExportAnzeige &m_anzeige;
     const StartfensterTexte &m_texte;
     Ansicht m_ansicht;
     std::array<QPointer<Diagrammfenster>, 6> m_fenster{};

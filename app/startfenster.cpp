@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QStackedLayout>
 #include <QStatusBar>
 
@@ -51,10 +52,13 @@ Startfenster::Startfenster(Interaktion &interaktion, QString iniPfad, Regional r
       m_auswertung(std::move(regional)),
       m_exporte(m_auswertung, interaktion, *this, m_texte, ordnerablage(), this),
       m_uebertragungen(interaktion, ordnerablage()),
-      m_diagramme(m_auswertung, interaktion, *this, m_texte,
+      m_diagramme(m_auswertung, interaktion, m_texte,
                   {[this](int n, const Diagrammeingabefehler &fehler) { return eingabeAnnehmen(n, fehler); },
                    [this](const QString &kopf, std::vector<QStringList> zeilen, const std::vector<int> &breiten) {
                        diagrammdatenZeigen(kopf, std::move(zeilen), breiten);
+                   },
+                   [this](const QString &text, Hintergrundlauf::Arbeit arbeit, std::function<void()> uebergabe) {
+                       m_arbeit->starten(text, std::move(arbeit), std::move(uebergabe));
                    }})
 {
     // A download keeps the filter controls and the recent files as they are.
@@ -68,6 +72,8 @@ Startfenster::Startfenster(Interaktion &interaktion, QString iniPfad, Regional r
 
 Startfenster::~Startfenster()
 {
+    // Running work is stopped before what it reports to goes.
+    delete m_arbeit;
     // The export dialog has no parent; it goes with the main window all the same.
     delete m_exportForm.data();
     // A report still being made is stopped; its file is left as it was.
@@ -252,13 +258,59 @@ void Startfenster::dateiLaden(const QString &pfad)
 void Startfenster::laden(const QString &pfad, Filter filter)
 {
     m_rasterStapel->setCurrentWidget(m_grid1);
+    // The file is read and its table made on a copy: a stopped load leaves
+    // the evaluation and the controls as they were.
+    auto kopie = std::make_shared<Auswertung>(m_auswertung.arbeitskopie());
+    auto bericht = std::make_shared<Entpackbericht>();
+    m_arbeit->starten(
+        m_texte.fortschrittEntpacken,
+        [kopie, bericht, pfad](const Fortschritt &fortschritt) {
+            *bericht = kopie->dateiEntpacken(pfad, fortschritt);
+            kopie->tabelleLaden();
+        },
+        [this, kopie, bericht, filter] { geladen(std::move(*kopie), *bericht, filter); });
+}
+
+void Startfenster::geladen(Auswertung &&kopie, const Entpackbericht &e, Filter filter)
+{
     if (filter == Filter::Zuruecksetzen)
         filterStandardSetzen();
-    m_richtungText->hide();
-    m_rAuswahl->hide();
-    entpackenSchritt(pfad);
-    rtfToGridSchritt();
+    m_auswertung.uebernehmen(std::move(kopie));
+    dateinameZeigen();
+    const bool gelesen = e.status == Entpackbericht::Status::Gelesen;
+    m_richtungText->setVisible(gelesen && tabelle().istBidirektional());
+    m_rAuswahl->setVisible(gelesen && tabelle().istBidirektional());
+    zeitraumSetzen(m_auswertung.zeitraum());
+    filterwerteUebernehmen();
+    if (gelesen) {
+        m_interaktion.meldung(this, dateiinformation(e.laeufe, m_auswertung.regional(), m_texte), m_texte.infoTitel,
+                              Interaktion::Symbol::Keins);
+    } else {
+        // A pipe, a device or a huge file is named as such; anything else is
+        // the invalid-file message, as for a recent entry that points nowhere.
+        m_interaktion.meldung(this, e.abgelehnt ? e.grund : m_texte.ungueltigText, m_texte.ungueltigTitel,
+                              Interaktion::Symbol::Warnung);
+    }
     statistikSchritt();
+}
+
+bool Startfenster::beschaeftigt() const
+{
+    return m_arbeit->laeuft();
+}
+
+void Startfenster::beschaeftigtZeigen(bool ja)
+{
+    // What would start more work on the table waits for the running work;
+    // everything else, Abbrechen among it, stays usable.
+    m_filtern->setEnabled(!ja);
+    m_neuLaden->setEnabled(!ja);
+    for (QPushButton *b : m_dButton)
+        b->setEnabled(!ja);
+    m_oeffnenAktion->setEnabled(!ja);
+    m_toolAktionen[0]->setEnabled(!ja);
+    for (QAction *f : m_f)
+        f->setEnabled(!ja);
 }
 
 void Startfenster::langeArbeitBeginnen(const QString &text)
@@ -284,27 +336,6 @@ void Startfenster::beepen(int anzahl)
 {
     for (int i = 0; i < anzahl; ++i)
         m_interaktion.beep();
-}
-
-void Startfenster::entpackenSchritt(const QString &pfad)
-{
-    langeArbeitBeginnen(m_texte.fortschrittEntpacken);
-    const Entpackbericht e = m_auswertung.dateiEntpacken(pfad, [this](int p) { fortschritt(p); });
-    dateinameZeigen();
-    langeArbeitBeenden();
-    if (e.status != Entpackbericht::Status::Gelesen) {
-        // A pipe, a device or a huge file is named as such; anything else is
-        // the invalid-file message, as for a recent entry that points nowhere.
-        m_interaktion.meldung(this, e.abgelehnt ? e.grund : m_texte.ungueltigText, m_texte.ungueltigTitel,
-                              Interaktion::Symbol::Warnung);
-        return;
-    }
-    if (m_auswertung.tabelle().istBidirektional()) {
-        m_richtungText->show();
-        m_rAuswahl->show();
-    }
-    m_interaktion.meldung(this, dateiinformation(e.laeufe, m_auswertung.regional(), m_texte), m_texte.infoTitel,
-                          Interaktion::Symbol::Keins);
 }
 
 void Startfenster::dateinameZeigen()
@@ -337,33 +368,41 @@ void Startfenster::zeitraumSetzen(const Zeitraum &z)
     m_endzeit->setCurrentText(z.endzeit);
 }
 
-void Startfenster::rtfToGridSchritt()
-{
-    langeArbeitBeginnen(m_texte.fortschrittEntpacken);
-    const Zeitraum z = m_auswertung.tabelleLaden();
-    zeitraumSetzen(z);
-    langeArbeitBeenden();
-}
-
 void Startfenster::statistikSchritt()
 {
-    const bool gross = tabelle().anzahl() >= kFrageAbAnzahl;
-    // A large table is asked about first, with the normal pointer; the work
-    // shows only once it is wanted.
-    const auto frage = [this] {
-        const bool ja = m_interaktion.frage(this, m_texte.frageText(), m_texte.frageTitel, Interaktion::Symbol::Frage,
-                                            Interaktion::Knoepfe::JaNein)
-                        == Interaktion::Antwort::Ja;
-        if (ja)
-            langeArbeitBeginnen(m_texte.fortschrittStatistik);
-        return ja;
+    // A small table is counted at once; a large one is asked about first,
+    // with the normal pointer, and then counted on a worker.
+    const int n = tabelle().anzahl();
+    const bool gross = n >= kFrageAbAnzahl;
+    const auto abgelehnt = [this] {
+        const StatistikErgebnis s = m_auswertung.statistikBerechnen([] { return false; });
+        statistikZeigen();
+        beepen(s.beeps);
     };
-    if (!tabelle().istLeer() && !gross)
-        langeArbeitBeginnen(m_texte.fortschrittStatistik);
-    const StatistikErgebnis s = m_auswertung.statistikBerechnen(frage, [this](int p) { fortschritt(p); });
-    statistikZeigen();
-    beepen(s.beeps);
-    langeArbeitBeenden();
+    if (!gross) {
+        abgelehnt();
+        return;
+    }
+    if (m_interaktion.frage(this, m_texte.frageText(), m_texte.frageTitel, Interaktion::Symbol::Frage,
+                            Interaktion::Knoepfe::JaNein)
+        != Interaktion::Antwort::Ja) {
+        abgelehnt();
+        return;
+    }
+    auto kopie = std::make_shared<Auswertung>(m_auswertung.arbeitskopie());
+    auto s = std::make_shared<StatistikErgebnis>();
+    m_arbeit->starten(
+        m_texte.fortschrittStatistik,
+        [kopie, s](const Fortschritt &fortschritt) {
+            *s = kopie->statistikBerechnen([] { return true; }, fortschritt);
+        },
+        [this, kopie, s] {
+            m_auswertung.uebernehmen(std::move(*kopie));
+            statistikZeigen();
+            beepen(s->beeps);
+        },
+        // Stopped, the panel reads as after No to the question.
+        abgelehnt);
 }
 
 void Startfenster::statistikZeigen()
@@ -401,17 +440,26 @@ void Startfenster::filterwerteUebernehmen()
 
 void Startfenster::filternClick()
 {
-    if (!tabelle().istLeer()) {
-        const FilterWerte w = filterwerteLesen();
-        langeArbeitBeginnen(m_texte.fortschrittFiltern);
-        m_rasterStapel->setCurrentWidget(m_grid1);
-        const FilterErgebnis f = m_auswertung.filtern(w, [this](int p) { fortschritt(p); });
-        langeArbeitBeenden();
-        if (f.ungueltig)
-            m_interaktion.meldung(this, m_texte.filterUngueltig, QString(), Interaktion::Symbol::Keins);
-        beepen(f.beeps);
+    if (tabelle().istLeer()) {
+        statistikSchritt();
+        return;
     }
-    statistikSchritt();
+    m_rasterStapel->setCurrentWidget(m_grid1);
+    // Filtered on a copy: a stopped filter leaves the table as it was.
+    const FilterWerte w = filterwerteLesen();
+    auto kopie = std::make_shared<Auswertung>(m_auswertung.arbeitskopie());
+    auto f = std::make_shared<FilterErgebnis>();
+    m_arbeit->starten(
+        m_texte.fortschrittFiltern,
+        [kopie, f, w](const Fortschritt &fortschritt) { *f = kopie->filtern(w, fortschritt); },
+        [this, kopie, f] {
+            if (f->ungueltig)
+                m_interaktion.meldung(this, m_texte.filterUngueltig, QString(), Interaktion::Symbol::Keins);
+            else
+                m_auswertung.uebernehmen(std::move(*kopie));
+            beepen(f->beeps);
+            statistikSchritt();
+        });
 }
 
 void Startfenster::neuLadenClick()

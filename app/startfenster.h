@@ -7,6 +7,7 @@
 #include "due.h"
 #include "einstellungen.h"
 #include "fortschrittsanzeige.h"
+#include "hintergrundarbeit.h"
 #include "exporte.h"
 #include "texte.h"
 #include "uebertragungen.h"
@@ -119,6 +120,10 @@ public:
     const Auswertung &auswertung() const { return m_auswertung; }
     const Datentabelle &tabelle() const { return m_auswertung.tabelle(); }
     const StartfensterTexte &texte() const { return m_texte; }
+    // Loading, filtering, the statistics of a large table and the diagrams
+    // run on a worker; true while one does.
+    bool beschaeftigt() const;
+    Hintergrundarbeit &hintergrundarbeit() { return *m_arbeit; }
     // The open window of diagram n (1 … 6), or nullptr.
     Diagrammfenster *diagrammfenster(int n) const { return m_diagramme.fenster(n); }
 
@@ -158,9 +163,10 @@ private:
     // every item that holds a file.
     void zuletztAnzeigen(int bis, bool sichtbarMachen);
 
-    void entpackenSchritt(const QString &pfad);
-    void rtfToGridSchritt();
+    // The load's end on the window's thread: the copy it made is taken over.
+    void geladen(Auswertung &&kopie, const Entpackbericht &e, Filter filter);
     void statistikSchritt();
+    void beschaeftigtZeigen(bool ja);
     void statistikZeigen();
     void dateinameZeigen();
     void standortberichtFertig(bool ok, const QString &grund);
@@ -220,6 +226,7 @@ private:
 
     QLabel *m_dateiname = nullptr;  // shows the current file; the path lives in m_auswertung
     std::unique_ptr<Fortschrittsanzeige> m_anzeige;
+    Hintergrundarbeit *m_arbeit = nullptr;
     Raster *m_grid1 = nullptr;
     Raster *m_grid2 = nullptr;
 

@@ -3,6 +3,7 @@
 #include "startfenster.h"
 
 #include "beschriftung.h"
+#include "interaktion.h"
 #include "raster.h"
 
 #include <QAction>
@@ -231,11 +232,19 @@ QWidget *Startfenster::obenAufbauen()
     fortschrittInfo->setFrameShape(QFrame::StyledPanel);
     fortschrittInfo->setMinimumWidth(300);
     m_anzeige = std::make_unique<Fortschrittsanzeige>(fortschritt, fortschrittInfo);
+    auto *abbrechen = new QPushButton(oben);
+    abbrechen->setObjectName(QStringLiteral("ArbeitAbbrechen"));
+    m_arbeit = new Hintergrundarbeit(*m_anzeige, abbrechen, this);
+    connect(m_arbeit, &Hintergrundarbeit::beschaeftigt, this, &Startfenster::beschaeftigtZeigen);
+    connect(m_arbeit, &Hintergrundarbeit::speicherFehlt, this, [this] {
+        m_interaktion.meldung(this, m_texte.speicherFehlt, QString(), Interaktion::Symbol::Fehler);
+    });
     auto *bild = beschriftung("Picture1", oben);
     bild->setPixmap(logoBild(120, 40));
     l->addWidget(m_dateiname, 1);
     l->addWidget(fortschritt);
     l->addWidget(fortschrittInfo);
+    l->addWidget(abbrechen);
     l->addWidget(bild);
     return oben;
 }

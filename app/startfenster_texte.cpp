@@ -53,6 +53,7 @@ void Startfenster::Sprache_Startfenster()
     for (QAction *a : m_toolAktionen)
         a->setText(a->toolTip());
     dateinameZeigen();
+    setze("ArbeitAbbrechen", tr("Abbrechen"));
 
     setze("Frame1", tr("Zeitraum"));
     setze("Label2", tr("Startdatum:"));

@@ -1,7 +1,8 @@
-// The main window on a file of a million vehicles: from the file being chosen
-// until the table and the statistics show, and the filter and reload buttons.
-// Each of these runs on the user-interface thread, so its time is also the
-// longest the window is unresponsive.
+// The main window on files of a million and of ten million vehicles: from the
+// file being chosen until the table and the statistics show, and the filter
+// and reload buttons. The work runs on a worker; "longest_stall_ms" is the
+// longest the window's event loop went without a tick meanwhile (a precise
+// 1 ms timer), the click's own handling and the hand-over included.
 #include "skript_interaktion.h"
 #include "startfenster.h"
 #include "verkehrsgenerator.h"
@@ -11,15 +12,48 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QElapsedTimer>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <benchmark/benchmark.h>
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 
 using namespace tvd;
 
 namespace {
+
+// Runs aktion, then the event loop until the window has no work left, and
+// returns the longest gap between ticks in milliseconds.
+double laengsteStockung(Startfenster &fenster, const std::function<void()> &aktion)
+{
+    QElapsedTimer uhr;
+    uhr.start();
+    qint64 letzte = 0, laengste = 0;
+    int ticks = 0;
+    QTimer ticker;
+    ticker.setTimerType(Qt::PreciseTimer);
+    ticker.setInterval(1);
+    QObject::connect(&ticker, &QTimer::timeout, [&] {
+        const qint64 jetzt = uhr.nsecsElapsed();
+        laengste = std::max(laengste, jetzt - letzte);
+        letzte = jetzt;
+        ++ticks;
+    });
+    ticker.start();
+    letzte = uhr.nsecsElapsed();
+    aktion();
+    while (fenster.beschaeftigt())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    // The tick after the hand-over closes its gap.
+    const int bisher = ticks;
+    while (ticks == bisher)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    return static_cast<double>(laengste) / 1e6;
+}
 
 struct Umgebung {
     QTemporaryDir ordner;
@@ -46,12 +80,21 @@ struct Umgebung {
         QApplication::processEvents();
     }
 
-    // Yes to the large-table question, then the window paints what it shows.
-    void oeffnen()
+    // Yes to the large-table question, then the window paints what it shows;
+    // the longest stall of its event loop meanwhile.
+    double oeffnen()
     {
         skript.antworte(Interaktion::Antwort::Ja);
-        fenster->dateiLaden(pfad);
+        const double stockung = laengsteStockung(*fenster, [this] { fenster->dateiLaden(pfad); });
         fenster->repaint();
+        return stockung;
+    }
+    double klicken(QPushButton *knopf)
+    {
+        skript.antworte(Interaktion::Antwort::Ja);
+        const double stockung = laengsteStockung(*fenster, [knopf] { knopf->click(); });
+        fenster->repaint();
+        return stockung;
     }
     void pruefen(benchmark::State &state, int64_t n) const
     {
@@ -65,10 +108,12 @@ void BM_StartfensterOeffnen(benchmark::State &state)
 {
     const int64_t n = state.range(0);
     Umgebung u(n);
+    double stockung = 0;
     for (auto _ : state)
-        u.oeffnen();
+        stockung = std::max(stockung, u.oeffnen());
     u.pruefen(state, n);
     state.counters["records"] = static_cast<double>(n);
+    state.counters["longest_stall_ms"] = stockung;
 }
 BENCHMARK(BM_StartfensterOeffnen)->Arg(1'000'000)->Arg(10'000'000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -81,15 +126,13 @@ void BM_StartfensterFilternUndNeuLaden(benchmark::State &state)
     u.fenster->findChild<QComboBox *>(QStringLiteral("Zeit_bis"))->setCurrentText(QStringLiteral("22:00"));
     auto *filtern = u.fenster->findChild<QPushButton *>(QStringLiteral("Filtern"));
     auto *neuLaden = u.fenster->findChild<QPushButton *>(QStringLiteral("Neu_laden"));
+    double stockung = 0;
     for (auto _ : state) {
-        u.skript.antworte(Interaktion::Antwort::Ja);
-        filtern->click();
-        u.fenster->repaint();
-        u.skript.antworte(Interaktion::Antwort::Ja);
-        neuLaden->click();
-        u.fenster->repaint();
+        stockung = std::max(stockung, u.klicken(filtern));
+        stockung = std::max(stockung, u.klicken(neuLaden));
     }
     u.pruefen(state, n);
+    state.counters["longest_stall_ms"] = stockung;
 }
 BENCHMARK(BM_StartfensterFilternUndNeuLaden)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -11,6 +11,33 @@ namespace tvd {
 
 Auswertung::Auswertung(Regional regional) : m_regional(std::move(regional)) {}
 
+Auswertung Auswertung::arbeitskopie()
+{
+    Auswertung k(*this);
+    k.m_beobachter = nullptr;
+    k.m_offeneAenderung.reset();
+    k.m_tabelle.pufferUebernehmen(m_tabelle);
+    return k;
+}
+
+void Auswertung::uebernehmen(Auswertung &&kopie)
+{
+    m_datei = std::move(kopie.m_datei);
+    m_laeufe = std::move(kopie.m_laeufe);
+    m_tabelle = std::move(kopie.m_tabelle);
+    m_zeitraum = std::move(kopie.m_zeitraum);
+    m_filter = std::move(kopie.m_filter);
+    m_statistik = std::move(kopie.m_statistik);
+    m_haeufigkeit = kopie.m_haeufigkeit;
+    m_n = kopie.m_n;
+    if (kopie.m_x != m_x)
+        vxNeu();
+    if (kopie.m_verlaubt != m_verlaubt)
+        uebertretungNeu();
+    if (const std::optional<Tabellenaenderung> art = kopie.m_offeneAenderung)
+        tabelleGeaendert(*art);
+}
+
 Entpackbericht Auswertung::dateiEntpacken(const QString &pfad, const Fortschritt &fortschritt)
 {
     Entpackbericht bericht;
@@ -98,6 +125,8 @@ void Auswertung::tabelleGeaendert(Tabellenaenderung art)
     ++m_tabellenstand;
     if (m_beobachter)
         m_beobachter(art);
+    else if (!m_offeneAenderung || art == Tabellenaenderung::Zeilen)
+        m_offeneAenderung = art;
 }
 
 template <typename F>

@@ -67,6 +67,16 @@ class Auswertung
 public:
     explicit Auswertung(Regional regional = Regional());
 
+    // A copy to work on away from the window's thread: it shares the records
+    // (whatever changes them copies them first), takes the table's spare rows
+    // and tells no observer. The original must not change meanwhile.
+    Auswertung arbeitskopie();
+    // Takes what the work on a copy made: file, runs, table, period, filter
+    // values and statistics. x, the allowed speed and the diagram settings
+    // stay this evaluation's own, and the figures that follow them are read
+    // again for them. The observer is told once when the table changed.
+    void uebernehmen(Auswertung &&kopie);
+
     const Regional &regional() const { return m_regional; }
 
     // The current data file's full path; empty while none is loaded.
@@ -157,6 +167,8 @@ private:
     Diagrammvorgaben m_vorgaben;
     uint64_t m_tabellenstand = 0;
     std::function<void(Tabellenaenderung)> m_beobachter;
+    // A copy's changes of its table, told when it is taken over.
+    std::optional<Tabellenaenderung> m_offeneAenderung;
     // The V1 histogram of the last computing run, and its record count.
     std::optional<std::array<int64_t, 256>> m_haeufigkeit;
     int64_t m_n = 0;

@@ -52,6 +52,8 @@ public:
     // table let go of before (a reload after a filter), so that filtering again
     // touches no fresh memory.
     std::vector<Datensatz> puffer();
+    // Takes the spare rows of another table (a working copy of this one).
+    void pufferUebernehmen(Datentabelle &von) { m_puffer = std::move(von.m_puffer); }
 
     // Replaces the decoded records kept beside the table (a decode).
     void setDekodiert(std::vector<Datensatz> datensaetze);

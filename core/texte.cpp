@@ -20,6 +20,8 @@ StartfensterTexte StartfensterTexte::anwenden(const QString &einheit)
     t.fortschrittLoeschen = QCoreApplication::translate("Startfenster", "Datensätze werden gelöscht");
     t.fortschrittFiltern = QCoreApplication::translate("Startfenster", "Datensätze werden gefiltert");
     t.filterUngueltig = QCoreApplication::translate("Startfenster", "Filterwerte sind ungültig!");
+    t.speicherFehlt = QCoreApplication::translate(
+        "Startfenster", "Für diese Arbeit reicht der Arbeitsspeicher nicht. Die Daten bleiben, wie sie waren.");
     t.frageZeile1 = QCoreApplication::translate("Startfenster", "Soll die Statistik sofort berechnet werden?");
     t.frageZeile2 = QCoreApplication::translate("Startfenster", "Die Datenbank enthält mehr als 100.000 Datensätze, die Berechnung kann mehr als eine Minute dauern!");
     t.frageJa = QCoreApplication::translate("Startfenster", "Ja - Statistik sofort berechnen.");

@@ -24,6 +24,7 @@ struct StartfensterTexte {
     QString fortschrittLoeschen;
     QString fortschrittFiltern;
     QString filterUngueltig;
+    QString speicherFehlt;
     QString frageZeile1;
     QString frageZeile2;
     QString frageJa;

@@ -91,6 +91,15 @@ bool grabSpeichern(QWidget &w, const QString &pfad)
     return ok;
 }
 
+// Loading, filtering and the diagrams end on a worker: until the window took
+// over what they made.
+void fertigWarten(tvd::Startfenster &fenster)
+{
+    QDeadlineTimer frist(120000);
+    while (fenster.beschaeftigt() && !frist.hasExpired())
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+}
+
 // The RS232 download window before, during and after a transfer: a device on
 // an in-memory line sends its memory, and the main window opens what arrived.
 bool downloadZeigen(tvd::Startfenster &fenster, tvd::SkriptInteraktion &interaktion, const QByteArray &speicher,
@@ -126,6 +135,7 @@ bool downloadZeigen(tvd::Startfenster &fenster, tvd::SkriptInteraktion &interakt
         std::fprintf(stderr, "the download did not finish\n");
         return false;
     }
+    fertigWarten(fenster);
     return speichern(fenster, aus + QStringLiteral("/startfenster_nach_DUE.png")) && ok;
 }
 
@@ -186,6 +196,7 @@ bool bluetoothZeigen(tvd::Startfenster &fenster, tvd::SkriptInteraktion &interak
     bt->close();
     while (bt && !frist.hasExpired())
         QApplication::processEvents(QEventLoop::AllEvents, 50);
+    fertigWarten(fenster);
     return speichern(fenster, aus + QStringLiteral("/startfenster_nach_BT.png")) && ok;
 }
 
@@ -282,7 +293,11 @@ int main(int argc, char *argv[])
         interaktion.antworte(tvd::Interaktion::Antwort::Ja);
         fenster.dateiLaden(QFileInfo(p.value(QStringLiteral("file"))).absoluteFilePath());
     }
-    bool ok = speichern(fenster, aus + QStringLiteral("/startfenster.png"));
+    // Grabbed at once, while the file is being read: the progress display
+    // with its Abbrechen.
+    bool ok = !p.isSet(QStringLiteral("file")) || grabSpeichern(fenster, aus + QStringLiteral("/startfenster_laden.png"));
+    fertigWarten(fenster);
+    ok = speichern(fenster, aus + QStringLiteral("/startfenster.png")) && ok;
     const auto meldungen = interaktion.aufrufeDerArt(tvd::SkriptInteraktion::Art::Meldung);
     for (const auto &m : meldungen)
         std::printf("message box \"%s\":\n%s\n", qPrintable(m.titel), qPrintable(m.text));
@@ -294,6 +309,7 @@ int main(int argc, char *argv[])
             if (auto *dreiD = fenster.findChild<QCheckBox *>(QStringLiteral("D") + QString::number(n) + QStringLiteral("3D")))
                 dreiD->setChecked(p.isSet(QStringLiteral("3d")));
             fenster.findChild<QPushButton *>(QStringLiteral("D%1Button").arg(n))->click();
+            fertigWarten(fenster);
             tvd::Diagrammfenster *d = fenster.diagrammfenster(n);
             if (!d) {
                 std::fprintf(stderr, "diagram %d was not built\n", n);
@@ -380,6 +396,7 @@ int main(int argc, char *argv[])
             kaputt.write("Dies ist keine Datei des Geraets.\r\n");
         kaputt.close();
         fenster.dateiLaden(kaputt.fileName());
+        fertigWarten(fenster);
     }
     ok = meldungenZeigen(interaktion, aus) && ok;
     return ok ? 0 : 1;

@@ -502,6 +502,10 @@
         <source>Diagramm 4 hätte %1 Zeilen, höchstens %2 sind möglich. Bitte wählen Sie einen kürzeren Zeitraum.</source>
         <translation>Diagram 4 by měl %1 řádků, možných je nejvýše %2. Zvolte prosím kratší období.</translation>
     </message>
+    <message>
+        <source>Für diese Arbeit reicht der Arbeitsspeicher nicht. Die Daten bleiben, wie sie waren.</source>
+        <translation>Pro tuto práci nestačí operační paměť. Data zůstávají beze změny.</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>
@@ -1352,6 +1356,10 @@
     <message>
         <source>&amp;Vergleich...</source>
         <translation>&amp;Porovnání...</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Zrušit</translation>
     </message>
 </context>
 <context>

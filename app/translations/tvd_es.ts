@@ -502,6 +502,10 @@
         <source>Diagramm 4 hätte %1 Zeilen, höchstens %2 sind möglich. Bitte wählen Sie einen kürzeren Zeitraum.</source>
         <translation>El diagrama 4 tendría %1 filas; como máximo son posibles %2. Elija un período más corto.</translation>
     </message>
+    <message>
+        <source>Für diese Arbeit reicht der Arbeitsspeicher nicht. Die Daten bleiben, wie sie waren.</source>
+        <translation>La memoria no es suficiente para este trabajo. Los datos quedan como estaban.</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>
@@ -1352,6 +1356,10 @@
     <message>
         <source>&amp;Vergleich...</source>
         <translation>&amp;Comparar...</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>

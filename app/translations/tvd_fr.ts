@@ -502,6 +502,10 @@
         <source>Diagramm 4 hätte %1 Zeilen, höchstens %2 sind möglich. Bitte wählen Sie einen kürzeren Zeitraum.</source>
         <translation>Le diagramme 4 aurait %1 lignes, %2 au maximum sont possibles. Veuillez choisir une période plus courte.</translation>
     </message>
+    <message>
+        <source>Für diese Arbeit reicht der Arbeitsspeicher nicht. Die Daten bleiben, wie sie waren.</source>
+        <translation>La mémoire vive ne suffit pas pour ce travail. Les données restent telles qu&apos;elles étaient.</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>
@@ -741,7 +745,7 @@
     </message>
     <message>
         <source>Der Ordner existiert nicht.</source>
-        <translation>Le dossier n'existe pas.</translation>
+        <translation>Le dossier n&apos;existe pas.</translation>
     </message>
     <message>
         <source>Das Ziel ist ein Ordner.</source>
@@ -749,23 +753,23 @@
     </message>
     <message>
         <source>Kein Speicherplatz auf dem Datenträger.</source>
-        <translation>Plus d'espace libre sur le support de données.</translation>
+        <translation>Plus d&apos;espace libre sur le support de données.</translation>
     </message>
     <message>
         <source>Die Übertragung wurde beendet und der Sender abgebrochen.</source>
-        <translation>Le transfert a été arrêté et l'émetteur interrompu.</translation>
+        <translation>Le transfert a été arrêté et l&apos;émetteur interrompu.</translation>
     </message>
     <message>
         <source>Die empfangenen %1 Blöcke (%2 Bytes) stehen in %3; %4 wurde nicht verändert.</source>
-        <translation>Les %1 blocs reçus (%2 octets) se trouvent dans %3 ; %4 n'a pas été modifié.</translation>
+        <translation>Les %1 blocs reçus (%2 octets) se trouvent dans %3 ; %4 n&apos;a pas été modifié.</translation>
     </message>
     <message>
         <source>Die Übertragung ist unvollständig: nach zehn Fehlversuchen in Folge wurden nur %1 Blöcke (%2 Bytes) empfangen. Sie stehen in %3; die Datei enthält nur einen Teil des Gerätespeichers.</source>
-        <translation>Le transfert est incomplet : après dix tentatives échouées consécutives, seuls %1 blocs (%2 octets) ont été reçus. Ils se trouvent dans %3 ; le fichier ne contient qu'une partie de la mémoire de l'appareil.</translation>
+        <translation>Le transfert est incomplet : après dix tentatives échouées consécutives, seuls %1 blocs (%2 octets) ont été reçus. Ils se trouvent dans %3 ; le fichier ne contient qu&apos;une partie de la mémoire de l&apos;appareil.</translation>
     </message>
     <message>
         <source>Die Übertragung wurde abgebrochen: nur %1 Blöcke (%2 Bytes) wurden empfangen. Sie stehen in %3; die Datei enthält nur einen Teil des Gerätespeichers.</source>
-        <translation>Le transfert a été interrompu : seuls %1 blocs (%2 octets) ont été reçus. Ils se trouvent dans %3 ; le fichier ne contient qu'une partie de la mémoire de l'appareil.</translation>
+        <translation>Le transfert a été interrompu : seuls %1 blocs (%2 octets) ont été reçus. Ils se trouvent dans %3 ; le fichier ne contient qu&apos;une partie de la mémoire de l&apos;appareil.</translation>
     </message>
     <message>
         <source>Die Verbindung zur Schnittstelle ging verloren: nur %1 Blöcke (%2 Bytes) wurden empfangen. Sie stehen in %3; die Datei enthält nur einen Teil des Gerätespeichers.</source>
@@ -777,11 +781,11 @@
     </message>
     <message>
         <source>Es wurde kein Block empfangen; %1 wurde nicht verändert.</source>
-        <translation>Aucun bloc n'a été reçu ; %1 n'a pas été modifié.</translation>
+        <translation>Aucun bloc n&apos;a été reçu ; %1 n&apos;a pas été modifié.</translation>
     </message>
     <message>
         <source>Die Übertragung wurde abgebrochen, bevor ein Block empfangen wurde; %1 wurde nicht verändert.</source>
-        <translation>Le transfert a été interrompu avant la réception d'un bloc ; %1 n'a pas été modifié.</translation>
+        <translation>Le transfert a été interrompu avant la réception d&apos;un bloc ; %1 n&apos;a pas été modifié.</translation>
     </message>
 </context>
 <context>
@@ -1352,6 +1356,10 @@
     <message>
         <source>&amp;Vergleich...</source>
         <translation>&amp;Comparer...</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>

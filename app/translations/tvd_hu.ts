@@ -502,6 +502,10 @@
         <source>Diagramm 4 hätte %1 Zeilen, höchstens %2 sind möglich. Bitte wählen Sie einen kürzeren Zeitraum.</source>
         <translation>A 4. diagramnak %1 sora lenne, legfeljebb %2 lehetséges. Válasszon rövidebb időszakot.</translation>
     </message>
+    <message>
+        <source>Für diese Arbeit reicht der Arbeitsspeicher nicht. Die Daten bleiben, wie sie waren.</source>
+        <translation>Ehhez a munkához nem elég a memória. Az adatok változatlanok maradnak.</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>
@@ -1352,6 +1356,10 @@
     <message>
         <source>&amp;Vergleich...</source>
         <translation>Ö&amp;sszehasonlítás...</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Mégse</translation>
     </message>
 </context>
 <context>

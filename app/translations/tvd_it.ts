@@ -502,6 +502,10 @@
         <source>Diagramm 4 hätte %1 Zeilen, höchstens %2 sind möglich. Bitte wählen Sie einen kürzeren Zeitraum.</source>
         <translation>Il diagramma 4 avrebbe %1 righe, al massimo ne sono possibili %2. Scegliere un periodo più breve.</translation>
     </message>
+    <message>
+        <source>Für diese Arbeit reicht der Arbeitsspeicher nicht. Die Daten bleiben, wie sie waren.</source>
+        <translation>La memoria non è sufficiente per questo lavoro. I dati restano come erano.</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>
@@ -761,11 +765,11 @@
     </message>
     <message>
         <source>Die Übertragung ist unvollständig: nach zehn Fehlversuchen in Folge wurden nur %1 Blöcke (%2 Bytes) empfangen. Sie stehen in %3; die Datei enthält nur einen Teil des Gerätespeichers.</source>
-        <translation>Il trasferimento è incompleto: dopo dieci tentativi falliti consecutivi sono stati ricevuti solo %1 blocchi (%2 byte). Si trovano in %3; il file contiene solo una parte della memoria dell'apparecchio.</translation>
+        <translation>Il trasferimento è incompleto: dopo dieci tentativi falliti consecutivi sono stati ricevuti solo %1 blocchi (%2 byte). Si trovano in %3; il file contiene solo una parte della memoria dell&apos;apparecchio.</translation>
     </message>
     <message>
         <source>Die Übertragung wurde abgebrochen: nur %1 Blöcke (%2 Bytes) wurden empfangen. Sie stehen in %3; die Datei enthält nur einen Teil des Gerätespeichers.</source>
-        <translation>Il trasferimento è stato interrotto: sono stati ricevuti solo %1 blocchi (%2 byte). Si trovano in %3; il file contiene solo una parte della memoria dell'apparecchio.</translation>
+        <translation>Il trasferimento è stato interrotto: sono stati ricevuti solo %1 blocchi (%2 byte). Si trovano in %3; il file contiene solo una parte della memoria dell&apos;apparecchio.</translation>
     </message>
     <message>
         <source>Die Verbindung zur Schnittstelle ging verloren: nur %1 Blöcke (%2 Bytes) wurden empfangen. Sie stehen in %3; die Datei enthält nur einen Teil des Gerätespeichers.</source>
@@ -1352,6 +1356,10 @@
     <message>
         <source>&amp;Vergleich...</source>
         <translation>&amp;Confronto...</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>

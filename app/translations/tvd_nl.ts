@@ -502,6 +502,10 @@
         <source>Diagramm 4 hätte %1 Zeilen, höchstens %2 sind möglich. Bitte wählen Sie einen kürzeren Zeitraum.</source>
         <translation>Diagram 4 zou %1 regels hebben, maximaal %2 zijn mogelijk. Kies een kortere periode.</translation>
     </message>
+    <message>
+        <source>Für diese Arbeit reicht der Arbeitsspeicher nicht. Die Daten bleiben, wie sie waren.</source>
+        <translation>Er is niet genoeg werkgeheugen voor dit werk. De gegevens blijven zoals ze waren.</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>
@@ -1352,6 +1356,10 @@
     <message>
         <source>&amp;Vergleich...</source>
         <translation>&amp;Vergelijken...</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuleren</translation>
     </message>
 </context>
 <context>

@@ -70,6 +70,9 @@ private:
     QTemporaryDir m_dir;
     std::unique_ptr<SkriptInteraktion> m_skript;
     std::unique_ptr<Startfenster> m_fenster;
+
+    // The hand-over loads on a worker: waits until the window took it over.
+    void fertigWarten() const { QTRY_VERIFY_WITH_TIMEOUT(!m_fenster->beschaeftigt(), 30000); }
     QStringList m_portnamen{QStringLiteral("COM1"), QStringLiteral("COM4")};
     SpeicherSchnittstelle *m_port = nullptr;  // owned by the Bluetooth window
     double m_zeitfaktor = 0.02;
@@ -327,6 +330,7 @@ private slots:
 
         // Handed over: the main window shows the file, and no message came
         // from the exchange (the one message lists the measurement runs).
+        fertigWarten();
         QCOMPARE(hauptText("Dateiname"), ziel);
         QCOMPARE(hauptText("AnzdFzge"), QStringLiteral("5"));
         QCOMPARE(hauptText("Vmax"), QStringLiteral("80"));
@@ -352,6 +356,7 @@ private slots:
         QCOMPARE(sichtbareHaken(bt),
                  QStringList({"Timeok", "dateok", "suok", "sook", "sbok", "SNok", "SHok"}));
         QVERIFY(!kind(bt, "DUEProgressBar")->isVisible());
+        fertigWarten();
         QCOMPARE(hauptText("Dateiname"), dateinameVorher);
         QVERIFY(m_skript->aufrufeDerArt(Art::Meldung).isEmpty());
         QCOMPARE(m_fenster->basisEinstellungen().letzterOrdner, m_dir.path());
@@ -423,6 +428,7 @@ private slots:
         QTEST(inhalt(ziel), "datei");
         QTEST(inhalt(ziel + QStringLiteral(".part")), "teil");
         // Not opened; repeated in this window only while the device is as it was.
+        fertigWarten();
         QCOMPARE(hauptText("Dateiname"), dateinameVorher);
         QTEST(kind<QPushButton>(bt, "StartButton")->isEnabled(), "nochmal");
         QTEST(kind<QComboBox>(bt, "ComNrBox")->isEnabled(), "nochmal");
@@ -535,6 +541,7 @@ private slots:
         // What came of the dump is kept beside the file; nothing is opened.
         QCOMPARE(inhalt(ziel), QByteArray("<missing>"));
         QCOMPARE(inhalt(ziel + QStringLiteral(".part")), imDownload ? speicher().left(12) : QByteArray("<missing>"));
+        fertigWarten();
         QVERIFY(m_fenster->auswertung().datei().isEmpty());
     }
 

@@ -23,6 +23,7 @@ private:
     {
         m_skript->waehleDatei(datei(QStringLiteral("vier.TVD"), vierFahrzeuge()));
         m_fenster->oeffnen();
+        fertigWarten();
         m_skript->vergessen();
     }
 
@@ -39,6 +40,7 @@ private slots:
         laden();
         kind<QLineEdit>("Text1")->setText(QStringLiteral("Hauptstraße, Richtung Süd"));
         kind<QPushButton>("D1Button")->click();
+        fertigWarten();
 
         QVERIFY(kind<Raster>("Grid2")->isVisibleTo(m_fenster.get()));
         QVERIFY(!kind<Raster>("Grid1")->isVisibleTo(m_fenster.get()));
@@ -72,6 +74,7 @@ private slots:
         // A second build with 3D reuses the open window.
         kind<QCheckBox>("D13D")->setChecked(true);
         kind<QPushButton>("D1Button")->click();
+        fertigWarten();
         QCOMPARE(m_fenster->diagrammfenster(1), f);
         QCOMPARE(f->chart().chartTyp(), ChartTyp::Linie3D);
     }
@@ -82,6 +85,7 @@ private slots:
         kind<QLineEdit>("d2schritte")->setText(QStringLiteral("2,5"));
         kind<QCheckBox>("D23D")->setChecked(true);
         kind<QPushButton>("D2Button")->click();
+        fertigWarten();
 
         QCOMPARE(grid2()->rowCount(), 32);  // up to the class of 80
         QCOMPARE(zeile(19), (QStringList{"<=50", "1"}));
@@ -120,6 +124,7 @@ private slots:
         laden();
         kind<QLineEdit>(feld.toUtf8().constData())->setText(wert);
         kind<QPushButton>(knopf.toUtf8().constData())->click();
+        fertigWarten();
         const auto m = m_skript->aufrufeDerArt(Art::Meldung);
         QCOMPARE(m.size(), 1);
         QCOMPARE(m[0].text, meldung);
@@ -131,8 +136,10 @@ private slots:
     void ohneDatensaetzeGeschiehtNichts()
     {
         kind<QLineEdit>("d1schritte")->setText(QStringLiteral("00:00"));
-        for (const char *knopf : {"D1Button", "D2Button", "D3Button", "D4Button", "D5Button", "D6Button"})
+        for (const char *knopf : {"D1Button", "D2Button", "D3Button", "D4Button", "D5Button", "D6Button"}) {
             kind<QPushButton>(knopf)->click();
+            fertigWarten();
+        }
         QVERIFY(m_skript->aufrufe().isEmpty());
         for (int n = 1; n <= 6; ++n)
             QVERIFY(!m_fenster->diagrammfenster(n));
@@ -159,6 +166,7 @@ private slots:
         QFETCH(int, zeilenIndex);
         laden();
         kind<QPushButton>(QStringLiteral("D%1Button").arg(nummer).toUtf8().constData())->click();
+        fertigWarten();
         QVERIFY(kind<Raster>("Grid2")->isVisibleTo(m_fenster.get()));
         QCOMPARE(grid2()->rowCount(), zeilen);
         QCOMPARE(this->zeile(zeilenIndex), zeile);
@@ -187,6 +195,7 @@ private slots:
 
         m_skript->waehleDatei(datei(QStringLiteral("vier.TVD"), vierFahrzeuge()));
         m_fenster->oeffnen();
+        fertigWarten();
         QCOMPARE(kind<QDateEdit>("Startdatum")->text(), QStringLiteral("19.11.2007"));
         const auto meldungen = m_skript->aufrufeDerArt(Art::Meldung);
         QCOMPARE(meldungen.size(), 1);
@@ -195,6 +204,7 @@ private slots:
         QVERIFY2(meldungen[0].text.contains(QStringLiteral("19.11.2007  08:15")), qPrintable(meldungen[0].text));
 
         kind<QPushButton>("D6Button")->click();
+        fertigWarten();
         QCOMPARE(zeile(0).first(), QStringLiteral("Montag"));
         QCOMPARE(zeile(6).first(), QStringLiteral("Sonntag"));
         Diagrammfenster *f = m_fenster->diagrammfenster(6);
@@ -209,7 +219,9 @@ private slots:
     {
         laden();
         kind<QPushButton>("D1Button")->click();
+        fertigWarten();
         kind<QPushButton>("D2Button")->click();
+        fertigWarten();
         QPointer<Diagrammfenster> d1 = m_fenster->diagrammfenster(1);
         QPointer<Diagrammfenster> d2 = m_fenster->diagrammfenster(2);
         QVERIFY(d1 && d2);
@@ -223,6 +235,7 @@ private slots:
         laden();
         const QString erste = m_fenster->auswertung().datei();
         kind<QPushButton>("D1Button")->click();
+        fertigWarten();
         Diagrammfenster *f = m_fenster->diagrammfenster(1);
         // A window of its own: the main window can stand in front of it.
         QVERIFY(!f->parentWidget());
@@ -232,6 +245,7 @@ private slots:
         // it was built from.
         m_skript->waehleDatei(datei(QStringLiteral("zwei.TVD"), vierFahrzeuge()));
         m_fenster->oeffnen();
+        fertigWarten();
         QVERIFY(m_fenster->auswertung().datei() != erste);
         QCOMPARE(f->druckseite().dateiname, erste);
         QCOMPARE(f->druckseite().anzahl, QStringLiteral("4"));

@@ -69,6 +69,9 @@ private:
     QTemporaryDir m_dir;
     std::unique_ptr<SkriptInteraktion> m_skript;
     std::unique_ptr<Startfenster> m_fenster;
+
+    // The hand-over loads on a worker: waits until the window took it over.
+    void fertigWarten() const { QTRY_VERIFY_WITH_TIMEOUT(!m_fenster->beschaeftigt(), 30000); }
     SpeicherSchnittstelle *m_port = nullptr;  // owned by the download window
 
     template <typename T>
@@ -207,6 +210,7 @@ private slots:
 
         QTRY_VERIFY_WITH_TIMEOUT(!d, 10000);
         QCOMPARE(inhalt(ziel), speicher());
+        fertigWarten();
         QCOMPARE(text("Dateiname"), ziel);
         QCOMPARE(text("AnzdFzge"), QStringLiteral("4"));
         QCOMPARE(text("Vmax"), QStringLiteral("80"));
@@ -231,6 +235,7 @@ private slots:
         m_skript->waehleDatei(ziel);
         kind<QPushButton>(d, "StartButton")->click();
         QTRY_VERIFY_WITH_TIMEOUT(!d, 10000);
+        fertigWarten();
         QCOMPARE(text("Dateiname"), ziel);
         QCOMPARE(text("AnzdFzge"), QStringLiteral("4"));
         QCOMPARE(vmin->currentText(), QStringLiteral("40"));
@@ -238,6 +243,7 @@ private slots:
 
         m_skript->waehleDatei(ziel);
         m_fenster->oeffnen();
+        fertigWarten();
         QCOMPARE(vmin->currentText(), standard);
         QVERIFY(zuletzt(ziel));
     }
@@ -314,9 +320,11 @@ private slots:
         QCOMPARE(m[0].text, meldung.arg(ziel));
         if (bloeckeImZiel < 0) {
             QCOMPARE(inhalt(ziel), QByteArray("alt"));
+            fertigWarten();
             QCOMPARE(text("Dateiname"), dateinameVorher);
         } else {
             QCOMPARE(inhalt(ziel), daten.left(bloeckeImZiel * 128));
+            fertigWarten();
             QCOMPARE(text("Dateiname"), ziel);
         }
         // No working file is left beside the target.
@@ -364,6 +372,7 @@ private slots:
         const QString teil = m_dir.filePath(teile[0]);
         QCOMPARE(inhalt(teil), daten.left(256));
         QCOMPARE(inhalt(ziel), QByteArray("alt"));
+        fertigWarten();
         QCOMPARE(text("Dateiname"), dateinameVorher);
         const auto m = m_skript->aufrufeDerArt(Art::Meldung);
         QCOMPARE(m.size(), 1);

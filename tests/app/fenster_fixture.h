@@ -96,6 +96,10 @@ protected:
             QVERIFY2(!a.wartezeiger, qPrintable(a.text));
     }
 
+    // Loading, filtering, the statistics of a large table and the diagrams
+    // end on a worker: waits until the window has taken over what they made.
+    void fertigWarten() const { QTRY_VERIFY_WITH_TIMEOUT(!m_fenster->beschaeftigt(), 30000); }
+
     QTemporaryDir m_dir;
     std::unique_ptr<SkriptInteraktion> m_skript;
     std::unique_ptr<Startfenster> m_fenster;

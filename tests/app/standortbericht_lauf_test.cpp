@@ -14,6 +14,7 @@ private:
     {
         m_skript->waehleDatei(datei(QStringLiteral("vier.TVD"), bytes));
         m_fenster->oeffnen();
+        fertigWarten();
         m_skript->vergessen();
     }
     static QString pdfText(const QString &pfad)
@@ -144,6 +145,7 @@ private slots:
         laden(vierFahrzeuge());
         kind<QComboBox>("filtervmin")->setCurrentText(QStringLiteral("200"));
         m_fenster->filternClick();
+        fertigWarten();
         QCOMPARE(m_fenster->tabelle().anzahl(), 0);
         m_skript->vergessen();
         aktion()->trigger();
@@ -152,6 +154,7 @@ private slots:
         QCOMPARE(meldungen[0].text, QStringLiteral("Nach dem Filter ist kein Messwert übrig: es gibt nichts zu berichten."));
 
         m_fenster->neuLadenClick();
+        fertigWarten();
         kind<QLineEdit>("Verlaubt")->setText(QStringLiteral("fünfzig"));
         m_skript->vergessen();
         aktion()->trigger();

@@ -16,6 +16,7 @@ private:
     {
         m_skript->waehleDatei(datei(QStringLiteral("vier.TVD"), bytes));
         m_fenster->oeffnen();
+        fertigWarten();
         m_skript->vergessen();
     }
     // The export dialog is a window of its own, not a child of the main window.
@@ -96,6 +97,7 @@ private slots:
         laden(zweiRichtungen());
         m_fenster->findChild<QComboBox *>(QStringLiteral("RAuswahl"))->setCurrentText(QStringLiteral("-"));
         m_fenster->filternClick();
+        fertigWarten();
         QCOMPARE(m_fenster->tabelle().anzahl(), 1);
         const QString alle = m_dir.filePath(QStringLiteral("alle.txt"));
         const QString gefiltert = m_dir.filePath(QStringLiteral("gefiltert.txt"));

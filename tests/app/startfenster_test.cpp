@@ -14,6 +14,7 @@ private:
     {
         m_skript->waehleDatei(pfad);
         m_fenster->oeffnen();
+        fertigWarten();
     }
     QStringList statistik() const
     {
@@ -176,6 +177,7 @@ private slots:
         m_skript->vergessen();
         kind<QLineEdit>("d4schritte")->setText(QStringLiteral("00:01"));
         kind<QPushButton>("D4Button")->click();
+        fertigWarten();
         const auto m = m_skript->aufrufeDerArt(Art::Meldung);
         QCOMPARE(m.size(), 1);
         QVERIFY2(m[0].text.startsWith(QStringLiteral("Diagramm 4 hätte ")), qPrintable(m[0].text));
@@ -190,6 +192,7 @@ private slots:
         const Einstellungen vorher = m_fenster->basisEinstellungen();
         m_skript->brichDateiwahlAb();
         m_fenster->oeffnen();
+        fertigWarten();
         QCOMPARE(text("Dateiname"), pfad);
         QCOMPARE(grid1()->rowCount(), 4);
         QVERIFY(m_fenster->basisEinstellungen() == vorher);
@@ -224,6 +227,7 @@ private slots:
         oeffnen(pfade[5]);  // a sixth file drops the oldest
         QCOMPARE(reihenfolge(), (QStringList{"f6.TVD", "f3.TVD", "f1.TVD", "f2.TVD", "f4.TVD"}));
         m_fenster->findChild<QAction *>(QStringLiteral("F4"))->trigger();
+        fertigWarten();
         QCOMPARE(reihenfolge(), (QStringList{"f2.TVD", "f6.TVD", "f3.TVD", "f1.TVD", "f4.TVD"}));
         QCOMPARE(text("Dateiname"), pfade[1]);
         QCOMPARE(beschriftung(5), QStringLiteral("&5 f4.TVD"));
@@ -237,6 +241,7 @@ private slots:
         QFile::remove(pfade[0]);
         m_skript->vergessen();
         m_fenster->findChild<QAction *>(QStringLiteral("F5"))->trigger();
+        fertigWarten();
         QCOMPARE(reihenfolge().front(), QStringLiteral("f1.TVD"));
         QCOMPARE(m_skript->aufrufeDerArt(Art::Meldung).front().text, QStringLiteral("Diese Datei hat kein gültiges TVD-Format !"));
     }
@@ -275,12 +280,15 @@ private slots:
         QCOMPARE(zurueckgesetzt.size(), 1);
         kind<QComboBox>("filtervmin")->setCurrentText(QStringLiteral("60"));
         QTest::mouseClick(kind<QPushButton>("Filtern"), Qt::LeftButton);
+        fertigWarten();
         QCOMPARE(zurueckgesetzt.size(), 2);
         QCOMPARE(grid1()->rowCount(), 3);
         kind<QComboBox>("filtervmax")->setCurrentText(QStringLiteral("abc"));
         QTest::mouseClick(kind<QPushButton>("Filtern"), Qt::LeftButton);
+        fertigWarten();
         QCOMPARE(zurueckgesetzt.size(), 2);
         QTest::mouseClick(kind<QPushButton>("Neu_laden"), Qt::LeftButton);
+        fertigWarten();
         QCOMPARE(zurueckgesetzt.size(), 3);
         QCOMPARE(grid1()->rowCount(), 4);
     }
@@ -291,6 +299,7 @@ private slots:
         kind<QComboBox>("filtervmin")->setCurrentText(QStringLiteral("60"));
         kind<QLineEdit>("Verlaubt")->setText(QStringLiteral("70"));
         QTest::mouseClick(kind<QPushButton>("Filtern"), Qt::LeftButton);
+        fertigWarten();
         QCOMPARE(grid1()->rowCount(), 3);
         QCOMPARE(statistik(), (QStringList{"3", "70,0", "80", "80", "5,0", "33"}));
 
@@ -298,10 +307,12 @@ private slots:
         kind<QComboBox>("Zeit_von")->setCurrentText(QStringLiteral("22:00"));
         kind<QComboBox>("Zeit_bis")->setCurrentText(QStringLiteral("06:00"));
         QTest::mouseClick(kind<QPushButton>("Filtern"), Qt::LeftButton);
+        fertigWarten();
         QCOMPARE(grid1()->rowCount(), 1);
         QCOMPARE(statistik(), (QStringList{"0", "0", "0", "0", "0", "0"}));
 
         QTest::mouseClick(kind<QPushButton>("Neu_laden"), Qt::LeftButton);
+        fertigWarten();
         QCOMPARE(grid1()->rowCount(), 4);
         QCOMPARE(text("AnzdFzge"), QStringLiteral("4"));
         QCOMPARE(kind<QComboBox>("filtervmin")->currentText(), QStringLiteral("60"));  // controls kept
@@ -320,6 +331,7 @@ private slots:
         m_skript->vergessen();
         kind<QComboBox>("filtervmax")->setCurrentText(QStringLiteral("abc"));
         QTest::mouseClick(kind<QPushButton>("Filtern"), Qt::LeftButton);
+        fertigWarten();
         const auto meldungen = m_skript->aufrufeDerArt(Art::Meldung);
         QCOMPARE(meldungen.size(), 1);
         QCOMPARE(meldungen[0].text, QStringLiteral("Filterwerte sind ungültig!"));
@@ -351,6 +363,7 @@ private slots:
         // it so and beeps.
         QCOMPARE(text("V85"), QString());
         QTest::mouseClick(kind<QPushButton>("Filtern"), Qt::LeftButton);
+        fertigWarten();
         QCOMPARE(text("V85"), QString());
         QCOMPARE(m_skript->beeps(), 1);
 
@@ -417,6 +430,59 @@ private slots:
         QCOMPARE(eigene.last(), QStringLiteral("mph"));
     }
 
+    // Loading, filtering and the statistics of a large table run on a worker
+    // under the progress display and its Abbrechen; what would start more
+    // work waits. Stopped, each leaves what the window showed before.
+    void abbrechenLaesstDenVorigenStand()
+    {
+        const QString vier = datei(QStringLiteral("vier.TVD"), vierFahrzeuge());
+        const QString gross = datei(QStringLiteral("gross.TVD"), vieleFahrzeuge(100000));
+        oeffnen(vier);
+        const QStringList vorher = statistik();
+        kind<QComboBox>("filtervmin")->setCurrentText(QStringLiteral("60"));
+        auto *abbrechen = kind<QPushButton>("ArbeitAbbrechen");
+        QVERIFY(!abbrechen->isVisibleTo(m_fenster.get()));
+        m_skript->vergessen();
+
+        m_skript->waehleDatei(gross);
+        m_fenster->oeffnen();
+        QVERIFY(m_fenster->beschaeftigt());
+        QVERIFY(abbrechen->isVisibleTo(m_fenster.get()));
+        QCOMPARE(text("ProgressInfo"), m_fenster->texte().fortschrittEntpacken);
+        for (const char *name : {"Filtern", "Neu_laden", "D1Button", "D6Button"})
+            QVERIFY2(!kind<QPushButton>(name)->isEnabled(), name);
+        QVERIFY(!kind<QAction>("Öffnen")->isEnabled());
+        QTest::mouseClick(abbrechen, Qt::LeftButton);
+        fertigWarten();
+        QCOMPARE(text("Dateiname"), vier);
+        QCOMPARE(grid1()->rowCount(), 4);
+        QCOMPARE(statistik(), vorher);
+        QCOMPARE(kind<QComboBox>("filtervmin")->currentText(), QStringLiteral("60"));
+        QVERIFY(m_skript->aufrufeDerArt(Art::Meldung).isEmpty());
+        QVERIFY(!abbrechen->isVisibleTo(m_fenster.get()));
+        for (const char *name : {"Filtern", "Neu_laden", "D1Button", "D6Button"})
+            QVERIFY2(kind<QPushButton>(name)->isEnabled(), name);
+        QVERIFY(kind<QAction>("Öffnen")->isEnabled());
+
+        // A stopped filter leaves the table as it was.
+        QTest::mouseClick(kind<QPushButton>("Filtern"), Qt::LeftButton);
+        QTest::mouseClick(abbrechen, Qt::LeftButton);
+        fertigWarten();
+        QCOMPARE(grid1()->rowCount(), 4);
+        QCOMPARE(statistik(), vorher);
+
+        // Stopped statistics of a large table read as after No to the question.
+        m_skript->antworte(Interaktion::Antwort::Nein);
+        oeffnen(gross);
+        m_skript->antworte(Interaktion::Antwort::Ja);
+        QTest::mouseClick(kind<QPushButton>("Neu_laden"), Qt::LeftButton);
+        QCOMPARE(text("ProgressInfo"), m_fenster->texte().fortschrittStatistik);
+        QTest::mouseClick(abbrechen, Qt::LeftButton);
+        fertigWarten();
+        QCOMPARE(statistik(), (QStringList{"100000", "0", "0", "0", "0", "0"}));
+        QCOMPARE(grid1()->rowCount(), 100000);
+    }
+
     void grosseTabelleFragtVorDerStatistik()
     {
         const QString gross = datei(QStringLiteral("gross.TVD"), vieleFahrzeuge(100000));
@@ -431,6 +497,7 @@ private slots:
         m_skript->vergessen();
         m_skript->antworte(Interaktion::Antwort::Ja);
         QTest::mouseClick(kind<QPushButton>("Neu_laden"), Qt::LeftButton);
+        fertigWarten();
         QCOMPARE(text("AnzdFzge"), QStringLiteral("100000"));
         QCOMPARE(text("Vmax"), QStringLiteral("79"));
         QCOMPARE(m_skript->aufrufeDerArt(Art::Frage).size(), 1);
@@ -447,6 +514,7 @@ private slots:
         oeffnen(datei(QStringLiteral("rueckwaerts.TVD"), kodieren(rueckwaerts)));
         QVERIFY(!m_fenster->tabelle().istNachDatumZeitSortiert());
         kind<QPushButton>("D5Button")->click();
+        fertigWarten();
         QVERIFY(m_fenster->tabelle().istNachDatumZeitSortiert());
         QCOMPARE(grid1()->index(0, 0).data().toString(), QStringLiteral("2020-01-01"));
         QCOMPARE(grid1()->index(0, 1).data().toString(), QStringLiteral("00:00"));

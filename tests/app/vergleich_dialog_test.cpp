@@ -69,6 +69,9 @@ private:
     std::unique_ptr<SkriptInteraktion> m_skript;
     std::unique_ptr<Startfenster> m_fenster;
 
+    // The window loads on a worker: waits until it took the file over.
+    void fertigWarten() const { QTRY_VERIFY_WITH_TIMEOUT(!m_fenster->beschaeftigt(), 30000); }
+
     template <typename T>
     T *kind(QObject *in, const char *name) const
     {
@@ -82,6 +85,7 @@ private:
     {
         m_skript->waehleDatei(pfad);
         m_fenster->oeffnen();
+        fertigWarten();
         m_skript->vergessen();
     }
     VergleichDialog *oeffnen()

@@ -206,6 +206,50 @@ TEST_F(AuswertungTest, JedeTabellenaenderungEinmalGemeldet)
 
 // Each setter writes its own diagram's slot; numbers without an interval or a
 // 3D view change nothing.
+// Work on a copy leaves the original as it was until the copy is taken over;
+// then the original has the copy's table and figures, told once, and its own
+// x and allowed speed, for which Vx and the share are read again.
+TEST_F(AuswertungTest, ArbeitskopieAendertNichtsBisZurUebernahme)
+{
+    laden(datei(QStringLiteral("vier.TVD"), true));
+    std::vector<Tabellenaenderung> gemeldet;
+    m_a.setTabellenbeobachter([&](Tabellenaenderung art) { gemeldet.push_back(art); });
+    const uint64_t stand = m_a.tabellenstand();
+    const Datensatz *zeilen = m_a.tabelle().zeilen().data();
+
+    Auswertung kopie = m_a.arbeitskopie();
+    EXPECT_EQ(kopie.tabelle().zeilen().data(), zeilen);  // shared, not copied
+    FilterWerte w = m_a.filterwerte();
+    w.vmin = QStringLiteral("60");
+    ASSERT_FALSE(kopie.filtern(w).ungueltig);
+    kopie.statistikBerechnen([] { return true; });
+    EXPECT_EQ(kopie.tabelle().anzahl(), 4);
+    EXPECT_EQ(m_a.tabelle().anzahl(), 5);
+    EXPECT_EQ(m_a.tabelle().zeilen().data(), zeilen);
+    EXPECT_EQ(m_a.statistik().anzahl, QStringLiteral("5"));
+    EXPECT_TRUE(gemeldet.empty());
+    EXPECT_EQ(m_a.tabellenstand(), stand);
+
+    // Meanwhile the window took another x and allowed speed.
+    m_a.setX(50);
+    m_a.setVerlaubt(QStringLiteral("75"));
+    m_a.uebernehmen(std::move(kopie));
+    EXPECT_EQ(gemeldet, std::vector<Tabellenaenderung>{Tabellenaenderung::Zeilen});
+    EXPECT_EQ(m_a.tabellenstand(), stand + 1);
+    EXPECT_EQ(m_a.tabelle().anzahl(), 4);
+    EXPECT_EQ(m_a.filterwerte().vmin, QStringLiteral("60"));
+    EXPECT_EQ(m_a.statistik().anzahl, QStringLiteral("4"));
+    EXPECT_EQ(m_a.statistik().vd, QStringLiteral("75,0"));
+    EXPECT_EQ(m_a.x(), 50);
+    EXPECT_EQ(m_a.statistik().vx, QStringLiteral("70"));            // rank 2 of 60, 70, 80, 90
+    EXPECT_EQ(m_a.statistik().uebertretung, QStringLiteral("50"));  // 80 and 90 above 75
+
+    // A copy that changed nothing tells nothing.
+    Auswertung unveraendert = m_a.arbeitskopie();
+    m_a.uebernehmen(std::move(unveraendert));
+    EXPECT_EQ(gemeldet.size(), 1u);
+}
+
 TEST_F(AuswertungTest, DiagrammvorgabenNurFuerIhrDiagramm)
 {
     Diagrammvorgaben erwartet;
