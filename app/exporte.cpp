@@ -34,16 +34,33 @@ std::optional<QString> Exporte::dateiWaehlen(QString vorschlag, const QString &f
                             {std::move(vorschlag), filter, m_texte.ueberschreibenVor, m_texte.ueberschreibenNach});
 }
 
-bool Exporte::schreiben(const QString &pfad, const std::function<bool(QIODevice &)> &schreiber)
+void Exporte::schreiben(const QString &pfad, std::function<bool(QIODevice &, const Fortschritt &)> schreiber,
+                       std::function<void()> danach)
 {
-    QString fehler;
-    if (sicherSchreiben(pfad, schreiber, &fehler)) {
-        m_anzeige.geschrieben(pfad);
-        return true;
-    }
-    m_anzeige.arbeitBeenden();
-    m_interaktion.meldung(m_eltern, m_texte.schreibfehler.arg(pfad, fehler), QString(), Interaktion::Symbol::Fehler);
-    return false;
+    struct Ausgang {
+        bool ok = false;
+        QString fehler;
+    };
+    auto ausgang = std::make_shared<Ausgang>();
+    const auto melden = [this, pfad, ausgang, danach] {
+        if (danach)
+            danach();
+        if (ausgang->ok)
+            m_anzeige.geschrieben(pfad);
+        else if (!ausgang->fehler.isEmpty())
+            m_interaktion.meldung(m_eltern, m_texte.schreibfehler.arg(pfad, ausgang->fehler), QString(),
+                                  Interaktion::Symbol::Fehler);
+    };
+    m_anzeige.imHintergrund(
+        m_texte.exportFortschritt,
+        [pfad, schreiber = std::move(schreiber), ausgang](const Fortschritt &fortschritt) {
+            ausgang->ok = sicherSchreiben(
+                pfad, [&](QIODevice &d) { return schreiber(d, fortschritt); }, &ausgang->fehler);
+        },
+        melden,
+        // Stopped while writing, the target is left as it was; a file the
+        // worker had finished before is there all the same and named.
+        melden);
 }
 
 void Exporte::alle_expo()
@@ -51,26 +68,26 @@ void Exporte::alle_expo()
     const auto pfad = Exportdatei_waehlen();
     if (!pfad)
         return;
-    const Datentabelle &tabelle = m_auswertung.tabelle();
-    schreiben(*pfad, [&tabelle](QIODevice &d) { return alleExportSchreiben(tabelle, d); });
+    // A copy that shares the records: the window may load another file meanwhile.
+    auto tabelle = std::make_shared<const Datentabelle>(m_auswertung.tabelle());
+    schreiben(*pfad, [tabelle](QIODevice &d, const Fortschritt &) { return alleExportSchreiben(*tabelle, d); });
 }
 
 void Exporte::gefilterte_expo()
 {
-    const Datentabelle &tabelle = m_auswertung.tabelle();
-    if (tabelle.istLeer())
+    if (m_auswertung.tabelle().istLeer())
         return;
     const auto pfad = Exportdatei_waehlen();
     if (!pfad)
         return;
-    m_anzeige.arbeitBeginnen(m_texte.exportFortschritt);
-    const Spaltenkopf kopf = m_texte.spaltenkopf(tabelle.istBidirektional());
-    const bool ok = schreiben(*pfad, [this, &tabelle, &kopf](QIODevice &d) {
-        return gefilterteExportSchreiben(tabelle, kopf, d, [this](int p) { m_anzeige.fortschritt(p); });
-    });
-    if (ok)
-        m_anzeige.arbeitBeenden();
-    m_anzeige.datensaetzeZeigen();
+    auto tabelle = std::make_shared<const Datentabelle>(m_auswertung.tabelle());
+    const Spaltenkopf kopf = m_texte.spaltenkopf(tabelle->istBidirektional());
+    schreiben(
+        *pfad,
+        [tabelle, kopf](QIODevice &d, const Fortschritt &fortschritt) {
+            return gefilterteExportSchreiben(*tabelle, kopf, d, fortschritt);
+        },
+        [this] { m_anzeige.datensaetzeZeigen(); });
 }
 
 void Exporte::SpeedReport(const QString &v1, const QString &v2, const QString &sl1)
@@ -80,19 +97,25 @@ void Exporte::SpeedReport(const QString &v1, const QString &v2, const QString &s
     const auto pfad = Exportdatei_waehlen();
     if (!pfad)
         return;
-    m_anzeige.arbeitBeginnen(m_texte.exportFortschritt);
     ReportParameter p = berichtParameter(m_texte, v1, v2, sl1);
     p.verlaubt = m_auswertung.verlaubt();
     p.p = m_auswertung.x();
     p.startdatum = m_auswertung.filterwerte().startdatum;
     p.enddatum = m_auswertung.filterwerte().enddatum;
-    const ReportErgebnis bericht = tvd::SpeedReport(m_auswertung.tabelle(), p, m_auswertung.regional(),
-                                                    [this](int pr) { m_anzeige.fortschritt(pr); });
-    m_anzeige.datensaetzeZeigen();
-    m_anzeige.arbeitBeenden();
-    for (int i = 0; i < bericht.beeps; ++i)
-        m_interaktion.beep();
-    schreiben(*pfad, [&bericht](QIODevice &d) { return d.write(bericht.text) == bericht.text.size(); });
+    auto tabelle = std::make_shared<const Datentabelle>(m_auswertung.tabelle());
+    auto beeps = std::make_shared<int>(0);
+    schreiben(
+        *pfad,
+        [tabelle, p, regional = m_auswertung.regional(), beeps](QIODevice &d, const Fortschritt &fortschritt) {
+            const ReportErgebnis bericht = tvd::SpeedReport(*tabelle, p, regional, fortschritt);
+            *beeps = bericht.beeps;
+            return d.write(bericht.text) == bericht.text.size();
+        },
+        [this, beeps] {
+            m_anzeige.datensaetzeZeigen();
+            for (int i = 0; i < *beeps; ++i)
+                m_interaktion.beep();
+        });
 }
 
 }  // namespace tvd

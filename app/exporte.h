@@ -1,5 +1,6 @@
 #pragma once
 
+#include "entpacken.h"
 #include "zieldatei.h"
 
 #include <QString>
@@ -27,10 +28,16 @@ public:
     virtual void datensaetzeZeigen() = 0;
     // A file was written: the user is told which.
     virtual void geschrieben(const QString &pfad) = 0;
+    // Runs arbeit on a worker under the progress display with text; then, on
+    // the window's thread, uebergabe when it ran to its end, otherwise
+    // abgebrochen.
+    virtual void imHintergrund(const QString &text, std::function<void(const Fortschritt &)> arbeit,
+                               std::function<void()> uebergabe, std::function<void()> abgebrochen) = 0;
 };
 
 // The three exports of the export dialog over the evaluation, with their
-// shared file prompt. The dialog calls these; the main window owns them.
+// shared file prompt. The dialog calls these; the main window owns them. Each
+// is written on a worker from the table as it stood when it was asked for.
 class Exporte
 {
 public:
@@ -51,7 +58,10 @@ public:
     const Auswertung &auswertung() const { return m_auswertung; }
 
 private:
-    bool schreiben(const QString &pfad, const std::function<bool(QIODevice &)> &schreiber);
+    // Writes through the safe writer on a worker and tells the user how it
+    // ended; danach follows on the window's thread either way.
+    void schreiben(const QString &pfad, std::function<bool(QIODevice &, const Fortschritt &)> schreiber,
+                   std::function<void()> danach = {});
 
     Auswertung &m_auswertung;
     Interaktion &m_interaktion;

@@ -188,6 +188,11 @@ private:
     void arbeitBeenden() override { langeArbeitBeenden(); }
     void datensaetzeZeigen() override;
     void geschrieben(const QString &pfad) override;
+    void imHintergrund(const QString &text, Hintergrundlauf::Arbeit arbeit, std::function<void()> uebergabe,
+                       std::function<void()> abgebrochen) override
+    {
+        m_arbeit->starten(text, std::move(arbeit), std::move(uebergabe), std::move(abgebrochen));
+    }
     // Diagram n's order: false after telling the user why it cannot be
     // built, with the panel's interval box selected for correction.
     bool eingabeAnnehmen(int n, const Diagrammeingabefehler &fehler);

@@ -50,6 +50,7 @@ private slots:
         m_skript->waehleDatei(ziel);
         m_skript->antworte(Interaktion::Antwort::Ja);
         m_fenster->exporte().gefilterte_expo();
+        fertigWarten();
 
         const auto speichern = m_skript->aufrufeDerArt(Art::Speichern);
         QCOMPARE(speichern.size(), 2);
@@ -88,6 +89,7 @@ private slots:
         m_skript->waehleDatei(ziel);
         m_skript->antworte(Interaktion::Antwort::Abbrechen);
         m_fenster->exporte().alle_expo();
+        fertigWarten();
         QCOMPARE(inhalt(ziel), QByteArray("alt"));
         QCOMPARE(m_fenster->basisEinstellungen().letzterOrdner, m_dir.filePath(QStringLiteral("anders")));
     }
@@ -103,8 +105,10 @@ private slots:
         const QString gefiltert = m_dir.filePath(QStringLiteral("gefiltert.txt"));
         m_skript->waehleDatei(alle);
         m_fenster->exporte().alle_expo();
+        fertigWarten();
         m_skript->waehleDatei(gefiltert);
         m_fenster->exporte().gefilterte_expo();
+        fertigWarten();
         QCOMPARE(inhalt(alle), QByteArray("\t2007-11-21\t08:17\t57\t49\t+\r\n\t2007-11-21\t08:18\t44\t\t-\r\n"));
         QCOMPARE(inhalt(gefiltert), QByteArray("Datum\tZeit\tV1\tV2\tRtg.\t\r\n2007-11-21\t08:18\t44\t\t-\t\r\n"));
     }
@@ -114,6 +118,7 @@ private slots:
         const QString ziel = m_dir.filePath(QStringLiteral("leer.txt"));
         m_skript->waehleDatei(ziel);
         m_fenster->exporte().alle_expo();
+        fertigWarten();
         const auto speichern = m_skript->aufrufeDerArt(Art::Speichern);
         QCOMPARE(speichern[0].vorschlag, QStringLiteral(".txt"));
         QCOMPARE(speichern[0].titel, QDir::homePath());
@@ -121,6 +126,7 @@ private slots:
         // The filtered export of an empty table does not even ask.
         m_skript->vergessen();
         m_fenster->exporte().gefilterte_expo();
+        fertigWarten();
         QVERIFY(m_skript->aufrufe().isEmpty());
     }
 
@@ -130,6 +136,7 @@ private slots:
         const QString ziel = m_dir.filePath(QStringLiteral("fehlt/ordner/x.txt"));
         m_skript->waehleDatei(ziel);
         m_fenster->exporte().gefilterte_expo();
+        fertigWarten();
         const auto meldungen = m_skript->aufrufeDerArt(Art::Meldung);
         QCOMPARE(meldungen.size(), 1);
         QVERIFY(meldungen[0].text.startsWith(QStringLiteral("Die Datei ") + ziel + QStringLiteral(" konnte nicht geschrieben werden:")));
@@ -163,6 +170,7 @@ private slots:
         d->findChild<QLineEdit *>(QStringLiteral("V2"))->setText(QStringLiteral("46"));
         d->findChild<QPushButton *>(QStringLiteral("OKButton"))->click();
         QTRY_VERIFY(!dialog());  // closed and gone
+        fertigWarten();
         const QList<QByteArray> zeilen = inhalt(ziel).split('\n');
         QCOMPARE(zeilen.size(), 35);  // one block: 33 rows and the empty line
         QCOMPARE(zeilen[0], QByteArray("Montag, 19. November 2007, Richtung: +") + QByteArray(12, '\t') + '\r');

@@ -131,5 +131,22 @@ TEST_F(SicherSchreiben, EinSchreiberDerKeinenFehlerPrueftScheitertDennoch)
     EXPECT_EQ(inhalt(), QByteArray(3000, 'x') + QByteArray(3000, 'y') + "end");
 }
 
+// A writer stopped half-way by an exception (the window's Abbrechen unwinds a
+// worker so) leaves the old file and no temporary file behind.
+TEST_F(SicherSchreiben, EinAbgebrochenerSchreiberLaesstDieAlteDatei)
+{
+    struct Halt {};
+    EXPECT_THROW(sicherSchreiben(m_ziel,
+                                 [](QIODevice &d) {
+                                     d.write("half of the new ");
+                                     throw Halt{};
+                                     return true;
+                                 },
+                                 nullptr),
+                 Halt);
+    EXPECT_EQ(inhalt(), QByteArray("old contents\r\n"));
+    EXPECT_EQ(dateien(), QStringList{QStringLiteral("bericht.txt")});
+}
+
 }  // namespace
 }  // namespace tvd
