@@ -3,8 +3,9 @@
 #include "chart_widget.h"
 #include "diagramm_uebertragen.h"
 #include "interaktion.h"
-#include "vergleichsseite_laden.h"
+#include "texte.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCoreApplication>
 #include <QDateEdit>
@@ -139,6 +140,14 @@ QWidget *VergleichDialog::seiteAufbauen(Seite &s, const QString &name, const QSt
     return rahmen;
 }
 
+VergleichDialog::~VergleichDialog()
+{
+    if (m_lauf) {
+        delete m_lauf;
+        QApplication::restoreOverrideCursor();
+    }
+}
+
 void VergleichDialog::dateiWaehlen(Seite &s)
 {
     const QString ordner = QFileInfo(s.pfad.isEmpty() ? m_haupt.datei() : s.pfad).absolutePath();
@@ -151,7 +160,7 @@ void VergleichDialog::dateiWaehlen(Seite &s)
     s.datei->setText(QDir::toNativeSeparators(s.pfad));
 }
 
-std::optional<std::vector<Datensatz>> VergleichDialog::laden(const Seite &s, VergleichsseiteHerkunft &herkunft)
+std::optional<VergleichDialog::Seitenwahl> VergleichDialog::wahl(const Seite &s)
 {
     const QString pfad = s.diese->isChecked() ? m_haupt.datei() : s.pfad;
     if (pfad.isEmpty()) {
@@ -159,17 +168,11 @@ std::optional<std::vector<Datensatz>> VergleichDialog::laden(const Seite &s, Ver
                               QString(), Interaktion::Symbol::Information);
         return std::nullopt;
     }
-    // Whole days: the main window's times belong to its own period.
-    const QDate von = s.von->date(), bis = s.bis->date();
-    Vergleichsseitenladung seite =
-        vergleichsseiteLaden(pfad, m_haupt.regional(), [this, von, bis](const FilterWerte &) {
-            FilterWerte w = m_haupt.filterwerte();
-            w.startdatum = von;
-            w.startzeit = QStringLiteral("00:00");
-            w.enddatum = bis;
-            w.endzeit = QStringLiteral("23:59");
-            return std::optional<FilterWerte>(w);
-        });
+    return Seitenwahl{pfad, s.von->date(), s.bis->date()};
+}
+
+bool VergleichDialog::geladen(const Vergleichsseitenladung &seite, const QString &pfad)
+{
     switch (seite.status) {
     case Vergleichsseitenladung::Status::NichtLesbar:
     case Vergleichsseitenladung::Status::Ungueltig:
@@ -177,36 +180,86 @@ std::optional<std::vector<Datensatz>> VergleichDialog::laden(const Seite &s, Ver
                               tr("Die Datei %1 kann nicht ausgewertet werden.").arg(QDir::toNativeSeparators(pfad))
                                   + (seite.grund.isEmpty() ? QString() : QStringLiteral("\n") + seite.grund),
                               QString(), Interaktion::Symbol::Fehler);
-        return std::nullopt;
+        return false;
     case Vergleichsseitenladung::Status::FilterUngueltig:
         m_interaktion.meldung(this, tr("Die Filterwerte des Hauptfensters sind ungültig."), QString(),
                               Interaktion::Symbol::Warnung);
-        return std::nullopt;
+        return false;
     case Vergleichsseitenladung::Status::Gelesen:
         break;
     }
-    herkunft = seite.herkunft;
-    return seite.auswertung.tabelle().zeilen();
+    return true;
 }
 
 void VergleichDialog::vergleichen()
 {
-    auto seite = std::make_shared<Vergleichsseite>();
-    const auto a = laden(m_a, seite->a);
+    if (m_lauf)
+        return;
+    const std::optional<Seitenwahl> a = wahl(m_a);
     if (!a)
         return;
-    const auto b = laden(m_b, seite->b);
+    const std::optional<Seitenwahl> b = wahl(m_b);
     if (!b)
         return;
-    seite->vergleich = tvd::vergleichen(*a, *b, m_erlaubt);
-    seite->kopf = m_kopf;
-    seite->einheit = m_einheit;
-    seite->regional = m_haupt.regional();
-    seite->titel = vergleichsseiteTitel();
-    m_ergebnis = std::move(seite);
-    anzeigen();
-    m_drucken->setEnabled(true);
-    emit verglichen(m_ergebnis);
+    // What the worker needs is taken now; the main window may load another
+    // file meanwhile.
+    struct Arbeit {
+        Vergleichsseitenladung a, b;
+        Vergleich vergleich;
+    };
+    auto arbeit = std::make_shared<Arbeit>();
+    const FilterWerte basis = m_haupt.filterwerte();
+    const Regional regional = m_haupt.regional();
+    const int64_t erlaubt = m_erlaubt;
+    m_lauf = new Hintergrundlauf(
+        [arbeit, a = *a, b = *b, basis, regional, erlaubt](const Fortschritt &) {
+            // Whole days: the main window's times belong to its own period.
+            const auto laden = [&](const Seitenwahl &s) {
+                return vergleichsseiteLaden(s.pfad, regional, [&](const FilterWerte &) {
+                    FilterWerte w = basis;
+                    w.startdatum = s.von;
+                    w.startzeit = QStringLiteral("00:00");
+                    w.enddatum = s.bis;
+                    w.endzeit = QStringLiteral("23:59");
+                    return std::optional<FilterWerte>(w);
+                });
+            };
+            arbeit->a = laden(a);
+            if (arbeit->a.status != Vergleichsseitenladung::Status::Gelesen)
+                return;
+            arbeit->b = laden(b);
+            if (arbeit->b.status != Vergleichsseitenladung::Status::Gelesen)
+                return;
+            arbeit->vergleich =
+                tvd::vergleichen(arbeit->a.auswertung.tabelle().zeilen(), arbeit->b.auswertung.tabelle().zeilen(), erlaubt);
+        },
+        this);
+    connect(m_lauf, &Hintergrundlauf::fertig, this, [this, arbeit, a = *a, b = *b](Hintergrundlauf::Ende ende) {
+        m_lauf->deleteLater();
+        m_lauf = nullptr;
+        QApplication::restoreOverrideCursor();
+        m_vergleichen->setEnabled(true);
+        if (ende == Hintergrundlauf::Ende::KeinSpeicher)
+            m_interaktion.meldung(this, StartfensterTexte::anwenden(m_einheit).speicherFehlt, QString(),
+                                  Interaktion::Symbol::Fehler);
+        if (ende != Hintergrundlauf::Ende::Fertig || !geladen(arbeit->a, a.pfad) || !geladen(arbeit->b, b.pfad))
+            return;
+        auto seite = std::make_shared<Vergleichsseite>();
+        seite->a = arbeit->a.herkunft;
+        seite->b = arbeit->b.herkunft;
+        seite->vergleich = std::move(arbeit->vergleich);
+        seite->kopf = m_kopf;
+        seite->einheit = m_einheit;
+        seite->regional = m_haupt.regional();
+        seite->titel = vergleichsseiteTitel();
+        m_ergebnis = std::move(seite);
+        anzeigen();
+        m_drucken->setEnabled(true);
+        emit verglichen(m_ergebnis);
+    });
+    m_vergleichen->setEnabled(false);
+    QApplication::setOverrideCursor(Qt::BusyCursor);
+    m_lauf->starten();
 }
 
 void VergleichDialog::anzeigen()

@@ -1,10 +1,14 @@
 #pragma once
 
 #include "auswertung.h"
+#include "hintergrundarbeit.h"
 #include "vergleich_seite.h"
+#include "vergleichsseite_laden.h"
 
+#include <QDate>
 #include <QDialog>
 #include <memory>
+#include <optional>
 
 class QSplitter;
 
@@ -32,10 +36,15 @@ public:
     // allowed speed erlaubt); kopf: its diagram text.
     VergleichDialog(Interaktion &interaktion, const Auswertung &haupt, int64_t erlaubt, const QString &einheit,
                     const QString &kopf, QWidget *eltern = nullptr);
+    // A comparison still being made is stopped.
+    ~VergleichDialog() override;
 
-    // Runs the comparison with the controls as they stand; a file that
+    // Runs the comparison with the controls as they stand, on a worker: both
+    // files are read and compared while the dialog stays usable. A file that
     // cannot be read or a filter that cannot run is reported.
     void vergleichen();
+    // True while a comparison is being made.
+    bool laeuft() const { return m_lauf != nullptr; }
     // The page through the print dialog, to a printer or into a PDF file.
     void drucken();
     // The last comparison shown, or nullptr.
@@ -57,7 +66,14 @@ private:
     QWidget *seiteAufbauen(Seite &s, const QString &name, const QString &titel);
     void dateiWaehlen(Seite &s);
     // The side's records after the filter, or nullopt after telling the user why not.
-    std::optional<std::vector<Datensatz>> laden(const Seite &s, VergleichsseiteHerkunft &herkunft);
+    // The file and whole days of side s; nullopt after asking for a file.
+    struct Seitenwahl {
+        QString pfad;
+        QDate von, bis;
+    };
+    std::optional<Seitenwahl> wahl(const Seite &s);
+    // False after telling why side s could not be loaded.
+    bool geladen(const Vergleichsseitenladung &seite, const QString &pfad);
     void anzeigen();
     void tabelleEinpassen();
 
@@ -74,6 +90,7 @@ private:
     ChartWidget *m_chart = nullptr;
     QLabel *m_urteil = nullptr;
     std::shared_ptr<const Vergleichsseite> m_ergebnis;
+    Hintergrundlauf *m_lauf = nullptr;
 };
 
 }  // namespace tvd

@@ -335,6 +335,9 @@ int main(int argc, char *argv[])
         fenster.findChild<QAction *>(QStringLiteral("Vergleich"))->trigger();
         if (tvd::VergleichDialog *v = fenster.vergleichDialog()) {
             v->vergleichen();
+            QDeadlineTimer frist(120000);
+            while (v->laeuft() && !frist.hasExpired())
+                QApplication::processEvents(QEventLoop::AllEvents, 50);
             ok = speichern(*v, aus + QStringLiteral("/Vergleich.png")) && ok;
             const QString pdf = aus + QStringLiteral("/Vergleich.pdf");
             interaktion.druckeNach(pdf);

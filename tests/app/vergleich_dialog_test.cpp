@@ -143,6 +143,11 @@ private slots:
         QCOMPARE(kind<QDateEdit>(d, "BBis")->date(), QDate(2026, 9, 20));
         QVERIFY(!kind<QPushButton>(d, "Drucken")->isEnabled());
         QTest::mouseClick(kind<QPushButton>(d, "Vergleichen"), Qt::LeftButton);
+        // Both sides are read and compared on a worker; meanwhile the button waits.
+        QVERIFY(d->laeuft());
+        QVERIFY(!kind<QPushButton>(d, "Vergleichen")->isEnabled());
+        QTRY_VERIFY_WITH_TIMEOUT(!d->laeuft(), 30000);
+        QVERIFY(kind<QPushButton>(d, "Vergleichen")->isEnabled());
         QVERIFY(d->ergebnis());
         QVERIFY(kind<QPushButton>(d, "Drucken")->isEnabled());
 
@@ -185,6 +190,7 @@ private slots:
             QPointer<VergleichDialog> d = oeffnen();
             QVERIFY(d);
             QTest::mouseClick(kind<QPushButton>(d, "Vergleichen"), Qt::LeftButton);
+            QTRY_VERIFY_WITH_TIMEOUT(!d->laeuft(), 30000);
             QVERIFY(d->ergebnis());
             QCoreApplication::processEvents();
             QVERIFY2(kind<QTableWidget>(d, "Vergleichstabelle")->horizontalScrollBar()->maximum() == 0, code);
@@ -232,6 +238,7 @@ private slots:
         QVERIFY(kind<QRadioButton>(d, "BAndereDatei")->isChecked());
         QCOMPARE(m_skript->aufrufeDerArt(Art::Oeffnen).size(), 2);
         d->vergleichen();
+        QTRY_VERIFY_WITH_TIMEOUT(!d->laeuft(), 30000);
         QVERIFY(d->ergebnis());
         QCOMPARE(d->ergebnis()->b.datei, andere);
         QCOMPARE(zelle(d, 2, 2), QStringLiteral("30"));
@@ -246,6 +253,7 @@ private slots:
         QTest::mouseClick(kind<QPushButton>(d, "BDateiWaehlen"), Qt::LeftButton);
         m_skript->vergessen();
         d->vergleichen();
+        QTRY_VERIFY_WITH_TIMEOUT(!d->laeuft(), 30000);
         QCOMPARE(m_skript->aufrufeDerArt(Art::Meldung).size(), 1);
         QCOMPARE(d->ergebnis()->b.datei, andere);
     }
@@ -256,6 +264,7 @@ private slots:
         kind<QLineEdit>(m_fenster.get(), "Verlaubt")->setText(QStringLiteral("50"));
         VergleichDialog *d = oeffnen();
         d->vergleichen();
+        QTRY_VERIFY_WITH_TIMEOUT(!d->laeuft(), 30000);
         const QString pdf = m_dir.filePath(QStringLiteral("vergleich.pdf"));
         m_skript->druckeNach(pdf);
         QTest::mouseClick(kind<QPushButton>(d, "Drucken"), Qt::LeftButton);
