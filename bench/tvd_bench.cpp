@@ -80,7 +80,7 @@ StatistikErgebnis oeffnen(const QByteArray &bytes, Datentabelle &tabelle)
 {
     EntpackErgebnis e = entpacken(QByteArrayView(bytes));
     tabelle.setBidirektional(e.bidirektional);
-    tabelle.setDekodiert(std::move(e.datensaetze));
+    tabelle.setDekodiert(std::move(e.datensaetze), e.nachDatumZeit);
     rtf_to_grid(tabelle);
     return Statistik(tabelle, 85, QStringLiteral("50"), regional(), [] { return true; });
 }

@@ -43,7 +43,7 @@ Entpackbericht Auswertung::dateiEntpacken(const QString &pfad, const Fortschritt
     Entpackbericht bericht;
     m_tabelle.setBidirektional(false);
     m_haeufigkeit.reset();
-    QByteArray bytes;
+    EntpackErgebnis e;
     const auto lesen = [&] {
         const auto ablehnen = [&](const QString &grund) {
             bericht.status = Entpackbericht::Status::NichtLesbar;
@@ -66,36 +66,46 @@ Entpackbericht Auswertung::dateiEntpacken(const QString &pfad, const Fortschritt
             return keineDatei();
         if (info.size() > kGroessteDatendatei)
             return zuGross();
+        // Unbuffered: the bytes go straight from the file into the records' memory.
         QFile datei(pfad);
-        if (!datei.open(QIODevice::ReadOnly)) {
+        if (!datei.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
             bericht.status = Entpackbericht::Status::NichtLesbar;
             bericht.grund = datei.errorString();
             return;
         }
-        // What was opened may have been swapped since; a file that grows
-        // while it is read is cut at the limit and refused.
+        // What was opened may have been swapped since. The size is taken once
+        // from what is open: a file that grows meanwhile is read as far as it
+        // was then, so no read goes past the limit.
         if (datei.isSequential())
             return keineDatei();
-        bytes.reserve(static_cast<qsizetype>(std::min(datei.size(), kGroessteDatendatei)));
-        for (;;) {
-            const QByteArray stueck = datei.read(std::min<qint64>(qint64{1} << 20, kGroessteDatendatei + 1 - bytes.size()));
-            if (stueck.isEmpty())
-                break;
-            bytes += stueck;
-            if (bytes.size() > kGroessteDatendatei)
-                break;
-        }
-        if (datei.error() != QFileDevice::NoError) {
+        const qint64 groesse = datei.size();
+        if (groesse > kGroessteDatendatei)
+            return zuGross();
+        bool fehler = false;
+        e = tvd::entpackenGelesen(
+            static_cast<qsizetype>(groesse),
+            [&](char *ziel, qsizetype laenge) -> qsizetype {
+                qsizetype gelesen = 0;
+                while (gelesen < laenge) {
+                    const qint64 stueck = datei.read(ziel + gelesen, laenge - gelesen);
+                    if (stueck < 0) {
+                        fehler = true;
+                        return -1;
+                    }
+                    if (stueck == 0)
+                        break;
+                    gelesen += static_cast<qsizetype>(stueck);
+                }
+                return gelesen;
+            },
+            fortschritt);
+        if (fehler || datei.error() != QFileDevice::NoError) {
             bericht.status = Entpackbericht::Status::NichtLesbar;
             bericht.grund = datei.errorString();
-            bytes.clear();
-        } else if (bytes.size() > kGroessteDatendatei) {
-            bytes.clear();
-            zuGross();
+            e = {};
         }
     };
     lesen();
-    EntpackErgebnis e = tvd::entpacken(bytes, fortschritt);
     if (bericht.status == Entpackbericht::Status::NichtLesbar || !e.gueltig) {
         if (bericht.status != Entpackbericht::Status::NichtLesbar)
             bericht.status = Entpackbericht::Status::Ungueltig;
@@ -108,7 +118,7 @@ Entpackbericht Auswertung::dateiEntpacken(const QString &pfad, const Fortschritt
     bericht.laeufe = e.laeufe;
     m_laeufe = std::move(e.laeufe);
     m_tabelle.setBidirektional(e.bidirektional);
-    m_tabelle.setDekodiert(std::move(e.datensaetze));
+    m_tabelle.setDekodiert(std::move(e.datensaetze), e.nachDatumZeit);
     m_datei = pfad;
     return bericht;
 }

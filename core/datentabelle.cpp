@@ -67,11 +67,12 @@ char *Datentabelle::exportzeileSchreiben(char *out, const Datensatz &d) const
     return out;
 }
 
-void Datentabelle::setDekodiert(std::vector<Datensatz> datensaetze)
+void Datentabelle::setDekodiert(std::vector<Datensatz> datensaetze, bool nachDatumZeit)
 {
     // Spare rows of the previous file would only hold memory.
     m_puffer = {};
     m_dekodiert = std::make_shared<std::vector<Datensatz>>(std::move(datensaetze));
+    m_dekodiertNachDatumZeit = nachDatumZeit || m_dekodiert->empty();
 }
 
 QByteArray Datentabelle::dekodierterText() const
@@ -105,21 +106,26 @@ void Datentabelle::ladeAusDekodiert()
 {
     zeilenAufheben();
     m_zeilen = m_dekodiert;
+    m_nachDatumZeit = m_dekodiertNachDatumZeit;
     m_geladen = true;
 }
 
-void Datentabelle::ersetzeZeilen(std::vector<Datensatz> zeilen)
+void Datentabelle::ersetzeZeilen(std::vector<Datensatz> zeilen, bool nachDatumZeit)
 {
     zeilenAufheben();
     m_zeilen = std::make_shared<std::vector<Datensatz>>(std::move(zeilen));
+    m_nachDatumZeit = nachDatumZeit;
     m_geladen = true;
     nachDatumZeitSortieren();
 }
 
 void Datentabelle::markieren(int zeile)
 {
-    if (zeile >= 1 && zeile <= anzahl())
+    if (zeile >= 1 && zeile <= anzahl()) {
         eigeneZeilen()[static_cast<size_t>(zeile - 1)].zeitbits |= Datensatz::kMarke;
+        // A marked row sorts after every other.
+        m_nachDatumZeit = false;
+    }
 }
 
 int Datentabelle::markierteAnzahl() const
@@ -141,6 +147,7 @@ void Datentabelle::leeren()
 {
     zeilenAufheben();
     m_zeilen = std::make_shared<std::vector<Datensatz>>();
+    m_nachDatumZeit = true;
     m_geladen = true;
 }
 
@@ -165,19 +172,22 @@ void Datentabelle::nachV1Sortieren()
     for (const Datensatz &d : alt)
         sortiert[start[d.v1]++] = d;
     m_zeilen = std::make_shared<std::vector<Datensatz>>(std::move(sortiert));
+    m_nachDatumZeit = false;
     ++m_umordnungen;
 }
 
 bool Datentabelle::istNachDatumZeitSortiert() const
 {
-    return std::is_sorted(m_zeilen->begin(), m_zeilen->end(), [](const Datensatz &a, const Datensatz &b) {
+    return m_nachDatumZeit || std::is_sorted(m_zeilen->begin(), m_zeilen->end(), [](const Datensatz &a, const Datensatz &b) {
         return a.zeitschluessel() < b.zeitschluessel();
     });
 }
 
 void Datentabelle::nachDatumZeitSortieren()
 {
-    if (istNachDatumZeitSortiert())
+    const bool schonGeordnet = istNachDatumZeitSortiert();
+    m_nachDatumZeit = true;
+    if (schonGeordnet)
         return;
     ++m_umordnungen;
     // Least-significant-digit radix sort on the minute since the earliest row;

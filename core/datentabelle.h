@@ -46,8 +46,10 @@ public:
 
     // The rows in table order; the filter, the statistics and the diagrams read these.
     const std::vector<Datensatz> &zeilen() const { return *m_zeilen; }
-    // Replaces the rows (the filter's result); they are put in date-and-time order.
-    void ersetzeZeilen(std::vector<Datensatz> zeilen);
+    // Replaces the rows (the filter's result); they are put in date-and-time
+    // order. nachDatumZeit says that they are known to be in that order already
+    // (rows kept in order from a table in order).
+    void ersetzeZeilen(std::vector<Datensatz> zeilen, bool nachDatumZeit = false);
     // An empty vector for building new rows in, with the capacity of rows this
     // table let go of before (a reload after a filter), so that filtering again
     // touches no fresh memory.
@@ -55,8 +57,9 @@ public:
     // Takes the spare rows of another table (a working copy of this one).
     void pufferUebernehmen(Datentabelle &von) { m_puffer = std::move(von.m_puffer); }
 
-    // Replaces the decoded records kept beside the table (a decode).
-    void setDekodiert(std::vector<Datensatz> datensaetze);
+    // Replaces the decoded records kept beside the table (a decode);
+    // nachDatumZeit says that they are known to be in date-and-time order.
+    void setDekodiert(std::vector<Datensatz> datensaetze, bool nachDatumZeit = false);
     const std::vector<Datensatz> &dekodiert() const { return *m_dekodiert; }
     bool hatDekodiertenText() const { return !m_dekodiert->empty(); }
     // The decoded text of the whole file, byte for byte as the decoder defines it.
@@ -80,6 +83,9 @@ public:
     void nachV1Sortieren();
     void nachDatumZeitSortieren();
     bool istNachDatumZeitSortiert() const;
+    // The rows are known to be in date-and-time order without looking at them:
+    // as decoded in order, or as sorted since.
+    bool bekanntNachDatumZeit() const { return m_nachDatumZeit; }
     // How often a sort has moved rows: a caller sees whether the order changed
     // without scanning the table again.
     uint64_t umordnungen() const { return m_umordnungen; }
@@ -97,6 +103,10 @@ private:
     std::vector<Datensatz> m_puffer;
     bool m_bidirektional = false;
     bool m_geladen = false;
+    // What is known of the order, so that sorting an ordered table costs no
+    // pass over it: of the rows, and of the decoded records.
+    bool m_nachDatumZeit = true;
+    bool m_dekodiertNachDatumZeit = true;
     uint64_t m_umordnungen = 0;
 };
 

@@ -5,7 +5,9 @@
 #include "texte.h"
 
 #include <QTime>
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace tvd {
 
@@ -32,61 +34,134 @@ int zweistelligesJahr(int byte)
     return byte;
 }
 
+// A file shorter than 1.5 records, or whose first record is no start record,
+// is no data file.
+bool gueltigerAnfang(const uint8_t *b, qsizetype laenge)
+{
+    if (std::nearbyint(static_cast<double>(laenge) / 5.0) <= 1.0)
+        return false;
+    return b[0] >= 254 && b[2] <= 99 && b[3] <= 151 && b[4] <= 59;
+}
+
+// Decodes the records of a valid file into out and returns how many it wrote.
+// out may lie in the same memory below b: record k is written before the
+// bytes of record k + 1 are read, and never beyond where the bytes of record
+// k begin.
+size_t dekodieren(const uint8_t *b, qsizetype laenge, Datensatz *out, EntpackErgebnis &e,
+                  const Fortschritt &fortschritt)
+{
+    // n is only used for the progress.
+    const double n = std::nearbyint(static_cast<double>(laenge) / 5.0);
+    Datensatz *const anfang = out;
+    Datensatz *laufanfang = out;
+    // The base of the run in minutes since 1970-01-01, and split into its day
+    // and minute of the day (0..1439): a record's day and minute then need only
+    // an unsigned division of a small number.
+    int64_t basis = int64_t{kNullTag} * 1440;
+    int32_t basistag = 0;
+    uint32_t basisminute = 0;
+    const auto basisTeilen = [](int64_t basis, int32_t &tag, uint32_t &minute) {
+        const int64_t t = basis >= 0 ? basis / 1440 : -((-basis + 1439) / 1440);
+        tag = static_cast<int32_t>(t);
+        minute = static_cast<uint32_t>(basis - t * 1440);
+    };
+    basisTeilen(basis, basistag, basisminute);
+    // The order: a record is out of order when its offset from the base lies
+    // below untergrenze, the previous record's key less the base.
+    int64_t untergrenze = INT64_MIN / 2;
+    // Bit 0: a record out of order; bit 1: a "-" record.
+    unsigned merkmale = 0;
+    int letztesProzent = -1;
+    const uint8_t *r = b;
+    const uint8_t *const dateiende = b + (laenge - laenge % 5);
+    while (r < dateiende) {
+        // Progress every 100 records, so that the loop over them does nothing else.
+        const uint8_t *stueckende = dateiende;
+        if (fortschritt) {
+            const qsizetype c = (r - b) / 5;
+            const int p = static_cast<int>(std::min<double>(100.0, static_cast<double>(c) / n * 100.0));
+            if (p != letztesProzent) {
+                fortschritt(p);
+                letztesProzent = p;
+            }
+            stueckende = dateiende - r > 500 ? r + 500 : dateiende;
+        }
+        for (; r < stueckende; r += 5) {
+            if (r[0] >= 254) [[unlikely]] {
+                const int64_t alteBasis = basis;
+                if (r[3] <= 23 && r[4] <= 59) {
+                    const int tag = (r[0] == 255 ? 16 : 0) + (r[1] >> 4);
+                    basis = int64_t{startdatum(tag, r[1] & 0x0F, zweistelligesJahr(r[2]))} * 1440 + r[3] * 60 + r[4];
+                    basisTeilen(basis, basistag, basisminute);
+                }
+                untergrenze += alteBasis - basis;
+                if (!e.laeufe.empty())
+                    e.laeufe.back().anzahl = static_cast<int>(out - laufanfang);
+                e.laeufe.push_back({basistag, static_cast<int>(basisminute), 0});
+                laufanfang = out;
+                continue;
+            }
+            if (r[0] == 0x1A && r[1] == 0x1A && r[2] == 0x1A && r[3] == 0x1A) [[unlikely]] {
+                r = dateiende;
+                break;
+            }
+            const uint32_t versatz = static_cast<uint32_t>(r[0]) * 256 + r[1];
+            const uint32_t imTag = basisminute + versatz;
+            const uint32_t tage = imTag / 1440;
+            // Without branches on the direction: in a file of both directions
+            // it changes from one vehicle to the next.
+            const unsigned istMinus = r[4] == 127;
+            out->tag = basistag + static_cast<int32_t>(tage);
+            out->zeitbits = static_cast<uint16_t>((imTag - tage * 1440) | (istMinus << 15));
+            out->v1 = r[2];
+            out->v2 = static_cast<uint8_t>(r[3] & (istMinus - 1u));
+            ++out;
+            merkmale |= static_cast<unsigned>(static_cast<int64_t>(versatz) < untergrenze) | (istMinus << 1);
+            untergrenze = versatz;
+        }
+    }
+    // The first record of a valid file starts a run, so every record belongs to one.
+    if (!e.laeufe.empty())
+        e.laeufe.back().anzahl = static_cast<int>(out - laufanfang);
+    e.bidirektional = (merkmale & 2) != 0;
+    e.nachDatumZeit = (merkmale & 1) == 0;
+    if (fortschritt && letztesProzent != 100)
+        fortschritt(100);
+    return static_cast<size_t>(out - anfang);
+}
+
 }  // namespace
 
 EntpackErgebnis entpacken(QByteArrayView datei, const Fortschritt &fortschritt)
 {
     EntpackErgebnis e;
     const auto *b = reinterpret_cast<const uint8_t *>(datei.data());
-    const qsizetype laenge = datei.size();
-
-    // n is only used for the size test and the progress; a file of 7 bytes or
-    // less holds fewer than 1.5 records.
-    const double n = std::nearbyint(static_cast<double>(laenge) / 5.0);
-    if (n <= 1.0)
-        return e;
-    if (!(b[0] >= 254 && b[2] <= 99 && b[3] <= 151 && b[4] <= 59))
+    if (!gueltigerAnfang(b, datei.size()))
         return e;
     e.gueltig = true;
-    e.datensaetze.reserve(static_cast<size_t>(laenge / 5));
+    e.datensaetze.resize(static_cast<size_t>(datei.size() / 5));
+    e.datensaetze.resize(dekodieren(b, datei.size(), e.datensaetze.data(), e, fortschritt));
+    return e;
+}
 
-    int64_t basis = int64_t{kNullTag} * 1440;  // minutes since 1970-01-01
-    int letztesProzent = -1;
-    const qsizetype ganze = laenge - laenge % 5;
-    for (qsizetype pos = 0, c = 0; pos < ganze; pos += 5, ++c) {
-        if (fortschritt && c % 100 == 0) {
-            const int p = static_cast<int>(std::min<double>(100.0, static_cast<double>(c) / n * 100.0));
-            if (p != letztesProzent) {
-                fortschritt(p);
-                letztesProzent = p;
-            }
-        }
-        const uint8_t *r = b + pos;
-        if (r[0] >= 254) {
-            if (r[3] <= 23 && r[4] <= 59) {
-                const int tag = (r[0] == 255 ? 16 : 0) + (r[1] >> 4);
-                basis = int64_t{startdatum(tag, r[1] & 0x0F, zweistelligesJahr(r[2]))} * 1440 + r[3] * 60 + r[4];
-            }
-            const int64_t tagnr = basis >= 0 ? basis / 1440 : -((-basis + 1439) / 1440);
-            e.laeufe.push_back({static_cast<int32_t>(tagnr), static_cast<int>(basis - tagnr * 1440), 0});
-            continue;
-        }
-        if (r[0] == 0x1A && r[1] == 0x1A && r[2] == 0x1A && r[3] == 0x1A)
-            break;
-        const int64_t moment = basis + r[0] * 256 + r[1];
-        const int64_t tagnr = moment >= 0 ? moment / 1440 : -((-moment + 1439) / 1440);
-        const int minute = static_cast<int>(moment - tagnr * 1440);
-        if (r[4] == 127) {
-            e.datensaetze.push_back(Datensatz::minus(static_cast<int32_t>(tagnr), minute, r[2]));
-            e.bidirektional = true;
-        } else {
-            e.datensaetze.push_back(Datensatz::plus(static_cast<int32_t>(tagnr), minute, r[2], r[3]));
-        }
-        if (!e.laeufe.empty())
-            ++e.laeufe.back().anzahl;
-    }
-    if (fortschritt && letztesProzent != 100)
-        fortschritt(100);
+EntpackErgebnis entpackenGelesen(qsizetype laenge, const Leser &lesen, const Fortschritt &fortschritt)
+{
+    EntpackErgebnis e;
+    // The bytes go to the end of room for laenge / 5 + 2 records: with
+    // laenge = 5q + r they begin at 3q + 16 - r, so the bytes of record k lie
+    // at or above 8k + 8, where the decoded record k ends.
+    std::vector<Datensatz> platz(static_cast<size_t>(laenge / 5 + 2));
+    char *const speicher = reinterpret_cast<char *>(platz.data());
+    const qsizetype versatz = static_cast<qsizetype>(platz.size() * sizeof(Datensatz)) - laenge;
+    const qsizetype gelesen = lesen(speicher + versatz, laenge);
+    if (gelesen < 0 || gelesen > laenge)
+        return e;
+    const auto *b = reinterpret_cast<const uint8_t *>(speicher + versatz);
+    if (!gueltigerAnfang(b, gelesen))
+        return e;
+    e.gueltig = true;
+    platz.resize(dekodieren(b, gelesen, platz.data(), e, fortschritt));
+    e.datensaetze = std::move(platz);
     return e;
 }
 

@@ -24,6 +24,9 @@ struct EntpackErgebnis {
     bool gueltig = false;
     std::vector<Datensatz> datensaetze;  // file order
     bool bidirektional = false;          // a "-" record was met
+    // The records came in date-and-time order, as most files do; the table
+    // then need not look at them again before the statistics.
+    bool nachDatumZeit = true;
     std::vector<Messlauf> laeufe;
 };
 
@@ -32,6 +35,16 @@ using Fortschritt = std::function<void(int prozent)>;
 
 // Decodes the bytes of a .TVD file. Pure: reads nothing but the bytes.
 EntpackErgebnis entpacken(QByteArrayView datei, const Fortschritt &fortschritt = {});
+
+// Reads up to laenge bytes to ziel; returns how many it read, or less than 0
+// on an error.
+using Leser = std::function<qsizetype(char *ziel, qsizetype laenge)>;
+
+// The same for a file of at most laenge bytes that lesen reads, once. The
+// bytes land at the end of the records' own memory and are decoded in place,
+// so a file costs neither a copy nor memory of its own beside its records.
+// A read error gives an invalid result.
+EntpackErgebnis entpackenGelesen(qsizetype laenge, const Leser &lesen, const Fortschritt &fortschritt = {});
 
 // The run list: per run the short date, two blanks, hh:mm, TAB, count, CR LF.
 QString laufliste(const std::vector<Messlauf> &laeufe, const Regional &regional);

@@ -92,6 +92,7 @@ FilterErgebnis filtern(Datentabelle &tabelle, const FilterWerte &werte, const Re
     // dropped: the same rows in the same order, without copying the table first.
     const std::vector<Datensatz> &zeilen = tabelle.zeilen();
     const size_t n = zeilen.size();
+    const bool nachDatumZeit = tabelle.bekanntNachDatumZeit();
     std::vector<Datensatz> rest = tabelle.puffer();
     rest.reserve(n);
     for (size_t i = 0; i < n; ++i) {
@@ -112,7 +113,7 @@ FilterErgebnis filtern(Datentabelle &tabelle, const FilterWerte &werte, const Re
     if (rest.empty())
         tabelle.leeren();
     else
-        tabelle.ersetzeZeilen(std::move(rest));
+        tabelle.ersetzeZeilen(std::move(rest), nachDatumZeit);
     return e;
 }
 

@@ -5,6 +5,7 @@
 #include "runden.h"
 #include "texte.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -70,29 +71,49 @@ StatistikErgebnis Statistik(Datentabelle &tabelle, int x, const QString &verlaub
     else
         ++e.beeps;
 
-    // One pass: the sums, and a histogram of V1 that stands for the sort by V1
-    // (rank and maximum are read from it). Four histograms in turn, because
-    // neighbouring vehicles mostly share a speed and would otherwise wait on
-    // the same counter.
+    // One pass: a histogram of V1 that stands for the sort by V1 (rank, maximum
+    // and the sum of V1 are read from it), and the sums of the records with a
+    // V2. Four histograms in turn, because neighbouring vehicles mostly share a
+    // speed and would otherwise wait on the same counter; no branch on the
+    // direction, which alternates in a file of both.
     std::array<std::array<int64_t, 256>, 4> teil{};
-    int64_t s1 = 0, s1r = 0, s2r = 0, nr = 0;
+    int64_t s1r = 0, s2r = 0, nr = 0;
     const std::vector<Datensatz> &zeilen = tabelle.zeilen();
-    for (size_t i = 0; i < zeilen.size(); ++i) {
-        if (fortschritt && i % 100 == 0 && i >= 100)
-            fortschritt(static_cast<int>(static_cast<double>(i + 1) / static_cast<double>(n + 1) * 100.0));
-        const Datensatz &d = zeilen[i];
-        ++teil[i & 3][d.v1];
-        s1 += d.v1;
-        if (d.hatV2()) {
-            s1r += d.v1;
-            s2r += d.v2;
-            ++nr;
+    const Datensatz *const d = zeilen.data();
+    const size_t gesamt = zeilen.size();
+    const auto zaehlen = [&](size_t i, size_t h) {
+        const Datensatz z = d[i];
+        ++teil[h][z.v1];
+        const int64_t mitV2 = z.hatV2();
+        s1r += mitV2 * z.v1;
+        s2r += mitV2 * z.v2;
+        nr += mitV2;
+    };
+    size_t i = 0;
+    while (i < gesamt) {
+        // Progress every 100 records, so that the loop over them does nothing else.
+        size_t stueckende = gesamt;
+        if (fortschritt) {
+            if (i >= 100)
+                fortschritt(static_cast<int>(static_cast<double>(i + 1) / static_cast<double>(n + 1) * 100.0));
+            stueckende = std::min(gesamt, i + 100);
         }
+        // i is a multiple of 4 here: every 100th record or the first.
+        for (; i + 4 <= stueckende; i += 4) {
+            zaehlen(i, 0);
+            zaehlen(i + 1, 1);
+            zaehlen(i + 2, 2);
+            zaehlen(i + 3, 3);
+        }
+        for (; i < stueckende; ++i)
+            zaehlen(i, i & 3);
     }
     std::array<int64_t, 256> haeufigkeit{};
-    for (const auto &t : teil) {
-        for (size_t v = 0; v < 256; ++v)
+    int64_t s1 = 0;
+    for (size_t v = 0; v < 256; ++v) {
+        for (const auto &t : teil)
             haeufigkeit[v] += t[v];
+        s1 += static_cast<int64_t>(v) * haeufigkeit[v];
     }
     const QChar sep = regional.dezimaltrennzeichen();
     e.vuebertretung = QString::number(uebertretungAusHaeufigkeit(haeufigkeit, n, erlaubt));

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <random>
 
 namespace tvd {
@@ -294,6 +295,51 @@ TEST(Datentabelle, NachDatumZeitSortiertGrosseTabelleMitFernenMomenten)
     EXPECT_EQ(t.zelle(35000, 0) + QLatin1Char(' ') + t.zelle(35000, 1), QStringLiteral("2007-11-21 08:00"));
     EXPECT_EQ(t.zelle(35001, 0) + QLatin1Char(' ') + t.zelle(35001, 1), QStringLiteral("2008-01-05 20:16"));
     EXPECT_TRUE(t.istNachDatumZeitSortiert());
+}
+
+// A table decoded in order is known to be in order until something reorders
+// it: every change that may break the order must let the next sort look again.
+TEST(Datentabelle, BekannteReihenfolgeNachJederAenderung)
+{
+    const int32_t d = tag(2007, 11, 21);
+    const std::vector<Datensatz> geordnet = {Datensatz::plus(d, minute(7, 0), 60, 50), Datensatz::plus(d, minute(8, 0), 40, 30),
+                                             Datensatz::plus(d, minute(9, 0), 50, 40), Datensatz::plus(d + 1, minute(0, 0), 30, 20)};
+    struct Fall {
+        const char *name;
+        std::function<void(Datentabelle &)> aendern;
+        QStringList danach;  // date and time after nachDatumZeitSortieren
+    };
+    const QStringList alle = {"2007-11-21 07:00", "2007-11-21 08:00", "2007-11-21 09:00", "2007-11-22 00:00"};
+    const std::vector<Fall> faelle = {
+        {"nothing", [](Datentabelle &) {}, alle},
+        {"by V1", [](Datentabelle &t) { t.nachV1Sortieren(); }, alle},
+        {"marked", [](Datentabelle &t) { t.markieren(2); }, {"2007-11-21 07:00", "2007-11-21 09:00", "2007-11-22 00:00", "9 08:00"}},
+        {"marked, removed", [](Datentabelle &t) { t.markieren(1); t.markierteEntfernen(); },
+         {"2007-11-21 08:00", "2007-11-21 09:00", "2007-11-22 00:00"}},
+        {"rows out of order", [&](Datentabelle &t) { t.ersetzeZeilen({geordnet[3], geordnet[0]}); },
+         {"2007-11-21 07:00", "2007-11-22 00:00"}},
+        {"by V1, then all again", [](Datentabelle &t) { t.nachV1Sortieren(); t.ladeAusDekodiert(); }, alle},
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.name);
+        Datentabelle t;
+        t.setDekodiert(geordnet, true);
+        t.ladeAusDekodiert();
+        EXPECT_TRUE(t.bekanntNachDatumZeit());
+        f.aendern(t);
+        t.nachDatumZeitSortieren();
+        EXPECT_EQ(datumUndZeit(t), f.danach);
+        EXPECT_TRUE(t.istNachDatumZeitSortiert());
+        EXPECT_TRUE(t.bekanntNachDatumZeit());
+    }
+    // Decoded out of order and said so: the sort moves the rows.
+    Datentabelle t;
+    t.setDekodiert({geordnet[2], geordnet[0]}, false);
+    t.ladeAusDekodiert();
+    EXPECT_FALSE(t.istNachDatumZeitSortiert());
+    t.nachDatumZeitSortieren();
+    EXPECT_EQ(t.umordnungen(), 1u);
+    EXPECT_EQ(datumUndZeit(t), QStringList({"2007-11-21 07:00", "2007-11-21 09:00"}));
 }
 
 TEST(Datentabelle, MarkierteZeilenWerdenEntfernt)

@@ -328,3 +328,85 @@ TEST(Entpacken, FortschrittSteigtBisHundert)
 
 }  // namespace
 }  // namespace tvd
+
+namespace tvd {
+namespace {
+
+using test::tvdDatei;
+
+constexpr test::Roh kBeginn{255, 0x3B, 7, 8, 15};
+
+// Files whose decoding takes every path: runs, both directions, order broken
+// within a run and across runs, the end mark, a cut last record, too short.
+std::vector<QByteArray> entpackfaelle()
+{
+    QByteArray lang = tvdDatei({kBeginn});
+    for (int i = 0; i < 2500; ++i)
+        lang += tvdDatei({{static_cast<uint8_t>(i / 256), static_cast<uint8_t>(i % 256), static_cast<uint8_t>(i % 97),
+                           static_cast<uint8_t>(i % 89), static_cast<uint8_t>(i % 7 == 0 ? 127 : 0)}});
+    return {
+        tvdDatei({kBeginn, {0, 1, 50, 45, 0}, {0, 2, 51, 46, 127}, {0, 2, 52, 47, 0}}),
+        tvdDatei({kBeginn, {0, 5, 50, 45, 0}, {0, 4, 51, 46, 0}}),                     // back within a run
+        tvdDatei({kBeginn, {0, 5, 50, 45, 0}, {255, 0x3B, 7, 8, 0}, {0, 19, 51, 46, 0}}),  // next run earlier
+        tvdDatei({kBeginn, {0, 5, 50, 45, 0}, {255, 0x3B, 7, 8, 0}, {0, 20, 51, 46, 0}}),  // next run at the same minute
+        tvdDatei({kBeginn, {0, 5, 50, 45, 0}, {254, 0x5C, 7, 7, 5}, {0, 0, 51, 46, 0}}),   // next run later
+        tvdDatei({kBeginn, {0, 5, 50, 45, 0}, {255, 0x3B, 7, 99, 0}, {0, 4, 51, 46, 0}}),  // a start record without time
+        tvdDatei({kBeginn, {0, 1, 50, 45, 0}, {0x1A, 0x1A, 0x1A, 0x1A, 0}, {0, 0, 51, 46, 0}}),
+        tvdDatei({{255, 0x10, 255, 23, 59}, {253, 255, 1, 2, 0}, {0, 0, 3, 4, 127}}),       // year 255: before 1970
+        tvdDatei({kBeginn, {0, 1, 50, 45, 0}}) + QByteArray("\0\x02\x33", 3),
+        tvdDatei({kBeginn}).left(4) + QByteArray(4, '\0'),
+        tvdDatei({kBeginn}) + QByteArray(3, '\0'),
+        QByteArray("\0\0\0\0\0\0\0\0\0\0", 10),
+        QByteArray(),
+        lang,
+        lang.left(lang.size() - 2),
+    };
+}
+
+TEST(Entpacken, GelesenGleichtDemEntpackenDerBytes)
+{
+    for (const QByteArray &datei : entpackfaelle()) {
+        const EntpackErgebnis erwartet = entpacken(datei);
+        // The reader may deliver fewer bytes than announced (a file that shrank).
+        for (const qsizetype angekuendigt : {datei.size(), datei.size() + 3, datei.size() + 1000}) {
+            const EntpackErgebnis e = entpackenGelesen(angekuendigt, [&](char *ziel, qsizetype laenge) {
+                EXPECT_EQ(laenge, angekuendigt);
+                std::copy(datei.begin(), datei.end(), ziel);
+                return datei.size();
+            });
+            SCOPED_TRACE(testing::Message() << datei.size() << " bytes, " << angekuendigt << " announced");
+            EXPECT_EQ(e.gueltig, erwartet.gueltig);
+            EXPECT_EQ(e.datensaetze, erwartet.datensaetze);
+            EXPECT_EQ(e.bidirektional, erwartet.bidirektional);
+            EXPECT_EQ(e.nachDatumZeit, erwartet.nachDatumZeit);
+            ASSERT_EQ(e.laeufe.size(), erwartet.laeufe.size());
+            for (size_t i = 0; i < e.laeufe.size(); ++i) {
+                EXPECT_EQ(e.laeufe[i].tag, erwartet.laeufe[i].tag);
+                EXPECT_EQ(e.laeufe[i].minute, erwartet.laeufe[i].minute);
+                EXPECT_EQ(e.laeufe[i].anzahl, erwartet.laeufe[i].anzahl);
+            }
+        }
+    }
+}
+
+TEST(Entpacken, LesefehlerGibtUngueltig)
+{
+    const QByteArray datei = entpackfaelle().front();
+    const EntpackErgebnis e = entpackenGelesen(datei.size(), [](char *, qsizetype) { return qsizetype{-1}; });
+    EXPECT_FALSE(e.gueltig);
+    EXPECT_TRUE(e.datensaetze.empty());
+}
+
+TEST(Entpacken, ReihenfolgeWieDieDerTabelle)
+{
+    for (const QByteArray &datei : entpackfaelle()) {
+        const EntpackErgebnis e = entpacken(datei);
+        const bool geordnet =
+            std::is_sorted(e.datensaetze.begin(), e.datensaetze.end(),
+                           [](const Datensatz &a, const Datensatz &b) { return a.zeitschluessel() < b.zeitschluessel(); });
+        EXPECT_EQ(e.nachDatumZeit, geordnet) << datei.size() << " bytes";
+    }
+}
+
+}  // namespace
+}  // namespace tvd

@@ -74,7 +74,7 @@ Datentabelle tabelleAusDatei(const QByteArray &datei)
     EntpackErgebnis e = entpacken(datei);
     Datentabelle t;
     t.setBidirektional(e.bidirektional);
-    t.setDekodiert(std::move(e.datensaetze));
+    t.setDekodiert(std::move(e.datensaetze), e.nachDatumZeit);
     rtf_to_grid(t);
     return t;
 }
