@@ -371,22 +371,24 @@ void Startfenster::zeitraumSetzen(const Zeitraum &z)
 void Startfenster::statistikSchritt()
 {
     // A small table is counted at once; a large one is asked about first,
-    // with the normal pointer, and then counted on a worker.
+    // with the normal pointer, and then counted on a worker. Counted here, a
+    // large table reads as after No: the question is asked only above
+    // kFrageAbAnzahl, and it is answered No here.
     const int n = tabelle().anzahl();
     const bool gross = n >= kFrageAbAnzahl;
-    const auto abgelehnt = [this] {
+    const auto hier = [this] {
         const StatistikErgebnis s = m_auswertung.statistikBerechnen([] { return false; });
         statistikZeigen();
         beepen(s.beeps);
     };
     if (!gross) {
-        abgelehnt();
+        hier();
         return;
     }
     if (m_interaktion.frage(this, m_texte.frageText(), m_texte.frageTitel, Interaktion::Symbol::Frage,
                             Interaktion::Knoepfe::JaNein)
         != Interaktion::Antwort::Ja) {
-        abgelehnt();
+        hier();
         return;
     }
     auto kopie = std::make_shared<Auswertung>(m_auswertung.arbeitskopie());
@@ -402,7 +404,7 @@ void Startfenster::statistikSchritt()
             beepen(s->beeps);
         },
         // Stopped, the panel reads as after No to the question.
-        abgelehnt);
+        hier);
 }
 
 void Startfenster::statistikZeigen()
