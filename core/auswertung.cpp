@@ -26,7 +26,6 @@ void Auswertung::uebernehmen(Auswertung &&kopie)
     m_laeufe = std::move(kopie.m_laeufe);
     m_tabelle = std::move(kopie.m_tabelle);
     m_zeitraum = std::move(kopie.m_zeitraum);
-    m_filter = std::move(kopie.m_filter);
     m_statistik = std::move(kopie.m_statistik);
     m_haeufigkeit = kopie.m_haeufigkeit;
     m_n = kopie.m_n;

@@ -71,10 +71,12 @@ public:
     // (whatever changes them copies them first), takes the table's spare rows
     // and tells no observer. The original must not change meanwhile.
     Auswertung arbeitskopie();
-    // Takes what the work on a copy made: file, runs, table, period, filter
-    // values and statistics. x, the allowed speed and the diagram settings
-    // stay this evaluation's own, and the figures that follow them are read
-    // again for them. The observer is told once when the table changed.
+    // Takes what the work on a copy made: file, runs, table, period and
+    // statistics. The filter values, x, the allowed speed and the diagram
+    // settings stay this evaluation's own: the window's controls may have
+    // changed them meanwhile. The figures that follow x and the allowed speed
+    // are read again for them. The observer is told once when the table
+    // changed.
     void uebernehmen(Auswertung &&kopie);
 
     const Regional &regional() const { return m_regional; }

@@ -230,14 +230,17 @@ TEST_F(AuswertungTest, ArbeitskopieAendertNichtsBisZurUebernahme)
     EXPECT_TRUE(gemeldet.empty());
     EXPECT_EQ(m_a.tabellenstand(), stand);
 
-    // Meanwhile the window took another x and allowed speed.
+    // Meanwhile the window took other filter values, x and allowed speed.
+    FilterWerte spaeter = w;
+    spaeter.vmin = QStringLiteral("70");
+    m_a.setFilterwerte(spaeter);
     m_a.setX(50);
     m_a.setVerlaubt(QStringLiteral("75"));
     m_a.uebernehmen(std::move(kopie));
     EXPECT_EQ(gemeldet, std::vector<Tabellenaenderung>{Tabellenaenderung::Zeilen});
     EXPECT_EQ(m_a.tabellenstand(), stand + 1);
     EXPECT_EQ(m_a.tabelle().anzahl(), 4);
-    EXPECT_EQ(m_a.filterwerte().vmin, QStringLiteral("60"));
+    EXPECT_EQ(m_a.filterwerte().vmin, QStringLiteral("70"));
     EXPECT_EQ(m_a.statistik().anzahl, QStringLiteral("4"));
     EXPECT_EQ(m_a.statistik().vd, QStringLiteral("75,0"));
     EXPECT_EQ(m_a.x(), 50);
