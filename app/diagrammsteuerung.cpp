@@ -60,7 +60,7 @@ void Diagrammsteuerung::erstellen(int n, const QString &einheit)
     // The builder reads a copy that shares the records. After Diagram 5 the
     // records stand in date-and-time order, as users of the program know it;
     // the builder itself only reads them, so the copy is sorted after it.
-    auto kopie = std::make_shared<Auswertung>(n == 5 ? m_auswertung.arbeitskopie() : Auswertung(m_auswertung));
+    auto kopie = std::make_shared<Auswertung>(m_auswertung.arbeitskopie());
     auto r = std::make_shared<Diagrammergebnis>();
     m_ansicht.imHintergrund(
         m_texte.diagrammFortschritt,
@@ -76,8 +76,8 @@ void Diagrammsteuerung::erstellen(int n, const QString &einheit)
                 m_ansicht.datenZeigen(r->tabelle.kopf, std::move(r->tabelle.zeilen), r->tabelle.spaltenbreiten);
                 zeigen(n, r->diagramm, einheit);
             }
-            if (n == 5)
-                m_auswertung.uebernehmen(std::move(*kopie));
+            // The sorted records, and the spare rows the copy took.
+            m_auswertung.uebernehmen(std::move(*kopie));
         });
 }
 

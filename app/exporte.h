@@ -21,9 +21,6 @@ class ExportAnzeige
 {
 public:
     virtual ~ExportAnzeige() = default;
-    virtual void arbeitBeginnen(const QString &text) = 0;
-    virtual void fortschritt(int prozent) = 0;
-    virtual void arbeitBeenden() = 0;
     // The records are shown again, from their first row.
     virtual void datensaetzeZeigen() = 0;
     // A file was written: the user is told which.

@@ -313,25 +313,6 @@ void Startfenster::beschaeftigtZeigen(bool ja)
         f->setEnabled(!ja);
 }
 
-void Startfenster::langeArbeitBeginnen(const QString &text)
-{
-    if (!QApplication::overrideCursor())
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-    m_anzeige->beginnen(this, text);
-}
-
-void Startfenster::langeArbeitBeenden()
-{
-    while (QApplication::overrideCursor())
-        QApplication::restoreOverrideCursor();
-    m_anzeige->beenden(this);
-}
-
-void Startfenster::fortschritt(int prozent)
-{
-    m_anzeige->setzen(this, prozent);
-}
-
 void Startfenster::beepen(int anzahl)
 {
     for (int i = 0; i < anzahl; ++i)

@@ -175,17 +175,12 @@ private:
     void tabelleZeigen(Tabellenaenderung art);
     void rasterbreiteSetzen();
     void vProzentGeaendert(const QString &text);
-    void langeArbeitBeginnen(const QString &text);
-    void langeArbeitBeenden();
-    void fortschritt(int prozent) override;
     void beepen(int anzahl);
     FilterWerte filterwerteLesen() const;
     // The filter controls changed: the evaluation follows them.
     void filterwerteUebernehmen();
 
     // What the exports show here.
-    void arbeitBeginnen(const QString &text) override { langeArbeitBeginnen(text); }
-    void arbeitBeenden() override { langeArbeitBeenden(); }
     void datensaetzeZeigen() override;
     void geschrieben(const QString &pfad) override;
     void imHintergrund(const QString &text, Hintergrundlauf::Arbeit arbeit, std::function<void()> uebergabe,

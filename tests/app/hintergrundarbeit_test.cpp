@@ -29,6 +29,16 @@ class HintergrundarbeitTest : public QObject
 
     void warten() const { QTRY_VERIFY_WITH_TIMEOUT(!m_arbeit->laeuft(), 10000); }
 
+    // Work that says it started and then runs until it is stopped.
+    static void bisZumHalt(QSemaphore &gestartet, const Fortschritt &f)
+    {
+        gestartet.release();
+        for (;;) {
+            f(1);
+            QThread::msleep(1);
+        }
+    }
+
 private slots:
     void init()
     {
@@ -145,13 +155,7 @@ private slots:
         QSignalSpy beschaeftigt(m_arbeit.get(), &Hintergrundarbeit::beschaeftigt);
         m_arbeit->starten(
             QStringLiteral("Alt"),
-            [&](const Fortschritt &f) {
-                gestartet.release();
-                for (;;) {
-                    f(1);
-                    QThread::msleep(1);
-                }
-            },
+            [&](const Fortschritt &f) { bisZumHalt(gestartet, f); },
             [&] { ereignisse << QStringLiteral("alt übergeben"); },
             [&] { ereignisse << QStringLiteral("alt gestoppt"); });
         gestartet.acquire();
@@ -178,13 +182,7 @@ private slots:
         bool uebergabe = false;
         m_arbeit->starten(
             QStringLiteral("Lang"),
-            [&](const Fortschritt &f) {
-                gestartet.release();
-                for (;;) {
-                    f(1);
-                    QThread::msleep(1);
-                }
-            },
+            [&](const Fortschritt &f) { bisZumHalt(gestartet, f); },
             [&] { uebergabe = true; });
         gestartet.acquire();
         m_arbeit.reset();
