@@ -69,25 +69,27 @@ void Diagrammsteuerung::erstellen(int n, const QString &einheit)
             if (a.nummer == 5)
                 kopie->tabelleNachDatumZeitSortieren();
         },
-        [this, kopie, r, n, einheit] {
+        [this, kopie, r, n, einheit, a] {
             for (int i = 0; i < r->beeps; ++i)
                 m_interaktion.beep();
             if (r->gebaut) {
                 m_ansicht.datenZeigen(r->tabelle.kopf, std::move(r->tabelle.zeilen), r->tabelle.spaltenbreiten);
-                zeigen(n, r->diagramm, einheit);
+                zeigen(n, r->diagramm, einheit, a.prozent);
             }
             // The sorted records, and the spare rows the copy took.
             m_auswertung.uebernehmen(std::move(*kopie));
         });
 }
 
-void Diagrammsteuerung::zeigen(int n, const Diagrammbeschreibung &d, const QString &einheit)
+void Diagrammsteuerung::zeigen(int n, const Diagrammbeschreibung &d, const QString &einheit, int prozent)
 {
     QPointer<Diagrammfenster> &f = m_fenster[static_cast<size_t>(n - 1)];
     const bool neu = f.isNull();
     // A window of its own, not tied to the main window: it can stand behind it.
     if (neu)
-        f = new Diagrammfenster(n, m_interaktion, einheit, m_auswertung.x());
+        f = new Diagrammfenster(n, m_interaktion, einheit, prozent);
+    // A window built again follows the percentage of this order.
+    f->setProzent(prozent);
     // The window keeps what it was built from, whatever is loaded later.
     const FilterWerte &w = m_auswertung.filterwerte();
     f->setZeitraum(diagrammZeitraum(m_auswertung.regional(), w.startdatum, w.startzeit, w.enddatum, w.endzeit));

@@ -53,8 +53,9 @@ public:
 private:
     Diagrammauftrag auftrag(int n, const QString &einheit) const;
     // Fills window n (opened when needed) with what the evaluation holds
-    // now and the builder's chart, and shows it.
-    void zeigen(int n, const Diagrammbeschreibung &d, const QString &einheit);
+    // now, the builder's chart and the percentage it was built with, and
+    // shows it.
+    void zeigen(int n, const Diagrammbeschreibung &d, const QString &einheit, int prozent);
 
     Auswertung &m_auswertung;
     Interaktion &m_interaktion;

@@ -245,6 +245,15 @@ void Diagrammfenster::Sprache_Statistik()
     anordnen();
 }
 
+void Diagrammfenster::setProzent(int prozent)
+{
+    if (prozent == m_prozent)
+        return;
+    m_prozent = prozent;
+    Sprache_Diagramm();
+    Sprache_Statistik();
+}
+
 void Diagrammfenster::setKopf(const QString &text)
 {
     m_text1->setPlainText(text);

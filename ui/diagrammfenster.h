@@ -67,6 +67,10 @@ public:
     int nummer() const { return m_nummer; }
 
     // What the builders write before showing the window.
+    // The percentage x the diagram is built with: every text of the window
+    // and its page names it.
+    void setProzent(int prozent);
+    int prozent() const { return m_prozent; }
     void setKopf(const QString &text);
     void setZeitraum(const QString &text);
     void setStatistik(const QString &anzahl, const QString &vd, const QString &vx, const QString &vmax);

@@ -133,6 +133,46 @@ private slots:
         QVERIFY(kind<Raster>("Grid1")->isVisibleTo(m_fenster.get()));
     }
 
+    // A window built again after the percentage changed names the new one in
+    // every text, on screen and on its page, beside the Vx it shows.
+    void neuGebautesFensterFolgtDemProzentsatz_data()
+    {
+        QTest::addColumn<int>("nummer");
+        QTest::addColumn<QString>("titel");
+        for (int n = 1; n <= 6; ++n)
+            QTest::newRow(qPrintable(QStringLiteral("Diagramm %1").arg(n))) << n
+                                                                          << (n == 1   ? "Diagramm Vd, V90, Vmax vs. Uhrzeit"
+                                                                              : n == 6 ? "Diagramm Vd, V90, Vmax, Anzahl der Messwerte vs. Wochentag"
+                                                                                       : "");
+    }
+    void neuGebautesFensterFolgtDemProzentsatz()
+    {
+        QFETCH(int, nummer);
+        QFETCH(QString, titel);
+        laden();
+        auto *knopf = kind<QPushButton>(QStringLiteral("D%1Button").arg(nummer).toUtf8().constData());
+        knopf->click();
+        fertigWarten();
+        Diagrammfenster *f = m_fenster->diagrammfenster(nummer);
+        QVERIFY(f);
+        QCOMPARE(label(f, "Label2"), QStringLiteral("V85"));
+        kind<QLineEdit>("VProzentBox")->setText(QStringLiteral("90"));
+        knopf->click();
+        fertigWarten();
+        QCOMPARE(m_fenster->diagrammfenster(nummer), f);
+        QCOMPARE(f->prozent(), 90);
+        if (!titel.isEmpty())
+            QCOMPARE(f->windowTitle(), titel);
+        QCOMPARE(label(f, "Label2"), QStringLiteral("V90"));
+        QCOMPARE(label(f, "Label21"), QStringLiteral("90% der Fahrzeuge fahren langsamer oder maximal ..."));
+        const Druckseite seite = f->druckseite();
+        QCOMPARE(seite.texte.symbolPerzentil, QStringLiteral("V90"));
+        QVERIFY(seite.texte.druckPerzentil.contains(QStringLiteral("90")));
+        QVERIFY(!seite.texte.druckPerzentil.contains(QStringLiteral("85")));
+        // Rank 3.6 of 50, 60, 70, 80 is the fourth.
+        QCOMPARE(seite.vx, QStringLiteral("80"));
+    }
+
     void ohneDatensaetzeGeschiehtNichts()
     {
         kind<QLineEdit>("d1schritte")->setText(QStringLiteral("00:00"));
