@@ -354,9 +354,9 @@ void Startfenster::statistikSchritt()
     // A small table is counted at once; a large one is asked about first,
     // with the normal pointer, and then counted on a worker. Counted here, a
     // large table reads as after No: the question is asked only above
-    // kFrageAbAnzahl, and it is answered No here.
+    // kFrageUeberAnzahl, and it is answered No here.
     const int n = tabelle().anzahl();
-    const bool gross = n >= kFrageAbAnzahl;
+    const bool gross = n > kFrageUeberAnzahl;
     const auto hier = [this] {
         const StatistikErgebnis s = m_auswertung.statistikBerechnen([] { return false; });
         statistikZeigen();

@@ -51,11 +51,12 @@ StatistikErgebnis Statistik(Datentabelle &tabelle, int x, const QString &verlaub
     const QString null = QStringLiteral("0");
     const int64_t n = tabelle.anzahl();
 
-    if (n >= kFrageAbAnzahl) {
+    if (n > kFrageUeberAnzahl) {
         e.gefragt = true;
         if (!frage || !frage()) {
+            // Not counted: the figures stay blank rather than read as zeros.
             e.anzdFzge = QString::number(n);
-            e.vd = e.v85 = e.vmax = e.vred = e.vuebertretung = null;
+            e.vd = e.v85 = e.vmax = e.vred = e.vuebertretung = QString();
             return e;
         }
     }

@@ -34,7 +34,9 @@ struct StatistikErgebnis {
 // The answer to the large-table question: true for Yes.
 using GrosseTabelleFrage = std::function<bool()>;
 
-inline constexpr int kFrageAbAnzahl = 100000;
+// The large-table question is asked above this many records; ten million
+// take about five seconds to count, far less than the question's minute.
+inline constexpr int kFrageUeberAnzahl = 10'000'000;
 
 // The x-percentile rank of N records: x ÷ 100 × N in double precision, rounded
 // with halves to even, 0 raised to 1. May lie outside 1..N.

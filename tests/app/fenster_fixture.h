@@ -80,8 +80,10 @@ inline QByteArray vieleFahrzeuge(int n)
 {
     std::vector<Datensatz> d;
     d.reserve(static_cast<size_t>(n));
+    // Eight vehicles a minute: ten million stay within three years.
     for (int i = 0; i < n; ++i)
-        d.push_back(Datensatz::plus(tagesnummer(2020, 1, 1) + i / 1440, i % 1440, static_cast<uint8_t>(20 + i % 60), 20));
+        d.push_back(Datensatz::plus(tagesnummer(2020, 1, 1) + i / 8 / 1440, i / 8 % 1440,
+                                    static_cast<uint8_t>(20 + i % 60), 20));
     return kodieren(d);
 }
 

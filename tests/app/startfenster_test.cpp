@@ -436,7 +436,7 @@ private slots:
     void abbrechenLaesstDenVorigenStand()
     {
         const QString vier = datei(QStringLiteral("vier.TVD"), vierFahrzeuge());
-        const QString gross = datei(QStringLiteral("gross.TVD"), vieleFahrzeuge(100000));
+        const QString gross = datei(QStringLiteral("gross.TVD"), vieleFahrzeuge(kFrageUeberAnzahl + 1));
         oeffnen(vier);
         const QStringList vorher = statistik();
         kind<QComboBox>("filtervmin")->setCurrentText(QStringLiteral("60"));
@@ -479,26 +479,27 @@ private slots:
         QCOMPARE(text("ProgressInfo"), m_fenster->texte().fortschrittStatistik);
         QTest::mouseClick(abbrechen, Qt::LeftButton);
         fertigWarten();
-        QCOMPARE(statistik(), (QStringList{"100000", "0", "0", "0", "0", "0"}));
-        QCOMPARE(grid1()->rowCount(), 100000);
+        QCOMPARE(statistik(), (QStringList{"10000001", "", "", "", "", ""}));
+        QCOMPARE(grid1()->rowCount(), 10000001);
     }
 
     void grosseTabelleFragtVorDerStatistik()
     {
-        const QString gross = datei(QStringLiteral("gross.TVD"), vieleFahrzeuge(100000));
+        const QString gross = datei(QStringLiteral("gross.TVD"), vieleFahrzeuge(kFrageUeberAnzahl + 1));
         m_skript->antworte(Interaktion::Antwort::Nein);
         oeffnen(gross);
         const auto fragen = m_skript->aufrufeDerArt(Art::Frage);
         QCOMPARE(fragen.size(), 1);
         QCOMPARE(fragen[0].titel, QStringLiteral("Statistikberechnung"));
         QVERIFY(fragen[0].text.startsWith(QStringLiteral("Soll die Statistik sofort berechnet werden?\r\n")));
-        QCOMPARE(statistik(), (QStringList{"100000", "0", "0", "0", "0", "0"}));
+        // Not counted: the figures are blank, not zero.
+        QCOMPARE(statistik(), (QStringList{"10000001", "", "", "", "", ""}));
 
         m_skript->vergessen();
         m_skript->antworte(Interaktion::Antwort::Ja);
         QTest::mouseClick(kind<QPushButton>("Neu_laden"), Qt::LeftButton);
         fertigWarten();
-        QCOMPARE(text("AnzdFzge"), QStringLiteral("100000"));
+        QCOMPARE(text("AnzdFzge"), QStringLiteral("10000001"));
         QCOMPARE(text("Vmax"), QStringLiteral("79"));
         QCOMPARE(m_skript->aufrufeDerArt(Art::Frage).size(), 1);
     }
@@ -508,8 +509,8 @@ private slots:
     void diagramm5OrdnetDieDatensaetzeNachDatumUndZeit()
     {
         std::vector<Datensatz> rueckwaerts;
-        for (int i = 100000 - 1; i >= 0; --i)
-            rueckwaerts.push_back(Datensatz::plus(tagesnummer(2020, 1, 1) + i / 1440, i % 1440, 50, 20));
+        for (int i = kFrageUeberAnzahl; i >= 0; --i)
+            rueckwaerts.push_back(Datensatz::plus(tagesnummer(2020, 1, 1) + i / 8 / 1440, i / 8 % 1440, 50, 20));
         m_skript->antworte(Interaktion::Antwort::Nein);
         oeffnen(datei(QStringLiteral("rueckwaerts.TVD"), kodieren(rueckwaerts)));
         QVERIFY(!m_fenster->tabelle().istNachDatumZeitSortiert());

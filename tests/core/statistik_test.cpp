@@ -272,7 +272,7 @@ Datentabelle grosseTabelle(int anzahl)
 
 TEST(Statistik, GrosseTabelleFragtVorher)
 {
-    Datentabelle gross = grosseTabelle(kFrageAbAnzahl);
+    Datentabelle gross = grosseTabelle(kFrageUeberAnzahl + 1);
     int fragen = 0;
     const StatistikErgebnis nein = Statistik(gross, 85, QStringLiteral("50"), deutsch(), [&] {
         ++fragen;
@@ -280,23 +280,24 @@ TEST(Statistik, GrosseTabelleFragtVorher)
     });
     EXPECT_EQ(fragen, 1);
     EXPECT_TRUE(nein.gefragt);
-    EXPECT_EQ(nein.anzdFzge, QStringLiteral("100000"));
+    EXPECT_EQ(nein.anzdFzge, QStringLiteral("10000001"));
+    // Not counted: blank, not zero.
     for (const auto &label : {nein.vd, nein.v85, nein.vmax, nein.vred, nein.vuebertretung})
-        EXPECT_EQ(label, QStringLiteral("0"));
+        EXPECT_EQ(label, QString());
 
     const StatistikErgebnis ja = Statistik(gross, 85, QStringLiteral("50"), deutsch(), [&] {
         ++fragen;
         return true;
     });
     EXPECT_EQ(fragen, 2);
-    EXPECT_EQ(ja.anzdFzge, QStringLiteral("100000"));
+    EXPECT_EQ(ja.anzdFzge, QStringLiteral("10000001"));
     EXPECT_EQ(ja.vmax, QStringLiteral("70"));
     EXPECT_NE(ja.vd, QStringLiteral("0"));
 
-    Datentabelle kleiner = grosseTabelle(kFrageAbAnzahl - 1);
+    Datentabelle kleiner = grosseTabelle(kFrageUeberAnzahl);
     const StatistikErgebnis ohne = Statistik(kleiner, 85, QStringLiteral("50"), deutsch(), nieFragen());
     EXPECT_FALSE(ohne.gefragt);
-    EXPECT_EQ(ohne.anzdFzge, QStringLiteral("99999"));
+    EXPECT_EQ(ohne.anzdFzge, QStringLiteral("10000000"));
     EXPECT_EQ(ohne.vmax, QStringLiteral("70"));
 }
 
