@@ -326,8 +326,16 @@ void Startfenster::dateinameZeigen()
     m_vergleichAktion->setEnabled(m_auswertung.hatDatei());
 }
 
+void Startfenster::filterstandZeigen()
+{
+    m_filterstand->setText(m_auswertung.hatDatei()
+                               ? filterbeschreibung(m_auswertung.angewandteFilter(), m_auswertung.regional())
+                               : QString());
+}
+
 void Startfenster::tabelleZeigen(Tabellenaenderung art)
 {
+    filterstandZeigen();
     const Spaltenkopf kopf = m_texte.spaltenkopf(tabelle().istBidirektional());
     m_modell->zeigen(&tabelle(), kopf);
     // New rows start at the top with their own layout; a new order keeps the

@@ -173,6 +173,7 @@ private:
     void zeitraumSetzen(const Zeitraum &z);
     // The record view follows every change of the evaluation's table here.
     void tabelleZeigen(Tabellenaenderung art);
+    void filterstandZeigen();
     void rasterbreiteSetzen();
     void vProzentGeaendert(const QString &text);
     void beepen(int anzahl);
@@ -241,6 +242,7 @@ private:
     QComboBox *m_vmin = nullptr;
     QComboBox *m_vmax = nullptr;
     QLabel *m_richtungText = nullptr;
+    QLabel *m_filterstand = nullptr;
     QComboBox *m_rAuswahl = nullptr;
     QPushButton *m_filtern = nullptr;
     QPushButton *m_neuLaden = nullptr;

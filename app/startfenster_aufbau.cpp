@@ -382,6 +382,11 @@ QGroupBox *Startfenster::filterAufbauen()
     m_neuLaden->setObjectName(QStringLiteral("Neu_laden"));
     m_filtern = new QPushButton(g);
     m_filtern->setObjectName(QStringLiteral("Filtern"));
+    // What the table holds now: all records, or the filters that made it.
+    m_filterstand = beschriftung("Filterstand", g);
+    m_filterstand->setWordWrap(true);
+    m_filterstand->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    l->addWidget(m_filterstand, 5, 0, 1, 3);
     l->setRowStretch(5, 1);
     // Two rows of buttons: three long captions side by side would make the
     // window too wide for a small screen.

@@ -54,6 +54,8 @@ void Startfenster::Sprache_Startfenster()
         a->setText(a->toolTip());
     dateinameZeigen();
     setze("ArbeitAbbrechen", tr("Abbrechen"));
+    if (m_filterstand)
+        filterstandZeigen();
 
     setze("Frame1", tr("Zeitraum"));
     setze("Label2", tr("Startdatum:"));

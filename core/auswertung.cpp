@@ -26,6 +26,7 @@ void Auswertung::uebernehmen(Auswertung &&kopie)
     m_laeufe = std::move(kopie.m_laeufe);
     m_tabelle = std::move(kopie.m_tabelle);
     m_zeitraum = std::move(kopie.m_zeitraum);
+    m_angewandt = std::move(kopie.m_angewandt);
     m_statistik = std::move(kopie.m_statistik);
     m_haeufigkeit = kopie.m_haeufigkeit;
     m_n = kopie.m_n;
@@ -125,6 +126,7 @@ Entpackbericht Auswertung::dateiEntpacken(const QString &pfad, const Fortschritt
 const Zeitraum &Auswertung::tabelleLaden()
 {
     zeitraumUebernehmen(rtf_to_grid(m_tabelle));
+    m_angewandt.clear();
     tabelleGeaendert(Tabellenaenderung::Zeilen);
     return m_zeitraum;
 }
@@ -188,6 +190,9 @@ FilterErgebnis Auswertung::filtern(const FilterWerte &werte, const Fortschritt &
     const FilterErgebnis f = tvd::filtern(m_tabelle, werte, m_regional, fortschritt);
     if (!f.ungueltig) {
         m_haeufigkeit.reset();
+        // The same filter again removes nothing more.
+        if (m_angewandt.empty() || !(m_angewandt.back() == werte))
+            m_angewandt.push_back(werte);
         tabelleGeaendert(Tabellenaenderung::Zeilen);
     }
     return f;
@@ -199,6 +204,7 @@ std::optional<Zeitraum> Auswertung::neuLaden()
     if (!z)
         return std::nullopt;
     m_haeufigkeit.reset();
+    m_angewandt.clear();
     zeitraumUebernehmen(*z);
     tabelleGeaendert(Tabellenaenderung::Zeilen);
     return z;

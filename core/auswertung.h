@@ -71,8 +71,8 @@ public:
     // (whatever changes them copies them first), takes the table's spare rows
     // and tells no observer. The original must not change meanwhile.
     Auswertung arbeitskopie();
-    // Takes what the work on a copy made: file, runs, table, period and
-    // statistics. The filter values, x, the allowed speed and the diagram
+    // Takes what the work on a copy made: file, runs, table, the filter that
+    // made it, period and statistics. The filter values, x, the allowed speed and the diagram
     // settings stay this evaluation's own: the window's controls may have
     // changed them meanwhile. The figures that follow x and the allowed speed
     // are read again for them. The observer is told once when the table
@@ -121,6 +121,10 @@ public:
         m_beobachter = std::move(beobachter);
     }
     const Zeitraum &zeitraum() const { return m_zeitraum; }
+    // The filters that made the table as it stands, in the order they ran
+    // (each works on what the one before left); none while the table holds
+    // every record of the file (loaded or reloaded).
+    const std::vector<FilterWerte> &angewandteFilter() const { return m_angewandt; }
     const FilterWerte &filterwerte() const { return m_filter; }
     // The values of the filter controls as they stand, also without filtering
     // (the period a diagram names).
@@ -163,6 +167,7 @@ private:
     Datentabelle m_tabelle;
     Zeitraum m_zeitraum;
     FilterWerte m_filter = Einstellungen_Init();
+    std::vector<FilterWerte> m_angewandt;
     int16_t m_x = 85;
     QString m_verlaubt = QStringLiteral("250");
     Statistikanzeige m_statistik;

@@ -4,6 +4,9 @@
 #include "kalender.h"
 #include "regional.h"
 
+#include <QCoreApplication>
+#include <QStringList>
+
 namespace tvd {
 
 FilterWerte Einstellungen_Init()
@@ -116,6 +119,50 @@ FilterErgebnis filtern(Datentabelle &tabelle, const FilterWerte &werte, const Re
         tabelle.ersetzeZeilen(std::move(rest), nachDatumZeit);
     return e;
 }
+
+namespace {
+
+// One filter's parts: its period, and what differs from the defaults.
+QString filterteile(const FilterWerte &f, const Regional &regional)
+{
+    const FilterWerte standard = Einstellungen_Init();
+    const auto bis = [](const char *text, const QString &von, const QString &bis) {
+        return QCoreApplication::translate("Startfenster", text).arg(von, bis);
+    };
+    QStringList teile;
+    teile << bis(QT_TRANSLATE_NOOP("Startfenster", "Zeitraum %1 bis %2"),
+                 regional.kurzesDatum(f.startdatum) + QLatin1Char(' ') + f.startzeit,
+                 regional.kurzesDatum(f.enddatum) + QLatin1Char(' ') + f.endzeit);
+    if (f.zeitVon != standard.zeitVon || f.zeitBis != standard.zeitBis)
+        teile << bis(QT_TRANSLATE_NOOP("Startfenster", "Uhrzeit %1 bis %2"), f.zeitVon, f.zeitBis);
+    if (f.starttag != standard.starttag || f.endtag != standard.endtag) {
+        const QStringList tage = regional.wochentage();
+        const auto tag = [&tage](int t) { return t >= 1 && t <= tage.size() ? tage[t - 1] : QString::number(t); };
+        teile << bis(QT_TRANSLATE_NOOP("Startfenster", "%1 bis %2"), tag(f.starttag), tag(f.endtag));
+    }
+    if (f.vmin != standard.vmin || f.vmax != standard.vmax)
+        teile << bis(QT_TRANSLATE_NOOP("Startfenster", "V1 %1 bis %2"), f.vmin, f.vmax);
+    if (f.richtung != standard.richtung)
+        teile << QCoreApplication::translate("Startfenster", "Richtung %1").arg(f.richtung);
+    return teile.join(QStringLiteral("; "));
+}
+
+}  // namespace
+
+QString filterbeschreibung(const std::vector<FilterWerte> &filter, const Regional &regional)
+{
+    if (filter.empty())
+        return QCoreApplication::translate("Startfenster", "Alle Datensätze der Datei, ohne Filter");
+    QStringList beschreibungen;
+    for (const FilterWerte &f : filter)
+        beschreibungen << filterteile(f, regional);
+    // Each filter ran on what the one before it left.
+    return QCoreApplication::translate("Startfenster", "Gefiltert: %1")
+        .arg(beschreibungen.join(QCoreApplication::translate("Startfenster", ", danach ")));
+}
+
+
+
 
 std::optional<Zeitraum> Neu_laden(Datentabelle &tabelle)
 {

@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QString>
 #include <optional>
+#include <vector>
 
 namespace tvd {
 
@@ -25,6 +26,8 @@ struct FilterWerte {
     QString vmin;      // filtervmin
     QString vmax;      // filtervmax
     QString richtung;  // RAuswahl
+
+    bool operator==(const FilterWerte &) const = default;
 };
 
 // The defaults of the direction, time-window, weekday and speed controls; the
@@ -42,6 +45,11 @@ struct FilterErgebnis {
 // Runs the direction stage and the main stage on the table.
 FilterErgebnis filtern(Datentabelle &tabelle, const FilterWerte &werte, const Regional &regional,
                        const Fortschritt &fortschritt = {});
+
+// What a table holds, in a line for the user: all records of the file (no
+// filter), or the filters that made it in the order they ran, each naming
+// its period and every part that differs from the defaults.
+QString filterbeschreibung(const std::vector<FilterWerte> &filter, const Regional &regional);
 
 // Reload: all records again from the decoded text; nullopt (and nothing done)
 // when there is no decoded text.

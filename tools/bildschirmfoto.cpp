@@ -24,6 +24,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QDeadlineTimer>
@@ -390,6 +391,19 @@ int main(int argc, char *argv[])
     tvd::FrmAbout about;
     about.Sprache_Info(sprache);
     ok = speichern(about, aus + QStringLiteral("/frmAbout.png")) && ok;
+
+    // The morning peak on weekdays: the line beside the statistics names the
+    // filter; reloading brings every record back.
+    if (p.isSet(QStringLiteral("file"))) {
+        fenster.findChild<QComboBox *>(QStringLiteral("Zeit_von"))->setCurrentText(QStringLiteral("07:00"));
+        fenster.findChild<QComboBox *>(QStringLiteral("Zeit_bis"))->setCurrentText(QStringLiteral("09:00"));
+        fenster.findChild<QComboBox *>(QStringLiteral("Endtag"))->setCurrentIndex(4);
+        fenster.findChild<QPushButton *>(QStringLiteral("Filtern"))->click();
+        fertigWarten(fenster);
+        ok = speichern(fenster, aus + QStringLiteral("/startfenster_gefiltert.png")) && ok;
+        fenster.findChild<QPushButton *>(QStringLiteral("Neu_laden"))->click();
+        fertigWarten(fenster);
+    }
 
     // A file that is no data file, for the message it brings; then every
     // message of the run.

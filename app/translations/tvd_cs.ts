@@ -506,6 +506,38 @@
         <source>Für diese Arbeit reicht der Arbeitsspeicher nicht. Die Daten bleiben, wie sie waren.</source>
         <translation>Pro tuto práci nestačí operační paměť. Data zůstávají beze změny.</translation>
     </message>
+    <message>
+        <source>Zeitraum %1 bis %2</source>
+        <translation>Období %1 až %2</translation>
+    </message>
+    <message>
+        <source>Uhrzeit %1 bis %2</source>
+        <translation>Čas %1 až %2</translation>
+    </message>
+    <message>
+        <source>%1 bis %2</source>
+        <translation>%1 až %2</translation>
+    </message>
+    <message>
+        <source>V1 %1 bis %2</source>
+        <translation>V1 %1 až %2</translation>
+    </message>
+    <message>
+        <source>Richtung %1</source>
+        <translation>Směr %1</translation>
+    </message>
+    <message>
+        <source>Alle Datensätze der Datei, ohne Filter</source>
+        <translation>Všechny záznamy souboru, bez filtru</translation>
+    </message>
+    <message>
+        <source>Gefiltert: %1</source>
+        <translation>Filtrováno: %1</translation>
+    </message>
+    <message>
+        <source>, danach </source>
+        <translation>, potom </translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>

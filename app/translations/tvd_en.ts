@@ -506,6 +506,38 @@
         <source>Für diese Arbeit reicht der Arbeitsspeicher nicht. Die Daten bleiben, wie sie waren.</source>
         <translation>There is not enough memory for this work. The data stay as they were.</translation>
     </message>
+    <message>
+        <source>Zeitraum %1 bis %2</source>
+        <translation>Period %1 to %2</translation>
+    </message>
+    <message>
+        <source>Uhrzeit %1 bis %2</source>
+        <translation>Time %1 to %2</translation>
+    </message>
+    <message>
+        <source>%1 bis %2</source>
+        <translation>%1 to %2</translation>
+    </message>
+    <message>
+        <source>V1 %1 bis %2</source>
+        <translation>V1 %1 to %2</translation>
+    </message>
+    <message>
+        <source>Richtung %1</source>
+        <translation>Direction %1</translation>
+    </message>
+    <message>
+        <source>Alle Datensätze der Datei, ohne Filter</source>
+        <translation>All records of the file, no filter</translation>
+    </message>
+    <message>
+        <source>Gefiltert: %1</source>
+        <translation>Filtered: %1</translation>
+    </message>
+    <message>
+        <source>, danach </source>
+        <translation>, then </translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>

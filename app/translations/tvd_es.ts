@@ -506,6 +506,38 @@
         <source>Für diese Arbeit reicht der Arbeitsspeicher nicht. Die Daten bleiben, wie sie waren.</source>
         <translation>La memoria no es suficiente para este trabajo. Los datos quedan como estaban.</translation>
     </message>
+    <message>
+        <source>Zeitraum %1 bis %2</source>
+        <translation>Periodo de %1 a %2</translation>
+    </message>
+    <message>
+        <source>Uhrzeit %1 bis %2</source>
+        <translation>Hora de %1 a %2</translation>
+    </message>
+    <message>
+        <source>%1 bis %2</source>
+        <translation>de %1 a %2</translation>
+    </message>
+    <message>
+        <source>V1 %1 bis %2</source>
+        <translation>V1 de %1 a %2</translation>
+    </message>
+    <message>
+        <source>Richtung %1</source>
+        <translation>Sentido %1</translation>
+    </message>
+    <message>
+        <source>Alle Datensätze der Datei, ohne Filter</source>
+        <translation>Todos los registros del archivo, sin filtro</translation>
+    </message>
+    <message>
+        <source>Gefiltert: %1</source>
+        <translation>Filtrado: %1</translation>
+    </message>
+    <message>
+        <source>, danach </source>
+        <translation>, después </translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>

@@ -506,6 +506,38 @@
         <source>Für diese Arbeit reicht der Arbeitsspeicher nicht. Die Daten bleiben, wie sie waren.</source>
         <translation>La mémoire vive ne suffit pas pour ce travail. Les données restent telles qu&apos;elles étaient.</translation>
     </message>
+    <message>
+        <source>Zeitraum %1 bis %2</source>
+        <translation>Période %1 à %2</translation>
+    </message>
+    <message>
+        <source>Uhrzeit %1 bis %2</source>
+        <translation>Heure %1 à %2</translation>
+    </message>
+    <message>
+        <source>%1 bis %2</source>
+        <translation>%1 à %2</translation>
+    </message>
+    <message>
+        <source>V1 %1 bis %2</source>
+        <translation>V1 %1 à %2</translation>
+    </message>
+    <message>
+        <source>Richtung %1</source>
+        <translation>Sens %1</translation>
+    </message>
+    <message>
+        <source>Alle Datensätze der Datei, ohne Filter</source>
+        <translation>Tous les enregistrements du fichier, sans filtre</translation>
+    </message>
+    <message>
+        <source>Gefiltert: %1</source>
+        <translation>Filtré : %1</translation>
+    </message>
+    <message>
+        <source>, danach </source>
+        <translation>, puis </translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>

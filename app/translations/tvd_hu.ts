@@ -506,6 +506,38 @@
         <source>Für diese Arbeit reicht der Arbeitsspeicher nicht. Die Daten bleiben, wie sie waren.</source>
         <translation>Ehhez a munkához nem elég a memória. Az adatok változatlanok maradnak.</translation>
     </message>
+    <message>
+        <source>Zeitraum %1 bis %2</source>
+        <translation>Időszak: %1 – %2</translation>
+    </message>
+    <message>
+        <source>Uhrzeit %1 bis %2</source>
+        <translation>Időpont: %1 – %2</translation>
+    </message>
+    <message>
+        <source>%1 bis %2</source>
+        <translation>%1 – %2</translation>
+    </message>
+    <message>
+        <source>V1 %1 bis %2</source>
+        <translation>V1: %1 – %2</translation>
+    </message>
+    <message>
+        <source>Richtung %1</source>
+        <translation>Irány: %1</translation>
+    </message>
+    <message>
+        <source>Alle Datensätze der Datei, ohne Filter</source>
+        <translation>A fájl összes rekordja, szűrés nélkül</translation>
+    </message>
+    <message>
+        <source>Gefiltert: %1</source>
+        <translation>Szűrve: %1</translation>
+    </message>
+    <message>
+        <source>, danach </source>
+        <translation>, majd </translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>

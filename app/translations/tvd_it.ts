@@ -506,6 +506,38 @@
         <source>Für diese Arbeit reicht der Arbeitsspeicher nicht. Die Daten bleiben, wie sie waren.</source>
         <translation>La memoria non è sufficiente per questo lavoro. I dati restano come erano.</translation>
     </message>
+    <message>
+        <source>Zeitraum %1 bis %2</source>
+        <translation>Periodo da %1 a %2</translation>
+    </message>
+    <message>
+        <source>Uhrzeit %1 bis %2</source>
+        <translation>Ora da %1 a %2</translation>
+    </message>
+    <message>
+        <source>%1 bis %2</source>
+        <translation>da %1 a %2</translation>
+    </message>
+    <message>
+        <source>V1 %1 bis %2</source>
+        <translation>V1 da %1 a %2</translation>
+    </message>
+    <message>
+        <source>Richtung %1</source>
+        <translation>Direzione %1</translation>
+    </message>
+    <message>
+        <source>Alle Datensätze der Datei, ohne Filter</source>
+        <translation>Tutti i record del file, senza filtro</translation>
+    </message>
+    <message>
+        <source>Gefiltert: %1</source>
+        <translation>Filtrato: %1</translation>
+    </message>
+    <message>
+        <source>, danach </source>
+        <translation>, poi </translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>

@@ -506,6 +506,38 @@
         <source>Für diese Arbeit reicht der Arbeitsspeicher nicht. Die Daten bleiben, wie sie waren.</source>
         <translation>Er is niet genoeg werkgeheugen voor dit werk. De gegevens blijven zoals ze waren.</translation>
     </message>
+    <message>
+        <source>Zeitraum %1 bis %2</source>
+        <translation>Periode %1 tot %2</translation>
+    </message>
+    <message>
+        <source>Uhrzeit %1 bis %2</source>
+        <translation>Tijd %1 tot %2</translation>
+    </message>
+    <message>
+        <source>%1 bis %2</source>
+        <translation>%1 tot %2</translation>
+    </message>
+    <message>
+        <source>V1 %1 bis %2</source>
+        <translation>V1 %1 tot %2</translation>
+    </message>
+    <message>
+        <source>Richtung %1</source>
+        <translation>Richting %1</translation>
+    </message>
+    <message>
+        <source>Alle Datensätze der Datei, ohne Filter</source>
+        <translation>Alle records van het bestand, zonder filter</translation>
+    </message>
+    <message>
+        <source>Gefiltert: %1</source>
+        <translation>Gefilterd: %1</translation>
+    </message>
+    <message>
+        <source>, danach </source>
+        <translation>, daarna </translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>

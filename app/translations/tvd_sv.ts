@@ -506,6 +506,38 @@
         <source>Für diese Arbeit reicht der Arbeitsspeicher nicht. Die Daten bleiben, wie sie waren.</source>
         <translation>Arbetsminnet räcker inte för detta arbete. Data förblir som de var.</translation>
     </message>
+    <message>
+        <source>Zeitraum %1 bis %2</source>
+        <translation>Period %1 till %2</translation>
+    </message>
+    <message>
+        <source>Uhrzeit %1 bis %2</source>
+        <translation>Tid %1 till %2</translation>
+    </message>
+    <message>
+        <source>%1 bis %2</source>
+        <translation>%1 till %2</translation>
+    </message>
+    <message>
+        <source>V1 %1 bis %2</source>
+        <translation>V1 %1 till %2</translation>
+    </message>
+    <message>
+        <source>Richtung %1</source>
+        <translation>Riktning %1</translation>
+    </message>
+    <message>
+        <source>Alle Datensätze der Datei, ohne Filter</source>
+        <translation>Alla poster i filen, utan filter</translation>
+    </message>
+    <message>
+        <source>Gefiltert: %1</source>
+        <translation>Filtrerat: %1</translation>
+    </message>
+    <message>
+        <source>, danach </source>
+        <translation>, sedan </translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>

@@ -298,10 +298,14 @@ private slots:
         oeffnen(datei(QStringLiteral("vier.TVD"), vierFahrzeuge()));
         kind<QComboBox>("filtervmin")->setCurrentText(QStringLiteral("60"));
         kind<QLineEdit>("Verlaubt")->setText(QStringLiteral("70"));
+        QCOMPARE(text("Filterstand"), QStringLiteral("Alle Datensätze der Datei, ohne Filter"));
         QTest::mouseClick(kind<QPushButton>("Filtern"), Qt::LeftButton);
         fertigWarten();
         QCOMPARE(grid1()->rowCount(), 3);
         QCOMPARE(statistik(), (QStringList{"3", "70,0", "80", "80", "5,0", "33"}));
+        // Beside the statistics: what the table holds now.
+        QCOMPARE(text("Filterstand"),
+                 QStringLiteral("Gefiltert: Zeitraum 19.11.2007 08:20 bis 19.11.2007 08:23; V1 60 bis 254"));
 
         // A window that holds none of them leaves the empty table.
         kind<QComboBox>("Zeit_von")->setCurrentText(QStringLiteral("22:00"));
@@ -315,6 +319,8 @@ private slots:
         fertigWarten();
         QCOMPARE(grid1()->rowCount(), 4);
         QCOMPARE(text("AnzdFzge"), QStringLiteral("4"));
+        // The controls keep the filter; the line says the table does not.
+        QCOMPARE(text("Filterstand"), QStringLiteral("Alle Datensätze der Datei, ohne Filter"));
         QCOMPARE(kind<QComboBox>("filtervmin")->currentText(), QStringLiteral("60"));  // controls kept
 
         // Opening a file resets the filter controls.

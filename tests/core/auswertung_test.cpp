@@ -224,6 +224,8 @@ TEST_F(AuswertungTest, ArbeitskopieAendertNichtsBisZurUebernahme)
     ASSERT_FALSE(kopie.filtern(w).ungueltig);
     kopie.statistikBerechnen([] { return true; });
     EXPECT_EQ(kopie.tabelle().anzahl(), 4);
+    EXPECT_EQ(kopie.angewandteFilter(), std::vector<FilterWerte>{w});
+    EXPECT_TRUE(m_a.angewandteFilter().empty());
     EXPECT_EQ(m_a.tabelle().anzahl(), 5);
     EXPECT_EQ(m_a.tabelle().zeilen().data(), zeilen);
     EXPECT_EQ(m_a.statistik().anzahl, QStringLiteral("5"));
@@ -240,6 +242,7 @@ TEST_F(AuswertungTest, ArbeitskopieAendertNichtsBisZurUebernahme)
     EXPECT_EQ(gemeldet, std::vector<Tabellenaenderung>{Tabellenaenderung::Zeilen});
     EXPECT_EQ(m_a.tabellenstand(), stand + 1);
     EXPECT_EQ(m_a.tabelle().anzahl(), 4);
+    EXPECT_EQ(m_a.angewandteFilter(), std::vector<FilterWerte>{w});
     EXPECT_EQ(m_a.filterwerte().vmin, QStringLiteral("70"));
     EXPECT_EQ(m_a.statistik().anzahl, QStringLiteral("4"));
     EXPECT_EQ(m_a.statistik().vd, QStringLiteral("75,0"));
@@ -278,15 +281,25 @@ TEST_F(AuswertungTest, NachDemFilterGiltXErstMitDerNaechstenStatistik)
     w.endzeit = QStringLiteral("23:59");
     ASSERT_FALSE(m_a.filtern(w).ungueltig);
     EXPECT_EQ(m_a.tabelle().anzahl(), 4);
+    // Filtering again runs on what is left: both filters are named, the same
+    // one twice only once.
+    FilterWerte schneller = w;
+    schneller.vmin = QStringLiteral("60");
+    ASSERT_FALSE(m_a.filtern(schneller).ungueltig);
+    ASSERT_FALSE(m_a.filtern(schneller).ungueltig);
+    EXPECT_EQ(m_a.angewandteFilter(), (std::vector<FilterWerte>{w, schneller}));
+    ASSERT_FALSE(m_a.filtern(w).ungueltig);
+    EXPECT_EQ(m_a.tabelle().anzahl(), 3);
     // The panel still shows the five records; an x for them would be wrong.
     m_a.setX(50);
     EXPECT_EQ(m_a.statistik().vx, QString());
     m_a.statistikBerechnen([] { return true; });
-    EXPECT_EQ(m_a.statistik().vx, QStringLiteral("60"));
+    EXPECT_EQ(m_a.statistik().vx, QStringLiteral("70"));
 
     const auto z = m_a.neuLaden();
     ASSERT_TRUE(z);
     EXPECT_EQ(m_a.tabelle().anzahl(), 5);
+    EXPECT_TRUE(m_a.angewandteFilter().empty());
     EXPECT_EQ(m_a.filterwerte().enddatum, QDate(2007, 11, 20));
     EXPECT_EQ(m_a.filterwerte().endzeit, QStringLiteral("09:01"));
 }

@@ -229,6 +229,41 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- period -----------------------------------------------------------------
 
+// What the window shows of the table's filter: nothing beyond the period
+// where a part keeps its default, and each filter in the order it ran.
+TEST(Filter, BeschreibungNenntNurWasFiltert)
+{
+    FilterWerte zeitraum = Einstellungen_Init();
+    zeitraum.startdatum = QDate(2026, 9, 7);
+    zeitraum.startzeit = QStringLiteral("00:00");
+    zeitraum.enddatum = QDate(2026, 9, 13);
+    zeitraum.endzeit = QStringLiteral("23:59");
+    FilterWerte alles = zeitraum;
+    alles.zeitVon = QStringLiteral("07:00");
+    alles.zeitBis = QStringLiteral("09:00");
+    alles.starttag = 1;
+    alles.endtag = 5;
+    alles.vmin = QStringLiteral("60");
+    alles.richtung = QStringLiteral("+");
+    FilterWerte richtung = zeitraum;
+    richtung.richtung = QStringLiteral("-");
+    const QString nurZeitraum = QStringLiteral("Zeitraum 07.09.2026 00:00 bis 13.09.2026 23:59");
+    const struct {
+        std::vector<FilterWerte> filter;
+        QString text;
+    } faelle[] = {
+        {{}, QStringLiteral("Alle Datensätze der Datei, ohne Filter")},
+        {{zeitraum}, QStringLiteral("Gefiltert: ") + nurZeitraum},
+        {{alles},
+         QStringLiteral("Gefiltert: ") + nurZeitraum
+             + QStringLiteral("; Uhrzeit 07:00 bis 09:00; Montag bis Freitag; V1 60 bis 254; Richtung +")},
+        {{zeitraum, richtung}, QStringLiteral("Gefiltert: ") + nurZeitraum + QStringLiteral(", danach ") + nurZeitraum
+                                   + QStringLiteral("; Richtung -")},
+    };
+    for (const auto &f : faelle)
+        EXPECT_EQ(filterbeschreibung(f.filter, deutsch()), f.text);
+}
+
 TEST(Filter, ZeitraumVergleichtZeitenNurAmStartUndEndtag)
 {
     const int32_t start = tag(2007, 11, 19);
