@@ -89,6 +89,9 @@ void zeileSchreiben(QByteArray &aus, const QString &text)
 
 const QString bluetoothKennung = QStringLiteral("Bluetooth");
 constexpr qsizetype kBluetoothPortsHoechstens = 8;
+const QString erlaubtKennung = QStringLiteral("Erlaubt\t");
+// Far more than any speed needs; a damaged line cannot fill the field.
+constexpr qsizetype kErlaubtLaengeHoechstens = 16;
 
 using Helligkeit = BluetoothAblauf::Helligkeit;
 
@@ -195,7 +198,14 @@ std::optional<Einstellungen> einstellungenLesen(const QByteArray &inhalt)
         if (const QString *t = zeile(nr))
             kaestchenLesen(*t, *feld);
     }
+    bool erlaubtGelesen = false;
     for (const QString &weitere : z.mid(23)) {
+        if (!erlaubtGelesen && weitere.startsWith(erlaubtKennung)) {
+            erlaubtGelesen = true;
+            if (const QString text = weitere.mid(erlaubtKennung.size()).trimmed(); !text.isEmpty())
+                e.erlaubt = text.left(kErlaubtLaengeHoechstens);
+            continue;
+        }
         const std::optional<BluetoothVorgaben> v = bluetoothLesen(weitere);
         if (v && e.bluetooth.size() < kBluetoothPortsHoechstens)
             e.bluetooth.append(*v);
@@ -232,6 +242,8 @@ QByteArray einstellungenText(const Einstellungen &e)
             ++ports;
         }
     }
+    if (e.erlaubt != Einstellungen().erlaubt)
+        zeileSchreiben(aus, erlaubtKennung + e.erlaubt);
     for (const QString &z : e.weitereZeilen)
         zeileSchreiben(aus, z);
     return aus;

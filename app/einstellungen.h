@@ -34,6 +34,9 @@ struct Einstellungen {
     // threshold as typed, blink, clearing and bidirectional as 0 or 1, and the
     // brightness as the device's digit (0 automatic, 4 100 %, 3 75 %).
     BluetoothVorgabenListe bluetooth;
+    // After line 23: the allowed speed of the statistics panel as typed, in
+    // a line "Erlaubt", TAB, text; written only when it is not the default.
+    QString erlaubt = QStringLiteral("250");
     // Further lines after 23, as they were read: what a later version of the
     // program keeps there is written back unchanged.
     QStringList weitereZeilen;

@@ -142,6 +142,7 @@ void Startfenster::einstellungenUebernehmen(const Einstellungen &e)
         vProzentGeaendert(m_vProzent->text());
     else
         m_vProzent->setText(QString::number(e.x));
+    m_verlaubt->setText(e.erlaubt);
     Sprache_Startfenster();
     if (!e.diagrammtext.isEmpty())
         m_text1->setText(e.diagrammtext);
@@ -160,6 +161,7 @@ Einstellungen Startfenster::einstellungen() const
     Einstellungen e = m_einst;
     e.bluetooth = m_uebertragungen.btVorgaben();
     e.x = m_auswertung.x();
+    e.erlaubt = m_auswertung.verlaubt();
     const Diagrammvorgaben &v = m_auswertung.diagrammvorgaben();
     e.diagrammtext = v.kopf;
     e.d1schritte = v.intervalle[0];

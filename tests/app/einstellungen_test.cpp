@@ -328,6 +328,32 @@ TEST(EinstellungenLesen, BluetoothWerteJePort)
     EXPECT_EQ(einstellungenText(mitTab), einstellungenText(vollerDatensatz()));
 }
 
+// The allowed speed lives after line 23, only when it is not the default;
+// the first such line counts, an empty one keeps the default.
+TEST(EinstellungenLesen, ErlaubteGeschwindigkeit)
+{
+    Einstellungen e = vollerDatensatz();
+    EXPECT_FALSE(einstellungenText(e).contains("Erlaubt"));
+    e.erlaubt = QStringLiteral("50");
+    e.weitereZeilen = {QStringLiteral("Zukunft\t1")};
+    const QByteArray text = einstellungenText(e);
+    EXPECT_TRUE(text.endsWith("Erlaubt\t50\r\nZukunft\t1\r\n")) << text.toStdString();
+    EXPECT_EQ(einstellungenLesen(text), e);
+
+    const QByteArray basis = einstellungenText(vollerDatensatz());
+    const struct {
+        QByteArray zeilen;
+        QString erlaubt;
+    } faelle[] = {{"Erlaubt\t30\r\nErlaubt\t70", QStringLiteral("30")},
+                  {"Erlaubt\t", QStringLiteral("250")},
+                  {"Erlaubt\t 62,5 ", QStringLiteral("62,5")}};
+    for (const auto &f : faelle) {
+        const std::optional<Einstellungen> g = einstellungenLesen(basis + f.zeilen);
+        ASSERT_TRUE(g.has_value());
+        EXPECT_EQ(g->erlaubt, f.erlaubt) << f.zeilen.toStdString();
+    }
+}
+
 TEST(EinstellungenLesen, ZeichensatzUtf8OderAchtBit)
 {
     struct Fall {

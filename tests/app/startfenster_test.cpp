@@ -572,6 +572,23 @@ private slots:
         QCOMPARE(zeilen[15], QByteArray("01:00\r"));
     }
 
+    // The percentage and the allowed speed of the panel are the user's: the
+    // next start shows them again.
+    void prozentUndErlaubteGeschwindigkeitBleibenUeberDenNeustart()
+    {
+        kind<QLineEdit>("VProzentBox")->setText(QStringLiteral("90"));
+        kind<QLineEdit>("Verlaubt")->setText(QStringLiteral("50"));
+        QVERIFY(m_fenster->INIspeichern());
+        const std::optional<Einstellungen> e = einstellungenLaden(iniPfad());
+        QVERIFY(e.has_value());
+        fensterAnlegen();
+        m_fenster->einstellungenUebernehmen(*e);
+        QCOMPARE(kind<QLineEdit>("VProzentBox")->text(), QStringLiteral("90"));
+        QCOMPARE(kind<QLineEdit>("Verlaubt")->text(), QStringLiteral("50"));
+        QCOMPARE(m_fenster->auswertung().x(), int16_t{90});
+        QCOMPARE(m_fenster->auswertung().verlaubt(), QStringLiteral("50"));
+    }
+
     void einstellungenSchreibfehlerWirdEinmalGemeldet()
     {
         // A folder where the settings file should be: the write must fail.
