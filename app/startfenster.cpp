@@ -216,12 +216,17 @@ void Startfenster::oeffnen()
     const qsizetype trenner = std::max(wahl->pfad.lastIndexOf(QLatin1Char('/')), wahl->pfad.lastIndexOf(QLatin1Char('\\')));
     if (trenner >= 0)
         m_einst.letzterOrdner = wahl->pfad.left(trenner);
+    // The file enters the recent files once it has opened.
+    laden(wahl->pfad, Filter::Zuruecksetzen, wahl->titel);
+}
+
+void Startfenster::zuletztEintragen(const QString &titel, const QString &pfad)
+{
     ZuletztListe liste(m_einst.zuletzt);
-    const int bis = liste.eintragen(wahl->titel, wahl->pfad);
+    const int bis = liste.eintragen(titel, pfad);
     m_einst.zuletzt = liste.eintraege();
     if (bis > 0)
         zuletztAnzeigen(bis, true);
-    laden(wahl->pfad, Filter::Zuruecksetzen);
 }
 
 void Startfenster::zuletztAnzeigen(int bis, bool sichtbarMachen)
@@ -257,7 +262,7 @@ void Startfenster::dateiLaden(const QString &pfad)
     laden(pfad, Filter::Zuruecksetzen);
 }
 
-void Startfenster::laden(const QString &pfad, Filter filter)
+void Startfenster::laden(const QString &pfad, Filter filter, std::optional<QString> zuletztTitel)
 {
     m_rasterStapel->setCurrentWidget(m_grid1);
     // The file is read and its table made on a copy: a stopped load leaves
@@ -270,10 +275,14 @@ void Startfenster::laden(const QString &pfad, Filter filter)
             *bericht = kopie->dateiEntpacken(pfad, fortschritt);
             kopie->tabelleLaden();
         },
-        [this, kopie, bericht, filter] { geladen(std::move(*kopie), *bericht, filter); });
+        [this, kopie, bericht, filter, pfad, zuletztTitel] {
+            if (bericht->status == Entpackbericht::Status::Gelesen && zuletztTitel)
+                zuletztEintragen(*zuletztTitel, pfad);
+            geladen(std::move(*kopie), *bericht, filter, pfad);
+        });
 }
 
-void Startfenster::geladen(Auswertung &&kopie, const Entpackbericht &e, Filter filter)
+void Startfenster::geladen(Auswertung &&kopie, const Entpackbericht &e, Filter filter, const QString &pfad)
 {
     if (filter == Filter::Zuruecksetzen)
         filterStandardSetzen();
@@ -285,13 +294,21 @@ void Startfenster::geladen(Auswertung &&kopie, const Entpackbericht &e, Filter f
     zeitraumSetzen(m_auswertung.zeitraum());
     filterwerteUebernehmen();
     if (gelesen) {
-        m_interaktion.meldung(this, dateiinformation(e.laeufe, m_auswertung.regional(), m_texte), m_texte.infoTitel,
-                              Interaktion::Symbol::Keins);
+        QString info = dateiinformation(e.laeufe, m_auswertung.regional(), m_texte);
+        if (e.restBytes > 0)
+            info += QLatin1String("\r\n") + m_texte.restBytesText.arg(e.restBytes);
+        m_interaktion.meldung(this, info, m_texte.infoTitel, Interaktion::Symbol::Keins);
     } else {
-        // A pipe, a device or a huge file is named as such; anything else is
-        // the invalid-file message, as for a recent entry that points nowhere.
-        m_interaktion.meldung(this, e.abgelehnt ? e.grund : m_texte.ungueltigText, m_texte.ungueltigTitel,
-                              Interaktion::Symbol::Warnung);
+        // A pipe, a device or a huge file is named as such, a file that
+        // cannot be read with the system's reason, an empty one as empty;
+        // anything else is the invalid-file message.
+        const QString name = QDir::toNativeSeparators(pfad);
+        const QString text = e.abgelehnt ? e.grund
+                             : e.status == Entpackbericht::Status::NichtLesbar
+                                 ? m_texte.nichtLesbarText.arg(name, e.grund)
+                             : e.leer ? m_texte.leerText.arg(name)
+                                      : m_texte.ungueltigText;
+        m_interaktion.meldung(this, text, m_texte.ungueltigTitel, Interaktion::Symbol::Warnung);
     }
     statistikSchritt();
 }

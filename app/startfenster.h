@@ -156,7 +156,10 @@ private:
     // Makes the file the current one and loads it with its statistics. A
     // download keeps the filter controls; opening a file resets them.
     enum class Filter { Zuruecksetzen, Behalten };
-    void laden(const QString &pfad, Filter filter);
+    // zuletztTitel: the title under which the file enters the recent files
+    // once it has opened.
+    void laden(const QString &pfad, Filter filter, std::optional<QString> zuletztTitel = std::nullopt);
+    void zuletztEintragen(const QString &titel, const QString &pfad);
     void startEinrichtung();
     void filterStandardSetzen();
     // Rewrites the captions of recent items 1 … bis; sichtbarMachen shows
@@ -164,7 +167,7 @@ private:
     void zuletztAnzeigen(int bis, bool sichtbarMachen);
 
     // The load's end on the window's thread: the copy it made is taken over.
-    void geladen(Auswertung &&kopie, const Entpackbericht &e, Filter filter);
+    void geladen(Auswertung &&kopie, const Entpackbericht &e, Filter filter, const QString &pfad);
     void statistikSchritt();
     void beschaeftigtZeigen(bool ja);
     void statistikZeigen();

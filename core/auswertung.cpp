@@ -81,6 +81,7 @@ Entpackbericht Auswertung::dateiEntpacken(const QString &pfad, const Fortschritt
         const qint64 groesse = datei.size();
         if (groesse > kGroessteDatendatei)
             return zuGross();
+        bericht.leer = groesse == 0;
         bool fehler = false;
         e = tvd::entpackenGelesen(
             static_cast<qsizetype>(groesse),
@@ -116,6 +117,7 @@ Entpackbericht Auswertung::dateiEntpacken(const QString &pfad, const Fortschritt
     }
     bericht.status = Entpackbericht::Status::Gelesen;
     bericht.laeufe = e.laeufe;
+    bericht.restBytes = e.restBytes;
     m_laeufe = std::move(e.laeufe);
     m_tabelle.setBidirektional(e.bidirektional);
     m_tabelle.setDekodiert(std::move(e.datensaetze), e.nachDatumZeit);

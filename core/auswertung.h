@@ -52,6 +52,8 @@ struct Entpackbericht {
     // kGroessteDatendatei; grund is then a sentence for the user.
     bool abgelehnt = false;
     std::vector<Messlauf> laeufe;   // the measurement runs, for the file information
+    bool leer = false;              // Ungueltig because the file holds no byte
+    int restBytes = 0;              // Gelesen, but the file ends inside a record
 };
 
 // The largest data file that is opened: far above any device's memory, and a

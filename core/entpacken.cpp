@@ -50,6 +50,10 @@ bool gueltigerAnfang(const uint8_t *b, qsizetype laenge)
 size_t dekodieren(const uint8_t *b, qsizetype laenge, Datensatz *out, EntpackErgebnis &e,
                   const Fortschritt &fortschritt)
 {
+    // Looked at before anything is written: the tail may share memory with out.
+    int rest = static_cast<int>(laenge % 5);
+    if (std::all_of(b + laenge - rest, b + laenge, [](uint8_t x) { return x == 0x1A; }))
+        rest = 0;
     // n is only used for the progress.
     const double n = std::nearbyint(static_cast<double>(laenge) / 5.0);
     Datensatz *const anfang = out;
@@ -102,6 +106,8 @@ size_t dekodieren(const uint8_t *b, qsizetype laenge, Datensatz *out, EntpackErg
                 continue;
             }
             if (r[0] == 0x1A && r[1] == 0x1A && r[2] == 0x1A && r[3] == 0x1A) [[unlikely]] {
+                // The end mark: what follows it is none of the records.
+                rest = 0;
                 r = dateiende;
                 break;
             }
@@ -125,6 +131,7 @@ size_t dekodieren(const uint8_t *b, qsizetype laenge, Datensatz *out, EntpackErg
         e.laeufe.back().anzahl = static_cast<int>(out - laufanfang);
     e.bidirektional = (merkmale & 2) != 0;
     e.nachDatumZeit = (merkmale & 1) == 0;
+    e.restBytes = rest;
     if (fortschritt && letztesProzent != 100)
         fortschritt(100);
     return static_cast<size_t>(out - anfang);

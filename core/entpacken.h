@@ -28,6 +28,9 @@ struct EntpackErgebnis {
     // then need not look at them again before the statistics.
     bool nachDatumZeit = true;
     std::vector<Messlauf> laeufe;
+    // Bytes at the end that make no whole record (1 … 4), where the file
+    // neither ended at its end mark nor was padded with 0x1A: a cut file.
+    int restBytes = 0;
 };
 
 // Called with the percentage 0..100 every 100 records.

@@ -12,6 +12,10 @@ StartfensterTexte StartfensterTexte::anwenden(const QString &einheit)
     t.fortschrittEntpacken = QCoreApplication::translate("Startfenster", "Daten werden entpackt");
     t.ungueltigText = QCoreApplication::translate("Startfenster", "Diese Datei hat kein gültiges TVD-Format !");
     t.ungueltigTitel = QCoreApplication::translate("Startfenster", "Öffnen nicht möglich!");
+    t.nichtLesbarText = QCoreApplication::translate("Startfenster", "Die Datei %1 kann nicht gelesen werden: %2");
+    t.leerText = QCoreApplication::translate("Startfenster", "Die Datei %1 ist leer.");
+    t.restBytesText = QCoreApplication::translate(
+        "Startfenster", "Die Datei endet mitten in einem Datensatz: die letzten %1 Byte wurden nicht ausgewertet.");
     t.infoErsteZeile = QCoreApplication::translate("Startfenster", "Messungen wurden gestartet:");
     t.infoSpaltenkoepfe = QCoreApplication::translate("Startfenster", "am:               um:");
     t.infoAnzahlKopf = QCoreApplication::translate("Startfenster", "Anzahl der Datensätze:");

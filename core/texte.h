@@ -16,6 +16,9 @@ struct StartfensterTexte {
     QString fortschrittEntpacken;
     QString ungueltigText;
     QString ungueltigTitel;
+    QString nichtLesbarText;  // %1 the file, %2 the system's reason
+    QString leerText;         // %1 the file
+    QString restBytesText;    // %1 the bytes left out
     QString infoErsteZeile;
     QString infoSpaltenkoepfe;
     QString infoAnzahlKopf;

@@ -538,6 +538,18 @@
         <source>, danach </source>
         <translation>, potom </translation>
     </message>
+    <message>
+        <source>Die Datei %1 kann nicht gelesen werden: %2</source>
+        <translation>Soubor %1 nelze přečíst: %2</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 ist leer.</source>
+        <translation>Soubor %1 je prázdný.</translation>
+    </message>
+    <message>
+        <source>Die Datei endet mitten in einem Datensatz: die letzten %1 Byte wurden nicht ausgewertet.</source>
+        <translation>Soubor končí uprostřed záznamu: posledních %1 bajtů nebylo vyhodnoceno.</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>

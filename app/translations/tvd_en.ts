@@ -538,6 +538,18 @@
         <source>, danach </source>
         <translation>, then </translation>
     </message>
+    <message>
+        <source>Die Datei %1 kann nicht gelesen werden: %2</source>
+        <translation>The file %1 cannot be read: %2</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 ist leer.</source>
+        <translation>The file %1 is empty.</translation>
+    </message>
+    <message>
+        <source>Die Datei endet mitten in einem Datensatz: die letzten %1 Byte wurden nicht ausgewertet.</source>
+        <translation>The file ends in the middle of a record: its last %1 bytes were not evaluated.</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>

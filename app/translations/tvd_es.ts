@@ -538,6 +538,18 @@
         <source>, danach </source>
         <translation>, después </translation>
     </message>
+    <message>
+        <source>Die Datei %1 kann nicht gelesen werden: %2</source>
+        <translation>El archivo %1 no se puede leer: %2</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 ist leer.</source>
+        <translation>El archivo %1 está vacío.</translation>
+    </message>
+    <message>
+        <source>Die Datei endet mitten in einem Datensatz: die letzten %1 Byte wurden nicht ausgewertet.</source>
+        <translation>El archivo termina en medio de un registro: sus últimos %1 bytes no se evaluaron.</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>

@@ -538,6 +538,18 @@
         <source>, danach </source>
         <translation>, puis </translation>
     </message>
+    <message>
+        <source>Die Datei %1 kann nicht gelesen werden: %2</source>
+        <translation>Le fichier %1 ne peut pas être lu : %2</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 ist leer.</source>
+        <translation>Le fichier %1 est vide.</translation>
+    </message>
+    <message>
+        <source>Die Datei endet mitten in einem Datensatz: die letzten %1 Byte wurden nicht ausgewertet.</source>
+        <translation>Le fichier se termine au milieu d&apos;un enregistrement : ses %1 derniers octets n&apos;ont pas été évalués.</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>

@@ -538,6 +538,18 @@
         <source>, danach </source>
         <translation>, majd </translation>
     </message>
+    <message>
+        <source>Die Datei %1 kann nicht gelesen werden: %2</source>
+        <translation>A(z) %1 fájl nem olvasható: %2</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 ist leer.</source>
+        <translation>A(z) %1 fájl üres.</translation>
+    </message>
+    <message>
+        <source>Die Datei endet mitten in einem Datensatz: die letzten %1 Byte wurden nicht ausgewertet.</source>
+        <translation>A fájl egy rekord közepén ér véget: az utolsó %1 bájt nem lett kiértékelve.</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>

@@ -538,6 +538,18 @@
         <source>, danach </source>
         <translation>, poi </translation>
     </message>
+    <message>
+        <source>Die Datei %1 kann nicht gelesen werden: %2</source>
+        <translation>Il file %1 non può essere letto: %2</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 ist leer.</source>
+        <translation>Il file %1 è vuoto.</translation>
+    </message>
+    <message>
+        <source>Die Datei endet mitten in einem Datensatz: die letzten %1 Byte wurden nicht ausgewertet.</source>
+        <translation>Il file termina a metà di un record: gli ultimi %1 byte non sono stati valutati.</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>

@@ -538,6 +538,18 @@
         <source>, danach </source>
         <translation>, daarna </translation>
     </message>
+    <message>
+        <source>Die Datei %1 kann nicht gelesen werden: %2</source>
+        <translation>Het bestand %1 kan niet worden gelezen: %2</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 ist leer.</source>
+        <translation>Het bestand %1 is leeg.</translation>
+    </message>
+    <message>
+        <source>Die Datei endet mitten in einem Datensatz: die letzten %1 Byte wurden nicht ausgewertet.</source>
+        <translation>Het bestand eindigt midden in een record: de laatste %1 bytes zijn niet geëvalueerd.</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>

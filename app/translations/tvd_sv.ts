@@ -538,6 +538,18 @@
         <source>, danach </source>
         <translation>, sedan </translation>
     </message>
+    <message>
+        <source>Die Datei %1 kann nicht gelesen werden: %2</source>
+        <translation>Filen %1 kan inte läsas: %2</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 ist leer.</source>
+        <translation>Filen %1 är tom.</translation>
+    </message>
+    <message>
+        <source>Die Datei endet mitten in einem Datensatz: die letzten %1 Byte wurden nicht ausgewertet.</source>
+        <translation>Filen slutar mitt i en post: de sista %1 byten utvärderades inte.</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>

@@ -141,8 +141,54 @@ private slots:
         QCOMPARE(statistik(), (QStringList{"0", "0", "0", "0", "0", "0"}));
         QCOMPARE(kind<QComboBox>("Startzeit")->currentText(), QString());
         QCOMPARE(kind<QDateEdit>("Startdatum")->date(), QDate(2007, 11, 19));
-        // The bad file still went to the top of the list.
-        QCOMPARE(m_fenster->basisEinstellungen().zuletzt[0].pfad, kaputt);
+        // A file that did not open does not enter the recent files.
+        QCOMPARE(m_fenster->basisEinstellungen().zuletzt[0].pfad, m_dir.filePath(QStringLiteral("vier.TVD")));
+        QCOMPARE(m_fenster->basisEinstellungen().zuletzt[1].pfad, QString());
+    }
+
+    // Each bad file says what is wrong with it and stays out of the recent
+    // files; a file cut inside a record opens with a note of the bytes left
+    // out, padding and what follows the end mark do not.
+    void schlechteDateienSagenWasIhnenFehlt_data()
+    {
+        QTest::addColumn<bool>("vorhanden");
+        QTest::addColumn<QByteArray>("inhalt");
+        QTest::addColumn<bool>("geoeffnet");
+        QTest::addColumn<QString>("text");  // the message's start, or the note at the end of the information
+        const QByteArray gut = vierFahrzeuge();
+        QTest::newRow("leer") << true << QByteArray() << false << QStringLiteral("Die Datei %1 ist leer.");
+        QTest::newRow("fehlt") << false << QByteArray() << false
+                               << QStringLiteral("Die Datei %1 kann nicht gelesen werden: ");
+        QTest::newRow("mitten im Datensatz")
+            << true << gut + QByteArray("\x01\x02\x03", 3) << true
+            << QStringLiteral("Die Datei endet mitten in einem Datensatz: die letzten 3 Byte wurden nicht ausgewertet.");
+        QTest::newRow("mit 0x1A aufgefüllt") << true << gut + QByteArray(3, '\x1A') << true << QString();
+        QTest::newRow("nach der Endmarke")
+            << true << gut + QByteArray(10, '\x1A') + QByteArray("\x01\x02", 2) << true << QString();
+    }
+    void schlechteDateienSagenWasIhnenFehlt()
+    {
+        QFETCH(bool, vorhanden);
+        QFETCH(QByteArray, inhalt);
+        QFETCH(bool, geoeffnet);
+        QFETCH(QString, text);
+        const QString pfad = vorhanden ? datei(QStringLiteral("datei.TVD"), inhalt) : m_dir.filePath(QStringLiteral("fehlt.TVD"));
+        oeffnen(pfad);
+        const auto meldungen = m_skript->aufrufeDerArt(Art::Meldung);
+        QCOMPARE(meldungen.size(), 1);
+        const QString &m = meldungen[0].text;
+        if (geoeffnet) {
+            QCOMPARE(meldungen[0].titel, m_fenster->texte().infoTitel);
+            if (text.isEmpty())
+                QVERIFY2(!m.contains(QLatin1String("mitten in einem Datensatz")), qPrintable(m));
+            else
+                QVERIFY2(m.endsWith(QLatin1String("\r\n") + text), qPrintable(m));
+            QCOMPARE(m_fenster->basisEinstellungen().zuletzt[0].pfad, pfad);
+        } else {
+            QCOMPARE(meldungen[0].titel, QStringLiteral("Öffnen nicht möglich!"));
+            QVERIFY2(m.startsWith(text.arg(pfad)), qPrintable(m));
+            QCOMPARE(m_fenster->basisEinstellungen().zuletzt[0].pfad, QString());
+        }
     }
 
     // A pipe would block the window and a device exhaust its memory: each is
@@ -243,7 +289,9 @@ private slots:
         m_fenster->findChild<QAction *>(QStringLiteral("F5"))->trigger();
         fertigWarten();
         QCOMPARE(reihenfolge().front(), QStringLiteral("f1.TVD"));
-        QCOMPARE(m_skript->aufrufeDerArt(Art::Meldung).front().text, QStringLiteral("Diese Datei hat kein gültiges TVD-Format !"));
+        // It cannot be read, and the message says why.
+        QVERIFY(m_skript->aufrufeDerArt(Art::Meldung).front().text.startsWith(
+            QStringLiteral("Die Datei %1 kann nicht gelesen werden: ").arg(pfade[0])));
     }
 
     // What the diagram controls hold reaches the evaluation as it is typed,

@@ -239,13 +239,20 @@ TEST(Entpacken, KurzerLetzterDatensatzWirdIgnoriert)
 {
     const QByteArray ganz = tvdDatei({kStart, {0, 5, 57, 49, 0}});
     const QByteArray erwartet("\t2007-11-19\t08:20\t57\t49\t+\r\n");
-    for (const QByteArray &rest : {QByteArray("\0", 1), QByteArray("\0\x06\x3A\x31", 4), QByteArray("\xFF\x3B\x07\x09", 4),
-                                   QByteArray("\x1A\x1A\x1A\x1A", 4), QByteArray("\x00\x06\x3A", 3)}) {
+    // The bytes left out are counted, but for padding with 0x1A.
+    const std::pair<QByteArray, int> faelle[] = {
+        {QByteArray("\0", 1), 1},          {QByteArray("\0\x06\x3A\x31", 4), 4}, {QByteArray("\xFF\x3B\x07\x09", 4), 4},
+        {QByteArray("\x1A\x1A\x1A\x1A", 4), 0}, {QByteArray("\x00\x06\x3A", 3), 3}};
+    for (const auto &[rest, ausgelassen] : faelle) {
         const EntpackErgebnis e = entpacken(ganz + rest);
         EXPECT_TRUE(e.gueltig);
         EXPECT_EQ(dekodierterText(e.datensaetze), erwartet) << rest.size() << " trailing bytes";
         EXPECT_EQ(e.laeufe.size(), 1u) << "a short start record opens no run";
+        EXPECT_EQ(e.restBytes, ausgelassen) << rest.size() << " trailing bytes";
     }
+    EXPECT_EQ(entpacken(ganz).restBytes, 0);
+    // After the end mark nothing is a record, whole or not.
+    EXPECT_EQ(entpacken(ganz + QByteArray(10, '\x1A') + QByteArray("\x01\x02", 2)).restBytes, 0);
 }
 
 TEST(Entpacken, RichtungUndBidirektionalesKennzeichen)
