@@ -462,9 +462,10 @@ void Startfenster::filternClick()
     m_arbeit->starten(
         m_texte.fortschrittFiltern,
         [kopie, f, w](const Fortschritt &fortschritt) { *f = kopie->filtern(w, fortschritt); },
-        [this, kopie, f] {
+        [this, kopie, f, w] {
             if (f->ungueltig)
-                m_interaktion.meldung(this, m_texte.filterUngueltig, QString(), Interaktion::Symbol::Keins);
+                m_interaktion.meldung(this, m_texte.filterUngueltig + QLatin1String("\r\n") + filterfehlerText(f->fehler, w),
+                                      QString(), Interaktion::Symbol::Keins);
             else
                 m_auswertung.uebernehmen(std::move(*kopie));
             beepen(f->beeps);
@@ -519,10 +520,15 @@ void Startfenster::diagrammClick(int n)
 void Startfenster::vProzentGeaendert(const QString &text)
 {
     const ProzentAenderung a = VProzentBox_Change(text, m_auswertung.x(), m_auswertung.regional(), m_texte);
+    if (a.bereichsmeldung) {
+        // Refused: no percentile outside 1 … 99; the box goes back to the
+        // percentage in force, and so do the captions.
+        m_interaktion.meldung(this, m_texte.prozentBereichText, m_texte.prozentBereichTitel, Interaktion::Symbol::Keins);
+        m_vProzent->setText(QString::number(m_auswertung.x()));
+        return;
+    }
     m_auswertung.setX(a.x);
     statistikZeigen();
-    if (a.bereichsmeldung)
-        m_interaktion.meldung(this, m_texte.prozentBereichText, m_texte.prozentBereichTitel, Interaktion::Symbol::Keins);
     findChild<QLabel *>(QStringLiteral("D1Titel"))->setText(a.d1Titel);
     findChild<QLabel *>(QStringLiteral("D6Titel"))->setText(a.d6Titel);
     findChild<QLabel *>(QStringLiteral("LegV85"))->setText(a.legV85);

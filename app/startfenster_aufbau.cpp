@@ -339,6 +339,8 @@ QGroupBox *Startfenster::statistikAufbauen()
         m_auswertung.setVerlaubt(text);
         statistikZeigen();
     });
+    // A text that is no number is said when the field is left, not while it is typed.
+    connect(m_verlaubt, &QLineEdit::editingFinished, this, [this] { erlaubtLesen(); });
     return g;
 }
 

@@ -5,6 +5,7 @@
 #include "regional.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <QStringList>
 
 namespace tvd {
@@ -49,17 +50,30 @@ FilterErgebnis filtern(Datentabelle &tabelle, const FilterWerte &werte, const Re
     if (tabelle.istLeer())
         return e;
 
-    const auto startzeit = uhrzeitLesen(werte.startzeit);
-    const auto endzeit = uhrzeitLesen(werte.endzeit);
-    const auto von = uhrzeitLesen(werte.zeitVon);
-    const auto bis = uhrzeitLesen(werte.zeitBis);
+    const auto startzeit = filterzeitLesen(werte.startzeit);
+    const auto endzeit = filterzeitLesen(werte.endzeit);
+    const auto von = filterzeitLesen(werte.zeitVon);
+    const auto bis = filterzeitLesen(werte.zeitBis);
     const auto vmin = regional.int16Lesen(werte.vmin);
     const auto vmax = regional.int16Lesen(werte.vmax);
-    if (!startzeit || !endzeit || !von || !bis || !vmin || !vmax || !werte.startdatum.isValid()
-        || !werte.enddatum.isValid() || werte.starttag < 1 || werte.starttag > 7 || werte.endtag < 1
-        || werte.endtag > 7) {
-        e.ungueltig = true;
-        return e;
+    // The first value refused is named; a speed range upside down would
+    // leave no vehicle and is refused as well.
+    const std::pair<bool, Filterfehler> pruefungen[] = {
+        {!werte.startdatum.isValid() || !werte.enddatum.isValid(), Filterfehler::Datum},
+        {!startzeit, Filterfehler::Startzeit},
+        {!endzeit, Filterfehler::Endzeit},
+        {!von, Filterfehler::ZeitVon},
+        {!bis, Filterfehler::ZeitBis},
+        {werte.starttag < 1 || werte.starttag > 7 || werte.endtag < 1 || werte.endtag > 7, Filterfehler::Wochentag},
+        {!vmin, Filterfehler::Vmin},
+        {!vmax, Filterfehler::Vmax},
+        {vmin && vmax && *vmin > *vmax, Filterfehler::VminUeberVmax}};
+    for (const auto &[falsch, fehler] : pruefungen) {
+        if (falsch) {
+            e.ungueltig = true;
+            e.fehler = fehler;
+            return e;
+        }
     }
 
     // Direction stage.
@@ -118,6 +132,53 @@ FilterErgebnis filtern(Datentabelle &tabelle, const FilterWerte &werte, const Re
     else
         tabelle.ersetzeZeilen(std::move(rest), nachDatumZeit);
     return e;
+}
+
+std::optional<int> filterzeitLesen(const QString &text)
+{
+    const QString s = text.trimmed();
+    if (!s.isEmpty() && s.size() <= 2 && std::all_of(s.begin(), s.end(), [](QChar c) { return c.isDigit(); })) {
+        const int stunde = s.toInt();
+        return stunde <= 23 ? std::optional<int>(stunde * 3600) : std::nullopt;
+    }
+    return uhrzeitLesen(s);
+}
+
+QString filterfehlerText(Filterfehler fehler, const FilterWerte &w)
+{
+    const auto feld = [](const char *name) { return QCoreApplication::translate("Startfenster", name); };
+    const auto zeit = [&feld](const char *name, const QString &text) {
+        return QCoreApplication::translate("Startfenster", "%1 „%2“ ist keine Uhrzeit. Erwartet wird hh:mm, z. B. 07:30.")
+            .arg(feld(name), text);
+    };
+    const auto zahl = [&feld](const char *name, const QString &text) {
+        return QCoreApplication::translate("Startfenster", "%1 „%2“ ist keine ganze Zahl.").arg(feld(name), text);
+    };
+    switch (fehler) {
+    case Filterfehler::Keiner:
+        return {};
+    case Filterfehler::Startzeit:
+        return zeit(QT_TRANSLATE_NOOP("Startfenster", "Startzeit"), w.startzeit);
+    case Filterfehler::Endzeit:
+        return zeit(QT_TRANSLATE_NOOP("Startfenster", "Endzeit"), w.endzeit);
+    case Filterfehler::ZeitVon:
+        return zeit(QT_TRANSLATE_NOOP("Startfenster", "Uhrzeit von"), w.zeitVon);
+    case Filterfehler::ZeitBis:
+        return zeit(QT_TRANSLATE_NOOP("Startfenster", "Uhrzeit bis"), w.zeitBis);
+    case Filterfehler::Vmin:
+        return zahl(QT_TRANSLATE_NOOP("Startfenster", "Geschwindigkeit von"), w.vmin);
+    case Filterfehler::Vmax:
+        return zahl(QT_TRANSLATE_NOOP("Startfenster", "Geschwindigkeit bis"), w.vmax);
+    case Filterfehler::VminUeberVmax:
+        return QCoreApplication::translate(
+                   "Startfenster", "Die Geschwindigkeit von (%1) liegt über der bis (%2); es bliebe kein Fahrzeug übrig.")
+            .arg(w.vmin, w.vmax);
+    case Filterfehler::Datum:
+        return QCoreApplication::translate("Startfenster", "Der Zeitraum hat kein gültiges Datum.");
+    case Filterfehler::Wochentag:
+        return QCoreApplication::translate("Startfenster", "Der Wochentag ist ungültig.");
+    }
+    return {};
 }
 
 namespace {

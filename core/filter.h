@@ -37,10 +37,22 @@ FilterWerte Einstellungen_Init();
 // The defaults with the period of a loaded table.
 FilterWerte filterwerteFuer(const Zeitraum &zeitraum);
 
+// Which filter value was refused, and why.
+enum class Filterfehler { Keiner, Startzeit, Endzeit, ZeitVon, ZeitBis, Vmin, Vmax, VminUeberVmax, Datum, Wochentag };
+
 struct FilterErgebnis {
     bool ungueltig = false;  // "Filterwerte sind ungültig!": nothing removed
     int beeps = 0;
+    Filterfehler fehler = Filterfehler::Keiner;
 };
+
+// The line after "Filterwerte sind ungültig!" that names the field and the
+// form it expects; empty for Keiner.
+QString filterfehlerText(Filterfehler fehler, const FilterWerte &werte);
+
+// A time of the filter controls in seconds of the day: hh:mm or hh:mm:ss as
+// everywhere, and a bare hour ("7" is 07:00) as a user types it.
+std::optional<int> filterzeitLesen(const QString &text);
 
 // Runs the direction stage and the main stage on the table.
 FilterErgebnis filtern(Datentabelle &tabelle, const FilterWerte &werte, const Regional &regional,

@@ -550,6 +550,50 @@
         <source>Die Datei endet mitten in einem Datensatz: die letzten %1 Byte wurden nicht ausgewertet.</source>
         <translation>Soubor končí uprostřed záznamu: posledních %1 bajtů nebylo vyhodnoceno.</translation>
     </message>
+    <message>
+        <source>%1 „%2“ ist keine Uhrzeit. Erwartet wird hh:mm, z. B. 07:30.</source>
+        <translation>%1 „%2“ není čas. Očekává se hh:mm, např. 07:30.</translation>
+    </message>
+    <message>
+        <source>%1 „%2“ ist keine ganze Zahl.</source>
+        <translation>%1 „%2“ není celé číslo.</translation>
+    </message>
+    <message>
+        <source>Startzeit</source>
+        <translation>Počáteční čas</translation>
+    </message>
+    <message>
+        <source>Endzeit</source>
+        <translation>Koncový čas</translation>
+    </message>
+    <message>
+        <source>Uhrzeit von</source>
+        <translation>Čas od</translation>
+    </message>
+    <message>
+        <source>Uhrzeit bis</source>
+        <translation>Čas do</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit von</source>
+        <translation>Rychlost od</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit bis</source>
+        <translation>Rychlost do</translation>
+    </message>
+    <message>
+        <source>Die Geschwindigkeit von (%1) liegt über der bis (%2); es bliebe kein Fahrzeug übrig.</source>
+        <translation>Rychlost od (%1) je vyšší než rychlost do (%2); nezůstalo by žádné vozidlo.</translation>
+    </message>
+    <message>
+        <source>Der Zeitraum hat kein gültiges Datum.</source>
+        <translation>Období nemá platné datum.</translation>
+    </message>
+    <message>
+        <source>Der Wochentag ist ungültig.</source>
+        <translation>Den v týdnu je neplatný.</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>

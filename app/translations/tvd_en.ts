@@ -550,6 +550,50 @@
         <source>Die Datei endet mitten in einem Datensatz: die letzten %1 Byte wurden nicht ausgewertet.</source>
         <translation>The file ends in the middle of a record: its last %1 bytes were not evaluated.</translation>
     </message>
+    <message>
+        <source>%1 „%2“ ist keine Uhrzeit. Erwartet wird hh:mm, z. B. 07:30.</source>
+        <translation>%1 “%2” is no time of day. Expected is hh:mm, e.g. 07:30.</translation>
+    </message>
+    <message>
+        <source>%1 „%2“ ist keine ganze Zahl.</source>
+        <translation>%1 “%2” is no whole number.</translation>
+    </message>
+    <message>
+        <source>Startzeit</source>
+        <translation>Begin time</translation>
+    </message>
+    <message>
+        <source>Endzeit</source>
+        <translation>End time</translation>
+    </message>
+    <message>
+        <source>Uhrzeit von</source>
+        <translation>Time from</translation>
+    </message>
+    <message>
+        <source>Uhrzeit bis</source>
+        <translation>Time to</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit von</source>
+        <translation>Speed from</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit bis</source>
+        <translation>Speed to</translation>
+    </message>
+    <message>
+        <source>Die Geschwindigkeit von (%1) liegt über der bis (%2); es bliebe kein Fahrzeug übrig.</source>
+        <translation>The speed from (%1) lies above the speed to (%2); no vehicle would be left.</translation>
+    </message>
+    <message>
+        <source>Der Zeitraum hat kein gültiges Datum.</source>
+        <translation>The period has no valid date.</translation>
+    </message>
+    <message>
+        <source>Der Wochentag ist ungültig.</source>
+        <translation>The weekday is invalid.</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>

@@ -550,6 +550,50 @@
         <source>Die Datei endet mitten in einem Datensatz: die letzten %1 Byte wurden nicht ausgewertet.</source>
         <translation>El archivo termina en medio de un registro: sus últimos %1 bytes no se evaluaron.</translation>
     </message>
+    <message>
+        <source>%1 „%2“ ist keine Uhrzeit. Erwartet wird hh:mm, z. B. 07:30.</source>
+        <translation>%1 «%2» no es una hora. Se espera hh:mm, p. ej. 07:30.</translation>
+    </message>
+    <message>
+        <source>%1 „%2“ ist keine ganze Zahl.</source>
+        <translation>%1 «%2» no es un número entero.</translation>
+    </message>
+    <message>
+        <source>Startzeit</source>
+        <translation>Hora de inicio</translation>
+    </message>
+    <message>
+        <source>Endzeit</source>
+        <translation>Hora de fin</translation>
+    </message>
+    <message>
+        <source>Uhrzeit von</source>
+        <translation>Hora desde</translation>
+    </message>
+    <message>
+        <source>Uhrzeit bis</source>
+        <translation>Hora hasta</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit von</source>
+        <translation>Velocidad desde</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit bis</source>
+        <translation>Velocidad hasta</translation>
+    </message>
+    <message>
+        <source>Die Geschwindigkeit von (%1) liegt über der bis (%2); es bliebe kein Fahrzeug übrig.</source>
+        <translation>La velocidad desde (%1) es mayor que la velocidad hasta (%2); no quedaría ningún vehículo.</translation>
+    </message>
+    <message>
+        <source>Der Zeitraum hat kein gültiges Datum.</source>
+        <translation>El periodo no tiene una fecha válida.</translation>
+    </message>
+    <message>
+        <source>Der Wochentag ist ungültig.</source>
+        <translation>El día de la semana no es válido.</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>

@@ -550,6 +550,50 @@
         <source>Die Datei endet mitten in einem Datensatz: die letzten %1 Byte wurden nicht ausgewertet.</source>
         <translation>Le fichier se termine au milieu d&apos;un enregistrement : ses %1 derniers octets n&apos;ont pas été évalués.</translation>
     </message>
+    <message>
+        <source>%1 „%2“ ist keine Uhrzeit. Erwartet wird hh:mm, z. B. 07:30.</source>
+        <translation>%1 « %2 » n&apos;est pas une heure. Format attendu : hh:mm, p. ex. 07:30.</translation>
+    </message>
+    <message>
+        <source>%1 „%2“ ist keine ganze Zahl.</source>
+        <translation>%1 « %2 » n&apos;est pas un nombre entier.</translation>
+    </message>
+    <message>
+        <source>Startzeit</source>
+        <translation>Heure de début</translation>
+    </message>
+    <message>
+        <source>Endzeit</source>
+        <translation>Heure de fin</translation>
+    </message>
+    <message>
+        <source>Uhrzeit von</source>
+        <translation>Heure de</translation>
+    </message>
+    <message>
+        <source>Uhrzeit bis</source>
+        <translation>Heure à</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit von</source>
+        <translation>Vitesse de</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit bis</source>
+        <translation>Vitesse à</translation>
+    </message>
+    <message>
+        <source>Die Geschwindigkeit von (%1) liegt über der bis (%2); es bliebe kein Fahrzeug übrig.</source>
+        <translation>La vitesse de (%1) est supérieure à la vitesse à (%2) ; aucun véhicule ne resterait.</translation>
+    </message>
+    <message>
+        <source>Der Zeitraum hat kein gültiges Datum.</source>
+        <translation>La période n&apos;a pas de date valide.</translation>
+    </message>
+    <message>
+        <source>Der Wochentag ist ungültig.</source>
+        <translation>Le jour de la semaine n&apos;est pas valide.</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>

@@ -550,6 +550,50 @@
         <source>Die Datei endet mitten in einem Datensatz: die letzten %1 Byte wurden nicht ausgewertet.</source>
         <translation>A fájl egy rekord közepén ér véget: az utolsó %1 bájt nem lett kiértékelve.</translation>
     </message>
+    <message>
+        <source>%1 „%2“ ist keine Uhrzeit. Erwartet wird hh:mm, z. B. 07:30.</source>
+        <translation>%1: „%2” nem időpont. Elvárt formátum: óó:pp, pl. 07:30.</translation>
+    </message>
+    <message>
+        <source>%1 „%2“ ist keine ganze Zahl.</source>
+        <translation>%1: „%2” nem egész szám.</translation>
+    </message>
+    <message>
+        <source>Startzeit</source>
+        <translation>Kezdési idő</translation>
+    </message>
+    <message>
+        <source>Endzeit</source>
+        <translation>Befejezési idő</translation>
+    </message>
+    <message>
+        <source>Uhrzeit von</source>
+        <translation>Időpont ettől</translation>
+    </message>
+    <message>
+        <source>Uhrzeit bis</source>
+        <translation>Időpont eddig</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit von</source>
+        <translation>Sebesség ettől</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit bis</source>
+        <translation>Sebesség eddig</translation>
+    </message>
+    <message>
+        <source>Die Geschwindigkeit von (%1) liegt über der bis (%2); es bliebe kein Fahrzeug übrig.</source>
+        <translation>A kezdő sebesség (%1) nagyobb a záró sebességnél (%2); nem maradna jármű.</translation>
+    </message>
+    <message>
+        <source>Der Zeitraum hat kein gültiges Datum.</source>
+        <translation>Az időszaknak nincs érvényes dátuma.</translation>
+    </message>
+    <message>
+        <source>Der Wochentag ist ungültig.</source>
+        <translation>A hét napja érvénytelen.</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>

@@ -550,6 +550,50 @@
         <source>Die Datei endet mitten in einem Datensatz: die letzten %1 Byte wurden nicht ausgewertet.</source>
         <translation>Il file termina a metà di un record: gli ultimi %1 byte non sono stati valutati.</translation>
     </message>
+    <message>
+        <source>%1 „%2“ ist keine Uhrzeit. Erwartet wird hh:mm, z. B. 07:30.</source>
+        <translation>%1 «%2» non è un orario. Atteso hh:mm, p. es. 07:30.</translation>
+    </message>
+    <message>
+        <source>%1 „%2“ ist keine ganze Zahl.</source>
+        <translation>%1 «%2» non è un numero intero.</translation>
+    </message>
+    <message>
+        <source>Startzeit</source>
+        <translation>Ora di inizio</translation>
+    </message>
+    <message>
+        <source>Endzeit</source>
+        <translation>Ora di fine</translation>
+    </message>
+    <message>
+        <source>Uhrzeit von</source>
+        <translation>Ora da</translation>
+    </message>
+    <message>
+        <source>Uhrzeit bis</source>
+        <translation>Ora a</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit von</source>
+        <translation>Velocità da</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit bis</source>
+        <translation>Velocità a</translation>
+    </message>
+    <message>
+        <source>Die Geschwindigkeit von (%1) liegt über der bis (%2); es bliebe kein Fahrzeug übrig.</source>
+        <translation>La velocità da (%1) supera la velocità a (%2); non resterebbe alcun veicolo.</translation>
+    </message>
+    <message>
+        <source>Der Zeitraum hat kein gültiges Datum.</source>
+        <translation>Il periodo non ha una data valida.</translation>
+    </message>
+    <message>
+        <source>Der Wochentag ist ungültig.</source>
+        <translation>Il giorno della settimana non è valido.</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>

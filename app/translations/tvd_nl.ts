@@ -550,6 +550,50 @@
         <source>Die Datei endet mitten in einem Datensatz: die letzten %1 Byte wurden nicht ausgewertet.</source>
         <translation>Het bestand eindigt midden in een record: de laatste %1 bytes zijn niet geëvalueerd.</translation>
     </message>
+    <message>
+        <source>%1 „%2“ ist keine Uhrzeit. Erwartet wird hh:mm, z. B. 07:30.</source>
+        <translation>%1 ‘%2’ is geen tijd. Verwacht wordt uu:mm, bijv. 07:30.</translation>
+    </message>
+    <message>
+        <source>%1 „%2“ ist keine ganze Zahl.</source>
+        <translation>%1 ‘%2’ is geen geheel getal.</translation>
+    </message>
+    <message>
+        <source>Startzeit</source>
+        <translation>Begintijd</translation>
+    </message>
+    <message>
+        <source>Endzeit</source>
+        <translation>Eindtijd</translation>
+    </message>
+    <message>
+        <source>Uhrzeit von</source>
+        <translation>Tijd van</translation>
+    </message>
+    <message>
+        <source>Uhrzeit bis</source>
+        <translation>Tijd tot</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit von</source>
+        <translation>Snelheid van</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit bis</source>
+        <translation>Snelheid tot</translation>
+    </message>
+    <message>
+        <source>Die Geschwindigkeit von (%1) liegt über der bis (%2); es bliebe kein Fahrzeug übrig.</source>
+        <translation>De snelheid van (%1) ligt boven de snelheid tot (%2); er zou geen voertuig overblijven.</translation>
+    </message>
+    <message>
+        <source>Der Zeitraum hat kein gültiges Datum.</source>
+        <translation>De periode heeft geen geldige datum.</translation>
+    </message>
+    <message>
+        <source>Der Wochentag ist ungültig.</source>
+        <translation>De weekdag is ongeldig.</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>

@@ -550,6 +550,50 @@
         <source>Die Datei endet mitten in einem Datensatz: die letzten %1 Byte wurden nicht ausgewertet.</source>
         <translation>Filen slutar mitt i en post: de sista %1 byten utvärderades inte.</translation>
     </message>
+    <message>
+        <source>%1 „%2“ ist keine Uhrzeit. Erwartet wird hh:mm, z. B. 07:30.</source>
+        <translation>%1 ”%2” är ingen tid. Förväntat är hh:mm, t.ex. 07:30.</translation>
+    </message>
+    <message>
+        <source>%1 „%2“ ist keine ganze Zahl.</source>
+        <translation>%1 ”%2” är inget heltal.</translation>
+    </message>
+    <message>
+        <source>Startzeit</source>
+        <translation>Starttid</translation>
+    </message>
+    <message>
+        <source>Endzeit</source>
+        <translation>Sluttid</translation>
+    </message>
+    <message>
+        <source>Uhrzeit von</source>
+        <translation>Tid från</translation>
+    </message>
+    <message>
+        <source>Uhrzeit bis</source>
+        <translation>Tid till</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit von</source>
+        <translation>Hastighet från</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit bis</source>
+        <translation>Hastighet till</translation>
+    </message>
+    <message>
+        <source>Die Geschwindigkeit von (%1) liegt über der bis (%2); es bliebe kein Fahrzeug übrig.</source>
+        <translation>Hastigheten från (%1) ligger över hastigheten till (%2); inget fordon skulle bli kvar.</translation>
+    </message>
+    <message>
+        <source>Der Zeitraum hat kein gültiges Datum.</source>
+        <translation>Perioden har inget giltigt datum.</translation>
+    </message>
+    <message>
+        <source>Der Wochentag ist ungültig.</source>
+        <translation>Veckodagen är ogiltig.</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>

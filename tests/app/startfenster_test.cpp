@@ -388,7 +388,9 @@ private slots:
         fertigWarten();
         const auto meldungen = m_skript->aufrufeDerArt(Art::Meldung);
         QCOMPARE(meldungen.size(), 1);
-        QCOMPARE(meldungen[0].text, QStringLiteral("Filterwerte sind ungültig!"));
+        // The message names the field and what it expects.
+        QCOMPARE(meldungen[0].text,
+                 QStringLiteral("Filterwerte sind ungültig!\r\nGeschwindigkeit bis „abc“ ist keine ganze Zahl."));
         QCOMPARE(meldungen[0].titel, QString());
         QCOMPARE(grid1()->rowCount(), 4);
         QCOMPARE(text("AnzdFzge"), QStringLiteral("4"));
@@ -413,25 +415,35 @@ private slots:
         QCOMPARE(meldungen.size(), 1);
         QCOMPARE(meldungen[0].text, QStringLiteral("Wert muss zwischen 1 und 99 liegen!"));
         QCOMPARE(meldungen[0].titel, QStringLiteral("VProzent"));
-        // No V150: the figure is blank, and the next statistics run leaves
-        // it so and beeps.
-        QCOMPARE(text("V85"), QString());
+        // Refused: the box and every caption keep 90, and so does Vx.
+        QCOMPARE(kind<QLineEdit>("VProzentBox")->text(), QStringLiteral("90"));
+        QCOMPARE(m_fenster->auswertung().x(), int16_t{90});
+        QCOMPARE(text("V85"), QStringLiteral("80"));
+        QCOMPARE(text("LegV85"), QStringLiteral("V90 ... 90% der Fahrzeuge fahren langsamer"));
         QTest::mouseClick(kind<QPushButton>("Filtern"), Qt::LeftButton);
         fertigWarten();
-        QCOMPARE(text("V85"), QString());
-        QCOMPARE(m_skript->beeps(), 1);
+        QCOMPARE(text("V85"), QStringLiteral("80"));
+        QCOMPARE(m_skript->beeps(), 0);
 
-        // The allowed speed: the share follows at once, blank while no number.
+        // The allowed speed: the share follows at once, blank while no number;
+        // leaving the field with no number says so.
         auto *erlaubt = kind<QLineEdit>("Verlaubt");
         erlaubt->setText(QStringLiteral("65"));
         QCOMPARE(text("Vübertretung"), QStringLiteral("50"));
+        m_skript->vergessen();
         erlaubt->setText(QStringLiteral("x"));
         QCOMPARE(text("Vübertretung"), QString());
+        emit erlaubt->editingFinished();
+        const auto erlaubtMeldungen = m_skript->aufrufeDerArt(Art::Meldung);
+        QCOMPARE(erlaubtMeldungen.size(), 1);
+        QCOMPARE(erlaubtMeldungen[0].text, QStringLiteral("Die erlaubte Geschwindigkeit ist keine Zahl."));
         erlaubt->setText(QStringLiteral("70"));
+        emit erlaubt->editingFinished();
+        QCOMPARE(m_skript->aufrufeDerArt(Art::Meldung).size(), 1);
         QCOMPARE(text("Vübertretung"), QStringLiteral("25"));
 
         box->setText(QString());  // no number: x stays
-        QCOMPARE(m_fenster->auswertung().x(), int16_t{150});
+        QCOMPARE(m_fenster->auswertung().x(), int16_t{90});
     }
 
     // The captions composed with the unit and x when the texts are applied, in

@@ -177,12 +177,13 @@ INSTANTIATE_TEST_SUITE_P(
                       GeschwindigkeitFall{true, "28,5", "51,5", {"29", "30", "50", "51"}},  // 28 and 52
                       GeschwindigkeitFall{false, "29.5", "50.5", {"30", "50"}},
                       GeschwindigkeitFall{true, " 30 ", "+50", {"30", "50"}},
-                      GeschwindigkeitFall{true, "50", "30", {}}));
+                      GeschwindigkeitFall{true, "50", "50", {"50"}}));
 
 // ---- unreadable values --------------------------------------------------------
 
 struct UngueltigFall {
     const char *warum;
+    Filterfehler fehler;  // the field named
     std::function<void(FilterWerte &)> aendern;
     bool deutschesFormat = true;
 };
@@ -208,26 +209,47 @@ TEST_P(UngueltigeWerte, EntfernenNichts)
     w.richtung = QStringLiteral("x");  // would remove every row
     w.vmax = QStringLiteral("50");     // would remove two rows
     f.aendern(w);
-    EXPECT_TRUE(filtern(t, w, f.deutschesFormat ? deutsch() : englisch()).ungueltig);
+    const FilterErgebnis e = filtern(t, w, f.deutschesFormat ? deutsch() : englisch());
+    EXPECT_TRUE(e.ungueltig);
+    EXPECT_EQ(e.fehler, f.fehler);
+    EXPECT_FALSE(filterfehlerText(e.fehler, w).isEmpty());
     EXPECT_EQ(zeilenTexte(t), vorher);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Faelle, UngueltigeWerte,
-    ::testing::Values(UngueltigFall{"vmin abc", [](FilterWerte &w) { w.vmin = QStringLiteral("abc"); }},
-                      UngueltigFall{"vmax empty", [](FilterWerte &w) { w.vmax.clear(); }},
-                      UngueltigFall{"vmax 32768", [](FilterWerte &w) { w.vmax = QStringLiteral("32768"); }},
-                      UngueltigFall{"vmax 32767,5", [](FilterWerte &w) { w.vmax = QStringLiteral("32767,5"); }},
-                      UngueltigFall{"vmin -32769", [](FilterWerte &w) { w.vmin = QStringLiteral("-32769"); }},
-                      UngueltigFall{"vmin 1.000", [](FilterWerte &w) { w.vmin = QStringLiteral("1.000"); }},
-                      UngueltigFall{"vmax 50,0 in en_US", [](FilterWerte &w) { w.vmax = QStringLiteral("50,0"); }, false},
-                      UngueltigFall{"Zeit_von 24:00", [](FilterWerte &w) { w.zeitVon = QStringLiteral("24:00"); }},
-                      UngueltigFall{"Zeit_bis abc", [](FilterWerte &w) { w.zeitBis = QStringLiteral("abc"); }},
-                      UngueltigFall{"Startzeit empty", [](FilterWerte &w) { w.startzeit.clear(); }},
-                      UngueltigFall{"Endzeit 7", [](FilterWerte &w) { w.endzeit = QStringLiteral("7"); }},
-                      UngueltigFall{"Startdatum missing", [](FilterWerte &w) { w.startdatum = QDate(); }}));
+    ::testing::Values(UngueltigFall{"vmin abc", Filterfehler::Vmin, [](FilterWerte &w) { w.vmin = QStringLiteral("abc"); }},
+                      UngueltigFall{"vmax empty", Filterfehler::Vmax, [](FilterWerte &w) { w.vmax.clear(); }},
+                      UngueltigFall{"vmax 32768", Filterfehler::Vmax, [](FilterWerte &w) { w.vmax = QStringLiteral("32768"); }},
+                      UngueltigFall{"vmax 32767,5", Filterfehler::Vmax, [](FilterWerte &w) { w.vmax = QStringLiteral("32767,5"); }},
+                      UngueltigFall{"vmin -32769", Filterfehler::Vmin, [](FilterWerte &w) { w.vmin = QStringLiteral("-32769"); }},
+                      UngueltigFall{"vmin 1.000", Filterfehler::Vmin, [](FilterWerte &w) { w.vmin = QStringLiteral("1.000"); }},
+                      UngueltigFall{"vmax 50,0 in en_US", Filterfehler::Vmax, [](FilterWerte &w) { w.vmax = QStringLiteral("50,0"); }, false},
+                      UngueltigFall{"Zeit_von 24:00", Filterfehler::ZeitVon, [](FilterWerte &w) { w.zeitVon = QStringLiteral("24:00"); }},
+                      UngueltigFall{"Zeit_bis abc", Filterfehler::ZeitBis, [](FilterWerte &w) { w.zeitBis = QStringLiteral("abc"); }},
+                      UngueltigFall{"Startzeit empty", Filterfehler::Startzeit, [](FilterWerte &w) { w.startzeit.clear(); }},
+                      UngueltigFall{"Endzeit 24", Filterfehler::Endzeit, [](FilterWerte &w) { w.endzeit = QStringLiteral("24"); }},
+                      UngueltigFall{"vmin over vmax", Filterfehler::VminUeberVmax,
+                                    [](FilterWerte &w) { w.vmin = QStringLiteral("60"); }},
+                      UngueltigFall{"Startdatum missing", Filterfehler::Datum, [](FilterWerte &w) { w.startdatum = QDate(); }}));
 
 // ---- period -----------------------------------------------------------------
+
+// A time of the filter controls may be a bare hour, as a user types it.
+TEST(Filter, ZeitAuchAlsBlosseStunde)
+{
+    const std::pair<const char *, std::optional<int>> faelle[] = {
+        {"7", 7 * 3600}, {"07", 7 * 3600}, {" 23 ", 23 * 3600}, {"0", 0},          {"07:30", 7 * 3600 + 30 * 60},
+        {"24", std::nullopt}, {"123", std::nullopt}, {"7:5", std::nullopt}, {"", std::nullopt}, {"x", std::nullopt}};
+    for (const auto &[text, sekunden] : faelle)
+        EXPECT_EQ(filterzeitLesen(QString::fromLatin1(text)), sekunden) << '"' << text << '"';
+    EXPECT_EQ(filterfehlerText(Filterfehler::ZeitVon, [] {
+                  FilterWerte w = Einstellungen_Init();
+                  w.zeitVon = QStringLiteral("7:5");
+                  return w;
+              }()),
+              QStringLiteral("Uhrzeit von „7:5“ ist keine Uhrzeit. Erwartet wird hh:mm, z. B. 07:30."));
+}
 
 // What the window shows of the table's filter: nothing beyond the period
 // where a part keeps its default, and each filter in the order it ran.
