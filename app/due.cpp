@@ -109,6 +109,7 @@ void DUe::Sprache_DUE()
     m_portText = tr("Diese Schnittstelle ist nicht verfügbar!");
     m_portTitel = tr("Öffnen der Schnittstelle");
     m_filter = tr("Verkehrsstatistikdateien (*.TVD)|*.TVD|Alle Dateien (*.*)|*.*");
+    m_vorschlag = tr("Neu.TVD");
     m_ueberschreibenVor = tr("Soll die bereits existierende Datei ");
     m_ueberschreibenNach = tr(" ersetzt werden?");
     m_schreibfehler = tr("Die Datei %1 konnte nicht geschrieben werden:\n%2");
@@ -133,7 +134,7 @@ void DUe::Sprache_DUE()
 std::optional<QString> DUe::dateiWaehlen()
 {
     return zieldateiWaehlen(m_interaktion, this, m_letzterOrdner,
-                            {QStringLiteral("Neu.TVD"), m_filter, m_ueberschreibenVor, m_ueberschreibenNach});
+                            {m_vorschlag, m_filter, m_ueberschreibenVor, m_ueberschreibenNach});
 }
 
 void DUe::startClick()
@@ -164,6 +165,9 @@ void DUe::startClick()
     m_stop->setEnabled(true);
     m_comNrBox->setEnabled(false);
     m_stop->setFocus();
+    // The busy pointer over this window while the transfer runs; Abbruch
+    // still takes its click.
+    setCursor(Qt::BusyCursor);
     zaehlerZeigen();
     m_uebertragung->starten();
 }
@@ -199,6 +203,7 @@ void DUe::zaehlerZeigen()
 
 void DUe::beendet()
 {
+    unsetCursor();
     zaehlerZeigen();
     m_uebertragung->portSchliessen();
     m_stop->setEnabled(false);

@@ -73,6 +73,7 @@ private:
     QString m_portText;
     QString m_portTitel;
     QString m_filter;
+    QString m_vorschlag;  // the proposed file name
     QString m_ueberschreibenVor;
     QString m_ueberschreibenNach;
     QString m_schreibfehler;

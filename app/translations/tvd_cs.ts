@@ -875,6 +875,10 @@
         <source>Die Übertragung wurde abgebrochen, bevor ein Block empfangen wurde; %1 wurde nicht verändert.</source>
         <translation>Přenos byl přerušen dříve, než byl přijat jakýkoli blok; %1 nebyl změněn.</translation>
     </message>
+    <message>
+        <source>Neu.TVD</source>
+        <translation>Nový.TVD</translation>
+    </message>
 </context>
 <context>
     <name>tvd::DiagrammfensterTexte</name>

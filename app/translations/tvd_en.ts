@@ -306,7 +306,7 @@
     </message>
     <message>
         <source>, Vmax, Anzahl der Messwerte vs. Wochentag</source>
-        <translation>, Vmax, Number of vehicles vs. Weekday</translation>
+        <translation>, Vmax, Number of records vs. Weekday</translation>
     </message>
     <message>
         <source>% der Fahrzeuge fahren langsamer</source>
@@ -874,6 +874,10 @@
     <message>
         <source>Die Übertragung wurde abgebrochen, bevor ein Block empfangen wurde; %1 wurde nicht verändert.</source>
         <translation>The transfer was cancelled before any block was received; %1 was not changed.</translation>
+    </message>
+    <message>
+        <source>Neu.TVD</source>
+        <translation>New.TVD</translation>
     </message>
 </context>
 <context>

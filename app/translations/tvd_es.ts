@@ -875,6 +875,10 @@
         <source>Die Übertragung wurde abgebrochen, bevor ein Block empfangen wurde; %1 wurde nicht verändert.</source>
         <translation>La transferencia se canceló antes de recibir ningún bloque; %1 no se ha modificado.</translation>
     </message>
+    <message>
+        <source>Neu.TVD</source>
+        <translation>Nuevo.TVD</translation>
+    </message>
 </context>
 <context>
     <name>tvd::DiagrammfensterTexte</name>

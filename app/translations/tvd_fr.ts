@@ -875,6 +875,10 @@
         <source>Die Übertragung wurde abgebrochen, bevor ein Block empfangen wurde; %1 wurde nicht verändert.</source>
         <translation>Le transfert a été interrompu avant la réception d&apos;un bloc ; %1 n&apos;a pas été modifié.</translation>
     </message>
+    <message>
+        <source>Neu.TVD</source>
+        <translation>Nouveau.TVD</translation>
+    </message>
 </context>
 <context>
     <name>tvd::DiagrammfensterTexte</name>

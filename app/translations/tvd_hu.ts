@@ -875,6 +875,10 @@
         <source>Die Übertragung wurde abgebrochen, bevor ein Block empfangen wurde; %1 wurde nicht verändert.</source>
         <translation>Az átvitel megszakadt, mielőtt egy blokk is érkezett volna; %1 nem változott.</translation>
     </message>
+    <message>
+        <source>Neu.TVD</source>
+        <translation>Új.TVD</translation>
+    </message>
 </context>
 <context>
     <name>tvd::DiagrammfensterTexte</name>

@@ -875,6 +875,10 @@
         <source>Die Übertragung wurde abgebrochen, bevor ein Block empfangen wurde; %1 wurde nicht verändert.</source>
         <translation>Il trasferimento è stato interrotto prima di ricevere un blocco; %1 non è stato modificato.</translation>
     </message>
+    <message>
+        <source>Neu.TVD</source>
+        <translation>Nuovo.TVD</translation>
+    </message>
 </context>
 <context>
     <name>tvd::DiagrammfensterTexte</name>

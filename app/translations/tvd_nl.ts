@@ -875,6 +875,10 @@
         <source>Die Übertragung wurde abgebrochen, bevor ein Block empfangen wurde; %1 wurde nicht verändert.</source>
         <translation>De overdracht is afgebroken voordat er een blok was ontvangen; %1 is niet gewijzigd.</translation>
     </message>
+    <message>
+        <source>Neu.TVD</source>
+        <translation>Nieuw.TVD</translation>
+    </message>
 </context>
 <context>
     <name>tvd::DiagrammfensterTexte</name>

@@ -875,6 +875,10 @@
         <source>Die Übertragung wurde abgebrochen, bevor ein Block empfangen wurde; %1 wurde nicht verändert.</source>
         <translation>Överföringen avbröts innan något block togs emot; %1 har inte ändrats.</translation>
     </message>
+    <message>
+        <source>Neu.TVD</source>
+        <translation>Ny.TVD</translation>
+    </message>
 </context>
 <context>
     <name>tvd::DiagrammfensterTexte</name>

@@ -193,6 +193,43 @@ private slots:
         QVERIFY(m_port == nullptr || m_port->gesendet().isEmpty());
     }
 
+    // The proposed name is the language's own, as in the Bluetooth window.
+    void vorgeschlagenerNameJeSprache_data()
+    {
+        QTest::addColumn<QString>("sprache");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("DE") << "DE" << "Neu.TVD";
+        QTest::newRow("EN") << "EN" << "New.TVD";
+        QTest::newRow("FR") << "FR" << "Nouveau.TVD";
+    }
+    void vorgeschlagenerNameJeSprache()
+    {
+        QFETCH(QString, sprache);
+        QFETCH(QString, name);
+        spracheInstallieren(sprache);
+        QPointer<DUe> d = oeffnen();
+        d->Sprache_DUE();
+        m_skript->brichDateiwahlAb();
+        kind<QPushButton>(d, "StartButton")->click();
+        QCOMPARE(m_skript->aufrufeDerArt(Art::Speichern)[0].vorschlag, name);
+        QTRY_VERIFY(!d);
+        spracheInstallieren(QStringLiteral("DE"));
+    }
+
+    // While a transfer runs the window shows the busy pointer, and Abbruch
+    // takes its click.
+    void waehrendDerUebertragungDerBeschaeftigtZeiger()
+    {
+        QPointer<DUe> d = oeffnen();
+        m_skript->waehleDatei(m_dir.filePath(QStringLiteral("zeiger.TVD")));
+        kind<QPushButton>(d, "StartButton")->click();
+        QVERIFY(d->testAttribute(Qt::WA_SetCursor));
+        QCOMPARE(d->cursor().shape(), Qt::BusyCursor);
+        kind<QPushButton>(d, "StopButton")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!d || !d->testAttribute(Qt::WA_SetCursor), 10000);
+        fertigWarten();
+    }
+
     void downloadLandetInDerDateiUndImHauptfenster()
     {
         QPointer<DUe> d = oeffnen();

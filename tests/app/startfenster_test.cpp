@@ -820,7 +820,7 @@ private slots:
         QCOMPARE(f.findChild<QLineEdit *>(QStringLiteral("VProzentBox"))->text(), QStringLiteral("90"));
         QCOMPARE(f.findChild<QLabel *>(QStringLiteral("D1Titel"))->text(), QStringLiteral("Va, V90, Vmax vs. Time"));
         QCOMPARE(f.findChild<QLabel *>(QStringLiteral("D6Titel"))->text(),
-                 QStringLiteral("Va, V90, Vmax, Number of vehicles vs. Weekday"));
+                 QStringLiteral("Va, V90, Vmax, Number of records vs. Weekday"));
         QCOMPARE(f.findChild<QLabel *>(QStringLiteral("LegV1b"))->text(), QStringLiteral("detection range (mph)"));
         QCOMPARE(f.findChild<QLineEdit *>(QStringLiteral("Text1"))->text(),
                  QStringLiteral("Street ..., direction ..., .. mph speed restriction"));

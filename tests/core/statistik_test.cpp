@@ -387,7 +387,7 @@ TEST_F(StatistikEnglisch, FrageTitelUndLegende)
     EXPECT_EQ(texte.prozentBereichText, QStringLiteral("Choose a value between 1 and 99!"));
     EXPECT_EQ(texte.prozentBereichTitel, QStringLiteral("Vpercent"));
     EXPECT_EQ(a.d1Titel, QStringLiteral("Va, V150, Vmax vs. Time"));
-    EXPECT_EQ(a.d6Titel, QStringLiteral("Va, V150, Vmax, Number of vehicles vs. Weekday"));
+    EXPECT_EQ(a.d6Titel, QStringLiteral("Va, V150, Vmax, Number of records vs. Weekday"));
     EXPECT_EQ(a.legV85, QStringLiteral("V150 ... 150% of the vehicles are driving at"));
 }
 
