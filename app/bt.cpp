@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -474,6 +475,21 @@ void BT::beendet(BluetoothAblauf::Ergebnis ergebnis)
         m_vorgaben = vorgabenMerken(m_vorgaben, m_gestartet);
         emit vorgabenGesendet(m_gestartet);
     }
+}
+
+void BT::keyPressEvent(QKeyEvent *ereignis)
+{
+    if (ereignis->key() != Qt::Key_Escape || ereignis->modifiers() != Qt::NoModifier) {
+        QWidget::keyPressEvent(ereignis);
+        return;
+    }
+    if (m_uebertragung->laeuft()
+        && m_interaktion.frage(this,
+                               tr("Die Übertragung läuft noch. Soll sie abgebrochen und das Fenster geschlossen werden?"),
+                               windowTitle(), Interaktion::Symbol::Frage, Interaktion::Knoepfe::JaNein)
+               != Interaktion::Antwort::Ja)
+        return;
+    close();
 }
 
 void BT::closeEvent(QCloseEvent *ereignis)

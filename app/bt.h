@@ -70,6 +70,8 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent *ereignis) override;
+    // Escape closes the window; while an exchange runs, only after asking.
+    void keyPressEvent(QKeyEvent *ereignis) override;
     void showEvent(QShowEvent *ereignis) override;
 
 private:

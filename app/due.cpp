@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -110,6 +111,7 @@ void DUe::Sprache_DUE()
     m_portTitel = tr("Öffnen der Schnittstelle");
     m_filter = tr("Verkehrsstatistikdateien (*.TVD)|*.TVD|Alle Dateien (*.*)|*.*");
     m_vorschlag = tr("Neu.TVD");
+    m_laeuftNoch = tr("Die Übertragung läuft noch. Soll sie abgebrochen und das Fenster geschlossen werden?");
     m_ueberschreibenVor = tr("Soll die bereits existierende Datei ");
     m_ueberschreibenNach = tr(" ersetzt werden?");
     m_schreibfehler = tr("Die Datei %1 konnte nicht geschrieben werden:\n%2");
@@ -244,6 +246,20 @@ void DUe::beendet()
         emit uebernehmen(m_datei.ziel());
         break;
     }
+    close();
+}
+
+void DUe::keyPressEvent(QKeyEvent *ereignis)
+{
+    if (ereignis->key() != Qt::Key_Escape || ereignis->modifiers() != Qt::NoModifier) {
+        QWidget::keyPressEvent(ereignis);
+        return;
+    }
+    if (m_uebertragung->laeuft()
+        && m_interaktion.frage(this, m_laeuftNoch, windowTitle(), Interaktion::Symbol::Frage,
+                               Interaktion::Knoepfe::JaNein)
+               != Interaktion::Antwort::Ja)
+        return;
     close();
 }
 

@@ -50,6 +50,8 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent *ereignis) override;
+    // Escape closes the window; while a transfer runs, only after asking.
+    void keyPressEvent(QKeyEvent *ereignis) override;
 
 private:
     std::optional<QString> dateiWaehlen();
@@ -74,6 +76,7 @@ private:
     QString m_portTitel;
     QString m_filter;
     QString m_vorschlag;  // the proposed file name
+    QString m_laeuftNoch;  // the question before Escape ends a transfer
     QString m_ueberschreibenVor;
     QString m_ueberschreibenNach;
     QString m_schreibfehler;

@@ -10,6 +10,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
@@ -303,6 +304,14 @@ ChartControl &Diagrammfenster::chart()
 const ChartControl &Diagrammfenster::chart() const
 {
     return m_chart->chart();
+}
+
+void Diagrammfenster::keyPressEvent(QKeyEvent *ereignis)
+{
+    if (ereignis->key() == Qt::Key_Escape && ereignis->modifiers() == Qt::NoModifier)
+        close();
+    else
+        QMainWindow::keyPressEvent(ereignis);
 }
 
 bool Diagrammfenster::eventFilter(QObject *objekt, QEvent *ereignis)

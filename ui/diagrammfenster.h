@@ -93,6 +93,8 @@ public:
     const DiagrammfensterTexte &texte() const { return m_texte; }
 
 protected:
+    // Escape closes the window.
+    void keyPressEvent(QKeyEvent *ereignis) override;
     bool eventFilter(QObject *objekt, QEvent *ereignis) override;
 
 private:

@@ -763,6 +763,10 @@
         <source>Abbrechen</source>
         <translation>Zrušit</translation>
     </message>
+    <message>
+        <source>Die Übertragung läuft noch. Soll sie abgebrochen und das Fenster geschlossen werden?</source>
+        <translation>Přenos stále probíhá. Má být přerušen a okno zavřeno?</translation>
+    </message>
 </context>
 <context>
     <name>tvd::ChartWidget</name>
@@ -878,6 +882,10 @@
     <message>
         <source>Neu.TVD</source>
         <translation>Nový.TVD</translation>
+    </message>
+    <message>
+        <source>Die Übertragung läuft noch. Soll sie abgebrochen und das Fenster geschlossen werden?</source>
+        <translation>Přenos stále probíhá. Má být přerušen a okno zavřeno?</translation>
     </message>
 </context>
 <context>

@@ -763,6 +763,10 @@
         <source>Abbrechen</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>Die Übertragung läuft noch. Soll sie abgebrochen und das Fenster geschlossen werden?</source>
+        <translation>The transfer is still running. Cancel it and close the window?</translation>
+    </message>
 </context>
 <context>
     <name>tvd::ChartWidget</name>
@@ -878,6 +882,10 @@
     <message>
         <source>Neu.TVD</source>
         <translation>New.TVD</translation>
+    </message>
+    <message>
+        <source>Die Übertragung läuft noch. Soll sie abgebrochen und das Fenster geschlossen werden?</source>
+        <translation>The transfer is still running. Cancel it and close the window?</translation>
     </message>
 </context>
 <context>

@@ -763,6 +763,10 @@
         <source>Abbrechen</source>
         <translation>Cancelar</translation>
     </message>
+    <message>
+        <source>Die Übertragung läuft noch. Soll sie abgebrochen und das Fenster geschlossen werden?</source>
+        <translation>La transferencia sigue en curso. ¿Interrumpirla y cerrar la ventana?</translation>
+    </message>
 </context>
 <context>
     <name>tvd::ChartWidget</name>
@@ -878,6 +882,10 @@
     <message>
         <source>Neu.TVD</source>
         <translation>Nuevo.TVD</translation>
+    </message>
+    <message>
+        <source>Die Übertragung läuft noch. Soll sie abgebrochen und das Fenster geschlossen werden?</source>
+        <translation>La transferencia sigue en curso. ¿Interrumpirla y cerrar la ventana?</translation>
     </message>
 </context>
 <context>

@@ -763,6 +763,10 @@
         <source>Abbrechen</source>
         <translation>Annuler</translation>
     </message>
+    <message>
+        <source>Die Übertragung läuft noch. Soll sie abgebrochen und das Fenster geschlossen werden?</source>
+        <translation>Le transfert est encore en cours. Faut-il l&apos;interrompre et fermer la fenêtre ?</translation>
+    </message>
 </context>
 <context>
     <name>tvd::ChartWidget</name>
@@ -878,6 +882,10 @@
     <message>
         <source>Neu.TVD</source>
         <translation>Nouveau.TVD</translation>
+    </message>
+    <message>
+        <source>Die Übertragung läuft noch. Soll sie abgebrochen und das Fenster geschlossen werden?</source>
+        <translation>Le transfert est encore en cours. Faut-il l&apos;interrompre et fermer la fenêtre ?</translation>
     </message>
 </context>
 <context>

@@ -763,6 +763,10 @@
         <source>Abbrechen</source>
         <translation>Mégse</translation>
     </message>
+    <message>
+        <source>Die Übertragung läuft noch. Soll sie abgebrochen und das Fenster geschlossen werden?</source>
+        <translation>Az átvitel még folyamatban van. Megszakítja, és bezárja az ablakot?</translation>
+    </message>
 </context>
 <context>
     <name>tvd::ChartWidget</name>
@@ -878,6 +882,10 @@
     <message>
         <source>Neu.TVD</source>
         <translation>Új.TVD</translation>
+    </message>
+    <message>
+        <source>Die Übertragung läuft noch. Soll sie abgebrochen und das Fenster geschlossen werden?</source>
+        <translation>Az átvitel még folyamatban van. Megszakítja, és bezárja az ablakot?</translation>
     </message>
 </context>
 <context>

@@ -763,6 +763,10 @@
         <source>Abbrechen</source>
         <translation>Annulla</translation>
     </message>
+    <message>
+        <source>Die Übertragung läuft noch. Soll sie abgebrochen und das Fenster geschlossen werden?</source>
+        <translation>Il trasferimento è ancora in corso. Interromperlo e chiudere la finestra?</translation>
+    </message>
 </context>
 <context>
     <name>tvd::ChartWidget</name>
@@ -878,6 +882,10 @@
     <message>
         <source>Neu.TVD</source>
         <translation>Nuovo.TVD</translation>
+    </message>
+    <message>
+        <source>Die Übertragung läuft noch. Soll sie abgebrochen und das Fenster geschlossen werden?</source>
+        <translation>Il trasferimento è ancora in corso. Interromperlo e chiudere la finestra?</translation>
     </message>
 </context>
 <context>

@@ -763,6 +763,10 @@
         <source>Abbrechen</source>
         <translation>Annuleren</translation>
     </message>
+    <message>
+        <source>Die Übertragung läuft noch. Soll sie abgebrochen und das Fenster geschlossen werden?</source>
+        <translation>De overdracht loopt nog. Afbreken en het venster sluiten?</translation>
+    </message>
 </context>
 <context>
     <name>tvd::ChartWidget</name>
@@ -878,6 +882,10 @@
     <message>
         <source>Neu.TVD</source>
         <translation>Nieuw.TVD</translation>
+    </message>
+    <message>
+        <source>Die Übertragung läuft noch. Soll sie abgebrochen und das Fenster geschlossen werden?</source>
+        <translation>De overdracht loopt nog. Afbreken en het venster sluiten?</translation>
     </message>
 </context>
 <context>

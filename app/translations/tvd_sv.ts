@@ -763,6 +763,10 @@
         <source>Abbrechen</source>
         <translation>Avbryt</translation>
     </message>
+    <message>
+        <source>Die Übertragung läuft noch. Soll sie abgebrochen und das Fenster geschlossen werden?</source>
+        <translation>Överföringen pågår fortfarande. Ska den avbrytas och fönstret stängas?</translation>
+    </message>
 </context>
 <context>
     <name>tvd::ChartWidget</name>
@@ -878,6 +882,10 @@
     <message>
         <source>Neu.TVD</source>
         <translation>Ny.TVD</translation>
+    </message>
+    <message>
+        <source>Die Übertragung läuft noch. Soll sie abgebrochen und das Fenster geschlossen werden?</source>
+        <translation>Överföringen pågår fortfarande. Ska den avbrytas och fönstret stängas?</translation>
     </message>
 </context>
 <context>

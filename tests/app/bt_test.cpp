@@ -158,6 +158,16 @@ private slots:
         spracheInstallieren(QStringLiteral("DE"));
     }
 
+
+    // Escape closes the idle window.
+    void escapeSchliesstDasFenster()
+    {
+        QPointer<BT> bt = oeffnen();
+        QVERIFY(bt && bt->isVisible());
+        QTest::keyClick(bt, Qt::Key_Escape);
+        QTRY_VERIFY(!bt || !bt->isVisible());
+        QVERIFY(m_skript->aufrufeDerArt(Art::Frage).isEmpty());
+    }
     void steuerelementeVonObenNachUnten()
     {
         BT *bt = oeffnen();

@@ -173,6 +173,17 @@ private slots:
         QCOMPARE(seite.vx, QStringLiteral("80"));
     }
 
+    void escapeSchliesstDasDiagrammfenster()
+    {
+        laden();
+        kind<QPushButton>("D2Button")->click();
+        fertigWarten();
+        QPointer<Diagrammfenster> f = m_fenster->diagrammfenster(2);
+        QVERIFY(f && f->isVisible());
+        QTest::keyClick(f, Qt::Key_Escape);
+        QTRY_VERIFY(!f);
+    }
+
     void ohneDatensaetzeGeschiehtNichts()
     {
         kind<QLineEdit>("d1schritte")->setText(QStringLiteral("00:00"));

@@ -216,6 +216,33 @@ private slots:
         spracheInstallieren(QStringLiteral("DE"));
     }
 
+    // Escape closes the window at once while it waits, and asks first while
+    // a transfer runs: No leaves it running.
+    void escapeSchliesstNachRueckfrage()
+    {
+        QPointer<DUe> d = oeffnen();
+        QTest::keyClick(d, Qt::Key_Escape);
+        QTRY_VERIFY(!d || !d->isVisible());
+        QTRY_VERIFY(!d);
+
+        d = oeffnen();
+        m_skript->waehleDatei(m_dir.filePath(QStringLiteral("esc.TVD")));
+        kind<QPushButton>(d, "StartButton")->click();
+        m_skript->vergessen();
+        m_skript->antworte(Interaktion::Antwort::Nein);
+        QTest::keyClick(d, Qt::Key_Escape);
+        const auto fragen = m_skript->aufrufeDerArt(Art::Frage);
+        QCOMPARE(fragen.size(), 1);
+        QCOMPARE(fragen[0].text,
+                 QStringLiteral("Die Übertragung läuft noch. Soll sie abgebrochen und das Fenster geschlossen werden?"));
+        QVERIFY(d->isVisible());
+        QVERIFY(kind<QPushButton>(d, "StopButton")->isEnabled());
+        m_skript->antworte(Interaktion::Antwort::Ja);
+        QTest::keyClick(d, Qt::Key_Escape);
+        QTRY_VERIFY_WITH_TIMEOUT(!d, 10000);
+        fertigWarten();
+    }
+
     // While a transfer runs the window shows the busy pointer, and Abbruch
     // takes its click.
     void waehrendDerUebertragungDerBeschaeftigtZeiger()
