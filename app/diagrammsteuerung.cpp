@@ -96,6 +96,8 @@ void Diagrammsteuerung::zeigen(int n, const Diagrammbeschreibung &d, const QStri
     const Statistikanzeige &s = m_auswertung.statistik();
     f->setStatistik(s.anzahl, s.vd, s.vx, s.vmax);
     f->setDateiname(m_auswertung.datei());
+    if (m_ansicht.letzterOrdner)
+        f->setAusweichordner(m_ansicht.letzterOrdner());
     f->setKopf(m_auswertung.diagrammvorgaben().kopf);
     f->chart().setLocale(m_auswertung.regional().locale());
     f->setDiagramm(d);

@@ -36,6 +36,9 @@ public:
         std::function<void(const QString &text, std::function<void(const Fortschritt &)> arbeit,
                            std::function<void()> uebergabe)>
             imHintergrund;
+        // The last-used folder: a printed PDF goes there when the data
+        // file's folder cannot be written.
+        std::function<QString()> letzterOrdner;
     };
 
     Diagrammsteuerung(Auswertung &auswertung, Interaktion &interaktion, const StartfensterTexte &texte,

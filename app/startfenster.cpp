@@ -59,7 +59,8 @@ Startfenster::Startfenster(Interaktion &interaktion, QString iniPfad, Regional r
                    },
                    [this](const QString &text, Hintergrundlauf::Arbeit arbeit, std::function<void()> uebergabe) {
                        m_arbeit->starten(text, std::move(arbeit), std::move(uebergabe));
-                   }})
+                   },
+                   [this] { return m_einst.letzterOrdner; }})
 {
     // A download keeps the filter controls and the recent files as they are.
     connect(&m_uebertragungen, &Uebertragungen::uebernehmen, this,

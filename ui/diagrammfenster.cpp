@@ -10,6 +10,9 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QStatusBar>
+#include <QDir>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
@@ -438,7 +441,7 @@ void Diagrammfenster::DiagrammDrucken()
     // Names the print job; without any printer the dialog offers a PDF file
     // beside the data file, named after it and the diagram.
     const Druckseite seite = druckseite();
-    druckauftragBenennen(drucker, seite.dateiname, objectName());
+    druckauftragBenennen(drucker, seite.dateiname, objectName(), m_ausweichordner);
     if (!m_interaktion.drucken(this, drucker))
         return;
     if (drucker.outputFormat() == QPrinter::NativeFormat)
@@ -448,6 +451,11 @@ void Diagrammfenster::DiagrammDrucken()
     if (!seiteZeichnen(drucker, seite)) {
         const QString ziel = drucker.outputFileName().isEmpty() ? drucker.printerName() : drucker.outputFileName();
         m_interaktion.meldung(this, m_texte.druckFehler.arg(ziel), QString(), Interaktion::Symbol::Fehler);
+    } else if (!drucker.outputFileName().isEmpty()) {
+        // A page that went into a file says where, as the exports do.
+        statusBar()->showMessage(QCoreApplication::translate("Startfenster", "Gespeichert: %1")
+                                     .arg(QDir::toNativeSeparators(drucker.outputFileName())),
+                                 10000);
     }
 }
 

@@ -76,6 +76,8 @@ public:
     void setStatistik(const QString &anzahl, const QString &vd, const QString &vx, const QString &vmax);
     // The full path of the data file, printed in the page's footer.
     void setDateiname(const QString &pfad);
+    // Where a proposed PDF goes when the data file's folder cannot be written.
+    void setAusweichordner(const QString &ordner) { m_ausweichordner = ordner; }
     // The builder's chart: data, axis titles and plot view of this window's number.
     void setDiagramm(const Diagrammbeschreibung &d);
     ChartControl &chart();
@@ -111,6 +113,7 @@ private:
     QString m_logoPfad;
     DiagrammfensterTexte m_texte;
     QString m_dateiname;
+    QString m_ausweichordner;
     QString m_zeitraum;
     QString m_anzahl;
     QString m_vd;

@@ -100,15 +100,24 @@ QMessageBox::Icon qtSymbol(Interaktion::Symbol s)
 
 }  // namespace
 
-void druckauftragBenennen(QPrinter &drucker, const QString &datendatei, const QString &art)
+QString druckordner(const QString &datendatei, const QString &ausweichordner)
+{
+    const QFileInfo daten(datendatei);
+    if (daten.exists() && QFileInfo(daten.absolutePath()).isWritable())
+        return daten.absolutePath();
+    if (!ausweichordner.isEmpty() && QFileInfo(ausweichordner).isDir() && QFileInfo(ausweichordner).isWritable())
+        return ausweichordner;
+    return QDir::homePath();
+}
+
+void druckauftragBenennen(QPrinter &drucker, const QString &datendatei, const QString &art,
+                          const QString &ausweichordner)
 {
     const QFileInfo daten(datendatei);
     const QString name = daten.exists() ? daten.completeBaseName() + QLatin1Char('_') + art : art;
     drucker.setDocName(name);
-    if (QPrinterInfo::availablePrinters().isEmpty()) {
-        const QString ordner = daten.exists() ? daten.absolutePath() : QDir::homePath();
-        drucker.setOutputFileName(QDir(ordner).filePath(name + QStringLiteral(".pdf")));
-    }
+    if (QPrinterInfo::availablePrinters().isEmpty())
+        drucker.setOutputFileName(QDir(druckordner(datendatei, ausweichordner)).filePath(name + QStringLiteral(".pdf")));
 }
 
 std::unique_ptr<QMessageBox> meldungsfenster(QWidget *eltern, const QString &text, const QString &titel,

@@ -52,9 +52,13 @@ QString qtDateifilter(const QString &programmfilter);
 
 // Names a print job after its data file and what it prints ("<file>_<art>",
 // or art alone without a file) and, where no printer is installed, points it
-// at a PDF file of that name beside the data file (else in the home folder),
-// which the print dialog then offers.
-void druckauftragBenennen(QPrinter &drucker, const QString &datendatei, const QString &art);
+// at a PDF file of that name beside the data file, which the print dialog
+// then offers. Where that folder cannot be written (an installed example),
+// or there is no file, the file goes to ausweichordner, else the home folder.
+void druckauftragBenennen(QPrinter &drucker, const QString &datendatei, const QString &art,
+                          const QString &ausweichordner = QString());
+// The folder that proposal goes to.
+QString druckordner(const QString &datendatei, const QString &ausweichordner);
 
 // The message box QtInteraktion shows: the title ("TVD" when empty), the icon
 // and the text, with an OK button for a message (frage empty) or Yes and No,

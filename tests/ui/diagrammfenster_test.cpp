@@ -17,7 +17,10 @@
 #include <QTextEdit>
 #include <QTemporaryDir>
 #include <QToolBar>
+#include <QStatusBar>
+#include <QDir>
 #include <QtTest>
+#include <unistd.h>
 
 #include <memory>
 
@@ -120,6 +123,7 @@ private slots:
     void allesLesbarUndOhneUeberlappung_data();
     void allesLesbarUndOhneUeberlappung();
     void druckFehlerWirdGemeldet();
+    void druckordnerFolgtDerDateiOderDemLetztenOrdner();
 
 private:
     // Clicks the print button and returns the text of the PDF printed; empty
@@ -559,12 +563,43 @@ void DiagrammfensterTest::druckFehlerWirdGemeldet()
     QVERIFY(meldungen[0].text.contains(pdf));
     QVERIFY(!QFileInfo::exists(pdf));
 
-    // A print that works says nothing.
+    // A print that works brings no message box; a page that went into a
+    // file names it in the status bar, as the exports do.
     m_interaktion.vergessen();
-    m_interaktion.druckeNach(m_ordner.filePath(QStringLiteral("geht.pdf")));
+    const QString geht = m_ordner.filePath(QStringLiteral("geht.pdf"));
+    m_interaktion.druckeNach(geht);
     f->DiagrammDrucken();
     QVERIFY(m_interaktion.aufrufeDerArt(SkriptInteraktion::Art::Meldung).isEmpty());
-    QVERIFY(QFileInfo::exists(m_ordner.filePath(QStringLiteral("geht.pdf"))));
+    QVERIFY(QFileInfo::exists(geht));
+    QCOMPARE(f->statusBar()->currentMessage(), QStringLiteral("Gespeichert: ") + QDir::toNativeSeparators(geht));
+}
+
+// Where a proposed PDF goes: beside the data file, else the last-used
+// folder, else the home folder.
+void DiagrammfensterTest::druckordnerFolgtDerDateiOderDemLetztenOrdner()
+{
+    const QString daten = m_ordner.filePath(QStringLiteral("daten.TVD"));
+    QFile d(daten);
+    QVERIFY(d.open(QIODevice::WriteOnly));
+    d.close();
+    QDir(m_ordner.path()).mkdir(QStringLiteral("zuletzt"));
+    const QString zuletzt = m_ordner.filePath(QStringLiteral("zuletzt"));
+    QCOMPARE(druckordner(daten, zuletzt), m_ordner.path());
+    QCOMPARE(druckordner(QString(), zuletzt), zuletzt);
+    QCOMPARE(druckordner(QString(), m_ordner.filePath(QStringLiteral("fehlt"))), QDir::homePath());
+    if (geteuid() != 0) {
+        // A folder the user may not write, as an installed example's.
+        QDir(m_ordner.path()).mkdir(QStringLiteral("fest"));
+        const QString fest = m_ordner.filePath(QStringLiteral("fest/beispiel.TVD"));
+        QFile b(fest);
+        QVERIFY(b.open(QIODevice::WriteOnly));
+        b.close();
+        QVERIFY(QFile::setPermissions(m_ordner.filePath(QStringLiteral("fest")),
+                                      QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        QCOMPARE(druckordner(fest, zuletzt), zuletzt);
+        QFile::setPermissions(m_ordner.filePath(QStringLiteral("fest")), QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                                                | QFileDevice::ExeOwner);
+    }
 }
 
 int main(int argc, char **argv)
