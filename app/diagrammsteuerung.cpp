@@ -23,6 +23,16 @@ Diagrammsteuerung::~Diagrammsteuerung()
         delete f.data();
 }
 
+void Diagrammsteuerung::spracheAnwenden()
+{
+    for (const QPointer<Diagrammfenster> &f : m_fenster) {
+        if (f) {
+            f->Sprache_Diagramm();
+            f->Sprache_Statistik();
+        }
+    }
+}
+
 Diagrammfenster *Diagrammsteuerung::fenster(int n) const
 {
     return n >= 1 && n <= 6 ? m_fenster[static_cast<size_t>(n - 1)].data() : nullptr;

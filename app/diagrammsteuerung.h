@@ -50,6 +50,8 @@ public:
 
     // Diagram n (1 … 6) of the table as it stands, in the unit given.
     void erstellen(int n, const QString &einheit);
+    // The open windows apply the texts of the language now installed.
+    void spracheAnwenden();
     // The open window of diagram n, or nullptr.
     Diagrammfenster *fenster(int n) const;
 

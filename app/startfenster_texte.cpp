@@ -16,6 +16,8 @@ namespace tvd {
 
 void Startfenster::Sprache_Startfenster()
 {
+    // A site text the user typed stays; only the template follows the language and unit.
+    const QString alteVorlage = m_texte.diagrammtextVorlage;
     m_texte = StartfensterTexte::anwenden(m_einst.einheit);
     const QString &einheit = m_einst.einheit;
     const auto setze = [this](const char *name, const QString &text) {
@@ -100,7 +102,10 @@ void Startfenster::Sprache_Startfenster()
     for (const char *name : {"Label18", "Label36", "Label45"})
         setze(name, tr("Std."));
     setze("Frame9", tr("Textfeld im Diagramm"));
-    m_text1->setText(m_texte.diagrammtextVorlage);
+    if (m_text1->text().isEmpty() || m_text1->text() == alteVorlage)
+        m_text1->setText(m_texte.diagrammtextVorlage);
+    // Open diagram windows speak the new language too.
+    m_diagramme.spracheAnwenden();
 
     setze("LegFrame", tr("Legende"));
     setze("LegV1", tr("V1 ..... Geschwindigkeit bei der Einfahrt in  den"));

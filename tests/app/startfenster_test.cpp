@@ -446,6 +446,30 @@ private slots:
         QCOMPARE(m_fenster->auswertung().x(), int16_t{90});
     }
 
+    // Switching the language keeps a site text the user typed, replaces the
+    // template that was not touched, and takes the open diagram windows along.
+    void sprachwechselBehaeltDenOrtstextUndNimmtDieFensterMit()
+    {
+        oeffnen(datei(QStringLiteral("vier.TVD"), vierFahrzeuge()));
+        kind<QPushButton>("D1Button")->click();
+        fertigWarten();
+        QCOMPARE(m_fenster->diagrammfenster(1)->windowTitle(), QStringLiteral("Diagramm Vd, V85, Vmax vs. Uhrzeit"));
+        auto *text1 = kind<QLineEdit>("Text1");
+        QCOMPARE(text1->text(), QStringLiteral("Straße ..., Fahrtrichtung ..., .. km/h Beschränkung"));
+        const auto wechseln = [this](const QString &code) {
+            spracheInstallieren(code);
+            m_fenster->setSpracheUndEinheit(code, QStringLiteral("km/h"));
+            m_fenster->Sprache_Startfenster();
+        };
+        wechseln(QStringLiteral("EN"));
+        QCOMPARE(text1->text(), QStringLiteral("Street ..., direction ..., .. km/h speed restriction"));
+        QCOMPARE(m_fenster->diagrammfenster(1)->windowTitle(), QStringLiteral("Diagram Va, V85, Vmax vs. Time"));
+        text1->setText(QStringLiteral("Hauptstraße, Richtung Süd"));
+        wechseln(QStringLiteral("DE"));
+        QCOMPARE(text1->text(), QStringLiteral("Hauptstraße, Richtung Süd"));
+        QCOMPARE(m_fenster->diagrammfenster(1)->windowTitle(), QStringLiteral("Diagramm Vd, V85, Vmax vs. Uhrzeit"));
+    }
+
     // The captions composed with the unit and x when the texts are applied, in
     // a window of each language: unit and x of the moment, the words the language's own.
     void zusammengesetzteTexteJeSprache_data()
