@@ -90,6 +90,8 @@ void zeileSchreiben(QByteArray &aus, const QString &text)
 const QString bluetoothKennung = QStringLiteral("Bluetooth");
 constexpr qsizetype kBluetoothPortsHoechstens = 8;
 const QString erlaubtKennung = QStringLiteral("Erlaubt\t");
+const QString fensterKennung = QStringLiteral("Fenster\t");
+constexpr qsizetype kFensterHoechstens = 16;
 // Far more than any speed needs; a damaged line cannot fill the field.
 constexpr qsizetype kErlaubtLaengeHoechstens = 16;
 
@@ -206,6 +208,15 @@ std::optional<Einstellungen> einstellungenLesen(const QByteArray &inhalt)
                 e.erlaubt = text.left(kErlaubtLaengeHoechstens);
             continue;
         }
+        if (weitere.startsWith(fensterKennung)) {
+            const QStringList teile = weitere.split(QLatin1Char('\t'));
+            if (teile.size() == 3 && !teile[1].isEmpty() && e.fensterlagen.size() < kFensterHoechstens) {
+                const auto lage = QByteArray::fromBase64Encoding(teile[2].toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+                if (lage)
+                    e.fensterlagen.insert(teile[1], *lage);
+            }
+            continue;
+        }
         const std::optional<BluetoothVorgaben> v = bluetoothLesen(weitere);
         if (v && e.bluetooth.size() < kBluetoothPortsHoechstens)
             e.bluetooth.append(*v);
@@ -244,6 +255,12 @@ QByteArray einstellungenText(const Einstellungen &e)
     }
     if (e.erlaubt != Einstellungen().erlaubt)
         zeileSchreiben(aus, erlaubtKennung + e.erlaubt);
+    for (auto l = e.fensterlagen.constBegin(); l != e.fensterlagen.constEnd(); ++l) {
+        // A name that would break its line is not kept.
+        if (!l.key().isEmpty() && !l.key().contains(QLatin1Char('\t')) && !l.key().contains(QLatin1Char('\n'))
+            && !l.key().contains(QLatin1Char('\r')))
+            zeileSchreiben(aus, fensterKennung + l.key() + QLatin1Char('\t') + QString::fromLatin1(l.value().toBase64()));
+    }
     for (const QString &z : e.weitereZeilen)
         zeileSchreiben(aus, z);
     return aus;

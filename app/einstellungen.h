@@ -4,6 +4,7 @@
 #include "zuletzt.h"
 
 #include <QByteArray>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -37,6 +38,10 @@ struct Einstellungen {
     // After line 23: the allowed speed of the statistics panel as typed, in
     // a line "Erlaubt", TAB, text; written only when it is not the default.
     QString erlaubt = QStringLiteral("250");
+    // After line 23: where each window stood when it was last closed, per
+    // object name; one line "Fenster", TAB, name, TAB, Qt's saved geometry
+    // in Base64.
+    QMap<QString, QByteArray> fensterlagen;
     // Further lines after 23, as they were read: what a later version of the
     // program keeps there is written back unchanged.
     QStringList weitereZeilen;

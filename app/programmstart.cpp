@@ -83,6 +83,7 @@ void Programmstart::splashZeigen(const QString &sprache, int ms)
     m_splash->Sprache_Splash(sprache);
     connect(m_splash, &FrmSplash::abgelaufen, this, [this] {
         zentrieren(*m_fenster);
+        m_fenster->platzNehmen();
         m_fenster->show();
         m_fenster->setEnabled(true);
         if (m_splash)

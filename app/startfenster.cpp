@@ -130,6 +130,7 @@ void Startfenster::einstellungenUebernehmen(const Einstellungen &e)
 {
     m_einst = e;
     m_uebertragungen.setBtVorgaben(e.bluetooth);
+    m_fensterlagen.setLagen(e.fensterlagen);
     const ZuletztListe liste(e.zuletzt);
     for (int k = 1; k <= ZuletztListe::anzahl; ++k) {
         QAction *f = m_f[static_cast<size_t>(k - 1)];
@@ -161,6 +162,9 @@ Einstellungen Startfenster::einstellungen() const
 {
     Einstellungen e = m_einst;
     e.bluetooth = m_uebertragungen.btVorgaben();
+    e.fensterlagen = m_fensterlagen.lagen();
+    if (isVisible())
+        e.fensterlagen.insert(objectName(), saveGeometry());
     e.x = m_auswertung.x();
     e.erlaubt = m_auswertung.verlaubt();
     const Diagrammvorgaben &v = m_auswertung.diagrammvorgaben();
@@ -180,6 +184,11 @@ void Startfenster::setSpracheUndEinheit(const QString &sprache, const QString &e
 {
     m_einst.sprache = sprache;
     m_einst.einheit = einheit;
+}
+
+void Startfenster::platzNehmen()
+{
+    m_fensterlagen.einrichten(*this);
 }
 
 void Startfenster::zuletztVerbergen()
@@ -626,6 +635,7 @@ void Startfenster::vergleichZeigen()
     m_vergleich = new VergleichDialog(m_interaktion, m_auswertung, *erlaubt, m_einst.einheit,
                                      m_auswertung.diagrammvorgaben().kopf, this);
     m_vergleich->setAttribute(Qt::WA_DeleteOnClose);
+    m_fensterlagen.einrichten(*m_vergleich);
     connect(m_vergleich, &VergleichDialog::verglichen, this,
             [this](std::shared_ptr<const Vergleichsseite> seite) { m_letzterVergleich = std::move(seite); });
     m_vergleich->show();

@@ -9,6 +9,7 @@
 #include "fortschrittsanzeige.h"
 #include "hintergrundarbeit.h"
 #include "exporte.h"
+#include "fensterlage.h"
 #include "texte.h"
 #include "uebertragungen.h"
 #include "vergleich_dialog.h"
@@ -63,6 +64,11 @@ public:
     Einstellungen einstellungen() const;
     const Einstellungen &basisEinstellungen() const { return m_einst; }
     void setSpracheUndEinheit(const QString &sprache, const QString &einheit);
+    // Takes the place the window had when it was last closed, or fits it
+    // into its screen.
+    void platzNehmen();
+    // Where the windows stood, kept across starts.
+    Fensterlagen &fensterlagen() { return m_fensterlagen; }
     // Hides the recent-files items and their separator (first start).
     void zuletztVerbergen();
 
@@ -204,6 +210,7 @@ private:
     Exporte m_exporte;
     QPointer<Export_Form> m_exportForm;
     Uebertragungen m_uebertragungen;
+    Fensterlagen m_fensterlagen;
 
     DatensatzModell *m_modell = nullptr;
     ErgebnisModell *m_ergebnis = nullptr;

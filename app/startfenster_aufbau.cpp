@@ -140,6 +140,7 @@ void Startfenster::aufbauen()
 
     haupt->addWidget(diagrammeAufbauen());
     setCentralWidget(zentrum);
+    // The design size; on a smaller screen the start fits the window into it.
     resize(1180, 800);
 }
 
@@ -375,6 +376,13 @@ QGroupBox *Startfenster::filterAufbauen()
     m_rAuswahl->addItems({QStringLiteral("+"), QStringLiteral("-"), QStringLiteral("+-")});
     l->addWidget(m_richtungText, 4, 0);
     l->addWidget(m_rAuswahl, 4, 2);
+    // The direction row keeps its room while hidden: a file of both
+    // directions shows it without moving anything.
+    for (QWidget *w : std::initializer_list<QWidget *>{m_richtungText, m_rAuswahl}) {
+        QSizePolicy p = w->sizePolicy();
+        p.setRetainSizeWhenHidden(true);
+        w->setSizePolicy(p);
+    }
     m_richtungText->hide();
     m_rAuswahl->hide();
 
@@ -388,6 +396,9 @@ QGroupBox *Startfenster::filterAufbauen()
     m_filterstand = beschriftung("Filterstand", g);
     m_filterstand->setWordWrap(true);
     m_filterstand->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // It takes the frame's spare room and asks for none: the window keeps the
+    // size it has, and nothing moves when a file is loaded.
+    m_filterstand->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
     l->addWidget(m_filterstand, 5, 0, 1, 3);
     l->setRowStretch(5, 1);
     // Two rows of buttons: three long captions side by side would make the

@@ -354,6 +354,27 @@ TEST(EinstellungenLesen, ErlaubteGeschwindigkeit)
     }
 }
 
+// Where the windows stood: one line per window after line 23; a line that is
+// not Base64 or has no name is dropped, and a name with a TAB is not written.
+TEST(EinstellungenLesen, Fensterlagen)
+{
+    Einstellungen e = vollerDatensatz();
+    e.fensterlagen.insert(QStringLiteral("Startfenster"), QByteArray("\x01\xD9\xD0\xCB\x00\x03", 6));
+    e.fensterlagen.insert(QStringLiteral("Vergleich"), QByteArray("lage"));
+    const QByteArray text = einstellungenText(e);
+    EXPECT_TRUE(text.contains("Fenster\tStartfenster\tAdnQywAD\r\n")) << text.toStdString();
+    EXPECT_EQ(einstellungenLesen(text), e);
+
+    const QByteArray basis = einstellungenText(vollerDatensatz());
+    const std::optional<Einstellungen> kaputt =
+        einstellungenLesen(basis + "Fenster\tStartfenster\t#!\r\nFenster\t\tbGFnZQ==\r\nFenster\tVergleich\r\n");
+    ASSERT_TRUE(kaputt.has_value());
+    EXPECT_TRUE(kaputt->fensterlagen.isEmpty());
+    Einstellungen tab = vollerDatensatz();
+    tab.fensterlagen.insert(QStringLiteral("a\tb"), QByteArray("x"));
+    EXPECT_EQ(einstellungenText(tab), basis);
+}
+
 TEST(EinstellungenLesen, ZeichensatzUtf8OderAchtBit)
 {
     struct Fall {

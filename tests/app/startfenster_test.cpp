@@ -648,7 +648,8 @@ private slots:
         QFile f(iniPfad());
         QVERIFY(f.open(QIODevice::ReadOnly));
         const QList<QByteArray> zeilen = f.readAll().split('\n');
-        QCOMPARE(zeilen.size(), 24);  // 23 lines, each ended by CR LF
+        QCOMPARE(zeilen.size(), 25);  // 23 lines and the window's place, each ended by CR LF
+        QVERIFY(zeilen[23].startsWith("Fenster\tStartfenster\t"));
         QCOMPARE(zeilen[0], QByteArray("DE\r"));
         QCOMPARE(zeilen[3], QByteArray("vier.TVD\r"));
         QCOMPARE(zeilen[5], QByteArray("\r"));  // empty recent entries stay as empty lines

@@ -189,6 +189,8 @@ private slots:
             QVERIFY(spracheInstallieren(sprache));
             QPointer<VergleichDialog> d = oeffnen();
             QVERIFY(d);
+            // As on a screen wider than the test's own: the dialog opens fitted into its screen.
+            d->resize(1280, 780);
             QTest::mouseClick(kind<QPushButton>(d, "Vergleichen"), Qt::LeftButton);
             QTRY_VERIFY_WITH_TIMEOUT(!d->laeuft(), 30000);
             QVERIFY(d->ergebnis());

@@ -1,0 +1,54 @@
+#include "fensterlage.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+#include <algorithm>
+
+namespace tvd {
+
+void inBildschirmEinpassen(QWidget &fenster)
+{
+    const QScreen *bildschirm = fenster.screen() ? fenster.screen() : QGuiApplication::primaryScreen();
+    if (!bildschirm)
+        return;
+    const QRect frei = bildschirm->availableGeometry();
+    // The frame around the window counts too, where the window system has one.
+    const QSize rahmen = fenster.frameGeometry().size() - fenster.geometry().size();
+    const QSize groesse = fenster.size().boundedTo(frei.size() - rahmen).expandedTo(fenster.minimumSize());
+    if (groesse != fenster.size())
+        fenster.resize(groesse);
+    const QSize aussen = groesse + rahmen;
+    const QPoint ecke = fenster.frameGeometry().topLeft();
+    const int x = std::clamp(ecke.x(), frei.left(), std::max(frei.left(), frei.right() + 1 - aussen.width()));
+    const int y = std::clamp(ecke.y(), frei.top(), std::max(frei.top(), frei.bottom() + 1 - aussen.height()));
+    if (QPoint(x, y) != ecke)
+        fenster.move(x, y);
+}
+
+void Fensterlagen::einrichten(QWidget &fenster)
+{
+    const auto lage = m_lagen.constFind(fenster.objectName());
+    if (lage != m_lagen.constEnd())
+        fenster.restoreGeometry(*lage);
+    inBildschirmEinpassen(fenster);
+    fenster.installEventFilter(this);
+}
+
+void Fensterlagen::merken(const QWidget &fenster)
+{
+    if (!fenster.objectName().isEmpty())
+        m_lagen.insert(fenster.objectName(), fenster.saveGeometry());
+}
+
+bool Fensterlagen::eventFilter(QObject *objekt, QEvent *ereignis)
+{
+    if (ereignis->type() == QEvent::Hide || ereignis->type() == QEvent::Close) {
+        if (auto *w = qobject_cast<QWidget *>(objekt); w && w->isWindow())
+            merken(*w);
+    }
+    return QObject::eventFilter(objekt, ereignis);
+}
+
+}  // namespace tvd
