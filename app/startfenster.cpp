@@ -688,6 +688,18 @@ void Startfenster::optionenZeigen()
     emit optionenGewuenscht();
 }
 
+void Startfenster::hilfeZeigen()
+{
+    if (!m_hilfefenster) {
+        // A window of its own beside the main window, gone with it.
+        m_hilfefenster = new Hilfefenster(this);
+        m_hilfefenster->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    m_hilfefenster->show();
+    m_hilfefenster->raise();
+    m_hilfefenster->activateWindow();
+}
+
 void Startfenster::infoZeigen()
 {
     emit infoGewuenscht();

@@ -7,6 +7,7 @@
 #include "due.h"
 #include "einstellungen.h"
 #include "fortschrittsanzeige.h"
+#include "hilfefenster.h"
 #include "hintergrundarbeit.h"
 #include "exporte.h"
 #include "fensterlage.h"
@@ -91,6 +92,9 @@ public:
     void beenden();
     void optionenZeigen();
     void infoZeigen();
+    // The help window (F1); one at a time.
+    void hilfeZeigen();
+    Hilfefenster *hilfefenster() const { return m_hilfefenster; }
 
     // The RS232 download window; one at a time.
     void rs232Zeigen();
@@ -232,6 +236,8 @@ private:
     QAction *m_optionen = nullptr;
     QAction *m_vergleichAktion = nullptr;
     QAction *m_info = nullptr;
+    QAction *m_hilfeAktion = nullptr;
+    QPointer<Hilfefenster> m_hilfefenster;
     QToolBar *m_toolbar = nullptr;
     std::array<QAction *, 4> m_toolAktionen{};
 

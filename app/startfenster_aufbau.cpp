@@ -181,9 +181,12 @@ void Startfenster::menuesAufbauen()
     m_optionen = aktion("options", m_extras);
     m_hilfe = menuBar()->addMenu(QString());
     m_hilfe->setObjectName(QStringLiteral("Hilfe"));
+    m_hilfeAktion = aktion("Hilfetext", m_hilfe);
+    m_hilfeAktion->setShortcut(QKeySequence::HelpContents);
     m_info = aktion("Info", m_hilfe);
 
     connect(m_oeffnenAktion, &QAction::triggered, this, &Startfenster::oeffnen);
+    connect(m_hilfeAktion, &QAction::triggered, this, &Startfenster::hilfeZeigen);
     connect(m_exit, &QAction::triggered, this, &Startfenster::beenden);
     connect(m_optionen, &QAction::triggered, this, &Startfenster::optionenZeigen);
     connect(m_info, &QAction::triggered, this, &Startfenster::infoZeigen);

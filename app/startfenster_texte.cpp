@@ -47,7 +47,10 @@ void Startfenster::Sprache_Startfenster()
     setze("Vergleich", tr("&Vergleich..."));
     setze("options", tr("&Optionen..."));
     setze("Hilfe", tr("&?"));
+    setze("Hilfetext", tr("&Hilfe"));
     setze("Info", tr("Inf&o"));
+    if (m_hilfefenster)
+        m_hilfefenster->Sprache_Hilfe();
     m_toolAktionen[0]->setToolTip(tr("Öffnen"));
     m_toolAktionen[1]->setToolTip(tr("Exportieren"));
     m_toolAktionen[2]->setToolTip(tr("Datenübertragung"));

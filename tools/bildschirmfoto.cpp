@@ -391,6 +391,9 @@ int main(int argc, char *argv[])
     tvd::FrmAbout about;
     about.Sprache_Info(sprache);
     ok = speichern(about, aus + QStringLiteral("/frmAbout.png")) && ok;
+    fenster.hilfeZeigen();
+    ok = speichern(*fenster.hilfefenster(), aus + QStringLiteral("/Hilfe.png")) && ok;
+    fenster.hilfefenster()->close();
 
     // The morning peak on weekdays: the line beside the statistics names the
     // filter; reloading brings every record back.

@@ -1033,6 +1033,18 @@
     </message>
 </context>
 <context>
+    <name>tvd::Hilfefenster</name>
+    <message>
+        <source>Hilfe – TVD Auswertung</source>
+        <translation>Nápověda – TVD Auswertung</translation>
+    </message>
+    <message>
+        <source>:/hilfe/hilfe_de.md</source>
+        <comment>the resource holding the help of this language</comment>
+        <translation>:/hilfe/hilfe_en.md</translation>
+    </message>
+</context>
+<context>
     <name>tvd::StandortberichtTexte</name>
     <message>
         <source>Standortbericht</source>
@@ -1460,6 +1472,10 @@
     <message>
         <source>Abbrechen</source>
         <translation>Zrušit</translation>
+    </message>
+    <message>
+        <source>&amp;Hilfe</source>
+        <translation>&amp;Nápověda</translation>
     </message>
 </context>
 <context>

@@ -446,6 +446,47 @@ private slots:
         QCOMPARE(m_fenster->auswertung().x(), int16_t{90});
     }
 
+    // F1 opens the help: every figure, every diagram and both downloads, in
+    // German, and in English for the other languages.
+    void hilfeErklaertJedenKennwertUndJedesDiagramm_data()
+    {
+        QTest::addColumn<QString>("sprache");
+        QTest::addColumn<QString>("titel");
+        QTest::addColumn<QStringList>("begriffe");
+        QTest::newRow("DE") << "DE" << "Hilfe – TVD Auswertung"
+                            << QStringList{"V1:", "V2:", "Vd:", "V85", "Vmax:", "Vred:", "Geschwindigkeitsübertretung:",
+                                           "Erlaubte Geschwindigkeit:", "„+“ und „−“", "Intervall", "Diagramm 1:",
+                                           "Diagramm 2:", "Diagramm 3:", "Diagramm 4:", "Diagramm 5:", "Diagramm 6:",
+                                           "Abgeglichen", "RS232", "Bluetooth"};
+        QTest::newRow("EN") << "EN" << "Help – TVD Auswertung"
+                            << QStringList{"V1:", "V2:", "Va (Vd):", "V85", "Vmax:", "Vred:", "Speed violations:",
+                                           "Speed limit:", "\"+\" and \"−\"", "Interval", "Diagram 1:", "Diagram 6:",
+                                           "Matched", "RS232", "Bluetooth"};
+        QTest::newRow("FR") << "FR" << "Aide – TVD Auswertung" << QStringList{"Speed violations:", "Diagram 5:"};
+    }
+    void hilfeErklaertJedenKennwertUndJedesDiagramm()
+    {
+        QFETCH(QString, sprache);
+        QFETCH(QString, titel);
+        QFETCH(QStringList, begriffe);
+        spracheInstallieren(sprache);
+        m_fenster->Sprache_Startfenster();
+        auto *aktion = m_fenster->findChild<QAction *>(QStringLiteral("Hilfetext"));
+        QVERIFY(aktion);
+        QCOMPARE(aktion->shortcut(), QKeySequence(QKeySequence::HelpContents));
+        aktion->trigger();
+        Hilfefenster *h = m_fenster->hilfefenster();
+        QVERIFY(h && h->isVisible());
+        QCOMPARE(h->windowTitle(), titel);
+        const QString text = h->text();
+        for (const QString &b : begriffe)
+            QVERIFY2(text.contains(b), qPrintable(sprache + QLatin1String(": ") + b));
+        // One window: F1 again brings it forward.
+        aktion->trigger();
+        QCOMPARE(m_fenster->hilfefenster(), h);
+        spracheInstallieren(QStringLiteral("DE"));
+    }
+
     // Switching the language keeps a site text the user typed, replaces the
     // template that was not touched, and takes the open diagram windows along.
     void sprachwechselBehaeltDenOrtstextUndNimmtDieFensterMit()
