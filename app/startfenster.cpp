@@ -636,6 +636,7 @@ void Startfenster::vergleichZeigen()
                                      m_auswertung.diagrammvorgaben().kopf, this);
     m_vergleich->setAttribute(Qt::WA_DeleteOnClose);
     m_fensterlagen.einrichten(*m_vergleich);
+    m_vergleich->setAusweichordner(m_einst.letzterOrdner);
     connect(m_vergleich, &VergleichDialog::verglichen, this,
             [this](std::shared_ptr<const Vergleichsseite> seite) { m_letzterVergleich = std::move(seite); });
     m_vergleich->show();

@@ -92,6 +92,12 @@ VergleichDialog::VergleichDialog(Interaktion &interaktion, const Auswertung &hau
     m_urteil->setWordWrap(true);
     m_urteil->setTextInteractionFlags(Qt::TextSelectableByMouse);
     haupt_->addWidget(m_urteil);
+    // Where the printed page went, when it went into a file.
+    m_gespeichert = new QLabel(this);
+    m_gespeichert->setObjectName(QStringLiteral("Gespeichert"));
+    m_gespeichert->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_gespeichert->hide();
+    haupt_->addWidget(m_gespeichert);
 
     connect(m_vergleichen, &QPushButton::clicked, this, &VergleichDialog::vergleichen);
     connect(m_drucken, &QPushButton::clicked, this, &VergleichDialog::drucken);
@@ -346,7 +352,7 @@ void VergleichDialog::drucken()
     if (!m_ergebnis)
         return;
     QPrinter drucker(QPrinter::HighResolution);
-    druckauftragBenennen(drucker, m_ergebnis->a.datei, QStringLiteral("Vergleich"));
+    druckauftragBenennen(drucker, m_ergebnis->a.datei, QStringLiteral("Vergleich"), m_ausweichordner);
     if (!m_interaktion.drucken(this, drucker))
         return;
     // One landscape page, whatever the dialog chose.
@@ -355,6 +361,10 @@ void VergleichDialog::drucken()
         const QString ziel = drucker.outputFileName().isEmpty() ? drucker.printerName() : drucker.outputFileName();
         m_interaktion.meldung(this, tr("Der Vergleich konnte nicht gedruckt werden: %1").arg(ziel), QString(),
                               Interaktion::Symbol::Fehler);
+    } else if (!drucker.outputFileName().isEmpty()) {
+        m_gespeichert->setText(QCoreApplication::translate("Startfenster", "Gespeichert: %1")
+                                   .arg(QDir::toNativeSeparators(drucker.outputFileName())));
+        m_gespeichert->show();
     }
 }
 

@@ -45,8 +45,11 @@ public:
     void vergleichen();
     // True while a comparison is being made.
     bool laeuft() const { return m_lauf != nullptr; }
-    // The page through the print dialog, to a printer or into a PDF file.
+    // The page through the print dialog, to a printer or into a PDF file;
+    // where the data file's folder cannot be written, a proposed PDF goes to
+    // ordner.
     void drucken();
+    void setAusweichordner(const QString &ordner) { m_ausweichordner = ordner; }
     // The last comparison shown, or nullptr.
     std::shared_ptr<const Vergleichsseite> ergebnis() const { return m_ergebnis; }
 
@@ -89,6 +92,8 @@ private:
     QTableWidget *m_tabelle = nullptr;
     ChartWidget *m_chart = nullptr;
     QLabel *m_urteil = nullptr;
+    QLabel *m_gespeichert = nullptr;
+    QString m_ausweichordner;
     std::shared_ptr<const Vergleichsseite> m_ergebnis;
     Hintergrundlauf *m_lauf = nullptr;
 };

@@ -271,6 +271,8 @@ private slots:
         m_skript->druckeNach(pdf);
         QTest::mouseClick(kind<QPushButton>(d, "Drucken"), Qt::LeftButton);
         QCOMPARE(m_skript->aufrufeDerArt(Art::Drucken).size(), 1);
+        // Where the page went, as the exports say it.
+        QCOMPARE(kind<QLabel>(d, "Gespeichert")->text(), QStringLiteral("Gespeichert: ") + QDir::toNativeSeparators(pdf));
         const QString seite = pdfText(pdf);
         QVERIFY2(seite.contains(QStringLiteral("Vergleich vorher – nachher")), qPrintable(seite));
         QVERIFY(seite.contains(QStringLiteral("A: two_weeks_both_directions.TVD, 07.09.2026 – 13.09.2026")));
