@@ -119,7 +119,7 @@ void BM_EntpackenLadenStatistik(benchmark::State &state)
     for (auto _ : state) {
         Datentabelle tabelle;
         const StatistikErgebnis s = oeffnen(bytes, tabelle);
-        if (tabelle.anzahl() != n || !s.gefragt || !s.v85) {
+        if (tabelle.anzahl() != n || !s.v85 || s.v85->isEmpty()) {
             state.SkipWithError("the table or the panel is wrong");
             break;
         }

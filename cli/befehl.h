@@ -92,6 +92,9 @@ int entpackenSchritt(Sitzung &s, std::vector<Messlauf> *laeufe, QByteArray &fehl
 // The load sequence as the main window runs it, then the filter from the
 // options given, x and the allowed speed, and the statistics.
 int ladenUndFiltern(Sitzung &s, QByteArray &fehler);
+// The same without a filter, for the statistics alone: x and the allowed
+// speed, then the file's records counted as they are decoded, with no table.
+int zaehlenSchritt(Sitzung &s, QByteArray &fehler);
 // The filter options given, over the values w the load gave.
 FilterWerte filterwerteAusOptionen(const Sitzung &s, FilterWerte w);
 // Whether any filter option is given; only then does the filter run.

@@ -10,7 +10,9 @@ int ausfuehren(Sitzung &s, Ausgabe &o)
 {
     QByteArray &aus = o.aus;
     QByteArray &fehler = o.fehler;
-    if (const int code = ladenUndFiltern(s, fehler))
+    // Without a filter the figures are those of every record: counted as the
+    // file is decoded, without building the table.
+    if (const int code = filterGegeben(s.a) ? ladenUndFiltern(s, fehler) : zaehlenSchritt(s, fehler))
         return code;
     const Statistikanzeige &st = s.auswertung.statistik();
     const std::pair<const char *, QString> zeilen[] = {

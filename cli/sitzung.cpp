@@ -199,9 +199,11 @@ bool filterGegeben(const Aufruf &a)
     return false;
 }
 
-int entpackenSchritt(Sitzung &s, std::vector<Messlauf> *laeufe, QByteArray &fehler)
+namespace {
+
+// Reports a file that could not be read or is invalid.
+int berichtMelden(Sitzung &s, Entpackbericht &&e, std::vector<Messlauf> *laeufe, QByteArray &fehler)
 {
-    Entpackbericht e = s.auswertung.dateiEntpacken(s.datei);
     switch (e.status) {
     case Entpackbericht::Status::NichtLesbar:
         fehler += lokal(QStringLiteral("tvd-cli: cannot read %1: %2\n").arg(s.datei, e.grund));
@@ -215,6 +217,27 @@ int entpackenSchritt(Sitzung &s, std::vector<Messlauf> *laeufe, QByteArray &fehl
     if (laeufe)
         *laeufe = std::move(e.laeufe);
     return kOk;
+}
+
+// x as the settings set it at start, or as --percent gives it.
+void xSetzen(Sitzung &s)
+{
+    if (s.a.werte.contains(QStringLiteral("--percent")))
+        s.auswertung.setX(static_cast<int16_t>(s.a.werte.value(QStringLiteral("--percent")).toInt()));
+}
+
+}  // namespace
+
+int entpackenSchritt(Sitzung &s, std::vector<Messlauf> *laeufe, QByteArray &fehler)
+{
+    return berichtMelden(s, s.auswertung.dateiEntpacken(s.datei), laeufe, fehler);
+}
+
+int zaehlenSchritt(Sitzung &s, QByteArray &fehler)
+{
+    xSetzen(s);
+    s.auswertung.setVerlaubt(s.a.werte.value(QStringLiteral("--allowed"), s.auswertung.verlaubt()));
+    return berichtMelden(s, s.auswertung.dateiZaehlen(s.datei), nullptr, fehler);
 }
 
 FilterWerte filterwerteAusOptionen(const Sitzung &s, FilterWerte w)
@@ -243,9 +266,8 @@ FilterWerte filterwerteAusOptionen(const Sitzung &s, FilterWerte w)
 int ladenUndFiltern(Sitzung &s, QByteArray &fehler)
 {
     const Aufruf &a = s.a;
-    // x is set as the settings set it at start, before any file is loaded.
-    if (a.werte.contains(QStringLiteral("--percent")))
-        s.auswertung.setX(static_cast<int16_t>(a.werte.value(QStringLiteral("--percent")).toInt()));
+    // x is set before any file is loaded.
+    xSetzen(s);
     if (const int code = entpackenSchritt(s, nullptr, fehler))
         return code;
     s.auswertung.tabelleLaden();

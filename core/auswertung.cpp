@@ -38,91 +38,150 @@ void Auswertung::uebernehmen(Auswertung &&kopie)
         tabelleGeaendert(*art);
 }
 
+namespace {
+
+// Opens pfad for reading as a data file and takes its size, or says in
+// bericht why it will not be read.
+bool datendateiOeffnen(const QString &pfad, QFile &datei, qint64 &groesse, Entpackbericht &bericht)
+{
+    const auto ablehnen = [&](const QString &grund) {
+        bericht.status = Entpackbericht::Status::NichtLesbar;
+        bericht.abgelehnt = true;
+        bericht.grund = grund;
+        return false;
+    };
+    const QString name = QDir::toNativeSeparators(pfad);
+    const auto keineDatei = [&] {
+        return ablehnen(
+            QCoreApplication::translate("Startfenster", "%1 ist keine gewöhnliche Datei und wird nicht geöffnet.").arg(name));
+    };
+    const auto zuGross = [&] {
+        return ablehnen(QCoreApplication::translate("Startfenster", "Die Datei %1 ist größer als %2 MiB und wird nicht geöffnet.")
+                            .arg(name)
+                            .arg(kGroessteDatendatei / (1024 * 1024)));
+    };
+    // Looked at before opening: opening a pipe would wait for a writer.
+    const QFileInfo info(pfad);
+    if (info.exists() && !info.isFile())
+        return keineDatei();
+    if (info.size() > kGroessteDatendatei)
+        return zuGross();
+    // Unbuffered: the bytes go straight from the file to where they are decoded.
+    datei.setFileName(pfad);
+    if (!datei.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+        bericht.status = Entpackbericht::Status::NichtLesbar;
+        bericht.grund = datei.errorString();
+        return false;
+    }
+    // What was opened may have been swapped since. The size is taken once
+    // from what is open: a file that grows meanwhile is read as far as it
+    // was then, so no read goes past the limit.
+    if (datei.isSequential())
+        return keineDatei();
+    groesse = datei.size();
+    if (groesse > kGroessteDatendatei)
+        return zuGross();
+    bericht.leer = groesse == 0;
+    return true;
+}
+
+// Reads up to laenge bytes of datei to ziel; sets fehler on a read error.
+qsizetype dateiLesen(QFile &datei, char *ziel, qsizetype laenge, bool &fehler)
+{
+    qsizetype gelesen = 0;
+    while (gelesen < laenge) {
+        const qint64 stueck = datei.read(ziel + gelesen, laenge - gelesen);
+        if (stueck < 0) {
+            fehler = true;
+            return -1;
+        }
+        if (stueck == 0)
+            break;
+        gelesen += static_cast<qsizetype>(stueck);
+    }
+    return gelesen;
+}
+
+}  // namespace
+
 Entpackbericht Auswertung::dateiEntpacken(const QString &pfad, const Fortschritt &fortschritt)
 {
     Entpackbericht bericht;
     m_tabelle.setBidirektional(false);
     m_haeufigkeit.reset();
     EntpackErgebnis e;
-    const auto lesen = [&] {
-        const auto ablehnen = [&](const QString &grund) {
-            bericht.status = Entpackbericht::Status::NichtLesbar;
-            bericht.abgelehnt = true;
-            bericht.grund = grund;
-        };
-        const QString name = QDir::toNativeSeparators(pfad);
-        const auto keineDatei = [&] {
-            ablehnen(QCoreApplication::translate("Startfenster", "%1 ist keine gewöhnliche Datei und wird nicht geöffnet.")
-                         .arg(name));
-        };
-        const auto zuGross = [&] {
-            ablehnen(QCoreApplication::translate("Startfenster", "Die Datei %1 ist größer als %2 MiB und wird nicht geöffnet.")
-                         .arg(name)
-                         .arg(kGroessteDatendatei / (1024 * 1024)));
-        };
-        // Looked at before opening: opening a pipe would wait for a writer.
-        const QFileInfo info(pfad);
-        if (info.exists() && !info.isFile())
-            return keineDatei();
-        if (info.size() > kGroessteDatendatei)
-            return zuGross();
-        // Unbuffered: the bytes go straight from the file into the records' memory.
-        QFile datei(pfad);
-        if (!datei.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
-            bericht.status = Entpackbericht::Status::NichtLesbar;
-            bericht.grund = datei.errorString();
-            return;
-        }
-        // What was opened may have been swapped since. The size is taken once
-        // from what is open: a file that grows meanwhile is read as far as it
-        // was then, so no read goes past the limit.
-        if (datei.isSequential())
-            return keineDatei();
-        const qint64 groesse = datei.size();
-        if (groesse > kGroessteDatendatei)
-            return zuGross();
-        bericht.leer = groesse == 0;
+    QFile datei;
+    qint64 groesse = 0;
+    if (datendateiOeffnen(pfad, datei, groesse, bericht)) {
         bool fehler = false;
         e = tvd::entpackenGelesen(
             static_cast<qsizetype>(groesse),
-            [&](char *ziel, qsizetype laenge) -> qsizetype {
-                qsizetype gelesen = 0;
-                while (gelesen < laenge) {
-                    const qint64 stueck = datei.read(ziel + gelesen, laenge - gelesen);
-                    if (stueck < 0) {
-                        fehler = true;
-                        return -1;
-                    }
-                    if (stueck == 0)
-                        break;
-                    gelesen += static_cast<qsizetype>(stueck);
-                }
-                return gelesen;
-            },
-            fortschritt);
+            [&](char *ziel, qsizetype laenge) { return dateiLesen(datei, ziel, laenge, fehler); }, fortschritt);
         if (fehler || datei.error() != QFileDevice::NoError) {
             bericht.status = Entpackbericht::Status::NichtLesbar;
             bericht.grund = datei.errorString();
             e = {};
         }
-    };
-    lesen();
+    }
+    if (!dateiAnnehmen(pfad, e, bericht))
+        return bericht;
+    m_tabelle.setBidirektional(e.bidirektional);
+    m_tabelle.setDekodiert(std::move(e.datensaetze), e.nachDatumZeit);
+    return bericht;
+}
+
+Entpackbericht Auswertung::dateiZaehlen(const QString &pfad)
+{
+    Entpackbericht bericht;
+    m_tabelle.setBidirektional(false);
+    m_haeufigkeit.reset();
+    EntpackErgebnis e;
+    Zaehlung z;
+    QFile datei;
+    qint64 groesse = 0;
+    if (datendateiOeffnen(pfad, datei, groesse, bericht)) {
+        // Mapped, the file's pages are only looked at; a file that cannot be
+        // mapped (or is empty) is read.
+        const uchar *bytes = groesse > 0 ? datei.map(0, groesse) : nullptr;
+        QByteArray gelesen;
+        bool fehler = false;
+        if (!bytes && groesse > 0) {
+            gelesen.resize(static_cast<qsizetype>(groesse));
+            gelesen.resize(dateiLesen(datei, gelesen.data(), gelesen.size(), fehler));
+        }
+        if (fehler || datei.error() != QFileDevice::NoError) {
+            bericht.status = Entpackbericht::Status::NichtLesbar;
+            bericht.grund = datei.errorString();
+        } else {
+            e = entpackenZaehlen(bytes ? QByteArrayView(bytes, static_cast<qsizetype>(groesse)) : QByteArrayView(gelesen),
+                                 z);
+        }
+    }
+    m_tabelle.setDekodiert({});
+    if (!dateiAnnehmen(pfad, e, bericht))
+        return bericht;
+    m_tabelle.setBidirektional(e.bidirektional);
+    statistikUebernehmen(statistikAusZaehlung(z, m_x, m_verlaubt, m_regional));
+    m_n = z.n;
+    return bericht;
+}
+
+bool Auswertung::dateiAnnehmen(const QString &pfad, EntpackErgebnis &e, Entpackbericht &bericht)
+{
     if (bericht.status == Entpackbericht::Status::NichtLesbar || !e.gueltig) {
         if (bericht.status != Entpackbericht::Status::NichtLesbar)
             bericht.status = Entpackbericht::Status::Ungueltig;
         m_tabelle.setDekodiert({});
         m_laeufe.clear();
         m_datei.clear();
-        return bericht;
+        return false;
     }
     bericht.status = Entpackbericht::Status::Gelesen;
     bericht.laeufe = e.laeufe;
     bericht.restBytes = e.restBytes;
     m_laeufe = std::move(e.laeufe);
-    m_tabelle.setBidirektional(e.bidirektional);
-    m_tabelle.setDekodiert(std::move(e.datensaetze), e.nachDatumZeit);
     m_datei = pfad;
-    return bericht;
+    return true;
 }
 
 const Zeitraum &Auswertung::tabelleLaden()
@@ -174,6 +233,13 @@ StatistikErgebnis Auswertung::statistikBerechnen(const GrosseTabelleFrage &frage
 {
     StatistikErgebnis s;
     ordnen([&] { s = Statistik(m_tabelle, m_x, m_verlaubt, m_regional, frage, fortschritt); });
+    statistikUebernehmen(s);
+    m_n = m_tabelle.anzahl();
+    return s;
+}
+
+void Auswertung::statistikUebernehmen(const StatistikErgebnis &s)
+{
     const std::pair<QString *, const std::optional<QString> *> ziele[] = {
         {&m_statistik.anzahl, &s.anzdFzge}, {&m_statistik.vd, &s.vd},     {&m_statistik.vx, &s.v85},
         {&m_statistik.vmax, &s.vmax},       {&m_statistik.vred, &s.vred}, {&m_statistik.uebertretung, &s.vuebertretung}};
@@ -182,8 +248,6 @@ StatistikErgebnis Auswertung::statistikBerechnen(const GrosseTabelleFrage &frage
             *ziel = **wert;
     }
     m_haeufigkeit = s.haeufigkeit;
-    m_n = m_tabelle.anzahl();
-    return s;
 }
 
 FilterErgebnis Auswertung::filtern(const FilterWerte &werte, const Fortschritt &fortschritt)

@@ -94,6 +94,10 @@ public:
     //    current file. Only regular files up to kGroessteDatendatei are read,
     //    so a device, a pipe or a huge file can neither block nor exhaust memory.
     Entpackbericht dateiEntpacken(const QString &pfad, const Fortschritt &fortschritt = {});
+    // Instead of all three: reads the file as step 1 does, but counts its
+    // records for the statistics panel without keeping them. The table stays
+    // empty; the panel, the runs and the current file are those of the file.
+    Entpackbericht dateiZaehlen(const QString &pfad);
     // 2. The table's rows from the decoded records; the table's first and last
     //    record become the period of the filter values.
     const Zeitraum &tabelleLaden();
@@ -155,6 +159,10 @@ public:
     void setDreiD(int n, bool dreiD);
 
 private:
+    // Takes a decoded file as the current one, or clears the table, the runs
+    // and the file where it could not be read or is invalid (false).
+    bool dateiAnnehmen(const QString &pfad, EntpackErgebnis &e, Entpackbericht &bericht);
+    void statistikUebernehmen(const StatistikErgebnis &s);
     void zeitraumUebernehmen(const Zeitraum &z);
     void tabelleGeaendert(Tabellenaenderung art);
     // Reorders through sortieren, counting a change only where the order moved.

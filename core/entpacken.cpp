@@ -43,12 +43,12 @@ bool gueltigerAnfang(const uint8_t *b, qsizetype laenge)
     return b[0] >= 254 && b[2] <= 99 && b[3] <= 151 && b[4] <= 59;
 }
 
-// Decodes the records of a valid file into out and returns how many it wrote.
-// out may lie in the same memory below b: record k is written before the
-// bytes of record k + 1 are read, and never beyond where the bytes of record
-// k begin.
-size_t dekodieren(const uint8_t *b, qsizetype laenge, Datensatz *out, EntpackErgebnis &e,
-                  const Fortschritt &fortschritt)
+// Decodes the records of a valid file, hands each to ziel in file order and
+// returns how many it handed. Record k is handed before the bytes of record
+// k + 1 are read, so ziel may write them to memory below b, as long as record
+// k goes nowhere beyond where its bytes begin.
+template <class Ziel>
+size_t dekodieren(const uint8_t *b, qsizetype laenge, Ziel &&ziel, EntpackErgebnis &e, const Fortschritt &fortschritt)
 {
     // Looked at before anything is written: the tail may share memory with out.
     int rest = static_cast<int>(laenge % 5);
@@ -56,8 +56,8 @@ size_t dekodieren(const uint8_t *b, qsizetype laenge, Datensatz *out, EntpackErg
         rest = 0;
     // n is only used for the progress.
     const double n = std::nearbyint(static_cast<double>(laenge) / 5.0);
-    Datensatz *const anfang = out;
-    Datensatz *laufanfang = out;
+    size_t anzahl = 0;
+    size_t laufanfang = 0;
     // The base of the run in minutes since 1970-01-01, and split into its day
     // and minute of the day (0..1439): a record's day and minute then need only
     // an unsigned division of a small number.
@@ -100,9 +100,9 @@ size_t dekodieren(const uint8_t *b, qsizetype laenge, Datensatz *out, EntpackErg
                 }
                 untergrenze += alteBasis - basis;
                 if (!e.laeufe.empty())
-                    e.laeufe.back().anzahl = static_cast<int>(out - laufanfang);
+                    e.laeufe.back().anzahl = static_cast<int>(anzahl - laufanfang);
                 e.laeufe.push_back({basistag, static_cast<int>(basisminute), 0});
-                laufanfang = out;
+                laufanfang = anzahl;
                 continue;
             }
             if (r[0] == 0x1A && r[1] == 0x1A && r[2] == 0x1A && r[3] == 0x1A) [[unlikely]] {
@@ -117,25 +117,33 @@ size_t dekodieren(const uint8_t *b, qsizetype laenge, Datensatz *out, EntpackErg
             // Without branches on the direction: in a file of both directions
             // it changes from one vehicle to the next.
             const unsigned istMinus = r[4] == 127;
-            out->tag = basistag + static_cast<int32_t>(tage);
-            out->zeitbits = static_cast<uint16_t>((imTag - tage * 1440) | (istMinus << 15));
-            out->v1 = r[2];
-            out->v2 = static_cast<uint8_t>(r[3] & (istMinus - 1u));
-            ++out;
+            Datensatz d;
+            d.tag = basistag + static_cast<int32_t>(tage);
+            d.zeitbits = static_cast<uint16_t>((imTag - tage * 1440) | (istMinus << 15));
+            d.v1 = r[2];
+            d.v2 = static_cast<uint8_t>(r[3] & (istMinus - 1u));
+            ziel(d, anzahl);
+            ++anzahl;
             merkmale |= static_cast<unsigned>(static_cast<int64_t>(versatz) < untergrenze) | (istMinus << 1);
             untergrenze = versatz;
         }
     }
     // The first record of a valid file starts a run, so every record belongs to one.
     if (!e.laeufe.empty())
-        e.laeufe.back().anzahl = static_cast<int>(out - laufanfang);
+        e.laeufe.back().anzahl = static_cast<int>(anzahl - laufanfang);
     e.bidirektional = (merkmale & 2) != 0;
     e.nachDatumZeit = (merkmale & 1) == 0;
     e.restBytes = rest;
     if (fortschritt && letztesProzent != 100)
         fortschritt(100);
-    return static_cast<size_t>(out - anfang);
+    return anzahl;
 }
+
+// Writes the records to out, record k to out[k].
+struct Schreiben {
+    Datensatz *out;
+    void operator()(const Datensatz &d, size_t k) const noexcept { out[k] = d; }
+};
 
 }  // namespace
 
@@ -147,7 +155,7 @@ EntpackErgebnis entpacken(QByteArrayView datei, const Fortschritt &fortschritt)
         return e;
     e.gueltig = true;
     e.datensaetze.resize(static_cast<size_t>(datei.size() / 5));
-    e.datensaetze.resize(dekodieren(b, datei.size(), e.datensaetze.data(), e, fortschritt));
+    e.datensaetze.resize(dekodieren(b, datei.size(), Schreiben{e.datensaetze.data()}, e, fortschritt));
     return e;
 }
 
@@ -167,8 +175,19 @@ EntpackErgebnis entpackenGelesen(qsizetype laenge, const Leser &lesen, const For
     if (!gueltigerAnfang(b, gelesen))
         return e;
     e.gueltig = true;
-    platz.resize(dekodieren(b, gelesen, platz.data(), e, fortschritt));
+    platz.resize(dekodieren(b, gelesen, Schreiben{platz.data()}, e, fortschritt));
     e.datensaetze = std::move(platz);
+    return e;
+}
+
+EntpackErgebnis entpackenZaehlen(QByteArrayView datei, Zaehlung &z)
+{
+    EntpackErgebnis e;
+    const auto *b = reinterpret_cast<const uint8_t *>(datei.data());
+    if (!gueltigerAnfang(b, datei.size()))
+        return e;
+    e.gueltig = true;
+    dekodieren(b, datei.size(), [&z](const Datensatz &d, size_t k) { z.zaehlen(d, k & 3); }, e, {});
     return e;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "datensatz.h"
+#include "zaehlung.h"
 
 #include <QByteArrayView>
 #include <QString>
@@ -48,6 +49,11 @@ using Leser = std::function<qsizetype(char *ziel, qsizetype laenge)>;
 // so a file costs neither a copy nor memory of its own beside its records.
 // A read error gives an invalid result.
 EntpackErgebnis entpackenGelesen(qsizetype laenge, const Leser &lesen, const Fortschritt &fortschritt = {});
+
+// Decodes the bytes of a .TVD file into z without keeping the records: the
+// result has the runs, the direction, the order and the cut bytes, but no
+// records.
+EntpackErgebnis entpackenZaehlen(QByteArrayView datei, Zaehlung &z);
 
 // The run list: per run the short date, two blanks, hh:mm, TAB, count, CR LF.
 QString laufliste(const std::vector<Messlauf> &laeufe, const Regional &regional);

@@ -44,22 +44,11 @@ int64_t uebertretungAusHaeufigkeit(const std::array<int64_t, 256> &haeufigkeit, 
     return rundeHalbGerade(nue * 100, n);
 }
 
-StatistikErgebnis Statistik(Datentabelle &tabelle, int x, const QString &verlaubt, const Regional &regional,
-                            const GrosseTabelleFrage &frage, const Fortschritt &fortschritt)
+StatistikErgebnis statistikAusZaehlung(const Zaehlung &z, int x, const QString &verlaubt, const Regional &regional)
 {
     StatistikErgebnis e;
     const QString null = QStringLiteral("0");
-    const int64_t n = tabelle.anzahl();
-
-    if (n > kFrageUeberAnzahl) {
-        e.gefragt = true;
-        if (!frage || !frage()) {
-            // Not counted: the figures stay blank rather than read as zeros.
-            e.anzdFzge = QString::number(n);
-            e.vd = e.v85 = e.vmax = e.vred = e.vuebertretung = QString();
-            return e;
-        }
-    }
+    const int64_t n = z.n;
     if (n == 0) {
         e.anzdFzge = e.vd = e.v85 = e.vmax = e.vred = e.vuebertretung = null;
         return e;
@@ -72,53 +61,15 @@ StatistikErgebnis Statistik(Datentabelle &tabelle, int x, const QString &verlaub
     else
         ++e.beeps;
 
-    // One pass: a histogram of V1 that stands for the sort by V1 (rank, maximum
-    // and the sum of V1 are read from it), and the sums of the records with a
-    // V2. Four histograms in turn, because neighbouring vehicles mostly share a
-    // speed and would otherwise wait on the same counter; no branch on the
-    // direction, which alternates in a file of both.
-    std::array<std::array<int64_t, 256>, 4> teil{};
-    int64_t s1r = 0, s2r = 0, nr = 0;
-    const std::vector<Datensatz> &zeilen = tabelle.zeilen();
-    const Datensatz *const d = zeilen.data();
-    const size_t gesamt = zeilen.size();
-    const auto zaehlen = [&](size_t i, size_t h) {
-        const Datensatz z = d[i];
-        ++teil[h][z.v1];
-        const int64_t mitV2 = z.hatV2();
-        s1r += mitV2 * z.v1;
-        s2r += mitV2 * z.v2;
-        nr += mitV2;
-    };
-    size_t i = 0;
-    while (i < gesamt) {
-        // Progress every 100 records, so that the loop over them does nothing else.
-        size_t stueckende = gesamt;
-        if (fortschritt) {
-            if (i >= 100)
-                fortschritt(static_cast<int>(static_cast<double>(i + 1) / static_cast<double>(n + 1) * 100.0));
-            stueckende = std::min(gesamt, i + 100);
-        }
-        // i is a multiple of 4 here: every 100th record or the first.
-        for (; i + 4 <= stueckende; i += 4) {
-            zaehlen(i, 0);
-            zaehlen(i + 1, 1);
-            zaehlen(i + 2, 2);
-            zaehlen(i + 3, 3);
-        }
-        for (; i < stueckende; ++i)
-            zaehlen(i, i & 3);
-    }
-    std::array<int64_t, 256> haeufigkeit{};
+    // The histogram of V1 stands for the sort by V1: rank, maximum and the sum
+    // of V1 are read from it.
+    const std::array<int64_t, 256> haeufigkeit = z.haeufigkeit();
     int64_t s1 = 0;
-    for (size_t v = 0; v < 256; ++v) {
-        for (const auto &t : teil)
-            haeufigkeit[v] += t[v];
+    for (size_t v = 0; v < 256; ++v)
         s1 += static_cast<int64_t>(v) * haeufigkeit[v];
-    }
     const QChar sep = regional.dezimaltrennzeichen();
     e.vuebertretung = QString::number(uebertretungAusHaeufigkeit(haeufigkeit, n, erlaubt));
-    e.vred = nr == 0 ? null : einDezimalFormatieren(s1r - s2r, nr, sep);
+    e.vred = z.nr == 0 ? null : einDezimalFormatieren(z.s1r - z.s2r, z.nr, sep);
     e.vd = einDezimalFormatieren(s1, n, sep);
 
     if (const auto vx = vxAusHaeufigkeit(haeufigkeit, n, x))
@@ -130,7 +81,40 @@ StatistikErgebnis Statistik(Datentabelle &tabelle, int x, const QString &verlaub
         --vmax;
     e.vmax = QString::number(vmax);
     e.haeufigkeit = haeufigkeit;
+    return e;
+}
 
+StatistikErgebnis Statistik(Datentabelle &tabelle, int x, const QString &verlaubt, const Regional &regional,
+                            const GrosseTabelleFrage &frage, const Fortschritt &fortschritt)
+{
+    const int64_t n = tabelle.anzahl();
+    if (n > kFrageUeberAnzahl && (!frage || !frage())) {
+        // Not counted: the figures stay blank rather than read as zeros.
+        StatistikErgebnis e;
+        e.gefragt = true;
+        e.anzdFzge = QString::number(n);
+        e.vd = e.v85 = e.vmax = e.vred = e.vuebertretung = QString();
+        return e;
+    }
+
+    Zaehlung z;
+    const std::vector<Datensatz> &zeilen = tabelle.zeilen();
+    const Datensatz *const d = zeilen.data();
+    const size_t gesamt = zeilen.size();
+    size_t i = 0;
+    while (i < gesamt) {
+        // Progress every 100 records, so that the loop over them does nothing else.
+        size_t stueckende = gesamt;
+        if (fortschritt) {
+            if (i >= 100)
+                fortschritt(static_cast<int>(static_cast<double>(i + 1) / static_cast<double>(n + 1) * 100.0));
+            stueckende = std::min(gesamt, i + 100);
+        }
+        z.zaehlen(d + i, stueckende - i);
+        i = stueckende;
+    }
+    StatistikErgebnis e = statistikAusZaehlung(z, x, verlaubt, regional);
+    e.gefragt = n > kFrageUeberAnzahl;
     tabelle.nachDatumZeitSortieren();
     return e;
 }

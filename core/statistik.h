@@ -1,6 +1,7 @@
 #pragma once
 
 #include "entpacken.h"
+#include "zaehlung.h"
 
 #include <QString>
 #include <array>
@@ -48,6 +49,9 @@ std::optional<int> vxAusHaeufigkeit(const std::array<int64_t, 256> &haeufigkeit,
 
 // The speeding share in whole percent: records with V1 above erlaubt.
 int64_t uebertretungAusHaeufigkeit(const std::array<int64_t, 256> &haeufigkeit, int64_t n, int64_t erlaubt);
+
+// The panel from counted records; counts nothing itself.
+StatistikErgebnis statistikAusZaehlung(const Zaehlung &z, int x, const QString &verlaubt, const Regional &regional);
 
 // Computes the panel from the table and leaves the table in date-and-time order.
 StatistikErgebnis Statistik(Datentabelle &tabelle, int x, const QString &verlaubt, const Regional &regional,

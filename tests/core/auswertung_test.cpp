@@ -137,6 +137,73 @@ TEST_F(AuswertungTest, UnlesbareUndUngueltigeDateienHinterlassenKeineDatei)
     }
 }
 
+// Counting a file as it is decoded gives the panel, the runs and the report
+// that the full load sequence gives, and leaves no table.
+TEST_F(AuswertungTest, ZaehlenGibtDieStatistikDesGanzenLadens)
+{
+    // Both directions, every speed, a run that goes back in time.
+    TvdSchreiber viele;
+    viele.start(2007, 11, 19, 0, 0);
+    uint32_t zufall = 12345;
+    for (int i = 0; i < 5000; ++i) {
+        zufall = zufall * 1103515245u + 12345u;
+        const auto v1 = static_cast<uint8_t>(zufall >> 24);
+        viele.messung(i / 7, v1, static_cast<uint8_t>(v1 / 2 + (zufall >> 20) % 8), (zufall >> 16) % 3 == 0);
+        if (i == 3000)
+            viele.start(2007, 11, 18, 12, 0);
+    }
+    QByteArray cut = viele.bytes();
+    cut += QByteArray("\x00\x01\x02", 3);
+    TvdSchreiber ende;
+    ende.start(2007, 11, 19, 8, 0);
+    ende.messung(3, 200, 190);
+    ende.endmarke();
+    ende.messung(4, 10, 5);  // beyond the end mark
+    const struct {
+        const char *name;
+        QByteArray bytes;
+        int x;
+        const char *erlaubt;
+    } faelle[] = {
+        {"viele.TVD", viele.bytes(), 85, "50"},
+        {"abgeschnitten.TVD", cut, 15, "x"},
+        {"endmarke.TVD", ende.bytes(), 99, "100"},
+        {"nurStart.TVD", test::tvdDatei({{0xFE, 0x7B, 0x07, 0x08, 0x0F}, {0xFE, 0x7B, 0x07, 0x08, 0x0F}}), 85, "50"},
+        {"leer.TVD", QByteArray(), 85, "50"},
+        {"ungueltig.TVD", QByteArray("kein TVD"), 85, "50"},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.name);
+        const QString pfad = schreiben(QString::fromLatin1(f.name), f.bytes);
+        Auswertung voll{deutsch()}, gezaehlt{deutsch()};
+        for (Auswertung *a : {&voll, &gezaehlt}) {
+            a->setX(static_cast<int16_t>(f.x));
+            a->setVerlaubt(QString::fromLatin1(f.erlaubt));
+        }
+        const Entpackbericht v = voll.dateiEntpacken(pfad);
+        if (v.status == Entpackbericht::Status::Gelesen) {
+            voll.tabelleLaden();
+            voll.statistikBerechnen([] { return true; });
+        }
+        const Entpackbericht g = gezaehlt.dateiZaehlen(pfad);
+        EXPECT_EQ(g.status, v.status);
+        EXPECT_EQ(g.leer, v.leer);
+        EXPECT_EQ(g.restBytes, v.restBytes);
+        const auto panel = [](const Auswertung &a) {
+            const Statistikanzeige &st = a.statistik();
+            return QStringList{st.anzahl, st.vd, st.vx, st.vmax, st.vred, st.uebertretung}.join(QLatin1Char(' '));
+        };
+        EXPECT_EQ(panel(gezaehlt), panel(voll));
+        EXPECT_EQ(laufliste(gezaehlt.laeufe(), deutsch()), laufliste(voll.laeufe(), deutsch()));
+        EXPECT_EQ(gezaehlt.hatDatei(), voll.hatDatei());
+        EXPECT_EQ(gezaehlt.tabelle().anzahl(), 0);
+        // The counts serve another x as the table's do.
+        gezaehlt.setX(50);
+        voll.setX(50);
+        EXPECT_EQ(gezaehlt.statistik().vx, voll.statistik().vx);
+    }
+}
+
 TEST_F(AuswertungTest, XUndErlaubteGeschwindigkeitWirkenSofort)
 {
     laden(datei(QStringLiteral("vier.TVD")));
