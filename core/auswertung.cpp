@@ -140,21 +140,14 @@ Entpackbericht Auswertung::dateiZaehlen(const QString &pfad)
     QFile datei;
     qint64 groesse = 0;
     if (datendateiOeffnen(pfad, datei, groesse, bericht)) {
-        // Mapped, the file's pages are only looked at; a file that cannot be
-        // mapped (or is empty) is read.
-        const uchar *bytes = groesse > 0 ? datei.map(0, groesse) : nullptr;
-        QByteArray gelesen;
         bool fehler = false;
-        if (!bytes && groesse > 0) {
-            gelesen.resize(static_cast<qsizetype>(groesse));
-            gelesen.resize(dateiLesen(datei, gelesen.data(), gelesen.size(), fehler));
-        }
+        e = entpackenZaehlen(
+            static_cast<qsizetype>(groesse),
+            [&](char *ziel, qsizetype laenge) { return dateiLesen(datei, ziel, laenge, fehler); }, z);
         if (fehler || datei.error() != QFileDevice::NoError) {
             bericht.status = Entpackbericht::Status::NichtLesbar;
             bericht.grund = datei.errorString();
-        } else {
-            e = entpackenZaehlen(bytes ? QByteArrayView(bytes, static_cast<qsizetype>(groesse)) : QByteArrayView(gelesen),
-                                 z);
+            e = {};
         }
     }
     m_tabelle.setDekodiert({});

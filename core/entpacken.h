@@ -50,10 +50,11 @@ using Leser = std::function<qsizetype(char *ziel, qsizetype laenge)>;
 // A read error gives an invalid result.
 EntpackErgebnis entpackenGelesen(qsizetype laenge, const Leser &lesen, const Fortschritt &fortschritt = {});
 
-// Decodes the bytes of a .TVD file into z without keeping the records: the
-// result has the runs, the direction, the order and the cut bytes, but no
-// records.
-EntpackErgebnis entpackenZaehlen(QByteArrayView datei, Zaehlung &z);
+// Decodes a file of at most laenge bytes that lesen reads, piece by piece,
+// into z without keeping the records: the result has the runs, the direction,
+// the order and the cut bytes, but no records, and the memory it needs does not
+// grow with the file. A read error gives an invalid result.
+EntpackErgebnis entpackenZaehlen(qsizetype laenge, const Leser &lesen, Zaehlung &z);
 
 // The run list: per run the short date, two blanks, hh:mm, TAB, count, CR LF.
 QString laufliste(const std::vector<Messlauf> &laeufe, const Regional &regional);

@@ -141,15 +141,16 @@ TEST_F(AuswertungTest, UnlesbareUndUngueltigeDateienHinterlassenKeineDatei)
 // that the full load sequence gives, and leaves no table.
 TEST_F(AuswertungTest, ZaehlenGibtDieStatistikDesGanzenLadens)
 {
-    // Both directions, every speed, a run that goes back in time.
+    // Both directions, every speed, a run that goes back in time; more bytes
+    // than the counting reads at once, with a run across that border.
     TvdSchreiber viele;
     viele.start(2007, 11, 19, 0, 0);
     uint32_t zufall = 12345;
-    for (int i = 0; i < 5000; ++i) {
+    for (int i = 0; i < 40000; ++i) {
         zufall = zufall * 1103515245u + 12345u;
         const auto v1 = static_cast<uint8_t>(zufall >> 24);
-        viele.messung(i / 7, v1, static_cast<uint8_t>(v1 / 2 + (zufall >> 20) % 8), (zufall >> 16) % 3 == 0);
-        if (i == 3000)
+        viele.messung(i / 40, v1, static_cast<uint8_t>(v1 / 2 + (zufall >> 20) % 8), (zufall >> 16) % 3 == 0);
+        if (i == 16000)
             viele.start(2007, 11, 18, 12, 0);
     }
     QByteArray cut = viele.bytes();

@@ -370,6 +370,21 @@ std::vector<QByteArray> entpackfaelle()
     };
 }
 
+// Everything but the records.
+void gleichBisAufDieDatensaetze(const EntpackErgebnis &e, const EntpackErgebnis &erwartet)
+{
+    EXPECT_EQ(e.gueltig, erwartet.gueltig);
+    EXPECT_EQ(e.bidirektional, erwartet.bidirektional);
+    EXPECT_EQ(e.nachDatumZeit, erwartet.nachDatumZeit);
+    EXPECT_EQ(e.restBytes, erwartet.restBytes);
+    ASSERT_EQ(e.laeufe.size(), erwartet.laeufe.size());
+    for (size_t i = 0; i < e.laeufe.size(); ++i) {
+        EXPECT_EQ(e.laeufe[i].tag, erwartet.laeufe[i].tag);
+        EXPECT_EQ(e.laeufe[i].minute, erwartet.laeufe[i].minute);
+        EXPECT_EQ(e.laeufe[i].anzahl, erwartet.laeufe[i].anzahl);
+    }
+}
+
 TEST(Entpacken, GelesenGleichtDemEntpackenDerBytes)
 {
     for (const QByteArray &datei : entpackfaelle()) {
@@ -382,16 +397,66 @@ TEST(Entpacken, GelesenGleichtDemEntpackenDerBytes)
                 return datei.size();
             });
             SCOPED_TRACE(testing::Message() << datei.size() << " bytes, " << angekuendigt << " announced");
-            EXPECT_EQ(e.gueltig, erwartet.gueltig);
             EXPECT_EQ(e.datensaetze, erwartet.datensaetze);
-            EXPECT_EQ(e.bidirektional, erwartet.bidirektional);
-            EXPECT_EQ(e.nachDatumZeit, erwartet.nachDatumZeit);
-            ASSERT_EQ(e.laeufe.size(), erwartet.laeufe.size());
-            for (size_t i = 0; i < e.laeufe.size(); ++i) {
-                EXPECT_EQ(e.laeufe[i].tag, erwartet.laeufe[i].tag);
-                EXPECT_EQ(e.laeufe[i].minute, erwartet.laeufe[i].minute);
-                EXPECT_EQ(e.laeufe[i].anzahl, erwartet.laeufe[i].anzahl);
-            }
+            gleichBisAufDieDatensaetze(e, erwartet);
+        }
+    }
+}
+
+// Decoding in pieces, as the progress and the counting do, changes nothing.
+TEST(Entpacken, StueckweiseGleichtDemGanzen)
+{
+    std::vector<QByteArray> faelle = entpackfaelle();
+    // More than the counting reads at once, with runs across its borders.
+    QByteArray gross = tvdDatei({kBeginn});
+    for (int i = 0; i < 40000; ++i) {
+        if (i % 9000 == 8999)
+            gross += tvdDatei({{255, static_cast<uint8_t>(0x3B - i / 9000), 7, 8, 15}});
+        gross += tvdDatei({{static_cast<uint8_t>(i / 60 / 256), static_cast<uint8_t>(i / 60 % 256),
+                            static_cast<uint8_t>(i % 251), static_cast<uint8_t>(i % 83),
+                            static_cast<uint8_t>(i % 5 == 0 ? 127 : 0)}});
+    }
+    // A record out of order just where a piece begins: record k of the file
+    // goes back within its run.
+    const auto zurueckBei = [](int k) {
+        QByteArray d = tvdDatei({kBeginn});
+        for (int i = 1; i < k; ++i)
+            d += tvdDatei({{0, static_cast<uint8_t>(10 + i / 100), 50, 45, 0}});
+        return d + tvdDatei({{0, 0, 50, 45, 0}, {0, 1, 50, 45, 0}});
+    };
+    faelle.push_back(zurueckBei(100));
+    faelle.push_back(zurueckBei(16384));
+    faelle.push_back(gross);
+    faelle.push_back(gross + QByteArray("\x1A\x1A", 2));
+    faelle.push_back(gross + QByteArray("\x01\x1A", 2));
+    for (const QByteArray &datei : faelle) {
+        SCOPED_TRACE(testing::Message() << datei.size() << " bytes");
+        const EntpackErgebnis erwartet = entpacken(datei);
+        const EntpackErgebnis mitFortschritt = entpacken(datei, [](int) {});
+        EXPECT_EQ(mitFortschritt.datensaetze, erwartet.datensaetze);
+        gleichBisAufDieDatensaetze(mitFortschritt, erwartet);
+
+        Zaehlung soll;
+        soll.zaehlen(erwartet.datensaetze.data(), erwartet.datensaetze.size());
+        for (const qsizetype angekuendigt : {datei.size(), datei.size() + 1000}) {
+            Zaehlung z;
+            qsizetype gelesen = 0;
+            const EntpackErgebnis e = entpackenZaehlen(
+                angekuendigt,
+                [&](char *ziel, qsizetype laenge) {
+                    const qsizetype n = std::min(laenge, datei.size() - gelesen);
+                    std::copy(datei.begin() + gelesen, datei.begin() + gelesen + n, ziel);
+                    gelesen += n;
+                    return n;
+                },
+                z);
+            EXPECT_TRUE(e.datensaetze.empty());
+            gleichBisAufDieDatensaetze(e, erwartet);
+            EXPECT_EQ(z.n, soll.n);
+            EXPECT_EQ(z.haeufigkeit(), soll.haeufigkeit());
+            EXPECT_EQ(z.s1r, soll.s1r);
+            EXPECT_EQ(z.s2r, soll.s2r);
+            EXPECT_EQ(z.nr, soll.nr);
         }
     }
 }
@@ -402,6 +467,18 @@ TEST(Entpacken, LesefehlerGibtUngueltig)
     const EntpackErgebnis e = entpackenGelesen(datei.size(), [](char *, qsizetype) { return qsizetype{-1}; });
     EXPECT_FALSE(e.gueltig);
     EXPECT_TRUE(e.datensaetze.empty());
+    // Counting, the error may come after the first piece.
+    bool erstes = true;
+    Zaehlung z;
+    const EntpackErgebnis g = entpackenZaehlen(1'000'000, [&](char *ziel, qsizetype laenge) {
+        if (!std::exchange(erstes, false)) 
+            return qsizetype{-1};
+        std::fill(ziel, ziel + laenge, '\0');
+        std::copy(datei.begin(), datei.end(), ziel);
+        return laenge;
+    }, z);
+    EXPECT_FALSE(g.gueltig);
+    EXPECT_TRUE(g.laeufe.empty());
 }
 
 TEST(Entpacken, ReihenfolgeWieDieDerTabelle)
