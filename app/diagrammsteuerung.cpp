@@ -25,10 +25,13 @@ Diagrammsteuerung::~Diagrammsteuerung()
 
 void Diagrammsteuerung::spracheAnwenden()
 {
-    for (const QPointer<Diagrammfenster> &f : m_fenster) {
-        if (f) {
+    for (size_t i = 0; i < m_fenster.size(); ++i) {
+        if (Diagrammfenster *f = m_fenster[i]) {
             f->Sprache_Diagramm();
             f->Sprache_Statistik();
+            Gebaut &g = m_gebaut[i];
+            diagrammtexteAnwenden(g.diagramm, g.auftrag);
+            f->setDiagramm(g.diagramm);
         }
     }
 }
@@ -79,20 +82,24 @@ void Diagrammsteuerung::erstellen(int n, const QString &einheit)
             if (a.nummer == 5)
                 kopie->tabelleNachDatumZeitSortieren();
         },
-        [this, kopie, r, n, einheit, a] {
+        [this, kopie, r, a] {
             for (int i = 0; i < r->beeps; ++i)
                 m_interaktion.beep();
             if (r->gebaut) {
                 m_ansicht.datenZeigen(r->tabelle.kopf, std::move(r->tabelle.zeilen), r->tabelle.spaltenbreiten);
-                zeigen(n, r->diagramm, einheit, a.prozent);
+                zeigen(a, r->diagramm);
             }
             // The sorted records, and the spare rows the copy took.
             m_auswertung.uebernehmen(std::move(*kopie));
         });
 }
 
-void Diagrammsteuerung::zeigen(int n, const Diagrammbeschreibung &d, const QString &einheit, int prozent)
+void Diagrammsteuerung::zeigen(const Diagrammauftrag &a, const Diagrammbeschreibung &d)
 {
+    const int n = a.nummer;
+    const QString &einheit = a.einheit;
+    const int prozent = a.prozent;
+    m_gebaut[static_cast<size_t>(n - 1)] = {a, d};
     QPointer<Diagrammfenster> &f = m_fenster[static_cast<size_t>(n - 1)];
     const bool neu = f.isNull();
     // A window of its own, not tied to the main window: it can stand behind it.
@@ -112,7 +119,11 @@ void Diagrammsteuerung::zeigen(int n, const Diagrammbeschreibung &d, const QStri
     f->chart().setLocale(m_auswertung.regional().locale());
     f->setDiagramm(d);
     if (neu) {
-        f->showMaximized();
+        // Maximized the first time, then where the user left it.
+        if (m_ansicht.platzGeben && m_ansicht.platzGeben(*f))
+            f->show();
+        else
+            f->showMaximized();
     } else {
         f->show();
         f->raise();

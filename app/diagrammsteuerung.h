@@ -39,6 +39,9 @@ public:
         // The last-used folder: a printed PDF goes there when the data
         // file's folder cannot be written.
         std::function<QString()> letzterOrdner;
+        // Gives a new window the place it had when last closed, and keeps
+        // its place from then on; false where it had none.
+        std::function<bool(QWidget &fenster)> platzGeben;
     };
 
     Diagrammsteuerung(Auswertung &auswertung, Interaktion &interaktion, const StartfensterTexte &texte,
@@ -60,13 +63,20 @@ private:
     // Fills window n (opened when needed) with what the evaluation holds
     // now, the builder's chart and the percentage it was built with, and
     // shows it.
-    void zeigen(int n, const Diagrammbeschreibung &d, const QString &einheit, int prozent);
+    void zeigen(const Diagrammauftrag &a, const Diagrammbeschreibung &d);
 
     Auswertung &m_auswertung;
     Interaktion &m_interaktion;
     const StartfensterTexte &m_texte;
     Ansicht m_ansicht;
     std::array<QPointer<Diagrammfenster>, 6> m_fenster{};
+    // What each window shows and the order it was built for: a language
+    // switch gives it the new texts.
+    struct Gebaut {
+        Diagrammauftrag auftrag;
+        Diagrammbeschreibung diagramm;
+    };
+    std::array<Gebaut, 6> m_gebaut{};
 };
 
 }  // namespace tvd

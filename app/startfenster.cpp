@@ -51,7 +51,7 @@ Startfenster::Startfenster(Interaktion &interaktion, QString iniPfad, Regional r
       m_iniPfad(std::move(iniPfad)),
       m_auswertung(std::move(regional)),
       m_exporte(m_auswertung, interaktion, *this, m_texte, ordnerablage(), this),
-      m_uebertragungen(interaktion, ordnerablage()),
+      m_uebertragungen(interaktion, ordnerablage(), [this](QWidget &f) { m_fensterlagen.einrichten(f); }),
       m_diagramme(m_auswertung, interaktion, m_texte,
                   {[this](int n, const Diagrammeingabefehler &fehler) { return eingabeAnnehmen(n, fehler); },
                    [this](const QString &kopf, std::vector<QStringList> zeilen, const std::vector<int> &breiten) {
@@ -60,7 +60,8 @@ Startfenster::Startfenster(Interaktion &interaktion, QString iniPfad, Regional r
                    [this](const QString &text, Hintergrundlauf::Arbeit arbeit, std::function<void()> uebergabe) {
                        m_arbeit->starten(text, std::move(arbeit), std::move(uebergabe));
                    },
-                   [this] { return m_einst.letzterOrdner; }})
+                   [this] { return m_einst.letzterOrdner; },
+                   [this](QWidget &f) { return m_fensterlagen.einrichten(f); }})
 {
     // A download keeps the filter controls and the recent files as they are.
     connect(&m_uebertragungen, &Uebertragungen::uebernehmen, this,
@@ -695,6 +696,7 @@ void Startfenster::hilfeZeigen()
         // A window of its own beside the main window, gone with it.
         m_hilfefenster = new Hilfefenster(this);
         m_hilfefenster->setAttribute(Qt::WA_DeleteOnClose);
+        m_fensterlagen.einrichten(*m_hilfefenster);
     }
     m_hilfefenster->show();
     m_hilfefenster->raise();

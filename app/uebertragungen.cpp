@@ -15,8 +15,12 @@ void nachVorn(QWidget *w)
 
 }  // namespace
 
-Uebertragungen::Uebertragungen(Interaktion &interaktion, Ordnerablage letzterOrdner, QObject *eltern)
-    : QObject(eltern), m_interaktion(interaktion), m_letzterOrdner(std::move(letzterOrdner))
+Uebertragungen::Uebertragungen(Interaktion &interaktion, Ordnerablage letzterOrdner, Platzgeber platzGeben,
+                               QObject *eltern)
+    : QObject(eltern),
+      m_interaktion(interaktion),
+      m_letzterOrdner(std::move(letzterOrdner)),
+      m_platzGeben(std::move(platzGeben))
 {
 }
 
@@ -39,6 +43,8 @@ void Uebertragungen::rs232Zeigen()
         m_due = new DUe(m_interaktion, port(), m_letzterOrdner);
         m_due->Sprache_DUE();
         connect(m_due, &DUe::uebernehmen, this, &Uebertragungen::uebernehmen);
+        if (m_platzGeben)
+            m_platzGeben(*m_due);
     }
     nachVorn(m_due);
 }
@@ -51,6 +57,8 @@ void Uebertragungen::btZeigen(const QString &einheit, const Regional &regional)
         m_bt->setVorgaben(m_btVorgaben);
         connect(m_bt, &BT::vorgabenGesendet, this,
                 [this](const BluetoothVorgaben &v) { m_btVorgaben = vorgabenMerken(m_btVorgaben, v); });
+        if (m_platzGeben)
+            m_platzGeben(*m_bt);
     }
     nachVorn(m_bt);
 }

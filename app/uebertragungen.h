@@ -26,8 +26,12 @@ class Uebertragungen : public QObject
 public:
     using Portfabrik = std::function<std::unique_ptr<SerielleSchnittstelle>()>;
 
-    // letzterOrdner: the settings' last-used folder, for the save prompts.
-    Uebertragungen(Interaktion &interaktion, Ordnerablage letzterOrdner, QObject *eltern = nullptr);
+    using Platzgeber = std::function<void(QWidget &fenster)>;
+
+    // letzterOrdner: the settings' last-used folder, for the save prompts;
+    // platzGeben gives a new window the place it had when last closed.
+    Uebertragungen(Interaktion &interaktion, Ordnerablage letzterOrdner, Platzgeber platzGeben = {},
+                   QObject *eltern = nullptr);
     // The windows have no parent; they go with their owner.
     ~Uebertragungen() override;
 
@@ -51,6 +55,7 @@ private:
 
     Interaktion &m_interaktion;
     Ordnerablage m_letzterOrdner;
+    Platzgeber m_platzGeben;
     Portfabrik m_portFabrik;
     QPointer<DUe> m_due;
     QPointer<BT> m_bt;

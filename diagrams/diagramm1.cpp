@@ -25,6 +25,13 @@ Diagramm1Texte Diagramm1Texte::anwenden(const QString &einheit)
     return t;
 }
 
+void diagramm1Beschriften(Diagrammbeschreibung &c, const Diagramm1Texte &texte, int prozent)
+{
+    c.reihennamen = {texte.reiheVmax, texte.reiheVorX + QString::number(prozent) + QStringLiteral("  "), texte.reiheVd};
+    c.xAchsentitel = texte.achseX;
+    c.yAchsentitel = texte.achseY;
+}
+
 int64_t tagesPerzentilRang(int prozent, int64_t n)
 {
     const int64_t r = rundeHalbGerade(n * (100 - prozent), 100) + 1;
@@ -145,8 +152,6 @@ Diagramm1Ergebnis diagramm1Erstellen(const Datentabelle &tabelle, const Diagramm
     c.art = eingabe.dreiD ? Diagrammart::Linie3D : Diagrammart::Linie2D;
     c.rotation = 50;
     c.elevation = 50;
-    c.reihennamen = {eingabe.texte.reiheVmax, eingabe.texte.reiheVorX + prozent + QStringLiteral("  "),
-                     eingabe.texte.reiheVd};
     c.werte.assign(3, std::vector<std::optional<double>>(static_cast<size_t>(n)));
     for (int k = 0; k < n; ++k) {
         c.zeilenbeschriftungen.append(e.tabelle.zeilen[static_cast<size_t>(k)][0]);
@@ -158,8 +163,7 @@ Diagramm1Ergebnis diagramm1Erstellen(const Datentabelle &tabelle, const Diagramm
         }
     }
     c.linienbreiten = {30, 30, 30};
-    c.xAchsentitel = eingabe.texte.achseX;
-    c.yAchsentitel = eingabe.texte.achseY;
+    diagramm1Beschriften(c, eingabe.texte, eingabe.prozent);
     e.gebaut = true;
     return e;
 }

@@ -24,6 +24,9 @@ struct Diagramm1Texte {
     static Diagramm1Texte anwenden(const QString &einheit);
 };
 
+// The legend's names and the axis titles of a Diagram 1 built for x = prozent.
+void diagramm1Beschriften(Diagrammbeschreibung &c, const Diagramm1Texte &texte, int prozent);
+
 // The controls Diagram 1 reads.
 struct Diagramm1Eingabe {
     QString intervall = QStringLiteral("01:00");  // d1schritte

@@ -25,6 +25,13 @@ Diagramm6Texte Diagramm6Texte::anwenden(const QString &einheit)
     return t;
 }
 
+void diagramm6Beschriften(Diagrammbeschreibung &c, const Diagramm6Texte &texte, int prozent)
+{
+    c.reihennamen = {texte.reiheVd, texte.reiheVorX + QString::number(prozent) + QStringLiteral("    "), texte.reiheVmax,
+                     texte.reiheAnzahl};
+    c.yAchsentitel = texte.achseY;
+}
+
 namespace {
 
 // Tenths as a plain number without trailing zeros: 455 → "45,5", 450 → "45".
@@ -114,9 +121,7 @@ Diagramm6Ergebnis diagramm6Erstellen(const Datentabelle &tabelle, const Diagramm
 
     e.tabelle.kopf = eingabe.texte.kopfVorX + prozent + eingabe.texte.kopfNachX;
     c.art = Diagrammart::Balken2D;
-    c.reihennamen = {eingabe.texte.reiheVd, eingabe.texte.reiheVorX + prozent + QStringLiteral("    "),
-                     eingabe.texte.reiheVmax, eingabe.texte.reiheAnzahl};
-    c.yAchsentitel = eingabe.texte.achseY;
+    diagramm6Beschriften(c, eingabe.texte, p);
     e.gebaut = true;
     return e;
 }

@@ -24,6 +24,9 @@ struct Diagramm6Texte {
     static Diagramm6Texte anwenden(const QString &einheit);
 };
 
+// The legend's names and the axis title of a Diagram 6 built for x = prozent.
+void diagramm6Beschriften(Diagrammbeschreibung &c, const Diagramm6Texte &texte, int prozent);
+
 // The controls Diagram 6 reads; its frame has no 3D switch and no interval.
 struct Diagramm6Eingabe {
     int prozent = 85;  // x of the statistics panel, not range-checked here

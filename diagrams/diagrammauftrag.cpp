@@ -154,4 +154,34 @@ Diagrammergebnis diagrammBauen(const Datentabelle &tabelle, const Diagrammauftra
     }
 }
 
+void diagrammtexteAnwenden(Diagrammbeschreibung &d, const Diagrammauftrag &auftrag)
+{
+    const auto achsen = [&d](const auto &texte) {
+        d.xAchsentitel = texte.achseX;
+        d.yAchsentitel = texte.achseY;
+    };
+    switch (auftrag.nummer) {
+    case 1:
+        diagramm1Beschriften(d, Diagramm1Texte::anwenden(auftrag.einheit), auftrag.prozent);
+        break;
+    case 2:
+        achsen(Diagramm2Texte::anwenden(auftrag.einheit));
+        break;
+    case 3:
+        achsen(Diagramm3Texte::anwenden(auftrag.einheit));
+        break;
+    case 4:
+        achsen(Diagramm4Texte::anwenden(auftrag.einheit));
+        break;
+    case 5:
+        achsen(Diagramm5Texte::anwenden(auftrag.einheit));
+        break;
+    case 6:
+        diagramm6Beschriften(d, Diagramm6Texte::anwenden(auftrag.einheit), auftrag.prozent);
+        break;
+    default:
+        break;
+    }
+}
+
 }  // namespace tvd

@@ -64,4 +64,8 @@ Diagrammeingabefehler diagrammauftragPruefen(const Diagrammauftrag &auftrag);
 Diagrammergebnis diagrammBauen(const Datentabelle &tabelle, const Diagrammauftrag &auftrag,
                                const Fortschritt &fortschritt = {});
 
+// Gives a diagram the order built the legend's names and the axis titles of
+// the current language, as diagrammBauen would now; the figures stay.
+void diagrammtexteAnwenden(Diagrammbeschreibung &d, const Diagrammauftrag &auftrag);
+
 }  // namespace tvd

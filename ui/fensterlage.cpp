@@ -27,13 +27,13 @@ void inBildschirmEinpassen(QWidget &fenster)
         fenster.move(x, y);
 }
 
-void Fensterlagen::einrichten(QWidget &fenster)
+bool Fensterlagen::einrichten(QWidget &fenster)
 {
     const auto lage = m_lagen.constFind(fenster.objectName());
-    if (lage != m_lagen.constEnd())
-        fenster.restoreGeometry(*lage);
+    const bool bekannt = lage != m_lagen.constEnd() && fenster.restoreGeometry(*lage);
     inBildschirmEinpassen(fenster);
     fenster.installEventFilter(this);
+    return bekannt;
 }
 
 void Fensterlagen::merken(const QWidget &fenster)

@@ -25,7 +25,8 @@ public:
     const QMap<QString, QByteArray> &lagen() const { return m_lagen; }
     void setLagen(QMap<QString, QByteArray> lagen) { m_lagen = std::move(lagen); }
 
-    void einrichten(QWidget &fenster);
+    // True where the window had a place kept, which it now has again.
+    bool einrichten(QWidget &fenster);
     // Keeps the window's place as it stands now.
     void merken(const QWidget &fenster);
 

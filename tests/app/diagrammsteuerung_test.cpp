@@ -184,6 +184,29 @@ private slots:
         QTRY_VERIFY(!f);
     }
 
+    // Maximized the first time; built again after it was closed, a window
+    // opens where the user left it.
+    void diagrammfensterOeffnetWoEsGeschlossenWurde()
+    {
+        laden();
+        kind<QPushButton>("D3Button")->click();
+        fertigWarten();
+        QPointer<Diagrammfenster> f = m_fenster->diagrammfenster(3);
+        QVERIFY(f && f->isMaximized());
+        f->showNormal();
+        const QRect frei = f->screen()->availableGeometry();
+        const QRect platz(frei.topLeft() + QPoint(30, 20), QSize(720, 560));
+        f->setGeometry(platz);
+        QTest::keyClick(f, Qt::Key_Escape);
+        QTRY_VERIFY(!f);
+        QVERIFY(m_fenster->fensterlagen().lagen().contains(QStringLiteral("Diagramm3")));
+        kind<QPushButton>("D3Button")->click();
+        fertigWarten();
+        f = m_fenster->diagrammfenster(3);
+        QVERIFY(f && !f->isMaximized());
+        QCOMPARE(f->geometry(), platz);
+    }
+
     void ohneDatensaetzeGeschiehtNichts()
     {
         kind<QLineEdit>("d1schritte")->setText(QStringLiteral("00:00"));

@@ -221,11 +221,15 @@ private slots:
     void escapeSchliesstNachRueckfrage()
     {
         QPointer<DUe> d = oeffnen();
+        const QRect platz(d->screen()->availableGeometry().topLeft() + QPoint(25, 35), d->size());
+        d->setGeometry(platz);
         QTest::keyClick(d, Qt::Key_Escape);
         QTRY_VERIFY(!d || !d->isVisible());
         QTRY_VERIFY(!d);
 
+        // Opened again, the window stands where it was closed.
         d = oeffnen();
+        QCOMPARE(d->geometry(), platz);
         m_skript->waehleDatei(m_dir.filePath(QStringLiteral("esc.TVD")));
         kind<QPushButton>(d, "StartButton")->click();
         m_skript->vergessen();

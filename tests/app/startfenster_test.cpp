@@ -502,13 +502,25 @@ private slots:
             m_fenster->setSpracheUndEinheit(code, QStringLiteral("km/h"));
             m_fenster->Sprache_Startfenster();
         };
+        // The chart's legend and axis titles go along, the figures stay.
+        const auto chartTexte = [this] {
+            const ChartControl &c = m_fenster->diagrammfenster(1)->chart();
+            return QStringList{c.spaltenbeschriftung(0), c.spaltenbeschriftung(1), c.spaltenbeschriftung(2),
+                               c.achsentitel(Achse::X).text, c.achsentitel(Achse::Y).text};
+        };
+        const std::optional<double> punkt = m_fenster->diagrammfenster(1)->chart().punkt(8, 0);
+        QVERIFY(punkt);
+        QCOMPARE(chartTexte(), (QStringList{"Vmax ", "V85  ", "Vd   ", "Uhrzeit", "Geschwindigkeit (km/h)"}));
         wechseln(QStringLiteral("EN"));
         QCOMPARE(text1->text(), QStringLiteral("Street ..., direction ..., .. km/h speed restriction"));
         QCOMPARE(m_fenster->diagrammfenster(1)->windowTitle(), QStringLiteral("Diagram Va, V85, Vmax vs. Time"));
+        QCOMPARE(chartTexte(), (QStringList{"Vmax", "V85  ", "Va   ", "Time", "Speed (km/h)"}));
+        QCOMPARE(m_fenster->diagrammfenster(1)->chart().punkt(8, 0), punkt);
         text1->setText(QStringLiteral("Hauptstraße, Richtung Süd"));
         wechseln(QStringLiteral("DE"));
         QCOMPARE(text1->text(), QStringLiteral("Hauptstraße, Richtung Süd"));
         QCOMPARE(m_fenster->diagrammfenster(1)->windowTitle(), QStringLiteral("Diagramm Vd, V85, Vmax vs. Uhrzeit"));
+        QCOMPARE(chartTexte(), (QStringList{"Vmax ", "V85  ", "Vd   ", "Uhrzeit", "Geschwindigkeit (km/h)"}));
     }
 
     // The captions composed with the unit and x when the texts are applied, in

@@ -73,12 +73,12 @@ private slots:
         QWidget wieder;
         wieder.setObjectName(QStringLiteral("Vergleich"));
         wieder.resize(500, 400);
-        neu.einrichten(wieder);
+        QVERIFY(neu.einrichten(wieder));
         QCOMPARE(wieder.geometry(), platz);
         QWidget anderer;
         anderer.setObjectName(QStringLiteral("Anderes"));
         anderer.setGeometry(QRect(frei.topLeft() + QPoint(5, 5), QSize(111, 99)));
-        neu.einrichten(anderer);
+        QVERIFY(!neu.einrichten(anderer));
         QCOMPARE(anderer.size(), QSize(111, 99));
     }
 };
