@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QStyle>
 #include <QWidget>
 #include <algorithm>
 
@@ -15,7 +16,12 @@ void inBildschirmEinpassen(QWidget &fenster)
         return;
     const QRect frei = bildschirm->availableGeometry();
     // The frame around the window counts too, where the window system has one.
-    const QSize rahmen = fenster.frameGeometry().size() - fenster.geometry().size();
+    QSize rahmen = fenster.frameGeometry().size() - fenster.geometry().size();
+    if (rahmen.isNull() && !fenster.isVisible()) {
+        // Not shown yet, the frame is not known: room for a title bar and borders.
+        const int rand = 4;
+        rahmen = QSize(2 * rand, 2 * rand + fenster.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &fenster));
+    }
     const QSize groesse = fenster.size().boundedTo(frei.size() - rahmen).expandedTo(fenster.minimumSize());
     if (groesse != fenster.size())
         fenster.resize(groesse);
@@ -44,6 +50,11 @@ void Fensterlagen::merken(const QWidget &fenster)
 
 bool Fensterlagen::eventFilter(QObject *objekt, QEvent *ereignis)
 {
+    // Shown, the frame is known where the window system tells it at once.
+    if (ereignis->type() == QEvent::Show) {
+        if (auto *w = qobject_cast<QWidget *>(objekt); w && w->isWindow() && !w->isMaximized() && !w->isFullScreen())
+            inBildschirmEinpassen(*w);
+    }
     if (ereignis->type() == QEvent::Hide || ereignis->type() == QEvent::Close) {
         if (auto *w = qobject_cast<QWidget *>(objekt); w && w->isWindow())
             merken(*w);

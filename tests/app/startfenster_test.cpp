@@ -959,6 +959,7 @@ private slots:
         f.close();
     }
 
+    // Centred where it fits, fitted into the screen where it was larger.
     void hauptfensterMittigAufDemBildschirm_data()
     {
         QTest::addColumn<bool>("passt");
@@ -982,13 +983,14 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&f));
         const QRect frei = f.screen()->availableGeometry();
         const QRect g = f.frameGeometry();
-        QCOMPARE(g.width() <= frei.width() && g.height() <= frei.height(), passt);
+        // Either way the whole window stands on the screen.
+        QVERIFY2(frei.contains(g), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(g.x()).arg(g.y()).arg(g.width()).arg(g.height())));
         if (passt) {
             QVERIFY2(qAbs(g.center().x() - frei.center().x()) <= 2 && qAbs(g.center().y() - frei.center().y()) <= 2,
                      qPrintable(QStringLiteral("%1,%2 in %3,%4").arg(g.center().x()).arg(g.center().y())
                                     .arg(frei.center().x()).arg(frei.center().y())));
         } else {
-            // Too large to centre: the title bar stays on the screen.
+            // Too large: made smaller, into the screen's corner.
             QCOMPARE(g.topLeft(), frei.topLeft());
         }
         f.close();
