@@ -181,10 +181,16 @@ QString filterfehlerText(Filterfehler fehler, const FilterWerte &w)
     return {};
 }
 
-namespace {
 
-// One filter's parts: its period, and what differs from the defaults.
-QString filterteile(const FilterWerte &f, const Regional &regional)
+QStringList filterbeschreibungen(const std::vector<FilterWerte> &filter, const Regional &regional)
+{
+    QStringList beschreibungen;
+    for (const FilterWerte &f : filter)
+        beschreibungen << filterbeschreibung(f, regional);
+    return beschreibungen;
+}
+
+QString filterbeschreibung(const FilterWerte &f, const Regional &regional)
 {
     const FilterWerte standard = Einstellungen_Init();
     const auto bis = [](const char *text, const QString &von, const QString &bis) {
@@ -208,22 +214,16 @@ QString filterteile(const FilterWerte &f, const Regional &regional)
     return teile.join(QStringLiteral("; "));
 }
 
-}  // namespace
 
 QString filterbeschreibung(const std::vector<FilterWerte> &filter, const Regional &regional)
 {
     if (filter.empty())
         return QCoreApplication::translate("Startfenster", "Alle Datensätze der Datei, ohne Filter");
-    QStringList beschreibungen;
-    for (const FilterWerte &f : filter)
-        beschreibungen << filterteile(f, regional);
+    const QStringList beschreibungen = filterbeschreibungen(filter, regional);
     // Each filter ran on what the one before it left.
     return QCoreApplication::translate("Startfenster", "Gefiltert: %1")
         .arg(beschreibungen.join(QCoreApplication::translate("Startfenster", ", danach ")));
 }
-
-
-
 
 std::optional<Zeitraum> Neu_laden(Datentabelle &tabelle)
 {

@@ -5,6 +5,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <optional>
 #include <vector>
 
@@ -62,6 +63,11 @@ FilterErgebnis filtern(Datentabelle &tabelle, const FilterWerte &werte, const Re
 // filter), or the filters that made it in the order they ran, each naming
 // its period and every part that differs from the defaults.
 QString filterbeschreibung(const std::vector<FilterWerte> &filter, const Regional &regional);
+// One filter in words: its period and every part that differs from the
+// defaults, as the line above names each of them.
+QString filterbeschreibung(const FilterWerte &filter, const Regional &regional);
+// The same, one text per filter in the order they ran; empty without a filter.
+QStringList filterbeschreibungen(const std::vector<FilterWerte> &filter, const Regional &regional);
 
 // Reload: all records again from the decoded text; nullopt (and nothing done)
 // when there is no decoded text.

@@ -97,6 +97,201 @@ std::vector<Standortanalyse::Luecke> lueckenUngeordnet(const std::vector<Datensa
     return luecken;
 }
 
+
+using Breit = __int128;
+
+// rundeHalbGerade for products beyond 64 bits.
+Breit rundeHalbGeradeBreit(Breit zaehler, Breit nenner)
+{
+    Breit q = zaehler / nenner;
+    Breit r = zaehler % nenner;
+    if (r < 0) {
+        r += nenner;
+        --q;
+    }
+    const Breit doppelt = 2 * r;
+    if (doppelt > nenner || (doppelt == nenner && (q & 1) != 0))
+        ++q;
+    return q;
+}
+
+// To the nearest whole number, halves to even (the default rounding mode).
+int64_t halbGerade(double x)
+{
+    return static_cast<int64_t>(std::nearbyint(x));
+}
+
+// The sample standard deviation in tenths from n, ΣV and ΣV². Its square in
+// hundredths is p / q = 100·(n·ΣV² − (ΣV)²) / (n·(n − 1)); the root is taken
+// in integers, so that a root lying exactly on a half tenth is seen as one
+// and goes to the even neighbour, as every other figure does.
+std::optional<int64_t> standardabweichungZehntel(int64_t n, int64_t s1, int64_t s2)
+{
+    if (n < 2)
+        return std::nullopt;
+    const Breit p = 100 * (Breit{n} * s2 - Breit{s1} * s1);
+    const Breit q = Breit{n} * (n - 1);
+    // The double root is off by far less than one; s ends as ⌊√(p / q)⌋.
+    int64_t s = static_cast<int64_t>(std::sqrt(static_cast<double>(p) / static_cast<double>(q)));
+    while (s > 0 && Breit{s} * s * q > p)
+        --s;
+    while (Breit{s + 1} * (s + 1) * q <= p)
+        ++s;
+    // √(p / q) against s + ½, squared and times four to stay in integers.
+    const Breit vier = 4 * p;
+    const Breit mitte = Breit{2 * s + 1} * (2 * s + 1) * q;
+    if (vier > mitte || (vier == mitte && (s & 1) != 0))
+        ++s;
+    return s;
+}
+
+// Q(k / 100) in hundredths, exactly: with t = k·n / 100 the quotient is
+// 100·v − 50 + (k·n − 100·C(v − 1)) / n(v), rounded once. Empty speeds are
+// passed over, so that at t = 0 the smallest speed held is taken.
+int64_t perzentilHundertstelGenau(const Haeufigkeit &h, int64_t n, int64_t k)
+{
+    const int64_t t100 = k * n;
+    int64_t vorher = 0;
+    int oben = 0;
+    for (int v = 0; v < 256; ++v) {
+        const int64_t nv = h[static_cast<size_t>(v)];
+        if (nv == 0)
+            continue;
+        if (100 * (vorher + nv) >= t100)
+            return rundeHalbGerade((100 * int64_t{v} - 50) * nv + t100 - 100 * vorher, nv);
+        vorher += nv;
+        oben = v;
+    }
+    return 100 * int64_t{oben} + 50;
+}
+
+// Q(p) in hundredths before rounding, with t = p·n in double precision.
+double perzentilHundertstelUngerundet(const Haeufigkeit &h, int64_t n, double p)
+{
+    const double t = std::clamp(p, 0.0, 1.0) * static_cast<double>(n);
+    int64_t vorher = 0;
+    int oben = 0;
+    for (int v = 0; v < 256; ++v) {
+        const int64_t nv = h[static_cast<size_t>(v)];
+        if (nv == 0)
+            continue;
+        if (static_cast<double>(vorher + nv) >= t)
+            return static_cast<double>(100 * v - 50)
+                   + 100.0 * (t - static_cast<double>(vorher)) / static_cast<double>(nv);
+        vorher += nv;
+        oben = v;
+    }
+    return 100.0 * oben + 50.0;
+}
+
+// The fine classes by the upper end of each but the last.
+constexpr std::array<int64_t, 10> kBussgeldklasseBis = {0, 10, 15, 20, 25, 30, 40, 50, 60, 70};
+
+size_t bussgeldklasse(int64_t ueberToleranz)
+{
+    size_t k = 0;
+    while (k < kBussgeldklasseBis.size() && ueberToleranz > kBussgeldklasseBis[k])
+        ++k;
+    return k;
+}
+
+// How many Mondays … Sundays lie from von to bis, both included.
+std::array<int64_t, 7> wochentageZaehlen(int32_t von, int32_t bis)
+{
+    std::array<int64_t, 7> k{};
+    if (bis < von)
+        return k;
+    const int64_t tage = int64_t{bis} - von + 1;
+    k.fill(tage / 7);
+    const int erster = wochentag(von) - 1;
+    for (int64_t i = 0; i < tage % 7; ++i)
+        ++k[static_cast<size_t>((erster + i) % 7)];
+    return k;
+}
+
+// The figures of one set of records from its V1 histogram and A.
+Geschwindigkeiten geschwindigkeitenAus(const Haeufigkeit &h, int64_t a)
+{
+    Geschwindigkeiten g;
+    int64_t n = 0, s1 = 0, s2 = 0, summeUeberA = 0;
+    for (size_t v = 0; v < 256; ++v) {
+        const int64_t k = h[v];
+        const int64_t vi = static_cast<int64_t>(v);
+        n += k;
+        s1 += vi * k;
+        s2 += vi * vi * k;
+        for (size_t i = 0; i < 3; ++i)
+            g.ueberschreitung[i].anzahl += vi > a + 10 * static_cast<int64_t>(i) ? k : 0;
+        summeUeberA += vi > a ? vi * k : 0;
+    }
+    g.anzahl = n;
+    if (n == 0)
+        return g;
+    for (Geschwindigkeiten::Ueberschreitung &u : g.ueberschreitung)
+        u.anteilZehntel = anteilZehntel(u.anzahl, n);
+    g.mittelUeberAZehntel = mittelZehntel(summeUeberA, g.ueberschreitung[0].anzahl);
+    g.vdZehntel = mittelZehntel(s1, n);
+    g.sdZehntel = standardabweichungZehntel(n, s1, s2);
+    g.v15 = vxAusHaeufigkeit(h, n, 15);
+    g.v50 = vxAusHaeufigkeit(h, n, 50);
+    g.v85 = vxAusHaeufigkeit(h, n, 85);
+    g.v95 = vxAusHaeufigkeit(h, n, 95);
+    // The rank for 99.9 as perzentilRang takes it, but from the exact product:
+    // 0.999 has no exact double.
+    const int64_t rang999 = rundeHalbGerade(999 * n, 1000);
+    g.v999 = wertAmRang(h, std::max<int64_t>(rang999, 1));
+    int vmax = 255;
+    while (h[static_cast<size_t>(vmax)] == 0)
+        --vmax;
+    g.vmax = vmax;
+    g.perzentileHundertstel = std::array<int64_t, 4>{
+        perzentilHundertstelGenau(h, n, 15), perzentilHundertstelGenau(h, n, 50),
+        perzentilHundertstelGenau(h, n, 85), perzentilHundertstelGenau(h, n, 95)};
+    if (n >= kIntervallAbAnzahl) {
+        const double halb = 1.96 * std::sqrt(0.85 * 0.15 / static_cast<double>(n));
+        const double unten = perzentilHundertstelUngerundet(h, n, 0.85 - halb);
+        const double oben = perzentilHundertstelUngerundet(h, n, 0.85 + halb);
+        int64_t u = halbGerade(unten), o = halbGerade(oben);
+        // Many records on one speed make the interval narrower than a
+        // hundredth; rounded outwards rather than to the nearest, it keeps a
+        // width and still holds both ends.
+        if (u >= o) {
+            u = static_cast<int64_t>(std::floor(unten));
+            o = static_cast<int64_t>(std::ceil(oben));
+        }
+        g.v85IntervallHundertstel = std::pair{u, o};
+    }
+    return g;
+}
+
+// What is counted of one date. A table in date order makes one of these per
+// date; one out of order makes more, merged afterwards.
+struct Tageszaehlung {
+    int32_t tag = 0;
+    int64_t anzahl = 0;
+    int64_t mitV2 = 0;
+    int64_t zuSchnell = 0;  // with a V2 and V1 > A
+    int64_t aufLimit = 0;   // of those, V2 <= A
+};
+
+// A candidate for the highest speeds; index is the position in the table.
+struct Spitzenkandidat {
+    int v1 = 0;
+    int64_t moment = 0;
+    size_t index = 0;
+};
+
+bool hoeherAls(const Spitzenkandidat &x, const Spitzenkandidat &y)
+{
+    if (x.v1 != y.v1)
+        return x.v1 > y.v1;
+    if (x.moment != y.moment)
+        return x.moment < y.moment;
+    return x.index < y.index;
+}
+
+constexpr size_t kHoechsteAnzahl = 10;
+
 }  // namespace
 
 std::pair<int64_t, int64_t> v85IntervallRaenge(int64_t n)
@@ -161,103 +356,235 @@ Standortanalyse::Datenqualitaet datenqualitaetPruefen(const std::vector<Datensat
     return q;
 }
 
+
+int64_t interpoliertesPerzentilHundertstel(const std::array<int64_t, 256> &haeufigkeit, int64_t n, double p)
+{
+    return halbGerade(perzentilHundertstelUngerundet(haeufigkeit, n, p));
+}
+
 Standortanalyse standortAnalysieren(const std::vector<Datensatz> &zeilen, int64_t erlaubt,
                                     const std::vector<Datensatz> &dekodiert, const std::vector<Messlauf> &laeufe)
 {
-    Standortanalyse e;
-    e.erlaubt = erlaubt;
-    // Against speeds of one byte every A below 0 acts as -1 and every A above 255 as 255.
-    const int a = static_cast<int>(std::clamp<int64_t>(erlaubt, -1, 255));
+    Analyseoptionen optionen;
+    optionen.erlaubt = erlaubt;
+    return standortAnalysieren(zeilen, optionen, dekodiert, laeufe);
+}
 
-    // One pass: V1 per weekday-hour cell, and the display's effect on the
-    // vehicles with a V2. The speed figures are read from the cells after it.
+Standortanalyse standortAnalysieren(const std::vector<Datensatz> &zeilen, const Analyseoptionen &optionen,
+                                    const std::vector<Datensatz> &dekodiert, const std::vector<Messlauf> &laeufe)
+{
+    Standortanalyse e;
+    e.erlaubt = optionen.erlaubt;
+    // Held where A, A + 20 and V1 − t − A fit an int: every speed of one byte
+    // is above an A below -1000 by more than the last fine class, and none is
+    // above one over 255.
+    const int a = static_cast<int>(std::clamp<int64_t>(optionen.erlaubt, -1000, 1000));
+    const int plausibelBis = optionen.plausibelBis.value_or(255);
+    // A file has both directions once it holds a "-" record; the table stands
+    // for the file where no decoded records are given.
+    const std::vector<Datensatz> &datei = dekodiert.empty() ? zeilen : dekodiert;
+    const bool beideRichtungen =
+        std::any_of(datei.begin(), datei.end(), [](const Datensatz &d) { return d.istMinus(); });
+
+    // One pass over the kept records: V1 per weekday-hour cell and per
+    // direction, the counts per date, the hours of the first and the last
+    // date, the highest speeds, and the display's effect on the vehicles with
+    // a V2. Everything else is read from these afterwards.
     constexpr size_t kZellen = 7 * 24;
     std::vector<uint32_t> zelle(kZellen * 256, 0);
     std::array<int64_t, kZellen> jeZelle{};
+    std::array<Haeufigkeit, 2> jeRichtung{};
+    std::vector<Tageszaehlung> tage;
+    Tageszaehlung *heute = nullptr;
+    size_t tagBasis = 0;
+    int32_t ersterTag = std::numeric_limits<int32_t>::max(), letzterTag = std::numeric_limits<int32_t>::min();
+    std::array<int64_t, 24> ersterTagJeStunde{}, letzterTagJeStunde{};
+    std::array<Spitzenkandidat, kHoechsteAnzahl> spitzen{};
+    size_t spitzenAnzahl = 0;
     std::array<int64_t, 24> zuSchnellJeStunde{}, aufLimitJeStunde{};
     Standortanalyse::Wirkung &w = e.wirkung;
-    int64_t zuSchnell = 0, aufLimit = 0, langsamer = 0, reduktionZuSchnell = 0, reduktionUebrige = 0;
+    int64_t zuSchnell = 0, aufLimit = 0, langsamer = 0, langsamer3 = 0;
+    int64_t reduktionZuSchnell = 0, reduktionUebrige = 0, quadrateZuSchnell = 0, quadrateUebrige = 0;
     int64_t vonMoment = std::numeric_limits<int64_t>::max(), bisMoment = std::numeric_limits<int64_t>::min();
-    int32_t letzterTag = std::numeric_limits<int32_t>::min();
-    size_t tagBasis = 0;
-    for (const Datensatz &d : zeilen) {
-        if (d.tag != letzterTag) {
-            letzterTag = d.tag;
+    for (size_t i = 0; i < zeilen.size(); ++i) {
+        const Datensatz &d = zeilen[i];
+        if (d.v1 > plausibelBis) {
+            ++e.unplausibel;
+            continue;
+        }
+        if (heute == nullptr || d.tag != heute->tag) {
             tagBasis = static_cast<size_t>(wochentag(d.tag) - 1) * 24;
+            heute = &tage.emplace_back(Tageszaehlung{d.tag});
         }
         const size_t stunde = static_cast<size_t>(std::min(d.minute() / 60, 23));
         ++zelle[(tagBasis + stunde) * 256 + d.v1];
         ++jeZelle[tagBasis + stunde];
+        ++jeRichtung[d.istMinus() ? 1 : 0][d.v1];
+        ++heute->anzahl;
         if (d.hatV2()) {
             const int differenz = int{d.v1} - int{d.v2};
             ++w.klassen[kKlasseVon[static_cast<size_t>(differenz + 255)]];
             ++w.anzahl;
+            ++heute->mitV2;
             if (d.v1 > a) {
                 ++zuSchnell;
                 ++zuSchnellJeStunde[stunde];
+                ++heute->zuSchnell;
                 const bool amLimit = d.v2 <= a;
                 aufLimit += amLimit;
                 aufLimitJeStunde[stunde] += amLimit;
+                heute->aufLimit += amLimit;
                 langsamer += differenz > 0;
+                langsamer3 += differenz >= 3;
                 reduktionZuSchnell += differenz;
+                quadrateZuSchnell += differenz * differenz;
             } else {
                 reduktionUebrige += differenz;
+                quadrateUebrige += differenz * differenz;
             }
         }
         const int64_t m = moment(d);
         vonMoment = std::min(vonMoment, m);
         bisMoment = std::max(bisMoment, m);
+        // The hours of the first and the last date, started afresh whenever an
+        // earlier or a later date turns up: what is left of the hours' counts
+        // without them belongs to the complete days.
+        if (d.tag < ersterTag) {
+            ersterTag = d.tag;
+            ersterTagJeStunde.fill(0);
+        }
+        if (d.tag == ersterTag)
+            ++ersterTagJeStunde[stunde];
+        if (d.tag > letzterTag) {
+            letzterTag = d.tag;
+            letzterTagJeStunde.fill(0);
+        }
+        if (d.tag == letzterTag)
+            ++letzterTagJeStunde[stunde];
+        // Most records are slower than the tenth highest so far.
+        if (spitzenAnzahl < kHoechsteAnzahl || d.v1 >= spitzen[kHoechsteAnzahl - 1].v1) {
+            const Spitzenkandidat k{d.v1, m, i};
+            if (spitzenAnzahl < kHoechsteAnzahl || hoeherAls(k, spitzen[kHoechsteAnzahl - 1])) {
+                size_t j = std::min(spitzenAnzahl, kHoechsteAnzahl - 1);
+                for (; j > 0 && hoeherAls(k, spitzen[j - 1]); --j)
+                    spitzen[j] = spitzen[j - 1];
+                spitzen[j] = k;
+                spitzenAnzahl = std::min(spitzenAnzahl + 1, kHoechsteAnzahl);
+            }
+        }
     }
+
     w.zuSchnellZehntel = anteilZehntel(zuSchnell, w.anzahl);
     w.aufLimitZehntel = anteilZehntel(aufLimit, zuSchnell);
     w.langsamerZehntel = anteilZehntel(langsamer, zuSchnell);
+    w.langsamer3Zehntel = anteilZehntel(langsamer3, zuSchnell);
     w.reduktionZuSchnellZehntel = mittelZehntel(reduktionZuSchnell, zuSchnell);
-    w.reduktionUebrigeZehntel = mittelZehntel(reduktionUebrige, w.anzahl - zuSchnell);
+    const int64_t uebrige = w.anzahl - zuSchnell;
+    w.reduktionUebrigeZehntel = mittelZehntel(reduktionUebrige, uebrige);
     for (size_t s = 0; s < 24; ++s)
         w.aufLimitJeStundeZehntel[s] = anteilZehntel(aufLimitJeStunde[s], zuSchnellJeStunde[s]);
+    if (zuSchnell >= 2 && uebrige >= 2) {
+        // The difference of the means exactly; Welch's standard error from the
+        // sample variances is a root anyway, so double suffices for it.
+        const Breit zaehler = Breit{reduktionZuSchnell} * uebrige - Breit{reduktionUebrige} * zuSchnell;
+        const Breit nenner = Breit{zuSchnell} * uebrige;
+        const auto varianz = [](int64_t n, int64_t summe, int64_t quadrate) {
+            return static_cast<double>(Breit{n} * quadrate - Breit{summe} * summe)
+                   / static_cast<double>(Breit{n} * (n - 1));
+        };
+        const double fehler = std::sqrt(varianz(zuSchnell, reduktionZuSchnell, quadrateZuSchnell)
+                                            / static_cast<double>(zuSchnell)
+                                        + varianz(uebrige, reduktionUebrige, quadrateUebrige)
+                                              / static_cast<double>(uebrige));
+        const double mitteZehntel = static_cast<double>(10 * zaehler) / static_cast<double>(nenner);
+        const double halbZehntel = 10.0 * 1.96 * fehler;
+        Standortanalyse::Wirkung::Nettoreduktion r;
+        r.wertZehntel = static_cast<int64_t>(rundeHalbGeradeBreit(10 * zaehler, nenner));
+        r.intervallZehntel = {halbGerade(mitteZehntel - halbZehntel), halbGerade(mitteZehntel + halbZehntel)};
+        w.nettoreduktion = r;
+    }
+
+    // The dates in order, each once.
+    std::sort(tage.begin(), tage.end(),
+              [](const Tageszaehlung &x, const Tageszaehlung &y) { return x.tag < y.tag; });
+    size_t verschieden = 0;
+    for (const Tageszaehlung &t : tage) {
+        if (verschieden > 0 && tage[verschieden - 1].tag == t.tag) {
+            Tageszaehlung &z = tage[verschieden - 1];
+            z.anzahl += t.anzahl;
+            z.mitV2 += t.mitV2;
+            z.zuSchnell += t.zuSchnell;
+            z.aufLimit += t.aufLimit;
+        } else {
+            tage[verschieden++] = t;
+        }
+    }
+    tage.resize(verschieden);
+    e.tageMitDaten = static_cast<int64_t>(tage.size());
+
+    // The effect per date, from the first to the last date with a V2.
+    const auto mitV2 = [](const Tageszaehlung &t) { return t.mitV2 > 0; };
+    const auto ersterMitV2 = std::find_if(tage.begin(), tage.end(), mitV2);
+    if (ersterMitV2 != tage.end()) {
+        const auto letzterMitV2 = std::find_if(tage.rbegin(), tage.rend(), mitV2).base() - 1;
+        w.jeTag.reserve(static_cast<size_t>(letzterMitV2->tag - ersterMitV2->tag) + 1);
+        auto t = ersterMitV2;
+        for (int32_t tag = ersterMitV2->tag;; ++tag) {
+            Standortanalyse::Wirkung::Tag eintrag;
+            eintrag.tag = tag;
+            if (t->tag == tag) {
+                eintrag.zuSchnell = t->zuSchnell;
+                eintrag.aufLimitZehntel = anteilZehntel(t->aufLimit, t->zuSchnell);
+                ++t;
+            }
+            w.jeTag.push_back(eintrag);
+            if (tag == letzterMitV2->tag)
+                break;
+        }
+    }
 
     Haeufigkeit h{};
     for (size_t c = 0; c < kZellen; ++c) {
         if (jeZelle[c] == 0)
             continue;
         Haeufigkeit hz{};
-        int64_t ueberZ = 0;
+        int64_t ueberZ = 0, ueber20 = 0;
         for (size_t v = 0; v < 256; ++v) {
             const int64_t k = zelle[c * 256 + v];
             hz[v] = k;
-            h[v] += k;
-            if (static_cast<int>(v) > a)
+            if (static_cast<int64_t>(v) > a)
                 ueberZ += k;
+            if (static_cast<int64_t>(v) > a + 20)
+                ueber20 += k;
         }
         Standortanalyse::Zelle &z = e.wocheStunde[c / 24][c % 24];
         z.anzahl = jeZelle[c];
+        z.ueberA20 = ueber20;
         z.uebertretungZehntel = anteilZehntel(ueberZ, z.anzahl);
         if (z.anzahl >= kZellenV85AbAnzahl)
             z.v85 = vxAusHaeufigkeit(hz, z.anzahl, 85);
     }
+    for (size_t v = 0; v < 256; ++v)
+        h[v] = jeRichtung[0][v] + jeRichtung[1][v];
 
-    int64_t n = 0, summe = 0, ueber = 0;
-    for (size_t v = 0; v < 256; ++v) {
-        n += h[v];
-        summe += static_cast<int64_t>(v) * h[v];
-        if (static_cast<int>(v) > a)
-            ueber += h[v];
-    }
+    e.alle = geschwindigkeitenAus(h, a);
+    if (beideRichtungen)
+        e.jeRichtung = std::array<Geschwindigkeiten, 2>{geschwindigkeitenAus(jeRichtung[0], a),
+                                                         geschwindigkeitenAus(jeRichtung[1], a)};
+
+    const int64_t n = e.alle.anzahl;
     e.anzahl = n;
     e.kleineStichprobe = n < kKleineStichprobeBis;
     if (n > 0) {
         e.von = vonMoment;
         e.bis = bisMoment;
-        e.vdZehntel = mittelZehntel(summe, n);
-        e.v15 = vxAusHaeufigkeit(h, n, 15);
-        e.v50 = vxAusHaeufigkeit(h, n, 50);
-        e.v85 = vxAusHaeufigkeit(h, n, 85);
-        e.v95 = vxAusHaeufigkeit(h, n, 95);
-        int vmax = 255;
-        while (h[static_cast<size_t>(vmax)] == 0)
-            --vmax;
-        e.vmax = vmax;
-        e.uebertretungZehntel = anteilZehntel(ueber, n);
+        e.vdZehntel = e.alle.vdZehntel;
+        e.v15 = e.alle.v15;
+        e.v50 = e.alle.v50;
+        e.v85 = e.alle.v85;
+        e.v95 = e.alle.v95;
+        e.vmax = e.alle.vmax;
+        e.uebertretungZehntel = e.alle.ueberschreitung[0].anteilZehntel;
         if (n >= kIntervallAbAnzahl) {
             const auto [unten, oben] = v85IntervallRaenge(n);
             e.v85Intervall = std::pair<int, int>{wertAmRang(h, unten), wertAmRang(h, oben)};
@@ -279,6 +606,64 @@ Standortanalyse standortAnalysieren(const std::vector<Datensatz> &zeilen, int64_
         }
         p.anteilZehntel = *anteilZehntel(p.anzahl, n);
         e.pace = p;
+
+        // The tolerance is 3 up to 100 km/h and 3 % of V1 rounded up above.
+        if (optionen.kmh) {
+            std::array<int64_t, 11> klassen{};
+            for (int v = std::max(a + 1, 0); v < 256; ++v) {
+                const int toleranz = v <= 100 ? 3 : (3 * v + 99) / 100;
+                klassen[bussgeldklasse(v - toleranz - a)] += h[static_cast<size_t>(v)];
+            }
+            e.bussgeldklassen = klassen;
+        }
+
+        const std::array<int64_t, 7> wochentage = wochentageZaehlen(ersterTag, letzterTag);
+        for (size_t i = 0; i < 7; ++i)
+            e.tageJeWochentag[i] = static_cast<int>(wochentage[i]);
+        // The complete days: the first and the last date are cut by the
+        // measurement's start and end.
+        Standortanalyse::Verkehrsmenge &vm = e.verkehrsmenge;
+        vm.vollstaendigeTage = std::max<int64_t>(int64_t{letzterTag} - ersterTag - 1, 0);
+        if (vm.vollstaendigeTage > 0) {
+            const std::array<int64_t, 7> vollstaendig = wochentageZaehlen(ersterTag + 1, letzterTag - 1);
+            const int64_t werktage = vollstaendig[0] + vollstaendig[1] + vollstaendig[2] + vollstaendig[3]
+                                     + vollstaendig[4];
+            const int64_t wochenende = vollstaendig[5] + vollstaendig[6];
+            int64_t aufWerktagen = 0, amWochenende = 0;
+            for (const Tageszaehlung &t : tage) {
+                if (t.tag == ersterTag || t.tag == letzterTag)
+                    continue;
+                (wochentag(t.tag) <= 5 ? aufWerktagen : amWochenende) += t.anzahl;
+            }
+            vm.dtvZehntel = mittelZehntel(aufWerktagen + amWochenende, vm.vollstaendigeTage);
+            vm.dtvWerktageZehntel = mittelZehntel(aufWerktagen, werktage);
+            vm.dtvWochenendeZehntel = mittelZehntel(amWochenende, wochenende);
+            Standortanalyse::Verkehrsmenge::Spitzenstunde spitze;
+            int64_t meiste = -1;
+            for (size_t s = 0; s < 24; ++s) {
+                int64_t k = -ersterTagJeStunde[s] - letzterTagJeStunde[s];
+                for (size_t t = 0; t < 7; ++t)
+                    k += jeZelle[t * 24 + s];
+                if (k > meiste) {
+                    meiste = k;
+                    spitze.stunde = static_cast<int>(s);
+                }
+            }
+            spitze.mittelZehntel = *mittelZehntel(meiste, vm.vollstaendigeTage);
+            vm.spitzenstunde = spitze;
+        }
+
+        for (size_t i = 0; i < spitzenAnzahl; ++i) {
+            const Datensatz &d = zeilen[spitzen[i].index];
+            Standortanalyse::Spitze s;
+            s.zeitpunkt = spitzen[i].moment;
+            s.v1 = d.v1;
+            if (d.hatV2())
+                s.v2 = d.v2;
+            if (beideRichtungen)
+                s.minus = d.istMinus();
+            e.hoechste.push_back(s);
+        }
     }
 
     e.qualitaet = datenqualitaetPruefen(dekodiert, laeufe);

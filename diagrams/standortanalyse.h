@@ -3,12 +3,56 @@
 #include "datensatz.h"
 #include "entpacken.h"
 
+#include <QString>
+
 #include <array>
 #include <cstdint>
 #include <optional>
 #include <vector>
 
 namespace tvd {
+
+// The speed figures of one set of records (all of them, or one direction).
+// Percentiles and the interpolated interval in hundredths of a speed unit,
+// the standard deviation and means in tenths, shares in tenths of a percent,
+// each rounded from the exact quotient with halves to even.
+struct Geschwindigkeiten {
+    int64_t anzahl = 0;
+    std::optional<int64_t> vdZehntel;
+    // The sample standard deviation of V1 (divisor N − 1), from N = 2.
+    std::optional<int64_t> sdZehntel;
+    // The whole speeds of the panel's rule, and V99.9 for the charts' axes.
+    std::optional<int> v15, v50, v85, v95, v999, vmax;
+    // Interpolated: a whole speed v stands for [v − 0.5, v + 0.5); with
+    // t = p·N and v the smallest speed with C(v) ≥ t, Q(p) = v − 0.5 +
+    // (t − C(v − 1)) / n(v). For p = 0.15, 0.5, 0.85, 0.95.
+    std::optional<std::array<int64_t, 4>> perzentileHundertstel;
+    // Q(p_lo) and Q(p_hi), p = 0.85 ∓ 1.96·√(0.85·0.15 / N) clipped to
+    // 0 … 1; from N = kIntervallAbAnzahl. Never of zero width.
+    std::optional<std::pair<int64_t, int64_t>> v85IntervallHundertstel;
+    struct Ueberschreitung {
+        int64_t anzahl = 0;
+        std::optional<int64_t> anteilZehntel;
+    };
+    // V1 > A, V1 > A + 10, V1 > A + 20.
+    std::array<Ueberschreitung, 3> ueberschreitung{};
+    // The mean V1 of the vehicles above A.
+    std::optional<int64_t> mittelUeberAZehntel;
+};
+
+// What the user says of the site before the report is made; remembered per
+// data file.
+struct Standortangaben {
+    QString ort;            // street, place
+    QString richtungPlus;   // the name of "+", e.g. "stadteinwärts"
+    QString richtungMinus;  // the name of "−"
+    enum class Modus { Unbekannt, Anzeige, Verdeckt };
+    Modus modus = Modus::Unbekannt;  // the display during the measurement
+    QString notiz;
+    // Records with V1 above it are left out of every figure of the report.
+    std::optional<int> plausibelBis;
+    bool operator==(const Standortangaben &) const = default;
+};
 
 // The site report's figures: how fast traffic runs at the site and how sure
 // that is, when it is worst, whether the display slows drivers down, and what
@@ -28,6 +72,45 @@ struct Standortanalyse {
     std::optional<std::pair<int, int>> v85Intervall;
     // N below 100: V85 and its interval rest on few vehicles.
     bool kleineStichprobe = true;
+
+    // The same figures again with the standard deviation, the interpolated
+    // percentiles and the exceedances; per direction ("+" first) only for a
+    // file with both.
+    Geschwindigkeiten alle;
+    std::optional<std::array<Geschwindigkeiten, 2>> jeRichtung;
+    // The records left out as implausible (V1 above plausibelBis).
+    int64_t unplausibel = 0;
+    // The distinct dates that hold a record.
+    int64_t tageMitDaten = 0;
+
+    // Of the vehicles above A (km/h only), by e = V1 − t − A with the
+    // tolerance t = 3 up to 100 km/h and 3 % of V1 rounded up above: e ≤ 0,
+    // 1–10, 11–15, 16–20, 21–25, 26–30, 31–40, 41–50, 51–60, 61–70, over 70.
+    std::optional<std::array<int64_t, 11>> bussgeldklassen;
+
+    // Complete days lie strictly between the first and the last record's date.
+    struct Verkehrsmenge {
+        int64_t vollstaendigeTage = 0;
+        std::optional<int64_t> dtvZehntel, dtvWerktageZehntel, dtvWochenendeZehntel;
+        struct Spitzenstunde {
+            int stunde = 0;
+            int64_t mittelZehntel = 0;  // records in that hour per complete day
+        };
+        std::optional<Spitzenstunde> spitzenstunde;
+    };
+    Verkehrsmenge verkehrsmenge;
+    // How many Mondays … Sundays lie from the first to the last record's date.
+    std::array<int, 7> tageJeWochentag{};
+
+    // The 10 records with the highest V1: V1 descending, then date and time,
+    // then file order.
+    struct Spitze {
+        int64_t zeitpunkt = 0;  // minutes since 1970-01-01
+        int v1 = 0;
+        std::optional<int> v2;  // none for a "−" record
+        std::optional<bool> minus;  // none for a one-direction file
+    };
+    std::vector<Spitze> hoechste;
 
     // The 10 km/h band holding the most V1 values.
     struct Pace {
@@ -51,6 +134,23 @@ struct Standortanalyse {
         std::array<int64_t, 7> klassen{};
         // aufLimitZehntel by the hour of the day of the record.
         std::array<std::optional<int64_t>, 24> aufLimitJeStundeZehntel{};
+        // Of the too fast: V1 − V2 ≥ 3, beyond the radar's tolerance.
+        std::optional<int64_t> langsamer3Zehntel;
+        // The mean V1 − V2 of the too fast less that of the others, with a
+        // 95 % interval from Welch's standard error and z = 1.96; from 2
+        // records in each group.
+        struct Nettoreduktion {
+            int64_t wertZehntel = 0;
+            std::pair<int64_t, int64_t> intervallZehntel{};
+        };
+        std::optional<Nettoreduktion> nettoreduktion;
+        // Every date from the first to the last record with a V2.
+        struct Tag {
+            int32_t tag = 0;  // days since 1970-01-01
+            int64_t zuSchnell = 0;
+            std::optional<int64_t> aufLimitZehntel;
+        };
+        std::vector<Tag> jeTag;
     };
     Wirkung wirkung;
 
@@ -58,6 +158,7 @@ struct Standortanalyse {
         int64_t anzahl = 0;
         std::optional<int> v85;  // from 10 records on
         std::optional<int64_t> uebertretungZehntel;
+        int64_t ueberA20 = 0;  // V1 > A + 20
     };
     // [weekday, Monday first][hour of the day]
     std::array<std::array<Zelle, 24>, 7> wocheStunde{};
@@ -99,6 +200,15 @@ inline constexpr int64_t kZellenV85AbAnzahl = 10;
 Standortanalyse standortAnalysieren(const std::vector<Datensatz> &zeilen, int64_t erlaubt,
                                     const std::vector<Datensatz> &dekodiert, const std::vector<Messlauf> &laeufe);
 
+// How the figures are taken.
+struct Analyseoptionen {
+    int64_t erlaubt = 0;       // A
+    bool kmh = true;           // the fine classes exist in km/h only
+    std::optional<int> plausibelBis;  // records above it are left out
+};
+Standortanalyse standortAnalysieren(const std::vector<Datensatz> &zeilen, const Analyseoptionen &optionen,
+                                    const std::vector<Datensatz> &dekodiert, const std::vector<Messlauf> &laeufe);
+
 // The data quality alone.
 Standortanalyse::Datenqualitaet datenqualitaetPruefen(const std::vector<Datensatz> &dekodiert,
                                                       const std::vector<Messlauf> &laeufe);
@@ -106,5 +216,11 @@ Standortanalyse::Datenqualitaet datenqualitaetPruefen(const std::vector<Datensat
 // The ranks of the V85 interval for n records: max(1, ⌊m − h⌋) and
 // min(n, ⌈m + h⌉) with m = 0.85 × n, h = 1.96 × √(n × 0.85 × 0.15).
 std::pair<int64_t, int64_t> v85IntervallRaenge(int64_t n);
+
+// Q(p) of the interpolated percentile (see Geschwindigkeiten) in hundredths,
+// halves to even, from the V1 histogram of n > 0 records, with t = p·n taken
+// in double precision; p is clipped to 0 … 1. Q(0) is the lower edge of the
+// smallest speed held, Q(1) the upper edge of the largest.
+int64_t interpoliertesPerzentilHundertstel(const std::array<int64_t, 256> &haeufigkeit, int64_t n, double p);
 
 }  // namespace tvd

@@ -16,6 +16,8 @@
 
 #include <algorithm>
 #include <random>
+#include <string>
+#include <tuple>
 
 namespace {
 
@@ -59,6 +61,74 @@ std::vector<Datensatz> mitPaaren(const std::vector<Paar> &paare)
                              : Datensatz::plus(kMontag, min, static_cast<uint8_t>(p.v1), static_cast<uint8_t>(p.v2)));
     }
     return d;
+}
+
+Standortanalyse analyse(const std::vector<Datensatz> &zeilen, const Analyseoptionen &optionen)
+{
+    return standortAnalysieren(zeilen, optionen, zeilen, {Messlauf{kMontag, 0, static_cast<int>(zeilen.size())}});
+}
+
+Datensatz plusSatz(int32_t t, int min, int v1, int v2)
+{
+    return Datensatz::plus(t, min, static_cast<uint8_t>(v1), static_cast<uint8_t>(v2));
+}
+
+Datensatz minusSatz(int32_t t, int min, int v1)
+{
+    return Datensatz::minus(t, min, static_cast<uint8_t>(v1));
+}
+
+// Every figure of the analysis but the data quality, as text: two analyses
+// that agree on it agree on every figure, and a difference shows in the diff.
+template <typename... T>
+std::string felder(const T &...werte)
+{
+    return ((::testing::PrintToString(werte) + " ") + ...);
+}
+
+std::string alsText(const Geschwindigkeiten &g)
+{
+    std::string s = felder(g.anzahl, g.vdZehntel, g.sdZehntel, g.v15, g.v50, g.v85, g.v95, g.v999, g.vmax,
+                           g.perzentileHundertstel, g.v85IntervallHundertstel, g.mittelUeberAZehntel);
+    for (const auto &u : g.ueberschreitung)
+        s += felder(u.anzahl, u.anteilZehntel);
+    return s;
+}
+
+std::string alsText(const Standortanalyse &a)
+{
+    std::string s = felder(a.erlaubt, a.anzahl, a.von, a.bis, a.vdZehntel, a.v15, a.v50, a.v85, a.v95, a.vmax,
+                           a.v85Intervall, a.kleineStichprobe, a.tageMitDaten, a.bussgeldklassen,
+                           a.tageJeWochentag, a.uebertretungZehntel)
+                    + "\nalle " + alsText(a.alle) + "\n";
+    if (a.jeRichtung)
+        s += "plus " + alsText((*a.jeRichtung)[0]) + "\nminus " + alsText((*a.jeRichtung)[1]) + "\n";
+    const auto &vm = a.verkehrsmenge;
+    s += felder(vm.vollstaendigeTage, vm.dtvZehntel, vm.dtvWerktageZehntel, vm.dtvWochenendeZehntel,
+                vm.spitzenstunde.has_value());
+    if (vm.spitzenstunde)
+        s += felder(vm.spitzenstunde->stunde, vm.spitzenstunde->mittelZehntel);
+    for (const auto &h : a.hoechste)
+        s += "\nhoechste " + felder(h.zeitpunkt, h.v1, h.v2, h.minus);
+    if (a.pace)
+        s += "\npace " + felder(a.pace->von, a.pace->anzahl, a.pace->anteilZehntel);
+    const auto &w = a.wirkung;
+    s += "\nwirkung "
+         + felder(w.anzahl, w.zuSchnellZehntel, w.aufLimitZehntel, w.langsamerZehntel, w.reduktionZuSchnellZehntel,
+                  w.reduktionUebrigeZehntel, w.klassen, w.aufLimitJeStundeZehntel, w.langsamer3Zehntel,
+                  w.nettoreduktion.has_value());
+    if (w.nettoreduktion)
+        s += felder(w.nettoreduktion->wertZehntel, w.nettoreduktion->intervallZehntel);
+    for (const auto &t : w.jeTag)
+        s += "\ntag " + felder(t.tag, t.zuSchnell, t.aufLimitZehntel);
+    for (size_t t = 0; t < 7; ++t) {
+        for (size_t h = 0; h < 24; ++h) {
+            const auto &z = a.wocheStunde[t][h];
+            if (z.anzahl > 0)
+                s += "\nzelle " + felder(t, h, z.anzahl, z.v85, z.uebertretungZehntel);
+        }
+    }
+    return s;
 }
 
 TEST(Standortanalyse, PerzentileIntervallUndWarnungUmN20UndN100)
@@ -409,6 +479,403 @@ TEST(Standortanalyse, StimmtMitDemStatistikfeldUeberein)
     }
 }
 
+TEST(Standortanalyse, InterpoliertesPerzentilAufZweiWerten)
+{
+    // One record at 50 and three at 60: 50 covers t in [0, 1], 60 covers [1, 4].
+    std::array<int64_t, 256> h{};
+    h[50] = 1;
+    h[60] = 3;
+    struct Fall {
+        double p;
+        int64_t hundertstel;
+    };
+    for (const Fall &f : {
+             // t = 0: the lower edge of the smallest speed held, not of 0 km/h.
+             Fall{0.0, 4950}, Fall{-0.1, 4950},
+             // t = 0.8: 49.5 + 0.8 / 1.
+             Fall{0.2, 5030},
+             // t = 1 = C(50): still 50, at its upper edge.
+             Fall{0.25, 5050},
+             // t = 2: 59.5 + (2 − 1) / 3 = 59.833.
+             Fall{0.5, 5983},
+             // t = 3.4: 59.5 + 2.4 / 3 = 60.3.
+             Fall{0.85, 6030},
+             // t = 4: the upper edge of the largest speed.
+             Fall{1.0, 6050}, Fall{1.2, 6050},
+         })
+        EXPECT_EQ(interpoliertesPerzentilHundertstel(h, 4, f.p), f.hundertstel) << "p = " << f.p;
+}
+
+TEST(Standortanalyse, InterpoliertePerzentileGenauAufHundertstelHalbeZurGeraden)
+{
+    struct Fall {
+        std::vector<std::pair<int, int>> werte;  // V1, how many
+        std::array<int64_t, 4> hundertstel;      // Q(0.15), Q(0.5), Q(0.85), Q(0.95)
+        std::optional<std::pair<int64_t, int64_t>> intervall;
+    };
+    for (const Fall &f : {
+             // N = 33. t = 4.95: 35.5 + 4.95 / 20 = 35.7475; t = 16.5: 35.5 + 0.825 =
+             // 36.325, exactly a half hundredth, to even 36.32; t = 28.05: 91.5 +
+             // 8.05 / 13 = 92.119; t = 31.35: 91.5 + 11.35 / 13 = 92.373. Interval:
+             // p = 0.85 ∓ 0.1218, t = 24.030 and 32.070, 91.5 + 4.030 / 13 = 91.810 and
+             // 91.5 + 12.070 / 13 = 92.428.
+             Fall{{{36, 20}, {92, 13}}, {3575, 3632, 9212, 9237}, std::pair<int64_t, int64_t>{9181, 9243}},
+             // N = 37. t = 5.55: 1.5 + 5.55 / 10 = 2.055, to even 2.06; t = 18.5:
+             // 118.5 + 8.5 / 27 = 118.815; t = 31.45: 118.5 + 21.45 / 27 = 119.294;
+             // t = 35.15: 118.5 + 25.15 / 27 = 119.431. Interval: p = 0.85 ∓ 0.1151,
+             // t = 27.193 and 35.707, 118.5 + 17.193 / 27 = 119.137 and 118.5 + 25.707 /
+             // 27 = 119.452.
+             Fall{{{2, 10}, {119, 27}}, {206, 11881, 11929, 11943}, std::pair<int64_t, int64_t>{11914, 11945}},
+             // N = 19 has no interval.
+             Fall{{{50, 19}}, {4965, 5000, 5035, 5045}, {}},
+             // N = 20: p = 0.85 ∓ 1.96·√(0.1275 / 20) = 0.6935 and 1.0065, cut to 1:
+             // 49.5 + 0.6935 and the upper edge 50.5.
+             Fall{{{50, 20}}, {4965, 5000, 5035, 5045}, std::pair<int64_t, int64_t>{5019, 5050}},
+             // The lower end falls on 60: t = 0.6935 × 20 = 13.87, 59.5 + 3.87 / 10.
+             Fall{{{50, 10}, {60, 10}}, {4980, 5050, 6020, 6040}, std::pair<int64_t, int64_t>{5989, 6050}},
+             // N = 40000 on one speed: p = 0.85 ∓ 0.0035, Q = 50.3465 and 50.3535, both
+             // nearest 50.35; rounded outwards the interval keeps a width.
+             Fall{{{50, 40000}}, {4965, 5000, 5035, 5045}, std::pair<int64_t, int64_t>{5034, 5036}},
+         }) {
+        std::vector<int> v1;
+        for (const auto &[v, k] : f.werte)
+            v1.insert(v1.end(), static_cast<size_t>(k), v);
+        const Geschwindigkeiten g = analyse(mitV1(v1)).alle;
+        EXPECT_EQ(g.perzentileHundertstel, f.hundertstel) << ::testing::PrintToString(f.werte);
+        EXPECT_EQ(g.v85IntervallHundertstel, f.intervall) << ::testing::PrintToString(f.werte);
+    }
+}
+
+TEST(Standortanalyse, StandardabweichungUndV999AufKleinenMengen)
+{
+    struct Fall {
+        std::vector<std::pair<int, int>> werte;  // V1, how many
+        std::optional<int64_t> sdZehntel;
+        int v999;
+    };
+    for (const Fall &f : {
+             // One record has no sample deviation; rank 0.999 is raised to 1.
+             Fall{{{50, 1}}, std::nullopt, 50},
+             // (1.5² + 1.5²) / 1 = 4.5, √ = 2.121 (divided by N it would be 1.5).
+             Fall{{{50, 1}, {53, 1}}, 21, 53},
+             // 15 × 50 and 51: variance 15 / (16 × 15), SD 0.25 exactly: 2.5 tenths to 2.
+             Fall{{{50, 15}, {51, 1}}, 2, 51},
+             // 3 × 51, 7 × 52, 6 × 53: 16 × 85 − 35² = 135 (taken from 50), 135 / 240 =
+             // 9 / 16, SD 0.75 exactly: 7.5 tenths to 8.
+             Fall{{{51, 3}, {52, 7}, {53, 6}}, 8, 53},
+             // N = 500: rank 499.5 to even 500, the one 90. N·ΣV² − (ΣV)² is the sum
+             // of the squared differences of all pairs, 499 × 40², so the variance is
+             // 499 × 1600 / (500 × 499) = 3.2, √ = 1.789.
+             Fall{{{50, 499}, {90, 1}}, 18, 90},
+             // N = 1500: rank 1498.5 to even 1498, still 50; variance 2 × 1498 × 1600 /
+             // (1500 × 1499) = 2.1319, √ = 1.460.
+             Fall{{{50, 1498}, {90, 2}}, 15, 50},
+         }) {
+        std::vector<int> v1;
+        for (const auto &[v, k] : f.werte)
+            v1.insert(v1.end(), static_cast<size_t>(k), v);
+        const Geschwindigkeiten g = analyse(mitV1(v1)).alle;
+        EXPECT_EQ(g.sdZehntel, f.sdZehntel) << ::testing::PrintToString(f.werte);
+        EXPECT_EQ(g.v999, f.v999) << ::testing::PrintToString(f.werte);
+    }
+}
+
+TEST(Standortanalyse, UeberschreitungenUndMittelDerZuSchnellen)
+{
+    // A = 50: above A 51, 60, 61, 71; above 60 61, 71; above 70 71. Their mean
+    // 243 / 4 = 60.75, to even 60.8.
+    const Geschwindigkeiten g = analyse(mitV1({50, 51, 60, 61, 71}), 50).alle;
+    EXPECT_EQ(g.ueberschreitung[0].anzahl, 4);
+    EXPECT_EQ(g.ueberschreitung[1].anzahl, 2);
+    EXPECT_EQ(g.ueberschreitung[2].anzahl, 1);
+    EXPECT_EQ(g.ueberschreitung[0].anteilZehntel, 800);
+    EXPECT_EQ(g.ueberschreitung[1].anteilZehntel, 400);
+    EXPECT_EQ(g.ueberschreitung[2].anteilZehntel, 200);
+    EXPECT_EQ(g.mittelUeberAZehntel, 608);
+
+    const Geschwindigkeiten keiner = analyse(mitV1({40, 50}), 50).alle;
+    EXPECT_EQ(keiner.ueberschreitung[0].anzahl, 0);
+    EXPECT_EQ(keiner.ueberschreitung[0].anteilZehntel, 0);
+    EXPECT_FALSE(keiner.mittelUeberAZehntel.has_value());
+}
+
+TEST(Standortanalyse, BussgeldklassenAnIhrenGrenzen)
+{
+    struct Fall {
+        int64_t erlaubt;
+        int v1;
+        int klasse;  // -1: not above A
+    };
+    // Up to 100 km/h e = V1 − 3 − A; above, the tolerance is 3 % of V1 rounded up.
+    for (const Fall &f : {
+             Fall{50, 50, -1}, Fall{50, 51, 0}, Fall{50, 53, 0}, Fall{50, 54, 1}, Fall{50, 63, 1},
+             Fall{50, 64, 2}, Fall{50, 68, 2}, Fall{50, 69, 3}, Fall{50, 73, 3}, Fall{50, 74, 4},
+             Fall{50, 78, 4}, Fall{50, 79, 5}, Fall{50, 83, 5}, Fall{50, 84, 6}, Fall{50, 93, 6},
+             Fall{50, 94, 7}, Fall{30, 83, 7}, Fall{30, 84, 8}, Fall{30, 93, 8}, Fall{30, 94, 9},
+             // 104 km/h: t = ⌈3.12⌉ = 4, e = 70; 105: t = ⌈3.15⌉ = 4, e = 71.
+             Fall{30, 104, 9}, Fall{30, 105, 10},
+             // 100 km/h keeps t = 3: e = 51; at 101 t = ⌈3.03⌉ = 4: e = 50, not 51.
+             Fall{46, 100, 8}, Fall{47, 101, 7},
+             // 200: t = 6 exactly, e = 41; 201: t = ⌈6.03⌉ = 7, e = 40.
+             Fall{153, 200, 7}, Fall{154, 201, 6},
+         }) {
+        const Standortanalyse a = analyse(mitV1({f.v1}), f.erlaubt);
+        std::array<int64_t, 11> erwartet{};
+        if (f.klasse >= 0)
+            erwartet[static_cast<size_t>(f.klasse)] = 1;
+        EXPECT_EQ(a.bussgeldklassen, erwartet) << "A = " << f.erlaubt << ", V1 = " << f.v1;
+    }
+    Analyseoptionen mph;
+    mph.erlaubt = 30;
+    mph.kmh = false;
+    EXPECT_FALSE(analyse(mitV1({60}), mph).bussgeldklassen.has_value());
+}
+
+TEST(Standortanalyse, VerkehrsmengeUeberDieVollstaendigenTage)
+{
+    const int32_t donnerstag = kMontag + 3;
+    struct Stunde {
+        int32_t tag;
+        int stunde;
+        int anzahl;
+    };
+    struct Fall {
+        const char *name;
+        std::vector<Stunde> stunden;
+        int64_t tageMitDaten;
+        std::array<int, 7> jeWochentag;
+        int64_t vollstaendig;
+        std::optional<int64_t> dtv, werktage, wochenende;
+        std::optional<std::pair<int, int64_t>> spitze;  // hour, tenths per day
+    };
+    for (const Fall &f : {
+             // Thursday and Monday are cut; Friday 4, Saturday 1, Sunday 2: 7 / 3 = 2.33,
+             // weekdays 4 / 1, the weekend 3 / 2 = 1.5. Hour 7 holds 5 on complete days
+             // (5 / 3 = 1.67); the cut days' hours 23 and 0 hold more but do not count.
+             Fall{"Do-Mo",
+                  {{donnerstag, 23, 6}, {donnerstag + 1, 7, 3}, {donnerstag + 1, 16, 1}, {donnerstag + 2, 10, 1},
+                   {donnerstag + 3, 7, 2}, {donnerstag + 4, 0, 5}},
+                  5, {1, 0, 0, 1, 1, 1, 1}, 3, 23, 40, 15, std::pair{7, int64_t{17}}},
+             // Tuesday is complete but empty; on Wednesday hours 5 and 9 tie, the
+             // lower wins: 2 / 2 days. No complete weekend day.
+             Fall{"Mo-Do",
+                  {{kMontag, 8, 1}, {kMontag + 2, 9, 2}, {kMontag + 2, 5, 2}, {kMontag + 3, 12, 1}},
+                  3, {1, 1, 1, 1, 0, 0, 0}, 2, 20, 20, std::nullopt, std::pair{5, int64_t{10}}},
+             // Monday to the next week's Wednesday: 10 dates, 8 complete (6 weekdays, 2
+             // weekend days) holding one record on Saturday at 03:xx: 1 / 8 = 0.125,
+             // 1.25 tenths to 1; weekdays 0; the weekend 1 / 2.
+             Fall{"zehn Tage",
+                  {{kMontag, 20, 1}, {kMontag + 5, 3, 1}, {kMontag + 9, 1, 1}},
+                  3, {2, 2, 2, 1, 1, 1, 1}, 8, 1, 0, 5, std::pair{3, int64_t{1}}},
+             // Two adjacent days and one day alone have no complete day.
+             Fall{"Mo-Di", {{kMontag, 10, 3}, {kMontag + 1, 10, 3}}, 2, {1, 1, 0, 0, 0, 0, 0}, 0, {}, {}, {}, {}},
+             Fall{"So", {{kMontag + 6, 10, 3}}, 1, {0, 0, 0, 0, 0, 0, 1}, 0, {}, {}, {}, {}},
+         }) {
+        std::vector<Datensatz> d;
+        for (const Stunde &s : f.stunden) {
+            for (int i = 0; i < s.anzahl; ++i)
+                d.push_back(plusSatz(s.tag, minute(s.stunde, i), 40, 40));
+        }
+        // Out of date order, as a table sorted by speed is.
+        std::shuffle(d.begin(), d.end(), std::mt19937(3));
+        const Standortanalyse a = analyse(d, 50);
+        const auto &vm = a.verkehrsmenge;
+        EXPECT_EQ(a.tageMitDaten, f.tageMitDaten) << f.name;
+        EXPECT_EQ(a.tageJeWochentag, f.jeWochentag) << f.name;
+        EXPECT_EQ(vm.vollstaendigeTage, f.vollstaendig) << f.name;
+        EXPECT_EQ(vm.dtvZehntel, f.dtv) << f.name;
+        EXPECT_EQ(vm.dtvWerktageZehntel, f.werktage) << f.name;
+        EXPECT_EQ(vm.dtvWochenendeZehntel, f.wochenende) << f.name;
+        const std::optional<std::pair<int, int64_t>> spitze =
+            vm.spitzenstunde ? std::optional(std::pair{vm.spitzenstunde->stunde, vm.spitzenstunde->mittelZehntel})
+                             : std::nullopt;
+        EXPECT_EQ(spitze, f.spitze) << f.name;
+    }
+}
+
+TEST(Standortanalyse, NettoreduktionMitWelchIntervall)
+{
+    struct Fall {
+        const char *name;
+        std::vector<Paar> paare;  // A = 50
+        std::optional<int64_t> langsamer3;
+        std::optional<std::tuple<int64_t, int64_t, int64_t>> netto;  // value, interval
+    };
+    for (const Fall &f : {
+             // Too fast V1 − V2 = 2, 4: mean 3, variance 2; the others 0, 1, 2: mean 1,
+             // variance 1. 2.0 ± 1.96·√(2 / 2 + 1 / 3) = 2.0 ± 2.263. (With the
+             // variances divided by n it would be ± 1.666.) The "−" record has no V2.
+             Fall{"zwei-drei",
+                  {{60, 58}, {70, 66}, {40, 40}, {45, 44}, {30, 28}, {80, -1}},
+                  500, std::tuple{int64_t{20}, int64_t{-3}, int64_t{43}}},
+             // 0, 1 (mean 0.5, variance 0.5) against 0, 0, 0, 1 (mean 0.25, variance
+             // 0.25): 0.25, 2.5 tenths to 2; ± 1.96·√(0.25 + 0.0625) = ± 1.0957.
+             Fall{"halbe",
+                  {{51, 51}, {52, 51}, {40, 40}, {41, 41}, {42, 42}, {43, 42}},
+                  0, std::tuple{int64_t{2}, int64_t{-8}, int64_t{13}}},
+             // Both groups without spread: 5 − (−1) = 6, no width.
+             Fall{"fest", {{60, 55}, {61, 56}, {40, 41}, {41, 42}}, 1000,
+                  std::tuple{int64_t{60}, int64_t{60}, int64_t{60}}},
+             // One of a group is too few; exactly 3 slower counts.
+             Fall{"ein zu schneller", {{60, 57}, {40, 40}, {45, 44}}, 1000, std::nullopt},
+             Fall{"ein anderer", {{60, 58}, {70, 66}, {40, 40}}, 500, std::nullopt},
+         }) {
+        const Standortanalyse::Wirkung w = analyse(mitPaaren(f.paare), 50).wirkung;
+        EXPECT_EQ(w.langsamer3Zehntel, f.langsamer3) << f.name;
+        const std::optional<std::tuple<int64_t, int64_t, int64_t>> netto =
+            w.nettoreduktion ? std::optional(std::tuple{w.nettoreduktion->wertZehntel,
+                                                        w.nettoreduktion->intervallZehntel.first,
+                                                        w.nettoreduktion->intervallZehntel.second})
+                             : std::nullopt;
+        EXPECT_EQ(netto, f.netto) << f.name;
+    }
+}
+
+TEST(Standortanalyse, WirkungJeTagMitTagenOhneV2)
+{
+    // A = 50. Monday two too fast, one of them to the limit; Tuesday only "−";
+    // Wednesday one too fast to the limit; Thursday only "−"; Friday one slow
+    // one. Sunday before holds only "−" and starts nothing.
+    std::vector<Datensatz> d = {
+        minusSatz(kMontag - 1, 600, 70),   plusSatz(kMontag, 600, 60, 48),     plusSatz(kMontag, 601, 70, 65),
+        plusSatz(kMontag, 602, 40, 38),    minusSatz(kMontag + 1, 600, 90),    plusSatz(kMontag + 2, 600, 55, 50),
+        minusSatz(kMontag + 3, 600, 60),   plusSatz(kMontag + 4, 600, 40, 40),
+    };
+    std::shuffle(d.begin(), d.end(), std::mt19937(5));
+    const std::vector<Standortanalyse::Wirkung::Tag> jeTag = analyse(d, 50).wirkung.jeTag;
+    struct Erwartet {
+        int64_t zuSchnell;
+        std::optional<int64_t> aufLimit;
+    };
+    const std::vector<Erwartet> erwartet = {{2, 500}, {0, {}}, {1, 1000}, {0, {}}, {0, {}}};
+    ASSERT_EQ(jeTag.size(), erwartet.size());
+    for (size_t i = 0; i < jeTag.size(); ++i) {
+        EXPECT_EQ(jeTag[i].tag, kMontag + static_cast<int32_t>(i));
+        EXPECT_EQ(jeTag[i].zuSchnell, erwartet[i].zuSchnell) << "day " << i;
+        EXPECT_EQ(jeTag[i].aufLimitZehntel, erwartet[i].aufLimit) << "day " << i;
+    }
+}
+
+TEST(Standortanalyse, HoechsteNachTempoZeitUndDateireihenfolge)
+{
+    const auto um = [](int32_t t, int min) { return int64_t{t} * 1440 + min; };
+    std::vector<Datensatz> d;
+    // Eight at 70 on Thursday 08:07 down to 08:00: the five earliest make the list.
+    for (int k = 7; k >= 0; --k)
+        d.push_back(plusSatz(kMontag + 3, minute(8, k), 70, 70));
+    d.push_back(plusSatz(kMontag + 1, minute(10, 0), 80, 75));
+    d.push_back(plusSatz(kMontag + 2, minute(9, 0), 90, 85));
+    // The same speed in the same minute: file order, the "−" one first.
+    d.push_back(minusSatz(kMontag, minute(12, 0), 90));
+    d.push_back(plusSatz(kMontag, minute(12, 0), 90, 88));
+    d.push_back(plusSatz(kMontag, minute(11, 59), 90, 80));
+    d.push_back(plusSatz(kMontag, minute(7, 0), 69, 69));
+    const std::vector<Standortanalyse::Spitze> h = analyse(d, 50).hoechste;
+    struct Erwartet {
+        int64_t zeitpunkt;
+        int v1;
+        std::optional<int> v2;
+        bool minus;
+    };
+    std::vector<Erwartet> erwartet = {
+        {um(kMontag, minute(11, 59)), 90, 80, false}, {um(kMontag, minute(12, 0)), 90, std::nullopt, true},
+        {um(kMontag, minute(12, 0)), 90, 88, false},  {um(kMontag + 2, minute(9, 0)), 90, 85, false},
+        {um(kMontag + 1, minute(10, 0)), 80, 75, false},
+    };
+    for (int k = 0; k < 5; ++k)
+        erwartet.push_back({um(kMontag + 3, minute(8, k)), 70, 70, false});
+    ASSERT_EQ(h.size(), erwartet.size());
+    for (size_t i = 0; i < h.size(); ++i) {
+        EXPECT_EQ(h[i].zeitpunkt, erwartet[i].zeitpunkt) << "place " << i;
+        EXPECT_EQ(h[i].v1, erwartet[i].v1) << "place " << i;
+        EXPECT_EQ(h[i].v2, erwartet[i].v2) << "place " << i;
+        EXPECT_EQ(h[i].minus, erwartet[i].minus) << "place " << i;
+    }
+}
+
+TEST(Standortanalyse, JeRichtungNurInEinerDateiMitBeiden)
+{
+    // "+" 50, 60, 70: mean 60, SD √((100 + 100) / 2) = 10. "−" 40, 44: mean 42, SD
+    // √(8 / 1) = 2.83. All five: mean 52.8, squares about it 596.8, / 4 = 149.2,
+    // SD 12.21. A = 55: "+" has 2 of 3 above.
+    const std::vector<Datensatz> beide = {plusSatz(kMontag, 600, 50, 50), minusSatz(kMontag, 601, 40),
+                                          plusSatz(kMontag, 602, 60, 60), minusSatz(kMontag, 603, 44),
+                                          plusSatz(kMontag, 604, 70, 70)};
+    const Standortanalyse a = analyse(beide, 55);
+    ASSERT_TRUE(a.jeRichtung.has_value());
+    const Geschwindigkeiten &plus = (*a.jeRichtung)[0], &minus = (*a.jeRichtung)[1];
+    EXPECT_EQ(plus.anzahl, 3);
+    EXPECT_EQ(plus.vdZehntel, 600);
+    EXPECT_EQ(plus.sdZehntel, 100);
+    EXPECT_EQ(plus.vmax, 70);
+    EXPECT_EQ(plus.ueberschreitung[0].anteilZehntel, 667);
+    EXPECT_EQ(minus.anzahl, 2);
+    EXPECT_EQ(minus.vdZehntel, 420);
+    EXPECT_EQ(minus.sdZehntel, 28);
+    EXPECT_EQ(minus.vmax, 44);
+    EXPECT_EQ(minus.ueberschreitung[0].anteilZehntel, 0);
+    EXPECT_EQ(a.alle.anzahl, 5);
+    EXPECT_EQ(a.alle.vdZehntel, 528);
+    EXPECT_EQ(a.alle.sdZehntel, 122);
+    ASSERT_FALSE(a.hoechste.empty());
+    EXPECT_EQ(a.hoechste[0].minus, false);
+    EXPECT_EQ(a.hoechste.back().minus, true);
+
+    // Filtered to "+", the file still has both: "−" is there and empty.
+    const std::vector<Datensatz> nurPlus = {beide[0], beide[2], beide[4]};
+    Analyseoptionen o;
+    o.erlaubt = 55;
+    const Standortanalyse gefiltert = standortAnalysieren(nurPlus, o, beide, {});
+    ASSERT_TRUE(gefiltert.jeRichtung.has_value());
+    const Geschwindigkeiten &leer = (*gefiltert.jeRichtung)[1];
+    EXPECT_EQ(leer.anzahl, 0);
+    EXPECT_FALSE(leer.vdZehntel || leer.sdZehntel || leer.v85 || leer.vmax || leer.v999
+                 || leer.perzentileHundertstel || leer.ueberschreitung[0].anteilZehntel);
+    EXPECT_EQ((*gefiltert.jeRichtung)[0].sdZehntel, 100);
+
+    // Without decoded records the table tells.
+    EXPECT_TRUE(standortAnalysieren(beide, o, {}, {}).jeRichtung.has_value());
+
+    // A file of one direction has neither the split nor the direction of a top speed.
+    const Standortanalyse einfach = standortAnalysieren(nurPlus, o, nurPlus, {});
+    EXPECT_FALSE(einfach.jeRichtung.has_value());
+    ASSERT_EQ(einfach.hoechste.size(), 3u);
+    EXPECT_FALSE(einfach.hoechste[0].minus.has_value());
+}
+
+TEST(Standortanalyse, UnplausibleFehlenInJederZahlAberNichtInDerDatenqualitaet)
+{
+    // Monday to Wednesday at A = 50; above the limit of 180 a "+" record on the
+    // Sunday before (too fast, slowing, its own cell) and a "−" at 255 on the
+    // Thursday after; 180 itself stays.
+    std::vector<Datensatz> behalten;
+    for (int i = 0; i < 30; ++i)
+        behalten.push_back(plusSatz(kMontag + i % 3, minute(7 + i % 5, i), 30 + 2 * i, 28 + 2 * i));
+    behalten.push_back(minusSatz(kMontag + 1, minute(9, 0), 45));
+    behalten.push_back(plusSatz(kMontag + 1, minute(10, 0), 180, 170));
+    std::vector<Datensatz> datei = behalten;
+    datei.insert(datei.begin() + 5, plusSatz(kMontag - 1, minute(3, 0), 200, 150));
+    datei.push_back(minusSatz(kMontag + 3, minute(22, 0), 255));
+
+    Analyseoptionen o;
+    o.erlaubt = 50;
+    o.plausibelBis = 180;
+    const Standortanalyse mitGrenze = standortAnalysieren(datei, o, datei, {});
+    o.plausibelBis.reset();
+    const Standortanalyse ohneSie = standortAnalysieren(behalten, o, datei, {});
+    EXPECT_EQ(alsText(mitGrenze), alsText(ohneSie));
+    EXPECT_EQ(mitGrenze.unplausibel, 2);
+    EXPECT_EQ(ohneSie.unplausibel, 0);
+    EXPECT_EQ(mitGrenze.qualitaet.amAnschlag, 1);
+
+    // The two left out would have moved the figures.
+    const Standortanalyse alle = standortAnalysieren(datei, o, datei, {});
+    EXPECT_EQ(alle.vmax, 255);
+    EXPECT_EQ(alle.verkehrsmenge.vollstaendigeTage, 3);
+    EXPECT_EQ(mitGrenze.verkehrsmenge.vollstaendigeTage, 1);
+    EXPECT_EQ(mitGrenze.vmax, 180);
+}
+
 TEST(StandortJson, ZahlenMitDezimalpunktNullWoNichtsIstUndIsoZeiten)
 {
     // A = 50; V1 60 → 50 slows to the limit, V1 40 → 41 does not.
@@ -468,6 +935,31 @@ TEST(StandortJson, LeereTabelleGibtNullStattZahlen)
         EXPECT_TRUE(o.value(QLatin1String(schluessel)).isNull()) << schluessel;
     EXPECT_EQ(o.value(QStringLiteral("count")).toInt(), 0);
     EXPECT_TRUE(o.value(QStringLiteral("effectiveness")).toObject().value(QStringLiteral("too_fast_share")).isNull());
+}
+
+}  // namespace
+
+namespace {
+
+using namespace tvd;
+
+// The hours for the police: each weekday-hour cell counts its vehicles above
+// A + 20, and A + 20 itself is not above.
+TEST(StandortanalyseZellen, ZaehltDieUeberAPlus20)
+{
+    const int32_t montag = test::tag(2020, 3, 2);
+    const std::vector<Datensatz> d = {
+        Datensatz::plus(montag, test::minute(8, 0), 70, 60),      // A + 20: not above
+        Datensatz::plus(montag, test::minute(8, 10), 71, 60),
+        Datensatz::minus(montag, test::minute(8, 20), 90),
+        Datensatz::plus(montag + 1, test::minute(8, 5), 120, 90),  // Tuesday
+        Datensatz::plus(montag + 1, test::minute(9, 5), 55, 50),
+    };
+    const Standortanalyse a = standortAnalysieren(d, 50, d, {Messlauf{montag, 0, 5}});
+    EXPECT_EQ(a.wocheStunde[0][8].ueberA20, 2);
+    EXPECT_EQ(a.wocheStunde[1][8].ueberA20, 1);
+    EXPECT_EQ(a.wocheStunde[1][9].ueberA20, 0);
+    EXPECT_EQ(a.wocheStunde[0][8].anzahl, 3);
 }
 
 }  // namespace
