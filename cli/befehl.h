@@ -3,6 +3,7 @@
 #include "auswertung.h"
 #include "befehle.h"
 #include "regional.h"
+#include "standort_json.h"
 #include "texte.h"
 
 #include <QByteArray>
@@ -78,6 +79,12 @@ QByteArray befehlsBenutzung(const Befehl &b);
 
 // The options every command reading a file takes, and those of the filter.
 std::vector<Option> gemeinsameOptionen();
+// What the site dialog asks, as options of summary and site-report.
+std::vector<Option> standortOptionen();
+Standortangaben standortangabenAusOptionen(const Aufruf &a);
+// The loaded file's name, checksum, the program's version and the filters
+// in force, for the figures' source and scope.
+Standortquelle standortquelle(const Sitzung &s, Standortangaben standort);
 std::vector<Option> filterOptionen();
 std::vector<Option> zusammen(std::initializer_list<std::vector<Option>> teile);
 

@@ -18,11 +18,13 @@ std::optional<QString> pruefen(const Aufruf &a)
 Befehl befehlSiteReport()
 {
     return {"site-report",
-            {QStringLiteral("FILE --pdf OUT [FILTER] [--allowed A] [--percent X] [--header TEXT]")},
+            {QStringLiteral("FILE --pdf OUT [FILTER] [--allowed A] [--percent X] [--header TEXT]"),
+             QStringLiteral("[--site TEXT] [--direction-plus NAME] [--direction-minus NAME]"),
+             QStringLiteral("[--mode on|stealth] [--note TEXT] [--plausible-max V]")},
             {QStringLiteral("the site report as PDF (A4): summary, weekday-hour"),
             QStringLiteral("heatmaps and the six diagrams at their default interval")},
             zusammen({gemeinsameOptionen(), filterOptionen(),
-                      {{"--percent"}, {"--allowed"}, {"--pdf"}, {"--header"}}}),
+                      standortOptionen(), {{"--percent"}, {"--allowed"}, {"--pdf"}, {"--header"}}}),
             {QStringLiteral("FILE")},
             pruefen,
             siteReportLauf};

@@ -14,8 +14,13 @@ int ausfuehren(Sitzung &s, Ausgabe &o)
     if (const int code = ladenUndFiltern(s, fehler))
         return code;
     const Datentabelle &t = s.auswertung.tabelle();
-    aus += standortJson(
-        standortAnalysieren(t.zeilen(), s.auswertung.erlaubt().value_or(0), t.dekodiert(), s.auswertung.laeufe()));
+    const Standortangaben standort = standortangabenAusOptionen(s.a);
+    Analyseoptionen optionen;
+    optionen.erlaubt = s.auswertung.erlaubt().value_or(0);
+    optionen.kmh = s.einheit == QLatin1String("km/h");
+    optionen.plausibelBis = standort.plausibelBis;
+    aus += standortJson(standortAnalysieren(t.zeilen(), optionen, t.dekodiert(), s.auswertung.laeufe()),
+                        standortquelle(s, standort));
     return kOk;
 }
 
@@ -24,11 +29,14 @@ int ausfuehren(Sitzung &s, Ausgabe &o)
 Befehl befehlSummary()
 {
     return {"summary",
-            {QStringLiteral("FILE [FILTER] [--allowed A]")},
+            {QStringLiteral("FILE [FILTER] [--allowed A] [--plausible-max V] [--site TEXT]"),
+             QStringLiteral("[--direction-plus NAME] [--direction-minus NAME] [--mode on|stealth] [--note TEXT]")},
             {QStringLiteral("the site's figures as one JSON object: percentiles V15 to"),
             QStringLiteral("V95 with the 95 % interval of V85, pace, Vmax, share above"),
-            QStringLiteral("A, the display's effect, weekday by hour, data quality")},
-            zusammen({gemeinsameOptionen(), filterOptionen(), {{"--allowed"}}}),
+            QStringLiteral("A, the display's effect, weekday by hour, data quality; per"),
+            QStringLiteral("direction, spread, exceedances, fine classes, volume, top speeds,"),
+            QStringLiteral("the scope, the source file's SHA-256 and the site")},
+            zusammen({gemeinsameOptionen(), filterOptionen(), standortOptionen(), {{"--allowed"}}}),
             {QStringLiteral("FILE")},
             nullptr,
             ausfuehren};

@@ -46,6 +46,13 @@ int siteReportLauf(Sitzung &s, Ausgabe &o)
     if (std::optional<WmfLogo> logo = WmfLogo::ausDatei(standardLogoPfad()))
         e.logo = std::make_shared<const WmfLogo>(std::move(*logo));
     e.texte = StandortberichtTexte::anwenden();
+    e.kopfVorlage = s.texte.diagrammtextVorlage;
+    const Standortquelle quelle = standortquelle(s, standortangabenAusOptionen(a));
+    e.standort = quelle.standort;
+    e.filter = quelle.filter;
+    e.version = quelle.version;
+    e.sha256 = quelle.sha256;
+    e.erstellt = QDate::currentDate();
     QString grund;
     if (!sicherSchreiben(pfad, [&e](QIODevice &d) { return standortberichtSchreiben(d, e); }, &grund)) {
         fehler += lokal(QStringLiteral("tvd-cli: cannot write %1: %2\n").arg(pfad, grund));

@@ -1,6 +1,9 @@
 #include "befehl.h"
 
 #include "filter.h"
+
+#include <QFileInfo>
+#include "pruefsumme.h"
 #include "sprache.h"
 #include "tabelle_laden.h"
 
@@ -28,6 +31,38 @@ std::vector<Option> filterOptionen()
     return {{"--start-date"},   {"--start-time"}, {"--end-date"}, {"--end-time"},
             {"--time-from"},    {"--time-to"},    {"--weekday-from"}, {"--weekday-to"},
             {"--vmin"},         {"--vmax"},       {"--direction"}};
+}
+
+std::vector<Option> standortOptionen()
+{
+    return {{"--site"}, {"--direction-plus"}, {"--direction-minus"}, {"--mode"}, {"--note"}, {"--plausible-max"}};
+}
+
+Standortangaben standortangabenAusOptionen(const Aufruf &a)
+{
+    Standortangaben st;
+    st.ort = a.werte.value(QStringLiteral("--site"));
+    st.richtungPlus = a.werte.value(QStringLiteral("--direction-plus"));
+    st.richtungMinus = a.werte.value(QStringLiteral("--direction-minus"));
+    const QString modus = a.werte.value(QStringLiteral("--mode"));
+    st.modus = modus == QLatin1String("on")        ? Standortangaben::Modus::Anzeige
+               : modus == QLatin1String("stealth") ? Standortangaben::Modus::Verdeckt
+                                                   : Standortangaben::Modus::Unbekannt;
+    st.notiz = a.werte.value(QStringLiteral("--note"));
+    if (a.werte.contains(QStringLiteral("--plausible-max")))
+        st.plausibelBis = a.werte.value(QStringLiteral("--plausible-max")).toInt();
+    return st;
+}
+
+Standortquelle standortquelle(const Sitzung &s, Standortangaben standort)
+{
+    Standortquelle q;
+    q.datei = QFileInfo(s.datei).fileName();
+    q.sha256 = dateiSha256(s.datei);
+    q.version = QStringLiteral(TVD_VERSION);
+    q.filter = filterbeschreibungen(s.auswertung.angewandteFilter(), s.auswertung.regional());
+    q.standort = std::move(standort);
+    return q;
 }
 
 std::vector<Option> zusammen(std::initializer_list<std::vector<Option>> teile)
@@ -139,6 +174,9 @@ std::optional<QString> optionenPruefen(Aufruf &a, QLocale &locale)
         {"--weekday-to", ganz(1, 7), "a whole number from 1 to 7"},
         {"--vmin", v, "a number in the locale's form"},
         {"--vmax", v, "a number in the locale's form"},
+        {"--mode", [](const QString &t) { return t == QLatin1String("on") || t == QLatin1String("stealth"); },
+         "on or stealth"},
+        {"--plausible-max", ganz(1, 255), "a whole number from 1 to 255"},
         {"--days", ganz(1, 3650), "a whole number from 1 to 3650"},
         {"--per-day", ganz(0, 1000000), "a whole number from 0 to 1000000"},
         {"--runs", ganz(1, 1000), "a whole number from 1 to 1000"},
