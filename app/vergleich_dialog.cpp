@@ -258,6 +258,8 @@ void VergleichDialog::vergleichen()
         seite->einheit = m_einheit;
         seite->regional = m_haupt.regional();
         seite->titel = vergleichsseiteTitel();
+        seite->hauptdatei = m_haupt.datei();
+        seite->filter = filterbeschreibungen(m_haupt.angewandteFilter(), m_haupt.regional());
         m_ergebnis = std::move(seite);
         anzeigen();
         m_drucken->setEnabled(true);

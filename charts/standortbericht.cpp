@@ -76,6 +76,62 @@ StandortberichtTexte StandortberichtTexte::anwenden()
     t.heatAufLimit = QCoreApplication::translate("tvd::StandortberichtTexte", "Zu schnell Angekommene, die auf %1 %2 oder weniger gebremst haben, in % je Stunde");
     t.stunde = QCoreApplication::translate("tvd::StandortberichtTexte", "Stunde");
     t.alleTage = QCoreApplication::translate("tvd::StandortberichtTexte", "alle Tage");
+    t.abschnittUmfang = QCoreApplication::translate("tvd::StandortberichtTexte", "Umfang und Quelle");
+    t.datenVonBis = QCoreApplication::translate("tvd::StandortberichtTexte", "%1 bis %2");
+    t.filterZeile = QCoreApplication::translate("tvd::StandortberichtTexte", "Filter");
+    t.ohneFilter = QCoreApplication::translate("tvd::StandortberichtTexte", "keiner: alle Datensätze der Datei");
+    t.tageMitDaten = QCoreApplication::translate("tvd::StandortberichtTexte", "Tage mit Daten");
+    t.modus = QCoreApplication::translate("tvd::StandortberichtTexte", "Anzeige während der Messung");
+    t.modusAn = QCoreApplication::translate("tvd::StandortberichtTexte", "Anzeige an");
+    t.modusVerdeckt = QCoreApplication::translate("tvd::StandortberichtTexte", "verdeckt messend");
+    t.modusUnbekannt = QCoreApplication::translate("tvd::StandortberichtTexte", "nicht angegeben");
+    t.richtungen = QCoreApplication::translate("tvd::StandortberichtTexte", "Richtungen");
+    t.richtungenWert = QCoreApplication::translate("tvd::StandortberichtTexte", "+ %1, − %2");
+    t.beide = QCoreApplication::translate("tvd::StandortberichtTexte", "beide");
+    t.unplausibel = QCoreApplication::translate("tvd::StandortberichtTexte", "Ausgelassen als unplausibel (V1 > %1 %2)");
+    t.notiz = QCoreApplication::translate("tvd::StandortberichtTexte", "Notiz");
+    t.sd = QCoreApplication::translate("tvd::StandortberichtTexte", "Standardabweichung");
+    t.v85Interpoliert = QCoreApplication::translate("tvd::StandortberichtTexte", "V85 (interpoliert)");
+    t.intervallInterpoliert = QCoreApplication::translate("tvd::StandortberichtTexte", "95-%-Intervall von V85");
+    t.ueberPlus = QCoreApplication::translate("tvd::StandortberichtTexte", "Anteil über %1 %2");
+    t.mittelUeber = QCoreApplication::translate("tvd::StandortberichtTexte", "Mittel der Fahrzeuge über %1 %2");
+    t.fussQuelle = QCoreApplication::translate("tvd::StandortberichtTexte", "Datei %1 · SHA-256 %2 · TVD Auswertung %3 · erstellt am %4");
+    t.nettoreduktion = QCoreApplication::translate("tvd::StandortberichtTexte", "Eigene Wirkung der Anzeige");
+    t.nettoreduktionWert = QCoreApplication::translate("tvd::StandortberichtTexte", "%1 %4 (95 %: %2 bis %3)");
+    t.nettoreduktionText = QCoreApplication::translate("tvd::StandortberichtTexte", "So viel mehr bremsen die zu schnell Ankommenden zwischen V1 und V2 als die übrigen "
+                              "Fahrzeuge: der Teil der Reduktion, der der Anzeige zuzuschreiben ist.");
+    t.ohneNettoreduktion = QCoreApplication::translate("tvd::StandortberichtTexte", "nicht bestimmbar (je Gruppe mindestens 2 Fahrzeuge mit V2 nötig)");
+    t.langsamer3 = QCoreApplication::translate("tvd::StandortberichtTexte", "davon um mindestens 3 %1 langsamer");
+    t.befund = QCoreApplication::translate("tvd::StandortberichtTexte", "Befund");
+    t.befundRichtung = QCoreApplication::translate("tvd::StandortberichtTexte", "%1: 85 % der Fahrzeuge fahren höchstens %2 %3; %4 fahren mehr als 10 %3 schneller als %5 %3.");
+    t.befundAlle = QCoreApplication::translate("tvd::StandortberichtTexte", "85 % der Fahrzeuge fahren höchstens %1 %2; %3 fahren mehr als 10 %2 zu schnell.");
+    t.befundSpitze = QCoreApplication::translate("tvd::StandortberichtTexte", "Die meisten mehr als 20 zu schnell: %1, %2–%3 Uhr.");
+    t.befundWirkung = QCoreApplication::translate("tvd::StandortberichtTexte", "Die Anzeige senkt die Geschwindigkeit der zu schnellen Fahrer um %1 %2 mehr als die der übrigen.");
+    t.befundKeineWirkung = QCoreApplication::translate("tvd::StandortberichtTexte", "Eine eigene Wirkung der Anzeige ist nicht nachweisbar (95 %: %1 bis %2 %3).");
+    t.befundOhneV2 = QCoreApplication::translate("tvd::StandortberichtTexte", "Ohne Messwerte mit V2 lässt sich die Wirkung der Anzeige nicht bestimmen.");
+    t.befundGenug = QCoreApplication::translate("tvd::StandortberichtTexte", "%1 Fahrzeuge: genug für ein stabiles V85.");
+    t.befundZuWenig = QCoreApplication::translate("tvd::StandortberichtTexte", "Nur %1 Fahrzeuge: zu wenige für ein stabiles V85.");
+    t.abschnittVerkehr = QCoreApplication::translate("tvd::StandortberichtTexte", "Verkehrsmenge");
+    t.vollstaendigeTage = QCoreApplication::translate("tvd::StandortberichtTexte", "Vollständige Tage (ohne ersten und letzten)");
+    t.dtv = QCoreApplication::translate("tvd::StandortberichtTexte", "Fahrzeuge je Tag");
+    t.dtvWerktage = QCoreApplication::translate("tvd::StandortberichtTexte", "je Werktag (Mo–Fr)");
+    t.dtvWochenende = QCoreApplication::translate("tvd::StandortberichtTexte", "je Wochenendtag (Sa, So)");
+    t.spitzenstunde = QCoreApplication::translate("tvd::StandortberichtTexte", "Spitzenstunde");
+    t.spitzenstundeWert = QCoreApplication::translate("tvd::StandortberichtTexte", "%1–%2 Uhr, %3 je Tag");
+    t.ohneVollstaendigenTag = QCoreApplication::translate("tvd::StandortberichtTexte", "kein vollständiger Tag in den Daten");
+    t.abschnittBussgeld = QCoreApplication::translate("tvd::StandortberichtTexte", "Überschreitungen über %1 %2 nach Abzug der Toleranz");
+    t.bussgeldErklaerung = QCoreApplication::translate("tvd::StandortberichtTexte", "Toleranz 3 km/h bis 100 km/h, darüber 3 % (aufgerundet); Klassen in km/h zu schnell.");
+    t.bussgeldInnerhalb = QCoreApplication::translate("tvd::StandortberichtTexte", "innerhalb der Toleranz");
+    t.abschnittSpitzen = QCoreApplication::translate("tvd::StandortberichtTexte", "Die 10 höchsten Messwerte");
+    t.spitzeZeile = QCoreApplication::translate("tvd::StandortberichtTexte", "%1   V1 %2 %4   V2 %3");
+    t.amAnschlagMarke = QCoreApplication::translate("tvd::StandortberichtTexte", "(Höchstwert des Geräts)");
+    t.abschnittPolizei = QCoreApplication::translate("tvd::StandortberichtTexte", "Für die Polizei: Stunden mit den meisten Fahrzeugen über %1 %2");
+    t.polizeiErklaerung = QCoreApplication::translate("tvd::StandortberichtTexte", "Wochentag und Stunde, Anzahl im ganzen Zeitraum und im Mittel je solchem Tag.");
+    t.polizeiZeile = QCoreApplication::translate("tvd::StandortberichtTexte", "%1, %2–%3 Uhr: %4 Fahrzeuge, %5 je Tag");
+    t.polizeiKeine = QCoreApplication::translate("tvd::StandortberichtTexte", "keine");
+    t.abschnittJeTag = QCoreApplication::translate("tvd::StandortberichtTexte", "Zu schnell Angekommene je Tag und Anteil auf %1 %2 gebremst");
+    t.heatAnzahlJeTag = QCoreApplication::translate("tvd::StandortberichtTexte", "Mittlere Anzahl der Messwerte je Tag, nach Wochentag und Stunde");
+    t.heatWenige = QCoreApplication::translate("tvd::StandortberichtTexte", "Grau mit Anzahl: weniger als 30 Fahrzeuge, zu wenige für einen Anteil.");
     return t;
 }
 
@@ -97,6 +153,8 @@ const QColor kWarnung(0xd9, 0x5f, 0x02);
 // Sequential colour scales, light to dark (after ColorBrewer's Blues and OrRd).
 constexpr std::array<QRgb, 9> kBlau = {0xf7fbff, 0xdeebf7, 0xc6dbef, 0x9ecae1, 0x6baed6,
                                        0x4292c6, 0x2171b5, 0x08519c, 0x08306b};
+constexpr std::array<QRgb, 9> kGruen = {0xf7fcf5, 0xe5f5e0, 0xc7e9c0, 0xa1d99b, 0x74c476,
+                                        0x41ab5d, 0x238b45, 0x006d2c, 0x00441b};
 constexpr std::array<QRgb, 9> kRot = {0xfff7ec, 0xfee8c8, 0xfdd49e, 0xfdbb84, 0xfc8d59,
                                       0xef6548, 0xd7301f, 0xb30000, 0x7f0000};
 
@@ -192,14 +250,19 @@ private:
 };
 
 constexpr double kRand = 15;
+// A share of a weekday-hour cell is shown from this many vehicles on.
+constexpr int64_t kAnteilAbFahrzeugen = 30;
 constexpr double kZeilenabstand = 1.3;
 
 // A section heading with a rule under it; returns where its content starts.
 double abschnitt(Blatt &b, double x, double y, double breite, const QString &titel)
 {
     b.schrift(12, true);
-    b.text(x, y, titel);
-    const double unten = y + b.zeile() + 0.6;
+    // A long heading in a narrow column wraps rather than runs into the next.
+    const double hoehe = b.breite(titel) <= breite ? b.zeile() : b.absatz(x, y, breite, titel);
+    if (b.breite(titel) <= breite)
+        b.text(x, y, titel);
+    const double unten = y + hoehe + 0.6;
     b.linie(x, unten, x + breite, unten, kGrau, 0.3);
     return unten + 1.6;
 }
@@ -214,17 +277,6 @@ double zeile(Blatt &b, double x, double y, double breite, const QString &label, 
     b.schrift(10);
     b.text(x, y, b.passend(label, breite - wertBreite - 2));
     return y + b.zeile() * kZeilenabstand;
-}
-
-// Drawing a page ends its texts at the footer: page number and data file.
-void fusszeile(Blatt &b, const QString &seite, const QString &datei)
-{
-    const double y = b.hoeheMm() - 10;
-    b.linie(kRand, y - 1.5, b.breiteMm() - kRand, y - 1.5);
-    b.schrift(7);
-    b.text(kRand, y, seite, kGrau);
-    const double platz = b.breiteMm() - 2 * kRand - b.breite(seite) - 10;
-    b.textRechts(b.breiteMm() - kRand, y, b.passend(datei, platz, Qt::ElideMiddle), kGrau);
 }
 
 // The figures as the page shows them, in the locale's decimal form.
@@ -246,6 +298,12 @@ public:
         return z ? m_e.texte.prozent.arg(zehntelFormatieren(*z, m_trenner)) : strich();
     }
     QString zehntel(int64_t z) const { return zehntelFormatieren(z, m_trenner); }
+    // Hundredths shown to one decimal, halves to even.
+    QString tempoHundertstel(const std::optional<int64_t> &h) const
+    {
+        return h ? tempoZehntel(rundeHalbGerade(*h, 10)) : strich();
+    }
+    QString zehntelOderStrich(const std::optional<int64_t> &z) const { return z ? zehntel(*z) : strich(); }
     QString erlaubt() const { return QString::number(m_e.erlaubt); }
     QString moment(int64_t minuten) const
     {
@@ -263,6 +321,34 @@ private:
     const StandortberichtEingabe &m_e;
     QChar m_trenner;
 };
+
+// Where the figures come from, for every page's footer: the data file's name
+// (never its folder), its checksum, the program and the day.
+QString quellzeile(const StandortberichtEingabe &e)
+{
+    return e.texte.fussQuelle.arg(QFileInfo(e.dateiname).fileName(),
+                                  e.sha256.isEmpty() ? Zahlen::strich() : QString::fromLatin1(e.sha256), e.version,
+                                  e.regional.kurzesDatum(e.erstellt));
+}
+
+// Drawing a page ends its texts at the footer: page number and the source,
+// on two lines where one is too narrow for it, so the checksum stays whole.
+void fusszeile(Blatt &b, const QString &seite, const QString &quelle)
+{
+    double y = b.hoeheMm() - 11;
+    b.linie(kRand, y - 1.5, b.breiteMm() - kRand, y - 1.5);
+    b.schrift(7);
+    b.text(kRand, y, seite, kGrau);
+    const double platz = b.breiteMm() - 2 * kRand - b.breite(seite) - 10;
+    QStringList zeilen{quelle};
+    const qsizetype trenner = quelle.indexOf(QStringLiteral(" · SHA-256"));
+    if (b.breite(quelle) > platz && trenner > 0)
+        zeilen = QStringList{quelle.left(trenner), quelle.mid(trenner + 3)};
+    for (const QString &z : zeilen) {
+        b.textRechts(b.breiteMm() - kRand, y, b.passend(z, platz, Qt::ElideMiddle), kGrau);
+        y += b.zeile();
+    }
+}
 
 // The bar chart of the V1 − V2 classes, with each class's count under it.
 double klassenZeichnen(Blatt &b, double x, double y, double breite, double hoehe, const Standortanalyse &a,
@@ -333,6 +419,152 @@ double liste(Blatt &b, double x, double y, double breite, const std::vector<T> &
     return y;
 }
 
+const QRegularExpression &zeilenumbruch()
+{
+    static const QRegularExpression r(QStringLiteral("\\r\\n|\\r|\\n"));
+    return r;
+}
+
+// The heading: the site as the user named it; else the diagram text, unless
+// it is the untouched template, which names no site.
+QStringList ueberschrift(const StandortberichtEingabe &e)
+{
+    if (!e.standort.ort.trimmed().isEmpty())
+        return e.standort.ort.trimmed().split(zeilenumbruch());
+    if (e.kopf.trimmed().isEmpty() || e.kopf.trimmed() == e.kopfVorlage.trimmed())
+        return {};
+    return e.kopf.split(zeilenumbruch());
+}
+
+QString richtungsname(const StandortberichtEingabe &e, bool minus)
+{
+    const QString &name = minus ? e.standort.richtungMinus : e.standort.richtungPlus;
+    return name.trimmed().isEmpty() ? (minus ? QStringLiteral("−") : QStringLiteral("+")) : name.trimmed();
+}
+
+// The period the records in scope cover, in the diagram pages' words: the
+// first and the last record, not the filter's bounds.
+QString umfangZeitraum(const Standortanalyse &a, const StandortberichtEingabe &e)
+{
+    if (!a.von || !a.bis)
+        return e.zeitraum;
+    const auto teile = [](int64_t m) {
+        const int64_t tag = m >= 0 ? m / 1440 : -((-m + 1439) / 1440);
+        const int minute = static_cast<int>(m - tag * 1440);
+        return std::pair{alsQDate(static_cast<int32_t>(tag)), QTime(minute / 60, minute % 60).toString(QStringLiteral("HH:mm"))};
+    };
+    const auto [vonTag, vonZeit] = teile(*a.von);
+    const auto [bisTag, bisZeit] = teile(*a.bis);
+    return diagrammZeitraum(e.regional, vonTag, vonZeit, bisTag, bisZeit);
+}
+
+// A short date without its year, for the labels of a chart over days.
+QString ohneJahr(QString datum)
+{
+    static const QRegularExpression jahr(QStringLiteral("^\\d{4}\\W*|\\W*\\d{4}\\W*$"));
+    return datum.remove(jahr);
+}
+
+// The weekday-hour cell with the most vehicles above A + 20, if any.
+std::optional<std::pair<int, int>> spitzenzelle(const Standortanalyse &a)
+{
+    std::optional<std::pair<int, int>> beste;
+    int64_t meiste = 0;
+    for (int w = 0; w < 7; ++w) {
+        for (int h = 0; h < 24; ++h) {
+            const int64_t n = a.wocheStunde[static_cast<size_t>(w)][static_cast<size_t>(h)].ueberA20;
+            if (n > meiste) {
+                meiste = n;
+                beste = std::pair{w, h};
+            }
+        }
+    }
+    return beste;
+}
+
+// The finding in plain words, built from the figures.
+QString befundText(const Standortanalyse &a, const StandortberichtEingabe &e, const Zahlen &z)
+{
+    const StandortberichtTexte &t = e.texte;
+    QStringList saetze;
+    const auto q85 = [&z](const Geschwindigkeiten &g) {
+        return g.perzentileHundertstel ? z.zehntel(rundeHalbGerade((*g.perzentileHundertstel)[2], 10)) : Zahlen::strich();
+    };
+    const auto ueber10 = [&z](const Geschwindigkeiten &g) { return z.anteil(g.ueberschreitung[1].anteilZehntel); };
+    if (a.jeRichtung) {
+        for (const bool minus : {false, true}) {
+            const Geschwindigkeiten &g = (*a.jeRichtung)[minus ? 1 : 0];
+            if (g.anzahl > 0)
+                saetze << t.befundRichtung.arg(richtungsname(e, minus), q85(g), e.einheit, ueber10(g), z.erlaubt());
+        }
+    } else if (a.alle.anzahl > 0) {
+        saetze << t.befundAlle.arg(q85(a.alle), e.einheit, ueber10(a.alle));
+    }
+    if (const auto zelle = spitzenzelle(a))
+        saetze << t.befundSpitze.arg(e.regional.wochentage().value(zelle->first)).arg(zelle->second).arg(zelle->second + 1);
+    const Standortanalyse::Wirkung &w = a.wirkung;
+    if (w.nettoreduktion) {
+        const auto &[lo, hi] = w.nettoreduktion->intervallZehntel;
+        // Only an interval wholly above zero shows an effect of the display's own.
+        if (lo > 0)
+            saetze << t.befundWirkung.arg(z.zehntel(w.nettoreduktion->wertZehntel), e.einheit);
+        else
+            saetze << t.befundKeineWirkung.arg(z.zehntel(lo), z.zehntel(hi), e.einheit);
+    } else if (w.anzahl == 0) {
+        saetze << t.befundOhneV2;
+    }
+    saetze << (a.anzahl >= kKleineStichprobeBis ? t.befundGenug : t.befundZuWenig).arg(a.anzahl);
+    return saetze.join(QLatin1Char(' '));
+}
+
+// A figure with one value per column, right-aligned in columns of the width
+// given at the right of the line; returns the next line.
+double tabellenzeile(Blatt &b, double x, double y, double breite, double spaltenbreite, const QString &label,
+                     const QStringList &werte, bool fett = false, const QColor &farbe = kText)
+{
+    b.schrift(10, true);
+    for (qsizetype i = 0; i < werte.size(); ++i)
+        b.textRechts(x + breite - static_cast<double>(werte.size() - 1 - i) * spaltenbreite, y,
+                     b.passend(werte[i], spaltenbreite - 1.5), farbe);
+    b.schrift(10, fett);
+    b.text(x, y, b.passend(label, breite - static_cast<double>(werte.size()) * spaltenbreite - 1));
+    return y + b.zeile() * kZeilenabstand;
+}
+
+// The scope: what the figures cover, in words.
+double umfangZeichnen(Blatt &b, double y, const Standortanalyse &a, const StandortberichtEingabe &e, const Zahlen &z)
+{
+    const StandortberichtTexte &t = e.texte;
+    const double innen = b.breiteMm() - 2 * kRand;
+    y = abschnitt(b, kRand, y, innen, t.abschnittUmfang);
+    y = zeile(b, kRand, y, innen, t.zeitraum,
+              a.von ? t.datenVonBis.arg(z.moment(*a.von), z.moment(*a.bis)) : Zahlen::strich());
+    const double labelBreite = 48;
+    b.schrift(10);
+    b.text(kRand, y, t.filterZeile);
+    b.schrift(10, true);
+    const QString filter = e.filter.isEmpty() ? t.ohneFilter : e.filter.join(QStringLiteral("; "));
+    y += std::max(b.zeile(), b.absatz(kRand + labelBreite, y, innen - labelBreite, filter)) * kZeilenabstand;
+    y = zeile(b, kRand, y, innen, t.tageMitDaten, QString::number(a.tageMitDaten));
+    y = zeile(b, kRand, y, innen, t.laeufe, QString::number(a.qualitaet.laeufe.size()));
+    const Standortangaben &st = e.standort;
+    y = zeile(b, kRand, y, innen, t.modus,
+              st.modus == Standortangaben::Modus::Anzeige    ? t.modusAn
+              : st.modus == Standortangaben::Modus::Verdeckt ? t.modusVerdeckt
+                                                             : t.modusUnbekannt);
+    if (a.jeRichtung)
+        y = zeile(b, kRand, y, innen, t.richtungen, t.richtungenWert.arg(richtungsname(e, false), richtungsname(e, true)));
+    if (st.plausibelBis)
+        y = zeile(b, kRand, y, innen, t.unplausibel.arg(*st.plausibelBis).arg(e.einheit), QString::number(a.unplausibel),
+                  a.unplausibel ? kWarnung : kText);
+    if (!st.notiz.trimmed().isEmpty()) {
+        b.schrift(10);
+        b.text(kRand, y, t.notiz);
+        y += std::max(b.zeile(), b.absatz(kRand + labelBreite, y, innen - labelBreite, st.notiz.trimmed())) * kZeilenabstand;
+    }
+    return y;
+}
+
 void ersteSeiteZeichnen(Blatt &b, const Standortanalyse &a, const StandortberichtEingabe &e, const QString &seite)
 {
     const StandortberichtTexte &t = e.texte;
@@ -348,16 +580,28 @@ void ersteSeiteZeichnen(Blatt &b, const Standortanalyse &a, const Standortberich
     b.text(kRand, y, t.titel);
     y += b.zeile() + 1;
     b.schrift(12);
-    for (const QString &k : e.kopf.split(QRegularExpression(QStringLiteral("\\r\\n|\\r|\\n")))) {
+    for (const QString &k : ueberschrift(e)) {
         b.text(kRand, y, b.passend(k, innen));
         y += b.zeile();
     }
-    b.schrift(10);
-    y += 1;
-    const double zeitraumBreite = b.breite(t.zeitraum + QLatin1Char(' '));
-    b.text(kRand, y, t.zeitraum, kGrau);
-    b.text(kRand + zeitraumBreite, y, b.passend(e.zeitraum, innen - zeitraumBreite));
-    y += b.zeile() + 3;
+    y += 2;
+
+    // The finding first, on a light ground.
+    {
+        b.schrift(10);
+        const QString befund = befundText(a, e, z);
+        const QRectF r = b.painter().boundingRect(b.rechteck(kRand + 3, 0, innen - 6, 1000),
+                                                  Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, befund);
+        const double h = b.mmY(r.height()) + b.zeile() + 5;
+        b.flaeche(kRand, y, innen, h, QColor(0xee, 0xf3, 0xf8));
+        b.schrift(10, true);
+        b.text(kRand + 3, y + 2, t.befund);
+        b.schrift(10);
+        b.absatz(kRand + 3, y + 2 + b.zeile(), innen - 6, befund);
+        y += h + 4;
+    }
+
+    y = umfangZeichnen(b, y, a, e, z) + 2;
 
     if (a.kleineStichprobe) {
         b.schrift(10, true);
@@ -370,53 +614,216 @@ void ersteSeiteZeichnen(Blatt &b, const Standortanalyse &a, const Standortberich
         y += h + 4 + 4;
     }
 
-    // Two columns: the speeds on the left, the display's effect on the right.
+    // The speeds across the page: one column, or "+", "−" and both.
+    std::vector<const Geschwindigkeiten *> spalten;
+    QStringList koepfe;
+    if (a.jeRichtung) {
+        spalten = {&(*a.jeRichtung)[0], &(*a.jeRichtung)[1], &a.alle};
+        koepfe = {richtungsname(e, false), richtungsname(e, true), t.beide};
+    } else {
+        spalten = {&a.alle};
+    }
+    const double spaltenbreite = a.jeRichtung ? 34 : 40;
+    y = abschnitt(b, kRand, y, innen, t.abschnittGeschwindigkeiten);
+    if (!koepfe.isEmpty())
+        y = tabellenzeile(b, kRand, y, innen, spaltenbreite, QString(), koepfe, true);
+    const auto reihe = [&](const QString &label, const auto &wert) {
+        QStringList werte;
+        for (const Geschwindigkeiten *g : spalten)
+            werte << wert(*g);
+        y = tabellenzeile(b, kRand, y, innen, spaltenbreite, label, werte);
+    };
+    const QString plus10 = QString::number(a.erlaubt + 10), plus20 = QString::number(a.erlaubt + 20);
+    reihe(t.anzahl, [](const Geschwindigkeiten &g) { return QString::number(g.anzahl); });
+    reihe(t.vd, [&](const Geschwindigkeiten &g) { return z.tempoZehntel(g.vdZehntel); });
+    reihe(t.sd, [&](const Geschwindigkeiten &g) { return z.tempoZehntel(g.sdZehntel); });
+    const auto perzentil = [&](size_t i) {
+        return [&z, i](const Geschwindigkeiten &g) {
+            return g.perzentileHundertstel ? z.tempoHundertstel((*g.perzentileHundertstel)[i]) : Zahlen::strich();
+        };
+    };
+    reihe(t.v15, perzentil(0));
+    reihe(t.v50, perzentil(1));
+    reihe(t.v85Interpoliert, perzentil(2));
+    reihe(t.intervallInterpoliert, [&](const Geschwindigkeiten &g) {
+        if (!g.v85IntervallHundertstel)
+            return t.ohneIntervall;
+        return t.paceWert.arg(z.zehntel(rundeHalbGerade(g.v85IntervallHundertstel->first, 10)),
+                              z.zehntel(rundeHalbGerade(g.v85IntervallHundertstel->second, 10)), e.einheit);
+    });
+    reihe(t.v95, perzentil(3));
+    reihe(t.vmax, [&](const Geschwindigkeiten &g) { return z.tempo(g.vmax); });
+    reihe(t.ueber.arg(z.erlaubt(), e.einheit),
+          [&](const Geschwindigkeiten &g) { return z.anteil(g.ueberschreitung[0].anteilZehntel); });
+    reihe(t.ueberPlus.arg(plus10, e.einheit),
+          [&](const Geschwindigkeiten &g) { return z.anteil(g.ueberschreitung[1].anteilZehntel); });
+    reihe(t.ueberPlus.arg(plus20, e.einheit),
+          [&](const Geschwindigkeiten &g) { return z.anteil(g.ueberschreitung[2].anteilZehntel); });
+    reihe(t.mittelUeber.arg(z.erlaubt(), e.einheit),
+          [&](const Geschwindigkeiten &g) { return z.tempoZehntel(g.mittelUeberAZehntel); });
+    if (a.pace)
+        y = zeile(b, kRand, y, innen, t.pace.arg(e.einheit),
+                  QStringLiteral("%1 (%2)")
+                      .arg(t.paceWert.arg(a.pace->von).arg(a.pace->bis).arg(e.einheit), z.anteil(a.pace->anteilZehntel)));
+    y += 3;
+
+    // The display's effect: its own effect first, then the shares; the
+    // classes of V1 − V2 beside them.
+    const Standortanalyse::Wirkung &w = a.wirkung;
     const double spalte = (innen - 8) / 2;
     const double links = kRand, rechts = kRand + spalte + 8;
-    double yl = abschnitt(b, links, y, spalte, t.abschnittMessung);
-    yl = zeile(b, links, yl, spalte, t.anzahl, QString::number(a.anzahl));
-    yl = zeile(b, links, yl, spalte, t.laeufe, QString::number(a.qualitaet.laeufe.size()));
-    yl += 3;
-    yl = abschnitt(b, links, yl, spalte, t.abschnittGeschwindigkeiten);
-    yl = zeile(b, links, yl, spalte, t.vd, z.tempoZehntel(a.vdZehntel));
-    yl = zeile(b, links, yl, spalte, t.v15, z.tempo(a.v15));
-    yl = zeile(b, links, yl, spalte, t.v50, z.tempo(a.v50));
-    yl = zeile(b, links, yl, spalte, t.v85, z.tempo(a.v85));
-    if (a.v85Intervall)
-        yl = zeile(b, links, yl, spalte, t.intervall,
-                   t.paceWert.arg(a.v85Intervall->first).arg(a.v85Intervall->second).arg(e.einheit));
-    else
-        yl = zeile(b, links, yl, spalte, t.intervall, t.ohneIntervall, kGrau);
-    yl = zeile(b, links, yl, spalte, t.v95, z.tempo(a.v95));
-    yl = zeile(b, links, yl, spalte, t.vmax, z.tempo(a.vmax));
-    if (a.pace) {
-        yl = zeile(b, links, yl, spalte, t.pace.arg(e.einheit),
-                   t.paceWert.arg(a.pace->von).arg(a.pace->bis).arg(e.einheit));
-        yl = zeile(b, links, yl, spalte, t.paceAnzahl,
-                   QStringLiteral("%1 (%2)").arg(a.pace->anzahl).arg(z.anteil(a.pace->anteilZehntel)));
-    } else {
-        yl = zeile(b, links, yl, spalte, t.pace.arg(e.einheit), Zahlen::strich());
-    }
-    yl = zeile(b, links, yl, spalte, t.ueber.arg(z.erlaubt(), e.einheit), z.anteil(a.uebertretungZehntel));
-
-    const Standortanalyse::Wirkung &w = a.wirkung;
-    double yr = abschnitt(b, rechts, y, spalte, t.abschnittWirkung);
-    yr = zeile(b, rechts, yr, spalte, t.mitV2, QString::number(w.anzahl));
+    double yl = abschnitt(b, kRand, y, innen, t.abschnittWirkung);
+    double yr = yl;
+    yl = zeile(b, links, yl, spalte, t.mitV2, QString::number(w.anzahl));
     if (w.anzahl == 0) {
         b.schrift(10);
-        yr += b.absatz(rechts, yr, spalte, t.ohneV2, kGrau) + 2;
+        yl += b.absatz(links, yl, spalte, t.ohneV2, kGrau) + 2;
     } else {
-        yr = zeile(b, rechts, yr, spalte, t.zuSchnell.arg(z.erlaubt(), e.einheit), z.anteil(w.zuSchnellZehntel));
-        yr = zeile(b, rechts, yr, spalte, t.aufLimit.arg(z.erlaubt(), e.einheit), z.anteil(w.aufLimitZehntel));
-        yr = zeile(b, rechts, yr, spalte, t.langsamer, z.anteil(w.langsamerZehntel));
-        yr = zeile(b, rechts, yr, spalte, t.reduktionZuSchnell, z.tempoZehntel(w.reduktionZuSchnellZehntel));
-        yr = zeile(b, rechts, yr, spalte, t.reduktionUebrige, z.tempoZehntel(w.reduktionUebrigeZehntel));
-        yr = klassenZeichnen(b, rechts, yr + 1, spalte, 62, a, e);
+        // Its own effect leads: label, then the value with its interval below.
+        b.schrift(10, true);
+        b.text(links, yl, b.passend(t.nettoreduktion, spalte));
+        yl += b.zeile() * kZeilenabstand;
+        if (w.nettoreduktion)
+            yl = zeile(b, links + 3, yl, spalte - 3, QString(),
+                       t.nettoreduktionWert.arg(z.zehntel(w.nettoreduktion->wertZehntel),
+                                                z.zehntel(w.nettoreduktion->intervallZehntel.first),
+                                                z.zehntel(w.nettoreduktion->intervallZehntel.second), e.einheit));
+        b.schrift(8.5);
+        yl += b.absatz(links, yl, spalte, w.nettoreduktion ? t.nettoreduktionText : t.ohneNettoreduktion, kGrau) + 2;
+        yl = zeile(b, links, yl, spalte, t.zuSchnell.arg(z.erlaubt(), e.einheit), z.anteil(w.zuSchnellZehntel));
+        yl = zeile(b, links, yl, spalte, t.aufLimit.arg(z.erlaubt(), e.einheit), z.anteil(w.aufLimitZehntel));
+        yl = zeile(b, links, yl, spalte, t.langsamer, z.anteil(w.langsamerZehntel));
+        yl = zeile(b, links, yl, spalte, t.langsamer3.arg(e.einheit), z.anteil(w.langsamer3Zehntel));
+        yl = zeile(b, links, yl, spalte, t.reduktionZuSchnell, z.tempoZehntel(w.reduktionZuSchnellZehntel));
+        yl = zeile(b, links, yl, spalte, t.reduktionUebrige, z.tempoZehntel(w.reduktionUebrigeZehntel));
+        const double platz = b.hoeheMm() - 17 - yr - 8;
+        yr = klassenZeichnen(b, rechts, yr + 1, spalte, std::clamp(platz, 30.0, 62.0), a, e);
+    }
+    (void)yl;
+    (void)yr;
+    fusszeile(b, seite, quellzeile(e));
+}
+
+// Traffic volume, the excess classes, the highest readings, the hours for the
+// police, the display's effect by day and the data quality.
+void verkehrsseiteZeichnen(Blatt &b, const Standortanalyse &a, const StandortberichtEingabe &e, const QString &seite)
+{
+    const StandortberichtTexte &t = e.texte;
+    const Zahlen z(e);
+    const double innen = b.breiteMm() - 2 * kRand;
+    const double spalte = (innen - 8) / 2;
+    const double links = kRand, rechts = kRand + spalte + 8;
+    double y = 12;
+
+    // Left: the volume; right: the excess classes.
+    const Standortanalyse::Verkehrsmenge &m = a.verkehrsmenge;
+    double yl = abschnitt(b, links, y, spalte, t.abschnittVerkehr);
+    yl = zeile(b, links, yl, spalte, t.vollstaendigeTage, QString::number(m.vollstaendigeTage));
+    if (m.vollstaendigeTage == 0) {
+        b.schrift(10);
+        yl += b.absatz(links, yl, spalte, t.ohneVollstaendigenTag, kGrau) + 2;
+    } else {
+        yl = zeile(b, links, yl, spalte, t.dtv, z.zehntelOderStrich(m.dtvZehntel));
+        yl = zeile(b, links, yl, spalte, t.dtvWerktage, z.zehntelOderStrich(m.dtvWerktageZehntel));
+        yl = zeile(b, links, yl, spalte, t.dtvWochenende, z.zehntelOderStrich(m.dtvWochenendeZehntel));
+        yl = zeile(b, links, yl, spalte, t.spitzenstunde,
+                   m.spitzenstunde ? t.spitzenstundeWert.arg(m.spitzenstunde->stunde)
+                                         .arg(m.spitzenstunde->stunde + 1)
+                                         .arg(z.zehntel(m.spitzenstunde->mittelZehntel))
+                                   : Zahlen::strich());
+    }
+    double yr = y;
+    if (a.bussgeldklassen) {
+        static const std::array<const char *, 11> klassen = {"", "1–10", "11–15", "16–20", "21–25", "26–30",
+                                                             "31–40", "41–50", "51–60", "61–70", "> 70"};
+        yr = abschnitt(b, rechts, yr, spalte, t.abschnittBussgeld.arg(z.erlaubt(), e.einheit));
+        for (size_t i = 0; i < klassen.size(); ++i)
+            yr = zeile(b, rechts, yr, spalte,
+                       i == 0 ? t.bussgeldInnerhalb : QStringLiteral("%1 %2").arg(QString::fromUtf8(klassen[i]), e.einheit),
+                       QString::number((*a.bussgeldklassen)[i]));
+        b.schrift(8);
+        yr += b.absatz(rechts, yr, spalte, t.bussgeldErklaerung, kGrau) + 1;
+    }
+    y = std::max(yl, yr) + 4;
+
+    // Left: the highest readings; right: the hours for the police.
+    yl = abschnitt(b, links, y, spalte, t.abschnittSpitzen);
+    b.schrift(8.5);
+    for (const Standortanalyse::Spitze &s : a.hoechste) {
+        QString text = t.spitzeZeile.arg(z.moment(s.zeitpunkt)).arg(s.v1).arg(s.v2 ? QString::number(*s.v2) : Zahlen::strich(),
+                                                                            e.einheit);
+        if (s.minus)
+            text += QStringLiteral("   ") + richtungsname(e, *s.minus);
+        if (s.v1 >= 255)
+            text += QLatin1Char(' ') + t.amAnschlagMarke;
+        b.text(links, yl, b.passend(text, spalte), s.v1 >= 255 ? kWarnung : kText);
+        yl += b.zeile() * 1.2;
+    }
+    yr = abschnitt(b, rechts, y, spalte, t.abschnittPolizei.arg(a.erlaubt + 20).arg(e.einheit));
+    b.schrift(8);
+    yr += b.absatz(rechts, yr, spalte, t.polizeiErklaerung, kGrau) + 1;
+    std::vector<std::pair<int, int>> zellen;
+    for (int w = 0; w < 7; ++w)
+        for (int h = 0; h < 24; ++h)
+            if (a.wocheStunde[static_cast<size_t>(w)][static_cast<size_t>(h)].ueberA20 > 0)
+                zellen.emplace_back(w, h);
+    const auto anzahl = [&a](const std::pair<int, int> &c) {
+        return a.wocheStunde[static_cast<size_t>(c.first)][static_cast<size_t>(c.second)].ueberA20;
+    };
+    // The most first; on a tie the week's order.
+    std::stable_sort(zellen.begin(), zellen.end(), [&](const auto &l, const auto &r) { return anzahl(l) > anzahl(r); });
+    if (zellen.size() > 10)
+        zellen.resize(10);
+    b.schrift(8.5);
+    if (zellen.empty()) {
+        b.text(rechts, yr, t.polizeiKeine, kGrau);
+        yr += b.zeile() * 1.2;
+    }
+    const QStringList tage = e.regional.wochentage();
+    for (const auto &c : zellen) {
+        const int tageDieserArt = a.tageJeWochentag[static_cast<size_t>(c.first)];
+        const QString jeTag = tageDieserArt > 0 ? z.zehntel(rundeHalbGerade(anzahl(c) * 10, tageDieserArt)) : Zahlen::strich();
+        b.text(rechts, yr,
+               b.passend(t.polizeiZeile.arg(tage.value(c.first)).arg(c.second).arg(c.second + 1).arg(anzahl(c)).arg(jeTag),
+                         spalte));
+        yr += b.zeile() * 1.2;
+    }
+    y = std::max(yl, yr) + 4;
+
+    // The effect by day: does it wear off?
+    const auto &jeTag = a.wirkung.jeTag;
+    if (!jeTag.empty()) {
+        y = abschnitt(b, kRand, y, innen, t.abschnittJeTag.arg(z.erlaubt(), e.einheit));
+        ChartControl chart;
+        chart.setChartTyp(ChartTyp::Linie2D);
+        chart.setDatenraster(2, static_cast<int>(jeTag.size()));
+        chart.setLocale(e.regional.locale());
+        chart.setSpaltenbeschriftung(0, t.zuSchnell.arg(z.erlaubt(), e.einheit));
+        chart.setSpaltenbeschriftung(1, t.aufLimit.arg(z.erlaubt(), e.einheit) + QStringLiteral(" (%)"));
+        chart.setAufSekundaerachse(1, true);
+        for (size_t i = 0; i < jeTag.size(); ++i) {
+            const int zeile = static_cast<int>(i);
+            chart.setZeilenbeschriftung(zeile, ohneJahr(e.regional.kurzesDatum(alsQDate(jeTag[i].tag))));
+            chart.setPunkt(zeile, 0, static_cast<double>(jeTag[i].zuSchnell));
+            if (jeTag[i].aufLimitZehntel)
+                chart.setPunkt(zeile, 1, static_cast<double>(*jeTag[i].aufLimitZehntel) / 10.0);
+            else
+                chart.setPunktLeer(zeile, 1);
+        }
+        const double hoehe = std::clamp(b.hoeheMm() - 17 - y - 70, 40.0, 60.0);
+        const QRectF ziel = b.rechteck(kRand, y, innen, hoehe);
+        const double skala = ziel.height() / 220.0;
+        QPainter &p = b.painter();
+        p.save();
+        p.translate(ziel.topLeft());
+        p.scale(skala, skala);
+        chart.zeichnen(p, QRectF(0, 0, ziel.width() / skala, ziel.height() / skala));
+        p.restore();
+        y += hoehe + 4;
     }
 
     // The data quality across the page: the runs on the left, the findings on the right.
     const Standortanalyse::Datenqualitaet &q = a.qualitaet;
-    y = std::max(yl, yr) + 4;
     y = abschnitt(b, kRand, y, innen, t.abschnittQualitaet);
     const double fuss = b.hoeheMm() - 17;
     b.schrift(8.5);
@@ -426,12 +833,10 @@ void ersteSeiteZeichnen(Blatt &b, const Standortanalyse &a, const Standortberich
     };
     b.schrift(10, true);
     b.text(links, y, t.laeufe);
-    double yq = liste(b, links, y + b.zeile() * kZeilenabstand, spalte, q.laeufe, platz(y + 6, 1), t,
-                      [&](const Messlauf &l) {
-                          return t.laufZeile.arg(e.regional.kurzesDatum(alsQDate(l.tag)),
-                                                 e.regional.kurzeZeit(QTime(l.minute / 60, l.minute % 60)))
-                              .arg(l.anzahl);
-                      });
+    liste(b, links, y + b.zeile() * kZeilenabstand, spalte, q.laeufe, platz(y + 6, 1), t, [&](const Messlauf &l) {
+        return t.laufZeile.arg(e.regional.kurzesDatum(alsQDate(l.tag)), e.regional.kurzeZeit(QTime(l.minute / 60, l.minute % 60)))
+            .arg(l.anzahl);
+    });
     double yf = zeile(b, rechts, y, spalte, t.luecken, QString::number(q.luecken.size()),
                       q.luecken.empty() ? kText : kWarnung);
     const size_t jeListe = std::max<size_t>(2, platz(yf + 3 * 5, 2));
@@ -444,12 +849,9 @@ void ersteSeiteZeichnen(Blatt &b, const Standortanalyse &a, const Standortberich
         return t.ruecksprungZeile.arg(r.lauf).arg(r.datensatz);
     });
     yf = zeile(b, rechts, yf, spalte, t.amAnschlag, QString::number(q.amAnschlag), q.amAnschlag ? kWarnung : kText);
-    yf = zeile(b, rechts, yf, spalte, t.v2UeberV1, QString::number(q.v2UeberV1Plus20),
-               q.v2UeberV1Plus20 ? kWarnung : kText);
-    (void)yq;
-    (void)yf;
+    zeile(b, rechts, yf, spalte, t.v2UeberV1, QString::number(q.v2UeberV1Plus20), q.v2UeberV1Plus20 ? kWarnung : kText);
 
-    fusszeile(b, seite, e.dateiname);
+    fusszeile(b, seite, quellzeile(e));
 }
 
 // A weekday-by-hour grid (or a single row) coloured by value, with the value
@@ -539,8 +941,9 @@ void zweiteSeiteZeichnen(Blatt &b, const Standortanalyse &a, const Standortberic
     b.text(kRand, y, t.heatTitel);
     y += b.zeile();
     b.schrift(9);
-    const QString kopf = e.kopf.split(QRegularExpression(QStringLiteral("\\r\\n|\\r|\\n"))).join(QStringLiteral(" · "));
-    b.text(kRand, y, b.passend(kopf + QStringLiteral(" · ") + e.zeitraum, b.breiteMm() - 2 * kRand), kGrau);
+    QStringList kopf = ueberschrift(e);
+    kopf << umfangZeitraum(a, e);
+    b.text(kRand, y, b.passend(kopf.join(QStringLiteral(" · ")), b.breiteMm() - 2 * kRand), kGrau);
     y += b.zeile() + 3;
 
     const QStringList tage = e.regional.wochentage();
@@ -553,23 +956,33 @@ void zweiteSeiteZeichnen(Blatt &b, const Standortanalyse &a, const Standortberic
     // Room for two grids of seven rows and one of a single row.
     const double zellenHoehe = std::clamp((b.hoeheMm() - y - 14 - 3 * 13) / 15.0, 5.0, 10.0);
 
+    // The mean per day of that weekday: a weekday that occurs twice in the
+    // period is not drawn twice as busy.
     Heatmap anzahl;
-    anzahl.titel = t.heatAnzahl;
+    anzahl.titel = t.heatAnzahlJeTag;
     anzahl.zeilen = tage;
     anzahl.skala = &kBlau;
+    std::array<std::array<std::optional<int64_t>, 24>, 7> mittel{};
     int64_t meiste = 0;
-    for (const auto &tag : a.wocheStunde)
-        for (const auto &zelle : tag)
-            meiste = std::max(meiste, zelle.anzahl);
+    for (size_t w = 0; w < 7; ++w) {
+        const int tageDieserArt = a.tageJeWochentag[w];
+        for (size_t h = 0; h < 24; ++h) {
+            const int64_t n = a.wocheStunde[w][h].anzahl;
+            if (n > 0 && tageDieserArt > 0) {
+                mittel[w][h] = rundeHalbGerade(n * 10, tageDieserArt);
+                meiste = std::max(meiste, *mittel[w][h]);
+            }
+        }
+    }
     anzahl.hoechstwert = static_cast<double>(std::max<int64_t>(meiste, 1));
-    anzahl.skalaOben = QString::number(meiste);
+    anzahl.skalaOben = z.zehntel(meiste);
     anzahl.skalaUnten = QStringLiteral("0");
-    for (const auto &tag : a.wocheStunde) {
+    for (const auto &tag : mittel) {
         std::vector<std::optional<double>> werte;
         std::vector<QString> texte;
-        for (const auto &zelle : tag) {
-            werte.push_back(zelle.anzahl > 0 ? std::optional<double>(static_cast<double>(zelle.anzahl)) : std::nullopt);
-            texte.push_back(zelle.anzahl > 0 ? QString::number(zelle.anzahl) : QString());
+        for (const auto &m : tag) {
+            werte.push_back(m ? std::optional<double>(static_cast<double>(*m)) : std::nullopt);
+            texte.push_back(m ? z.zehntel(*m) : QString());
         }
         anzahl.werte.push_back(std::move(werte));
         anzahl.texte.push_back(std::move(texte));
@@ -579,11 +992,12 @@ void zweiteSeiteZeichnen(Blatt &b, const Standortanalyse &a, const Standortberic
     // Shares are coloured up to the largest one, rounded up to 10 %, so that
     // a site where few are too fast still shows where they are.
     const auto anteilsKarte = [&](const QString &titel, const std::vector<std::vector<std::optional<int64_t>>> &zehntel,
-                                  const QStringList &zeilen) {
+                                  const QStringList &zeilen, const std::array<QRgb, 9> &skala,
+                                  const std::vector<std::vector<int64_t>> &wenige) {
         Heatmap h;
         h.titel = titel;
         h.zeilen = zeilen;
-        h.skala = &kRot;
+        h.skala = &skala;
         int64_t groesster = 0;
         for (const auto &r : zehntel)
             for (const auto &w : r)
@@ -592,10 +1006,18 @@ void zweiteSeiteZeichnen(Blatt &b, const Standortanalyse &a, const Standortberic
         h.hoechstwert = static_cast<double>(oben);
         h.skalaOben = t.prozent.arg(oben / 10);
         h.skalaUnten = t.prozent.arg(0);
-        for (const auto &r : zehntel) {
+        for (size_t zeile = 0; zeile < zehntel.size(); ++zeile) {
             std::vector<std::optional<double>> werte;
             std::vector<QString> texte;
-            for (const auto &w : r) {
+            for (size_t s = 0; s < zehntel[zeile].size(); ++s) {
+                const std::optional<int64_t> &w = zehntel[zeile][s];
+                // Too few vehicles for a share: grey, with how many there were.
+                const int64_t n = zeile < wenige.size() ? wenige[zeile][s] : -1;
+                if (n >= 0 && n < kAnteilAbFahrzeugen) {
+                    werte.push_back(std::nullopt);
+                    texte.push_back(n > 0 ? QStringLiteral("(%1)").arg(n) : QString());
+                    continue;
+                }
                 werte.push_back(w ? std::optional<double>(static_cast<double>(*w)) : std::nullopt);
                 texte.push_back(w ? z.zehntel(*w) : QString());
             }
@@ -605,23 +1027,31 @@ void zweiteSeiteZeichnen(Blatt &b, const Standortanalyse &a, const Standortberic
         return h;
     };
     std::vector<std::vector<std::optional<int64_t>>> ueber;
+    std::vector<std::vector<int64_t>> anzahlen;
     for (const auto &tag : a.wocheStunde) {
         std::vector<std::optional<int64_t>> r;
-        for (const auto &zelle : tag)
+        std::vector<int64_t> n;
+        for (const auto &zelle : tag) {
             r.push_back(zelle.uebertretungZehntel);
+            n.push_back(zelle.anzahl);
+        }
         ueber.push_back(std::move(r));
+        anzahlen.push_back(std::move(n));
     }
+    // More speeding is warmer, more slowed down is greener.
     y = heatmapZeichnen(b, y, zellenHoehe, beschriftung,
-                        anteilsKarte(t.heatAnteil.arg(z.erlaubt(), e.einheit), ueber, tage), t.stunde) + 5;
+                        anteilsKarte(t.heatAnteil.arg(z.erlaubt(), e.einheit), ueber, tage, kRot, anzahlen), t.stunde);
+    b.schrift(7);
+    b.text(kRand, y + 0.5, t.heatWenige, kGrau);
+    y += b.zeile() + 4;
 
     const std::vector<std::optional<int64_t>> jeStunde(a.wirkung.aufLimitJeStundeZehntel.begin(),
                                                        a.wirkung.aufLimitJeStundeZehntel.end());
     heatmapZeichnen(b, y, zellenHoehe, beschriftung,
-                    anteilsKarte(t.heatAufLimit.arg(z.erlaubt(), e.einheit), {jeStunde},
-                                 {t.alleTage}),
+                    anteilsKarte(t.heatAufLimit.arg(z.erlaubt(), e.einheit), {jeStunde}, {t.alleTage}, kGruen, {}),
                     t.stunde);
 
-    fusszeile(b, seite, e.dateiname);
+    fusszeile(b, seite, quellzeile(e));
 }
 
 // One diagram at its default interval, as its window would show it.
@@ -666,7 +1096,11 @@ bool standortberichtSchreiben(QIODevice &ziel, const StandortberichtEingabe &e, 
     const auto abgebrochen = [abbrechen] { return abbrechen && abbrechen->load(); };
 
     melden(0);
-    const Standortanalyse a = standortAnalysieren(e.tabelle.zeilen(), e.erlaubt, e.tabelle.dekodiert(), e.laeufe);
+    Analyseoptionen optionen;
+    optionen.erlaubt = e.erlaubt;
+    optionen.kmh = e.einheit == QLatin1String("km/h");
+    optionen.plausibelBis = e.standort.plausibelBis;
+    const Standortanalyse a = standortAnalysieren(e.tabelle.zeilen(), optionen, e.tabelle.dekodiert(), e.laeufe);
     melden(5);
     std::array<Diagrammseite, 6> diagramme;
     for (int n = 1; n <= 6; ++n) {
@@ -675,9 +1109,15 @@ bool standortberichtSchreiben(QIODevice &ziel, const StandortberichtEingabe &e, 
         diagrammseiteBauen(diagramme[static_cast<size_t>(n - 1)], n, e);
         melden(5 + n * 5);
     }
-    const int seiten = 2 + static_cast<int>(std::count_if(diagramme.begin(), diagramme.end(),
+    // The last comparison belongs to the report only when it was made on the
+    // same file under the same filter; a comparison of another subset would
+    // read as if it spoke of these figures.
+    const Vergleichsseite *vergleich =
+        e.vergleich && e.vergleich->hauptdatei == e.dateiname && e.vergleich->filter == e.filter ? e.vergleich.get()
+                                                                                                : nullptr;
+    const int seiten = 3 + static_cast<int>(std::count_if(diagramme.begin(), diagramme.end(),
                                                           [](const Diagrammseite &s) { return s.gebaut; }))
-                       + (e.vergleich ? 1 : 0);
+                       + (vergleich ? 1 : 0);
 
     QPdfWriter pdf(&ziel);
     pdf.setResolution(1200);
@@ -693,6 +1133,15 @@ bool standortberichtSchreiben(QIODevice &ziel, const StandortberichtEingabe &e, 
         Blatt b(p, pdf);
         ersteSeiteZeichnen(b, a, e, e.texte.seite.arg(1).arg(seiten));
     }
+    melden(40);
+    if (abgebrochen() || !pdf.newPage()) {
+        p.end();
+        return false;
+    }
+    {
+        Blatt b(p, pdf);
+        verkehrsseiteZeichnen(b, a, e, e.texte.seite.arg(2).arg(seiten));
+    }
     melden(45);
 
     // Everything after the summary is read across the sheet.
@@ -703,11 +1152,11 @@ bool standortberichtSchreiben(QIODevice &ziel, const StandortberichtEingabe &e, 
     }
     {
         Blatt b(p, pdf);
-        zweiteSeiteZeichnen(b, a, e, e.texte.seite.arg(2).arg(seiten));
+        zweiteSeiteZeichnen(b, a, e, e.texte.seite.arg(3).arg(seiten));
     }
     melden(55);
 
-    int seitennummer = 2;
+    int seitennummer = 3;
     for (size_t i = 0; i < diagramme.size(); ++i) {
         const Diagrammseite &d = diagramme[i];
         if (!d.gebaut)
@@ -720,13 +1169,13 @@ bool standortberichtSchreiben(QIODevice &ziel, const StandortberichtEingabe &e, 
         seite.chart = &d.chart;
         seite.banner = e.logo.get();
         seite.kleinesLogo = e.logo.get();
-        seite.kopf = e.kopf;
-        seite.zeitraum = e.zeitraum;
+        seite.kopf = ueberschrift(e).join(QLatin1Char('\n'));
+        seite.zeitraum = umfangZeitraum(a, e);
         seite.anzahl = e.statistik.anzahl;
         seite.vd = e.statistik.vd;
         seite.vx = e.statistik.vx;
         seite.vmax = e.statistik.vmax;
-        seite.dateiname = e.dateiname;
+        seite.dateiname = quellzeile(e);
         seite.texte = d.texte;
         seiteZeichnen(p, pdf, seite);
         // Above the banner, where the printed page leaves the sheet blank:
@@ -741,15 +1190,23 @@ bool standortberichtSchreiben(QIODevice &ziel, const StandortberichtEingabe &e, 
         }
         melden(55 + static_cast<int>(i + 1) * 45 / 6);
     }
-    if (e.vergleich) {
+    if (vergleich) {
         if (abgebrochen() || !pdf.newPage()) {
             p.end();
             return false;
         }
-        vergleichsseiteZeichnen(p, pdf, *e.vergleich);
+        vergleichsseiteZeichnen(p, pdf, *vergleich);
         Blatt b(p, pdf);
         b.schrift(8);
         b.textRechts(0.95 * b.breiteMm(), 0.02 * b.hoeheMm(), e.texte.seite.arg(++seitennummer).arg(seiten), kGrau);
+        // Both sides ran under the report's filter: say which.
+        b.text(0.05 * b.breiteMm(), 0.02 * b.hoeheMm(),
+               b.passend(e.texte.filterZeile + QStringLiteral(": ")
+                             + (e.filter.isEmpty() ? e.texte.ohneFilter : e.filter.join(QStringLiteral("; "))),
+                         0.7 * b.breiteMm()),
+               kGrau);
+        b.schrift(7);
+        b.textRechts(0.95 * b.breiteMm(), b.hoeheMm() - 5, b.passend(quellzeile(e), 0.9 * b.breiteMm()), kGrau);
     }
     return p.end();
 }

@@ -4,10 +4,12 @@
 #include "datentabelle.h"
 #include "entpacken.h"
 #include "regional.h"
+#include "standortanalyse.h"
 #include "vergleich_seite.h"
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <atomic>
 #include <memory>
 #include <vector>
@@ -66,6 +68,58 @@ struct StandortberichtTexte {
     QString heatAufLimit;  // %1 A, %2 unit
     QString stunde;
     QString alleTage;  // the row of the hourly strip
+    // The scope, the source and the new figures.
+    QString abschnittUmfang;
+    QString datenVonBis;     // %1 first, %2 last record
+    QString filterZeile;     // the label of the filters
+    QString ohneFilter;
+    QString tageMitDaten;
+    QString modus;           // the label of the display mode
+    QString modusAn, modusVerdeckt, modusUnbekannt;
+    QString richtungen;      // the label: "+" and "−" named
+    QString richtungenWert;  // %1 name of "+", %2 of "−"
+    QString beide;           // the column of both directions
+    QString unplausibel;     // %1 the limit, %2 unit
+    QString notiz;
+    QString sd;
+    QString v85Interpoliert;
+    QString intervallInterpoliert;
+    QString ueberPlus;       // %1 A + 10 or + 20, %2 unit
+    QString mittelUeber;     // %1 A, %2 unit
+    QString fussQuelle;      // %1 file, %2 SHA-256, %3 version, %4 date
+    QString nettoreduktion;
+    QString nettoreduktionWert;   // %1 value, %2 lower, %3 upper, %4 unit
+    QString nettoreduktionText;   // %1 unit
+    QString ohneNettoreduktion;
+    QString langsamer3;           // %1 unit
+    QString befund;               // the heading of the finding
+    QString befundRichtung;       // %1 direction, %2 V85, %3 unit, %4 share > A + 10, %5 A
+    QString befundAlle;           // %1 V85, %2 unit, %3 share > A + 10
+    QString befundSpitze;         // %1 weekday, %2 from hour, %3 to hour
+    QString befundWirkung;        // %1 net reduction, %2 unit
+    QString befundKeineWirkung;   // %1 lower, %2 upper, %3 unit
+    QString befundOhneV2;
+    QString befundGenug;          // %1 N
+    QString befundZuWenig;        // %1 N
+    QString abschnittVerkehr;
+    QString vollstaendigeTage;
+    QString dtv, dtvWerktage, dtvWochenende;
+    QString spitzenstunde;        // label
+    QString spitzenstundeWert;    // %1 from hour, %2 to hour, %3 mean per day
+    QString ohneVollstaendigenTag;
+    QString abschnittBussgeld;    // %1 A, %2 unit
+    QString bussgeldErklaerung;
+    QString bussgeldInnerhalb;
+    QString abschnittSpitzen;
+    QString spitzeZeile;          // %1 moment, %2 V1, %3 V2, %4 unit
+    QString amAnschlagMarke;
+    QString abschnittPolizei;     // %1 A + 20, %2 unit
+    QString polizeiErklaerung;
+    QString polizeiZeile;         // %1 weekday, %2 from hour, %3 to hour, %4 count, %5 per day
+    QString polizeiKeine;
+    QString abschnittJeTag;       // %1 A, %2 unit
+    QString heatAnzahlJeTag;      // the count map, as means per day
+    QString heatWenige;           // why some share cells are grey
 
     static StandortberichtTexte anwenden();
 };
@@ -89,6 +143,17 @@ struct StandortberichtEingabe {
     StandortberichtTexte texte;
     // The last comparison made in this session, as its own last page.
     std::shared_ptr<const Vergleichsseite> vergleich;
+    // What the user said of the site (the heading, the directions' names,
+    // the display mode, a note, the plausibility limit).
+    Standortangaben standort;
+    // The filters in force, each in words, as the main window lists them;
+    // empty: the whole file.
+    QStringList filter;
+    QString version;   // the program's
+    QByteArray sha256; // of the data file, in hex; empty: not known
+    // The heading as the template leaves it, which is not printed as a site's name.
+    QString kopfVorlage;
+    QDate erstellt;    // the day the report was made
 };
 
 // Writes the site report as PDF into ziel: the summary, the weekday-hour

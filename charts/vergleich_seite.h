@@ -3,6 +3,7 @@
 #include "vergleich.h"
 
 #include <QString>
+#include <QStringList>
 
 class QPainter;
 class QPaintDevice;
@@ -17,6 +18,10 @@ struct Vergleichsseite {
     QString einheit = QStringLiteral("km/h");
     Regional regional;
     QString titel;    // the page's heading
+    // The main window's file and its filters in words when the comparison
+    // was made: a site report takes the page only for the same.
+    QString hauptdatei;
+    QStringList filter;
 };
 
 // The page's heading in the current language.

@@ -109,6 +109,11 @@ private slots:
         Einstellungen e;
         e.sprache = QStringLiteral("DE");
         m_fenster->einstellungenUebernehmen(e);
+        // The site dialog before the report is answered with OK.
+        m_fenster->setStandortabfrage([](Standortdialog &d) {
+            d.findChild<QPushButton *>(QStringLiteral("OK_button"))->click();
+            return d.result();
+        });
         m_skript->vergessen();
     }
     void cleanup()
@@ -285,7 +290,7 @@ private slots:
         kind<QAction>(m_fenster.get(), "Standortbericht")->trigger();
         QTRY_VERIFY_WITH_TIMEOUT(!m_fenster->standortbericht(), 60000);
         const QString text = pdfText(bericht);
-        QVERIFY2(text.contains(QStringLiteral("Seite 9 von 9")), qPrintable(text.right(3000)));
+        QVERIFY2(text.contains(QStringLiteral("Seite 10 von 10")), qPrintable(text.right(3000)));
         QVERIFY(text.contains(QStringLiteral("Vergleich vorher – nachher")));
     }
 };

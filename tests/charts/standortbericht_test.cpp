@@ -6,6 +6,7 @@
 #include "sprache.h"
 #include "standortanalyse.h"
 #include "standortbericht.h"
+#include "runden.h"
 #include "tabelle_laden.h"
 
 #include <gtest/gtest.h>
@@ -114,6 +115,12 @@ StandortberichtEingabe eingabe(int n, int laeufe, bool rueckwaerts, int64_t erla
     e.dateiname = QStringLiteral("/daten/standorte/teststrasse/2020-03/teststrasse_nord.TVD");
     e.regional = Regional(QLocale(QLocale::German, QLocale::Germany));
     e.texte = StandortberichtTexte::anwenden();
+    e.standort.ort = QStringLiteral("Teststraße 7, Musterstadt");
+    e.standort.richtungPlus = QStringLiteral("stadteinwärts");
+    e.standort.richtungMinus = QStringLiteral("stadtauswärts");
+    e.version = QStringLiteral("9.9.9");
+    e.sha256 = QByteArray(64, 'a');
+    e.erstellt = QDate(2027, 1, 1);
     return e;
 }
 
@@ -150,8 +157,8 @@ TEST_F(Standortbericht, ZusammenfassungUndHeatmapsOhneUeberlappungAufDemBlatt)
         StandortberichtEingabe e = eingabe(f.n, f.laeufe, f.rueckwaerts, 50);
         e.texte = StandortberichtTexte::anwenden();
         const std::vector<Seite> seiten = seitenLesen(schreiben(e, QStringLiteral("bericht.pdf")));
-        ASSERT_EQ(seiten.size(), 8u) << f.sprache << " " << f.n;
-        for (size_t s = 0; s < 2; ++s) {
+        ASSERT_EQ(seiten.size(), 9u) << f.sprache << " " << f.n;
+        for (size_t s = 0; s < 3; ++s) {
             const Seite &seite = seiten[s];
             const QRectF blatt(QPointF(0, 0), seite.groesse);
             ASSERT_GT(seite.woerter.size(), 30u);
@@ -179,19 +186,96 @@ TEST_F(Standortbericht, ZusammenfassungUndHeatmapsOhneUeberlappungAufDemBlatt)
         std::map<QString, int> erste = woerterZaehlen(seiten[0]);
         for (const int64_t k : a.wirkung.klassen)
             EXPECT_GE(erste[QString::number(k)], 1) << f.sprache << " " << f.n << ": class count " << k;
-        std::map<QString, int> zweite = woerterZaehlen(seiten[1]);
+        // The count map shows the mean per day of each weekday, to one decimal.
+        std::map<QString, int> dritte = woerterZaehlen(seiten[2]);
         std::map<QString, int> zellen;
-        for (const auto &tag : a.wocheStunde)
-            for (const auto &z : tag)
+        for (size_t w = 0; w < 7; ++w)
+            for (const auto &z : a.wocheStunde[w])
                 if (z.anzahl > 0)
-                    ++zellen[QString::number(z.anzahl)];
+                    ++zellen[zehntelFormatieren(rundeHalbGerade(z.anzahl * 10, a.tageJeWochentag[w]), QLatin1Char(','))];
         for (const auto &[text, anzahl] : zellen)
-            EXPECT_GE(zweite[text], anzahl) << f.sprache << " " << f.n << ": cell count " << text.toStdString();
+            EXPECT_GE(dritte[text], anzahl) << f.sprache << " " << f.n << ": cell mean " << text.toStdString();
 
-        // Summary portrait, the rest landscape.
+        // The summary and the volume page portrait, the rest landscape.
         EXPECT_LT(seiten[0].groesse.width(), seiten[0].groesse.height());
-        for (size_t s = 1; s < seiten.size(); ++s)
+        EXPECT_LT(seiten[1].groesse.width(), seiten[1].groesse.height());
+        for (size_t s = 2; s < seiten.size(); ++s)
             EXPECT_GT(seiten[s].groesse.width(), seiten[s].groesse.height()) << "page " << s + 1;
+    }
+}
+
+// Every page says what it covers and where it comes from: the site and not
+// the template, the filter in force, the period of the records in scope, and
+// a footer with the file's name, never its folder, its checksum and the version.
+TEST_F(Standortbericht, UmfangUndQuelleAufJederSeite)
+{
+    const auto text = [](const Seite &s) {
+        QStringList w;
+        for (const Wort &x : s.woerter)
+            w << x.text;
+        return w.join(QLatin1Char(' '));
+    };
+    struct Fall {
+        const char *name;
+        QStringList filter;
+        QString kopf;
+    };
+    const QString vorlage = QStringLiteral("Straße ..., Fahrtrichtung ..., .. km/h Beschränkung");
+    for (const Fall &f : {Fall{"ungefiltert", {}, vorlage},
+                          Fall{"gefiltert", {QStringLiteral("Uhrzeit 07:00 bis 09:00"), QStringLiteral("Richtung +")}, vorlage}}) {
+        StandortberichtEingabe e = eingabe(2000, 2, false, 50);
+        e.filter = f.filter;
+        e.kopf = f.kopf;
+        e.kopfVorlage = vorlage;
+        e.standort.ort.clear();
+        const std::vector<Seite> seiten = seitenLesen(schreiben(e, QStringLiteral("umfang.pdf")));
+        ASSERT_GE(seiten.size(), 3u) << f.name;
+        const QString erste = text(seiten[0]);
+        if (f.filter.isEmpty()) {
+            EXPECT_TRUE(erste.contains(QStringLiteral("keiner: alle Datensätze der Datei"))) << f.name;
+        } else {
+            for (const QString &teil : f.filter)
+                EXPECT_TRUE(erste.contains(teil)) << f.name << ": " << teil.toStdString();
+        }
+        // The first and last record in scope, not the filter's bounds.
+        const Standortanalyse a = standortAnalysieren(e.tabelle.zeilen(), e.erlaubt, e.tabelle.dekodiert(), e.laeufe);
+        ASSERT_TRUE(a.von && a.bis);
+        const QString von = e.regional.kurzesDatum(alsQDate(static_cast<int32_t>(*a.von / 1440)));
+        EXPECT_TRUE(erste.contains(von)) << von.toStdString();
+        for (size_t s = 0; s < seiten.size(); ++s) {
+            const QString alles = text(seiten[s]);
+            EXPECT_FALSE(alles.contains(QStringLiteral("Fahrtrichtung ..."))) << f.name << " page " << s + 1;
+            EXPECT_FALSE(alles.contains(QStringLiteral("/daten/standorte"))) << f.name << " page " << s + 1;
+            EXPECT_TRUE(alles.contains(QStringLiteral("teststrasse_nord.TVD"))) << f.name << " page " << s + 1;
+            EXPECT_TRUE(alles.contains(QString(64, QLatin1Char('a')))) << f.name << " page " << s + 1;
+            EXPECT_TRUE(alles.contains(QStringLiteral("9.9.9"))) << f.name << " page " << s + 1;
+        }
+    }
+}
+
+// The last comparison ends the report only when it was made on the same file
+// under the same filter.
+TEST_F(Standortbericht, VergleichNurBeiGleicherDateiUndGleichemFilter)
+{
+    struct Fall {
+        const char *name;
+        bool gleicheDatei;
+        QStringList filter;
+        size_t seiten;
+    };
+    const QStringList filter{QStringLiteral("Uhrzeit 07:00 bis 09:00")};
+    for (const Fall &f : {Fall{"gleich", true, filter, 10}, Fall{"anderer Filter", true, {}, 9},
+                          Fall{"andere Datei", false, filter, 9}}) {
+        StandortberichtEingabe e = eingabe(2000, 2, false, 50);
+        e.filter = filter;
+        auto seite = std::make_shared<Vergleichsseite>();
+        seite->titel = QStringLiteral("Vergleich vorher – nachher");
+        seite->regional = e.regional;
+        seite->hauptdatei = f.gleicheDatei ? e.dateiname : QStringLiteral("/anderswo/andere.TVD");
+        seite->filter = f.filter;
+        e.vergleich = seite;
+        const std::vector<Seite> seiten = seitenLesen(schreiben(e, QStringLiteral("vergleich.pdf")));
+        EXPECT_EQ(seiten.size(), f.seiten) << f.name;
     }
 }
 
