@@ -12,6 +12,7 @@
 #include <QStringDecoder>
 #include <QTemporaryFile>
 
+#include <algorithm>
 #include <limits>
 
 namespace tvd {
@@ -95,6 +96,8 @@ constexpr qsizetype kFensterHoechstens = 16;
 // Far more than any speed needs; a damaged line cannot fill the field.
 constexpr qsizetype kErlaubtLaengeHoechstens = 16;
 
+const QString standortKennung = QStringLiteral("Standort");
+
 using Helligkeit = BluetoothAblauf::Helligkeit;
 
 std::optional<BluetoothVorgaben> bluetoothLesen(const QString &zeile)
@@ -147,12 +150,130 @@ bool zeilentauglich(const BluetoothVorgaben &v)
     return !v.port.isEmpty();
 }
 
+// "%", TAB, line breaks and the other control characters as %XX, so that a
+// text stays one field of its line; everything else as it is.
+QString prozentKodieren(const QString &text)
+{
+    QString aus;
+    aus.reserve(text.size());
+    for (const QChar c : text) {
+        if (c == QLatin1Char('%') || c.unicode() < 0x20 || c.unicode() == 0x7F)
+            aus += QLatin1Char('%') + QString::number(c.unicode(), 16).toUpper().rightJustified(2, QLatin1Char('0'));
+        else
+            aus += c;
+    }
+    return aus;
+}
+
+// The text back; %XX are the bytes of UTF-8, so a line edited by hand with
+// encoded umlauts reads too. nullopt when a "%" is not followed by two hex
+// digits.
+std::optional<QString> prozentDekodieren(const QString &text)
+{
+    const auto hex = [](QChar c) {
+        return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || (c >= QLatin1Char('A') && c <= QLatin1Char('F'))
+               || (c >= QLatin1Char('a') && c <= QLatin1Char('f'));
+    };
+    QByteArray utf8;
+    qsizetype anfang = 0;  // of the plain text since the last %XX
+    for (qsizetype i = text.indexOf(QLatin1Char('%')); i >= 0; i = text.indexOf(QLatin1Char('%'), anfang)) {
+        if (i + 2 >= text.size() || !hex(text[i + 1]) || !hex(text[i + 2]))
+            return std::nullopt;
+        utf8 += QStringView(text).mid(anfang, i - anfang).toUtf8();
+        utf8 += static_cast<char>(text.mid(i + 1, 2).toInt(nullptr, 16));
+        anfang = i + 3;
+    }
+    utf8 += QStringView(text).mid(anfang).toUtf8();
+    return QString::fromUtf8(utf8);
+}
+
+std::optional<Standorteintrag> standortLesen(const QString &zeile)
+{
+    const QStringList f = zeile.split(QLatin1Char('\t'));
+    if (f.size() != 8 || f[0] != standortKennung)
+        return std::nullopt;
+    std::array<QString, 5> texte;
+    const std::array<int, 5> spalten = {1, 2, 3, 4, 6};
+    for (size_t k = 0; k < texte.size(); ++k) {
+        const std::optional<QString> t = prozentDekodieren(f[spalten[k]]);
+        if (!t)
+            return std::nullopt;
+        texte[k] = *t;
+    }
+    using Modus = Standortangaben::Modus;
+    static const QHash<QString, Modus> modi = {{QStringLiteral("0"), Modus::Unbekannt},
+                                               {QStringLiteral("1"), Modus::Anzeige},
+                                               {QStringLiteral("2"), Modus::Verdeckt}};
+    if (texte[0].isEmpty() || !modi.contains(f[5]))
+        return std::nullopt;
+    Standorteintrag s;
+    s.pfad = texte[0];
+    s.angaben.ort = texte[1];
+    s.angaben.richtungPlus = texte[2];
+    s.angaben.richtungMinus = texte[3];
+    s.angaben.modus = modi.value(f[5]);
+    s.angaben.notiz = texte[4];
+    if (!f[7].isEmpty()) {
+        const std::optional<int> grenze = geschwindigkeitLesen(f[7]);
+        if (!grenze)
+            return std::nullopt;
+        s.angaben.plausibelBis = grenze;
+    }
+    return s;
+}
+
+QString standortZeile(const Standorteintrag &s)
+{
+    const Standortangaben &a = s.angaben;
+    const QString modus = a.modus == Standortangaben::Modus::Anzeige    ? QStringLiteral("1")
+                          : a.modus == Standortangaben::Modus::Verdeckt ? QStringLiteral("2")
+                                                                         : QStringLiteral("0");
+    return QStringList{standortKennung,
+                       prozentKodieren(s.pfad),
+                       prozentKodieren(a.ort),
+                       prozentKodieren(a.richtungPlus),
+                       prozentKodieren(a.richtungMinus),
+                       modus,
+                       prozentKodieren(a.notiz),
+                       a.plausibelBis ? QString::number(*a.plausibelBis) : QString()}
+        .join(QLatin1Char('\t'));
+}
+
 QString imOrdner(const QString &ordner)
 {
     return QDir(ordner).filePath(dateiname);
 }
 
 }  // namespace
+
+std::optional<int> geschwindigkeitLesen(const QString &text)
+{
+    // Digits only: no sign, no blanks, no decimal separator.
+    const auto ziffer = [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); };
+    if (text.isEmpty() || text.size() > 3 || !std::all_of(text.begin(), text.end(), ziffer))
+        return std::nullopt;
+    const int wert = text.toInt();
+    if (wert < kGeschwindigkeitMindestens || wert > kGeschwindigkeitHoechstens)
+        return std::nullopt;
+    return wert;
+}
+
+const Standortangaben *standortSuchen(const Standortliste &liste, const QString &pfad)
+{
+    for (const Standorteintrag &s : liste) {
+        if (s.pfad == pfad)
+            return &s.angaben;
+    }
+    return nullptr;
+}
+
+void standortMerken(Standortliste &liste, const QString &pfad, const Standortangaben &angaben)
+{
+    liste.removeIf([&pfad](const Standorteintrag &s) { return s.pfad == pfad; });
+    liste.prepend({pfad, angaben});
+    if (liste.size() > kStandorteHoechstens)
+        liste.resize(kStandorteHoechstens);
+}
 
 std::optional<Einstellungen> einstellungenLesen(const QByteArray &inhalt)
 {
@@ -217,6 +338,13 @@ std::optional<Einstellungen> einstellungenLesen(const QByteArray &inhalt)
             }
             continue;
         }
+        if (weitere.startsWith(standortKennung + QLatin1Char('\t'))) {
+            // A line that does not read is dropped; the first line of a file counts.
+            const std::optional<Standorteintrag> s = standortLesen(weitere);
+            if (s && e.standorte.size() < kStandorteHoechstens && !standortSuchen(e.standorte, s->pfad))
+                e.standorte.append(*s);
+            continue;
+        }
         const std::optional<BluetoothVorgaben> v = bluetoothLesen(weitere);
         if (v && e.bluetooth.size() < kBluetoothPortsHoechstens)
             e.bluetooth.append(*v);
@@ -260,6 +388,10 @@ QByteArray einstellungenText(const Einstellungen &e)
         if (!l.key().isEmpty() && !l.key().contains(QLatin1Char('\t')) && !l.key().contains(QLatin1Char('\n'))
             && !l.key().contains(QLatin1Char('\r')))
             zeileSchreiben(aus, fensterKennung + l.key() + QLatin1Char('\t') + QString::fromLatin1(l.value().toBase64()));
+    }
+    for (const Standorteintrag &s : e.standorte.first(std::min(e.standorte.size(), kStandorteHoechstens))) {
+        if (!s.pfad.isEmpty())
+            zeileSchreiben(aus, standortZeile(s));
     }
     for (const QString &z : e.weitereZeilen)
         zeileSchreiben(aus, z);

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "bluetooth_vorgaben.h"
+#include "standortanalyse.h"
 #include "zuletzt.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QMap>
 #include <QString>
 #include <QStringList>
@@ -13,6 +15,31 @@
 #include <optional>
 
 namespace tvd {
+
+// What the user said of the site of one data file, under the file's absolute path.
+struct Standorteintrag {
+    QString pfad;
+    Standortangaben angaben;
+    bool operator==(const Standorteintrag &) const = default;
+};
+// The files' site details, the one last confirmed first; at most
+// kStandorteHoechstens, so the settings file does not grow without bound.
+using Standortliste = QList<Standorteintrag>;
+inline constexpr qsizetype kStandorteHoechstens = 50;
+
+// The speeds of the site details (the allowed speed and the plausibility
+// limit): whole km/h or mph in this range, as far as the device measures.
+inline constexpr int kGeschwindigkeitMindestens = 1;
+inline constexpr int kGeschwindigkeitHoechstens = 255;
+// Such a speed as typed or stored: digits only, within that range; nullopt
+// otherwise.
+std::optional<int> geschwindigkeitLesen(const QString &text);
+
+// The entry of the file at pfad, or nullptr.
+const Standortangaben *standortSuchen(const Standortliste &liste, const QString &pfad);
+// Puts the file's entry first, replacing an older one of the same file; the
+// oldest entries beyond kStandorteHoechstens are dropped.
+void standortMerken(Standortliste &liste, const QString &pfad, const Standortangaben &angaben);
 
 // The settings record, the 23 lines of "tvd.ini" in their order.
 struct Einstellungen {
@@ -42,6 +69,13 @@ struct Einstellungen {
     // object name; one line "Fenster", TAB, name, TAB, Qt's saved geometry
     // in Base64.
     QMap<QString, QByteArray> fensterlagen;
+    // After line 23: the site details per data file, the most recent first;
+    // one line "Standort", then path, place, the name of "+", the name of
+    // "−", the display mode (0 not stated, 1 display on, 2 measuring
+    // covertly), note and plausibility limit (empty: none), each after a
+    // TAB. The texts have "%", TAB, line breaks and the other control
+    // characters percent-encoded.
+    Standortliste standorte;
     // Further lines after 23, as they were read: what a later version of the
     // program keeps there is written back unchanged.
     QStringList weitereZeilen;

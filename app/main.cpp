@@ -9,7 +9,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("TVD"));
     QApplication::setOrganizationName(QStringLiteral("Vardexon"));
-    QApplication::setApplicationVersion(QStringLiteral("5.2"));
+    QApplication::setApplicationVersion(QStringLiteral(TVD_VERSION));
 
     tvd::QtInteraktion interaktion;
     tvd::Programmstart start(interaktion, tvd::standardEinstellungsorte());

@@ -1,5 +1,6 @@
 #include "standortbericht_lauf.h"
 
+#include "pruefsumme.h"
 #include "sicher_schreiben.h"
 
 #include <QThread>
@@ -30,6 +31,10 @@ void StandortberichtLauf::starten()
     if (m_thread)
         return;
     m_thread = QThread::create([this] {
+        // The data file's checksum for the footers, read here: a large file
+        // takes a while.
+        if (m_eingabe.sha256.isEmpty() && !m_eingabe.dateiname.isEmpty())
+            m_eingabe.sha256 = dateiSha256(m_eingabe.dateiname);
         QString grund;
         const bool ok = sicherSchreiben(
             m_pfad,

@@ -29,6 +29,8 @@ public:
     int fortschritt() const { return m_fortschritt.load(); }
     bool laeuft() const;
     const QString &pfad() const { return m_pfad; }
+    // What the report is made of; the worker only reads it.
+    const StandortberichtEingabe &eingabe() const { return m_eingabe; }
 
 signals:
     // From the worker thread, once per new percentage; connect queued.

@@ -18,6 +18,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -569,6 +570,23 @@ void Startfenster::standortberichtErstellen()
     const std::optional<int64_t> erlaubt = erlaubtLesen();
     if (!erlaubt)
         return;
+
+    // The site as the user describes it, remembered for the file; the
+    // allowed speed confirmed there is the panel's from now on.
+    const QString datei = m_auswertung.datei();
+    const QString schluessel = QFileInfo(datei).absoluteFilePath();
+    const Standortangaben *bekannt = standortSuchen(m_einst.standorte, schluessel);
+    Standortdialog dialog(m_interaktion, bekannt ? *bekannt : Standortangaben(), tabelle().istBidirektional(), *erlaubt,
+                          m_einst.einheit, datei, this);
+    m_fensterlagen.einrichten(dialog);
+    if (m_standortabfrage(dialog) != QDialog::Accepted)
+        return;
+    standortMerken(m_einst.standorte, schluessel, dialog.angaben());
+    m_verlaubt->setText(QString::number(dialog.erlaubt()));
+    // A download taken over while the dialog was open brought another file.
+    if (m_auswertung.datei() != datei || m_bericht || tabelle().istLeer())
+        return;
+
     const std::optional<QString> pfad =
         m_exporte.dateiWaehlen(standortberichtVorschlag(m_auswertung.datei()), m_texte.standortberichtFilter);
     if (!pfad)
@@ -579,7 +597,7 @@ void Startfenster::standortberichtErstellen()
     StandortberichtEingabe e;
     e.tabelle = m_auswertung.tabelle();
     e.laeufe = m_auswertung.laeufe();
-    e.erlaubt = *erlaubt;
+    e.erlaubt = dialog.erlaubt();
     e.prozent = m_auswertung.x();
     e.kopf = m_auswertung.diagrammvorgaben().kopf;
     const FilterWerte &w = m_auswertung.filterwerte();
@@ -594,6 +612,10 @@ void Startfenster::standortberichtErstellen()
         e.logo = std::make_shared<const WmfLogo>(std::move(*logo));
     e.texte = StandortberichtTexte::anwenden();
     e.vergleich = m_letzterVergleich;
+    e.standort = dialog.angaben();
+    e.filter = filterbeschreibungen(m_auswertung.angewandteFilter(), m_auswertung.regional());
+    e.version = QCoreApplication::applicationVersion();
+    e.erstellt = QDate::currentDate();
 
     m_bericht = new StandortberichtLauf(std::move(e), *pfad, this);
     connect(m_bericht, &StandortberichtLauf::fertig, this, &Startfenster::standortberichtFertig);

@@ -10,6 +10,7 @@
 #include "hilfefenster.h"
 #include "hintergrundarbeit.h"
 #include "exporte.h"
+#include "standortdialog.h"
 #include "fensterlage.h"
 #include "texte.h"
 #include "uebertragungen.h"
@@ -108,9 +109,13 @@ public:
     const BluetoothVorgabenListe &btVorgaben() const { return m_uebertragungen.btVorgaben(); }
     void setBtVorgaben(const BluetoothVorgabenListe &vorgaben) { m_uebertragungen.setBtVorgaben(vorgaben); }
 
-    // The site report of the table as it stands: asks for the PDF file, then
-    // makes it on a worker while the window stays usable; one at a time.
+    // The site report of the table as it stands: asks for the site (the
+    // details remembered for the file, the allowed speed), then for the PDF
+    // file, then makes it on a worker while the window stays usable; one at
+    // a time.
     void standortberichtErstellen();
+    // How the site dialog is shown; by default modally with exec().
+    void setStandortabfrage(Standortabfrage abfrage) { m_standortabfrage = std::move(abfrage); }
     // The report being made, or nullptr.
     StandortberichtLauf *standortbericht() const { return m_bericht; }
 
@@ -280,6 +285,7 @@ private:
     Diagrammsteuerung m_diagramme;
 
     StandortberichtLauf *m_bericht = nullptr;
+    Standortabfrage m_standortabfrage = [](Standortdialog &d) { return d.exec(); };
     QPointer<VergleichDialog> m_vergleich;
     // The last comparison of this session: the site report adds its page.
     std::shared_ptr<const Vergleichsseite> m_letzterVergleich;

@@ -15,6 +15,7 @@
 #include "sprache.h"
 #include "speicher_schnittstelle.h"
 #include "standortbericht_lauf.h"
+#include "standortdialog.h"
 #include "startfenster.h"
 #include "verkehrsgenerator.h"
 #include "xmodem_geraet.h"
@@ -31,6 +32,7 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QSet>
@@ -256,6 +258,7 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    QApplication::setApplicationVersion(QStringLiteral(TVD_VERSION));
     QCommandLineParser p;
     p.addPositionalArgument(QStringLiteral("out"), QStringLiteral("folder for the PNG files"));
     p.addOption({QStringLiteral("file"), QStringLiteral("data file to load"), QStringLiteral("FILE")});
@@ -352,8 +355,25 @@ int main(int argc, char *argv[])
             ok = false;
         }
 
-        // The site report from the menu Datei, beside the diagram pages; the
-        // main window is shown while the report is being made.
+        // The site report from the menu Datei, beside the diagram pages: its
+        // dialog filled in as a user would, then the main window while the
+        // report is being made.
+        bool standortdialog = false;
+        fenster.setStandortabfrage([&](tvd::Standortdialog &d) {
+            const auto text = [&d](const char *name, const QString &t) {
+                d.findChild<QLineEdit *>(QString::fromUtf8(name))->setText(t);
+            };
+            text("Ort", QStringLiteral("Hauptstraße 12, Musterstadt"));
+            text("RichtungPlus", QStringLiteral("stadteinwärts"));
+            text("RichtungMinus", QStringLiteral("stadtauswärts"));
+            text("PlausibelBis", QStringLiteral("150"));
+            d.findChild<QComboBox *>(QStringLiteral("Modus"))->setCurrentIndex(1);
+            d.findChild<QPlainTextEdit *>(QStringLiteral("Notiz"))
+                ->setPlainText(QStringLiteral("Messung nach Hinweisen der Anwohner\nvor der Grundschule"));
+            standortdialog = speichern(d, aus + QStringLiteral("/Standortdialog.png"));
+            d.findChild<QPushButton *>(QStringLiteral("OK_button"))->click();
+            return d.result();
+        });
         const QString bericht = aus + QStringLiteral("/Standortbericht.pdf");
         interaktion.waehleDatei(bericht);
         if (QFileInfo::exists(bericht))
@@ -369,7 +389,7 @@ int main(int argc, char *argv[])
         const bool berichtet = QFileInfo::exists(bericht)
                                && interaktion.aufrufeDerArt(tvd::SkriptInteraktion::Art::Meldung).size() == meldungen.size();
         std::fprintf(berichtet ? stdout : stderr, "%s %s\n", berichtet ? "wrote" : "cannot write", qPrintable(bericht));
-        ok = berichtet && ok;
+        ok = berichtet && standortdialog && ok;
     }
 
     const QByteArray speicher =

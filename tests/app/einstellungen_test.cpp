@@ -375,6 +375,105 @@ TEST(EinstellungenLesen, Fensterlagen)
     EXPECT_EQ(einstellungenText(tab), basis);
 }
 
+// The site details per data file: one line each after line 23, texts
+// percent-encoded where they would break the line; they read back as they
+// were, before anything a later version wrote.
+TEST(EinstellungenLesen, StandorteJeDatei)
+{
+    Standortangaben voll;
+    voll.ort = QStringLiteral("Hauptstraße 5, 100% Baustelle");
+    voll.richtungPlus = QStringLiteral("stadteinwärts");
+    voll.richtungMinus = QStringLiteral("stadtauswärts");
+    voll.modus = Standortangaben::Modus::Anzeige;
+    voll.notiz = QStringLiteral("Zeile 1\r\n\tZeile 2\n");
+    voll.plausibelBis = 120;
+    Standortangaben verdeckt;
+    verdeckt.modus = Standortangaben::Modus::Verdeckt;
+    Einstellungen e = vollerDatensatz();
+    e.standorte = {{QStringLiteral("/daten/Brücke/Messung 1.TVD"), voll},
+                   {QStringLiteral("/daten/a\tb.TVD"), Standortangaben()},
+                   {QStringLiteral("/daten/c.TVD"), verdeckt}};
+    e.weitereZeilen = {QStringLiteral("Zukunft\t1")};
+    const QByteArray text = einstellungenText(e);
+    const QByteArray erwartet = QStringLiteral("Standort\t/daten/Brücke/Messung 1.TVD\tHauptstraße 5, 100%25 Baustelle\t"
+                                               "stadteinwärts\tstadtauswärts\t1\tZeile 1%0D%0A%09Zeile 2%0A\t120\r\n"
+                                               "Standort\t/daten/a%09b.TVD\t\t\t\t0\t\t\r\n"
+                                               "Standort\t/daten/c.TVD\t\t\t\t2\t\t\r\n"
+                                               "Zukunft\t1\r\n")
+                                    .toUtf8();
+    EXPECT_TRUE(text.endsWith(erwartet)) << text.toStdString();
+    EXPECT_EQ(einstellungenLesen(text), e);
+
+    // A line that does not read is dropped, not kept for a later version;
+    // the first line of a file counts.
+    const QByteArray gut = "Standort\t/gut.TVD\tOrt\t\t\t0\t\t";
+    const struct {
+        const char *name;
+        QByteArray zeile;
+    } kaputt[] = {
+        {"ein Feld zu wenig", "Standort\t/a.TVD\tOrt\t\t\t0\t"},
+        {"ein Feld zu viel", "Standort\t/a.TVD\tOrt\t\t\t0\t\t\t"},
+        {"% ohne zwei Ziffern", "Standort\t/a.TVD\tOrt%2\t\t\t0\t\t"},
+        {"% mit Buchstaben", "Standort\t/a.TVD\tOrt\t\t\t0\t%zz\t"},
+        {"unbekannte Anzeige", "Standort\t/a.TVD\tOrt\t\t\t3\t\t"},
+        {"Grenze 0", "Standort\t/a.TVD\tOrt\t\t\t0\t\t0"},
+        {"Grenze 256", "Standort\t/a.TVD\tOrt\t\t\t0\t\t256"},
+        {"Grenze keine Zahl", "Standort\t/a.TVD\tOrt\t\t\t0\t\t12a"},
+        {"ohne Pfad", "Standort\t\tOrt\t\t\t0\t\t"},
+        {"derselbe Pfad noch einmal", "Standort\t/gut.TVD\tSpäter\t\t\t0\t\t"},
+    };
+    const QByteArray basis = einstellungenText(vollerDatensatz());
+    for (const auto &k : kaputt) {
+        const std::optional<Einstellungen> g = einstellungenLesen(basis + gut + "\r\n" + k.zeile + "\r\n");
+        ASSERT_TRUE(g.has_value()) << k.name;
+        ASSERT_EQ(g->standorte.size(), 1) << k.name;
+        EXPECT_EQ(g->standorte[0].pfad, QStringLiteral("/gut.TVD")) << k.name;
+        EXPECT_EQ(g->standorte[0].angaben.ort, QStringLiteral("Ort")) << k.name;
+        EXPECT_TRUE(g->weitereZeilen.isEmpty()) << k.name;
+    }
+    // Encoded by hand, an umlaut reads as its UTF-8 bytes.
+    const std::optional<Einstellungen> vonHand = einstellungenLesen(basis + "Standort\t/a.TVD\tBr%C3%BCcke\t\t\t0\t\t");
+    ASSERT_TRUE(vonHand.has_value());
+    ASSERT_EQ(vonHand->standorte.size(), 1);
+    EXPECT_EQ(vonHand->standorte[0].angaben.ort, QStringLiteral("Brücke"));
+}
+
+// The file last confirmed comes first and replaces its older entry; beyond
+// 50 files the oldest go, in the list and in what is read.
+TEST(EinstellungenLesen, HoechstensFuenfzigStandorte)
+{
+    Standortliste liste;
+    for (int k = 1; k <= 60; ++k) {
+        Standortangaben a;
+        a.ort = QString::number(k);
+        standortMerken(liste, QStringLiteral("/d/%1.TVD").arg(k), a);
+    }
+    ASSERT_EQ(liste.size(), 50);
+    EXPECT_EQ(liste.front().pfad, QStringLiteral("/d/60.TVD"));
+    EXPECT_EQ(liste.back().pfad, QStringLiteral("/d/11.TVD"));
+    EXPECT_EQ(standortSuchen(liste, QStringLiteral("/d/10.TVD")), nullptr);
+    Standortangaben neu;
+    neu.ort = QStringLiteral("neu");
+    standortMerken(liste, QStringLiteral("/d/30.TVD"), neu);
+    ASSERT_EQ(liste.size(), 50);
+    EXPECT_EQ(liste.front().pfad, QStringLiteral("/d/30.TVD"));
+    EXPECT_EQ(liste[1].pfad, QStringLiteral("/d/60.TVD"));
+    ASSERT_NE(standortSuchen(liste, QStringLiteral("/d/30.TVD")), nullptr);
+    EXPECT_EQ(*standortSuchen(liste, QStringLiteral("/d/30.TVD")), neu);
+
+    QByteArray zeilen = einstellungenText(vollerDatensatz());
+    for (int k = 1; k <= 60; ++k)
+        zeilen += QStringLiteral("Standort\t/d/%1.TVD\t\t\t\t0\t\t\r\n").arg(k).toUtf8();
+    const std::optional<Einstellungen> g = einstellungenLesen(zeilen);
+    ASSERT_TRUE(g.has_value());
+    ASSERT_EQ(g->standorte.size(), 50);
+    EXPECT_EQ(g->standorte.back().pfad, QStringLiteral("/d/50.TVD"));
+    Einstellungen zuViele = vollerDatensatz();
+    for (int k = 1; k <= 60; ++k)
+        zuViele.standorte.append({QStringLiteral("/d/%1.TVD").arg(k), Standortangaben()});
+    EXPECT_EQ(einstellungenText(zuViele).count("Standort\t"), 50);
+}
+
 TEST(EinstellungenLesen, ZeichensatzUtf8OderAchtBit)
 {
     struct Fall {

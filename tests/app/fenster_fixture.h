@@ -13,6 +13,7 @@
 #include "raster.h"
 #include "skript_interaktion.h"
 #include "sprache.h"
+#include "standortdialog.h"
 #include "startfenster.h"
 
 #include <QAction>
@@ -105,6 +106,20 @@ protected:
     QTemporaryDir m_dir;
     std::unique_ptr<SkriptInteraktion> m_skript;
     std::unique_ptr<Startfenster> m_fenster;
+    // How the site dialog before a report is answered; unset: OK with what
+    // it shows. m_standortdialoge counts the dialogs met.
+    Standortabfrage m_standortantwort;
+    int m_standortdialoge = 0;
+
+    // Clicks a button of the site dialog, as the user would; the dialog's result.
+    static int druecken(Standortdialog &d, const char *knopf)
+    {
+        QPushButton *b = d.findChild<QPushButton *>(QString::fromUtf8(knopf));
+        if (!b)
+            qFatal("no button %s", knopf);
+        b->click();
+        return d.result();
+    }
 
     QString datei(const QString &name, const QByteArray &bytes)
     {
@@ -134,6 +149,18 @@ protected:
         Einstellungen e;
         e.sprache = QStringLiteral("DE");
         m_fenster->einstellungenUebernehmen(e);
+        fensterVerbinden();
+    }
+
+    // The scripted answers for a window made here.
+    void fensterVerbinden()
+    {
+        m_standortantwort = nullptr;
+        m_standortdialoge = 0;
+        m_fenster->setStandortabfrage([this](Standortdialog &d) {
+            ++m_standortdialoge;
+            return m_standortantwort ? m_standortantwort(d) : druecken(d, "OK_button");
+        });
         m_skript->vergessen();
     }
 };

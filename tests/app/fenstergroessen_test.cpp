@@ -16,7 +16,7 @@ private slots:
 
     // Every window the main window opens fits a 1366 × 768 screen less a
     // title bar and a panel: the diagram windows, the comparison, both
-    // downloads and the help.
+    // downloads, the help and the site dialog.
     void jedesFensterPasstAufEinen1366x768Bildschirm()
     {
         // Registered with a screen of that size: on another the figures below mean nothing.
@@ -45,17 +45,46 @@ private slots:
         fenster.emplace_back(QStringLiteral("Hilfe"), m_fenster->hilfefenster());
         for (const auto &[name, f] : fenster) {
             QVERIFY2(f, qPrintable(name));
-            const QSize mindest = f->minimumSizeHint().expandedTo(f->minimumSize());
-            QVERIFY2(mindest.width() <= 1366 && mindest.height() <= 720,
-                     qPrintable(QStringLiteral("%1: %2 x %3").arg(name).arg(mindest.width()).arg(mindest.height())));
-            // And it stands wholly within the screen it opened on.
-            QVERIFY2(f->screen()->availableGeometry().contains(f->frameGeometry()), qPrintable(QStringLiteral("%1: %2 x %3 at %4,%5, minimum %6 x %7").arg(name).arg(f->frameGeometry().width()).arg(f->frameGeometry().height()).arg(f->frameGeometry().x()).arg(f->frameGeometry().y()).arg(mindest.width()).arg(mindest.height())));
+            QVERIFY2(passt(*f), qPrintable(name + QStringLiteral(": ") + m_mass));
         }
         for (const auto &[name, f] : fenster) {
             if (f != m_fenster.get())
                 delete f.data();
         }
+
+        // The site dialog before the report, with both directions' rows.
+        m_skript->waehleDatei(datei(QStringLiteral("zwei.TVD"), zweiRichtungen()));
+        m_fenster->oeffnen();
+        fertigWarten();
+        bool standortdialogPasst = false;
+        m_standortantwort = [&](Standortdialog &d) {
+            d.show();
+            standortdialogPasst = passt(d);
+            return druecken(d, "Cancel_button");
+        };
+        ausloesen("Standortbericht");
+        QCOMPARE(m_standortdialoge, 1);
+        QVERIFY2(standortdialogPasst, qPrintable(m_mass));
     }
+
+private:
+    // The window's minimum size fits the screen less a title bar and a
+    // panel, and the window stands wholly within the screen it opened on;
+    // m_mass tells its figures.
+    bool passt(const QWidget &f)
+    {
+        const QSize mindest = f.minimumSizeHint().expandedTo(f.minimumSize());
+        const QRect rahmen = f.frameGeometry();
+        m_mass = QStringLiteral("%1 x %2 at %3,%4, minimum %5 x %6")
+                     .arg(rahmen.width())
+                     .arg(rahmen.height())
+                     .arg(rahmen.x())
+                     .arg(rahmen.y())
+                     .arg(mindest.width())
+                     .arg(mindest.height());
+        return mindest.width() <= 1366 && mindest.height() <= 720 && f.screen()->availableGeometry().contains(rahmen);
+    }
+    QString m_mass;
 
 };
 
