@@ -1,5 +1,7 @@
 // The main window's site report, driven as a user would, without a display.
 #include "fenster_fixture.h"
+
+#include <QCryptographicHash>
 #include "standortbericht_lauf.h"
 
 #include <QPlainTextEdit>
@@ -107,9 +109,13 @@ private slots:
         QVERIFY(text.contains(QStringLiteral("Teststraße 7, Fahrtrichtung Nord")));
         QVERIFY(text.contains(QStringLiteral("Anteil über 62 km/h")));
         QVERIFY(text.contains(QStringLiteral("Seite 1 von 9")));
-        // The footer names the data file, never its folder.
+        // The footer names the data file, never its folder, with its checksum.
         QVERIFY(text.contains(QStringLiteral("Datei vier.TVD")));
         QVERIFY(!text.contains(m_dir.path()));
+        QFile daten(m_fenster->auswertung().datei());
+        QVERIFY(daten.open(QIODevice::ReadOnly));
+        const QString sha = QString::fromLatin1(QCryptographicHash::hash(daten.readAll(), QCryptographicHash::Sha256).toHex());
+        QVERIFY2(text.contains(QStringLiteral("SHA-256 ") + sha), qPrintable(text.right(400)));
     }
 
     // The dialog starts from what was said of this file before, with the
