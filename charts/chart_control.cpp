@@ -340,6 +340,8 @@ std::optional<std::pair<double, double>> ChartControl::wertebereich(bool sekunda
         lo = std::min(lo, 0.0);
     if (balken || (hi <= 0 && hi >= lo * 0.5))
         hi = std::max(hi, 0.0);
+    if (!sekundaer && m_obergrenze && hi > *m_obergrenze && *m_obergrenze > lo)
+        hi = *m_obergrenze;
     return std::make_pair(lo, hi);
 }
 
@@ -557,7 +559,8 @@ void ChartControl::zeichnen2D(QPainter &p, const Layout &l) const
 
     // Series: bars first, lines on top.
     p.save();
-    p.setClipRect(plot.adjusted(-20 * u, -20 * u, 20 * u, 1), Qt::IntersectClip);
+    // Room above for the points at the top, none where the axis is cut off.
+    p.setClipRect(plot.adjusted(-20 * u, m_obergrenze ? 0 : -20 * u, 20 * u, 1), Qt::IntersectClip);
     std::vector<int> balken;
     for (int s = 0; s < m_spalten; ++s)
         if (!istLinie(s))

@@ -96,6 +96,10 @@ public:
     void setAlsLinie(int spalte, bool an);
     bool alsLinie(int spalte) const;
     void setLegendeSichtbar(bool an) { m_legende = an; }
+    // The primary value axis ends here at most; what lies above is cut off at
+    // the plot's top edge. Unset: the axis reaches the highest value.
+    void setWertobergrenze(std::optional<double> grenze) { m_obergrenze = grenze; }
+    std::optional<double> wertobergrenze() const { return m_obergrenze; }
     // Axis numbers are written in this locale's form (decimal and group separators).
     void setLocale(const QLocale &locale) { m_locale = locale; }
 
@@ -143,6 +147,7 @@ private:
     int m_proLabel = 1;
     bool m_labelsAnTicks = false;
     Achsentitel m_titel[3];
+    std::optional<double> m_obergrenze;
     bool m_legende = true;
     QLocale m_locale;
 };

@@ -1061,7 +1061,7 @@ struct Diagrammseite {
     DiagrammfensterTexte texte;
 };
 
-void diagrammseiteBauen(Diagrammseite &s, int nummer, const StandortberichtEingabe &e)
+void diagrammseiteBauen(Diagrammseite &s, int nummer, const StandortberichtEingabe &e, std::optional<int> v999)
 {
     Diagrammauftrag auftrag;
     auftrag.nummer = nummer;
@@ -1076,6 +1076,11 @@ void diagrammseiteBauen(Diagrammseite &s, int nummer, const StandortberichtEinga
     if (s.gebaut) {
         diagrammEinrichten(s.chart, r.diagramm, nummer, s.texte);
         s.chart.setLocale(e.regional.locale());
+        // The speed axes of Diagrams 1, 5 and 6 end above V99.9: one absurd
+        // reading would otherwise press every curve to the bottom. (The
+        // diagram windows keep their full axes.)
+        if (v999 && (nummer == 1 || nummer == 5 || nummer == 6))
+            s.chart.setWertobergrenze(achsenobergrenze(*v999));
     }
 }
 
@@ -1106,7 +1111,7 @@ bool standortberichtSchreiben(QIODevice &ziel, const StandortberichtEingabe &e, 
     for (int n = 1; n <= 6; ++n) {
         if (abgebrochen())
             return false;
-        diagrammseiteBauen(diagramme[static_cast<size_t>(n - 1)], n, e);
+        diagrammseiteBauen(diagramme[static_cast<size_t>(n - 1)], n, e, a.alle.v999);
         melden(5 + n * 5);
     }
     // The last comparison belongs to the report only when it was made on the

@@ -89,7 +89,7 @@ struct StandortberichtTexte {
     QString fussQuelle;      // %1 file, %2 SHA-256, %3 version, %4 date
     QString nettoreduktion;
     QString nettoreduktionWert;   // %1 value, %2 lower, %3 upper, %4 unit
-    QString nettoreduktionText;   // %1 unit
+    QString nettoreduktionText;   // what the net effect means
     QString ohneNettoreduktion;
     QString langsamer3;           // %1 unit
     QString befund;               // the heading of the finding

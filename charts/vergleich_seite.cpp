@@ -1,5 +1,7 @@
 #include "vergleich_seite.h"
 
+#include "standortanalyse.h"
+
 #include "chart_control.h"
 #include "diagramm_uebertragen.h"
 
@@ -153,6 +155,10 @@ void vergleichsseiteZeichnen(QPainter &p, QPaintDevice &geraet, const Vergleichs
     chart.setLocale(s.regional.locale());
     const Diagrammbeschreibung d = vergleichDiagramm(s.vergleich, s.einheit);
     diagrammUebertragen(chart, d);
+    // The speed axis ends above V99.9 of both sides, not at a single highest reading.
+    if (s.vergleich.a.v999 || s.vergleich.b.v999)
+        chart.setWertobergrenze(
+            achsenobergrenze(std::max(s.vergleich.a.v999.value_or(0), s.vergleich.b.v999.value_or(0))));
     chart.setAchsentitel(Achse::X, d.xAchsentitel, 9, true);
     chart.setAchsentitel(Achse::Y, d.yAchsentitel, 9, true);
     const double chartLinks = tabLinks + tabBreite + 0.02 * W;

@@ -236,10 +236,7 @@ Geschwindigkeiten geschwindigkeitenAus(const Haeufigkeit &h, int64_t a)
     g.v50 = vxAusHaeufigkeit(h, n, 50);
     g.v85 = vxAusHaeufigkeit(h, n, 85);
     g.v95 = vxAusHaeufigkeit(h, n, 95);
-    // The rank for 99.9 as perzentilRang takes it, but from the exact product:
-    // 0.999 has no exact double.
-    const int64_t rang999 = rundeHalbGerade(999 * n, 1000);
-    g.v999 = wertAmRang(h, std::max<int64_t>(rang999, 1));
+    g.v999 = v999AusHaeufigkeit(h, n);
     int vmax = 255;
     while (h[static_cast<size_t>(vmax)] == 0)
         --vmax;
@@ -356,6 +353,19 @@ Standortanalyse::Datenqualitaet datenqualitaetPruefen(const std::vector<Datensat
     return q;
 }
 
+
+int v999AusHaeufigkeit(const std::array<int64_t, 256> &haeufigkeit, int64_t n)
+{
+    // The rank for 99.9 as perzentilRang takes it, but from the exact product:
+    // 0.999 has no exact double.
+    const int64_t rang999 = rundeHalbGerade(999 * n, 1000);
+    return wertAmRang(haeufigkeit, std::clamp<int64_t>(rang999, 1, std::max<int64_t>(n, 1)));
+}
+
+int achsenobergrenze(int v999)
+{
+    return (v999 / 10 + 1) * 10;
+}
 
 int64_t interpoliertesPerzentilHundertstel(const std::array<int64_t, 256> &haeufigkeit, int64_t n, double p)
 {

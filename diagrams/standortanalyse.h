@@ -223,4 +223,10 @@ std::pair<int64_t, int64_t> v85IntervallRaenge(int64_t n);
 // smallest speed held, Q(1) the upper edge of the largest.
 int64_t interpoliertesPerzentilHundertstel(const std::array<int64_t, 256> &haeufigkeit, int64_t n, double p);
 
+// V99.9 of n records by the panel's rank rule (rank round(0.999 n), at least 1).
+int v999AusHaeufigkeit(const std::array<int64_t, 256> &haeufigkeit, int64_t n);
+// Where a speed axis of the report ends: the next multiple of 10 above V99.9,
+// so that one absurd reading does not squeeze every curve to the bottom.
+int achsenobergrenze(int v999);
+
 }  // namespace tvd

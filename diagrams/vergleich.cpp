@@ -148,6 +148,7 @@ Vergleichskennwerte kennwerte(const Verteilung &s, int a)
     k.v50 = vxAusHaeufigkeit(ganz, n, 50);
     k.v85 = vxAusHaeufigkeit(ganz, n, 85);
     k.v95 = vxAusHaeufigkeit(ganz, n, 95);
+    k.v999 = v999AusHaeufigkeit(ganz, n);
     k.kurve.assign(101, 0);
     for (int x = 1; x <= 100; ++x)
         k.kurve[static_cast<size_t>(x)] = vxAusHaeufigkeit(ganz, n, x).value_or(0);

@@ -48,6 +48,8 @@ struct Vergleichskennwerte {
     // The plain side's Vx for x = 1 … 100 by the panel's rank, Diagram 5's
     // curve (index 0 unused); empty without records and for matched figures.
     std::vector<int> kurve;
+    // V99.9 of the plain side, where its chart's speed axis may end.
+    std::optional<int> v999;
 };
 
 // A difference B − A and its 95 % interval; no interval where a side lacks

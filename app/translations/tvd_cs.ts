@@ -1226,6 +1226,297 @@
         <source>alle Tage</source>
         <translation>všechny dny</translation>
     </message>
+    <message>
+        <source>Umfang und Quelle</source>
+        <translation>Rozsah a zdroj</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filtr</translation>
+    </message>
+    <message>
+        <source>keiner: alle Datensätze der Datei</source>
+        <translation>žádný: všechny záznamy souboru</translation>
+    </message>
+    <message>
+        <source>Tage mit Daten</source>
+        <translation>Dny s daty</translation>
+    </message>
+    <message>
+        <source>Anzeige während der Messung</source>
+        <translation>Ukazatel během měření</translation>
+    </message>
+    <message>
+        <source>Anzeige an</source>
+        <translation>displej zapnutý</translation>
+    </message>
+    <message>
+        <source>verdeckt messend</source>
+        <translation>skryté měření</translation>
+    </message>
+    <message>
+        <source>nicht angegeben</source>
+        <translation>neuvedeno</translation>
+    </message>
+    <message>
+        <source>Richtungen</source>
+        <translation>Směry</translation>
+    </message>
+    <message>
+        <source>+ %1, − %2</source>
+        <translation>+ %1, − %2</translation>
+    </message>
+    <message>
+        <source>beide</source>
+        <translation>oba</translation>
+    </message>
+    <message>
+        <source>Ausgelassen als unplausibel (V1 &gt; %1 %2)</source>
+        <translation>Vynecháno jako nevěrohodné (V1 &gt; %1 %2)</translation>
+    </message>
+    <message>
+        <source>Notiz</source>
+        <translation>Poznámka</translation>
+    </message>
+    <message>
+        <source>Standardabweichung</source>
+        <translation>Směrodatná odchylka</translation>
+    </message>
+    <message>
+        <source>V85 (interpoliert)</source>
+        <translation>V85 (interpolovaná)</translation>
+    </message>
+    <message>
+        <source>Mittel der Fahrzeuge über %1 %2</source>
+        <translation>Průměrná rychlost vozidel nad %1 %2</translation>
+    </message>
+    <message>
+        <source>Datei %1 · SHA-256 %2 · TVD Auswertung %3 · erstellt am %4</source>
+        <translation>Soubor %1 · SHA-256 %2 · TVD Auswertung %3 · vytvořeno %4</translation>
+    </message>
+    <message>
+        <source>Eigene Wirkung der Anzeige</source>
+        <translation>Vlastní účinek ukazatele</translation>
+    </message>
+    <message>
+        <source>%1 %4 (95 %: %2 bis %3)</source>
+        <translation>%1 %4 (95 %: %2 až %3)</translation>
+    </message>
+    <message>
+        <source>So viel mehr bremsen die zu schnell Ankommenden zwischen V1 und V2 als die übrigen Fahrzeuge: der Teil der Reduktion, der der Anzeige zuzuschreiben ist.</source>
+        <translation>O tolik více zpomalí vozidla přijíždějící příliš rychle mezi V1 a V2 než ostatní vozidla: část snížení, kterou lze připsat ukazateli.</translation>
+    </message>
+    <message>
+        <source>nicht bestimmbar (je Gruppe mindestens 2 Fahrzeuge mit V2 nötig)</source>
+        <translation>nelze určit (v každé skupině jsou nutná alespoň 2 vozidla s V2)</translation>
+    </message>
+    <message>
+        <source>davon um mindestens 3 %1 langsamer</source>
+        <translation>z toho zpomalila alespoň o 3 %1</translation>
+    </message>
+    <message>
+        <source>Befund</source>
+        <translation>Výsledek</translation>
+    </message>
+    <message>
+        <source>%1: 85 % der Fahrzeuge fahren höchstens %2 %3; %4 fahren mehr als 10 %3 schneller als %5 %3.</source>
+        <translation>%1: 85 % vozidel jede nejvýše %2 %3; %4 jede o více než 10 %3 rychleji než %5 %3.</translation>
+    </message>
+    <message>
+        <source>85 % der Fahrzeuge fahren höchstens %1 %2; %3 fahren mehr als 10 %2 zu schnell.</source>
+        <translation>85 % vozidel jede nejvýše %1 %2; %3 překračuje limit o více než 10 %2.</translation>
+    </message>
+    <message>
+        <source>Die meisten mehr als 20 zu schnell: %1, %2–%3 Uhr.</source>
+        <translation>Nejvíce vozidel o více než 20 nad limitem: %1, %2–%3 h.</translation>
+    </message>
+    <message>
+        <source>Die Anzeige senkt die Geschwindigkeit der zu schnellen Fahrer um %1 %2 mehr als die der übrigen.</source>
+        <translation>Ukazatel snižuje rychlost příliš rychlých řidičů o %1 %2 více než rychlost ostatních.</translation>
+    </message>
+    <message>
+        <source>Eine eigene Wirkung der Anzeige ist nicht nachweisbar (95 %: %1 bis %2 %3).</source>
+        <translation>Vlastní účinek ukazatele nelze prokázat (95 %: %1 až %2 %3).</translation>
+    </message>
+    <message>
+        <source>Ohne Messwerte mit V2 lässt sich die Wirkung der Anzeige nicht bestimmen.</source>
+        <translation>Bez měření s V2 nelze účinek ukazatele určit.</translation>
+    </message>
+    <message>
+        <source>%1 Fahrzeuge: genug für ein stabiles V85.</source>
+        <translation>%1 vozidel: dost pro stabilní V85.</translation>
+    </message>
+    <message>
+        <source>Nur %1 Fahrzeuge: zu wenige für ein stabiles V85.</source>
+        <translation>Jen %1 vozidel: příliš málo pro stabilní V85.</translation>
+    </message>
+    <message>
+        <source>Verkehrsmenge</source>
+        <translation>Intenzita dopravy</translation>
+    </message>
+    <message>
+        <source>Vollständige Tage (ohne ersten und letzten)</source>
+        <translation>Úplné dny (bez prvního a posledního)</translation>
+    </message>
+    <message>
+        <source>Fahrzeuge je Tag</source>
+        <translation>Vozidla za den</translation>
+    </message>
+    <message>
+        <source>je Werktag (Mo–Fr)</source>
+        <translation>za pracovní den (Po–Pá)</translation>
+    </message>
+    <message>
+        <source>je Wochenendtag (Sa, So)</source>
+        <translation>za víkendový den (So, Ne)</translation>
+    </message>
+    <message>
+        <source>Spitzenstunde</source>
+        <translation>Špičková hodina</translation>
+    </message>
+    <message>
+        <source>%1–%2 Uhr, %3 je Tag</source>
+        <translation>%1–%2 h, %3 za den</translation>
+    </message>
+    <message>
+        <source>kein vollständiger Tag in den Daten</source>
+        <translation>v datech není žádný úplný den</translation>
+    </message>
+    <message>
+        <source>Überschreitungen über %1 %2 nach Abzug der Toleranz</source>
+        <translation>Překročení nad %1 %2 po odečtení tolerance</translation>
+    </message>
+    <message>
+        <source>Toleranz 3 km/h bis 100 km/h, darüber 3 % (aufgerundet); Klassen in km/h zu schnell.</source>
+        <translation>Tolerance 3 km/h do 100 km/h, nad touto rychlostí 3 % (zaokrouhleno nahoru); třídy v km/h nad limitem.</translation>
+    </message>
+    <message>
+        <source>innerhalb der Toleranz</source>
+        <translation>v rámci tolerance</translation>
+    </message>
+    <message>
+        <source>Die 10 höchsten Messwerte</source>
+        <translation>10 nejvyšších naměřených hodnot</translation>
+    </message>
+    <message>
+        <source>%1   V1 %2 %4   V2 %3</source>
+        <translation>%1   V1 %2 %4   V2 %3</translation>
+    </message>
+    <message>
+        <source>(Höchstwert des Geräts)</source>
+        <translation>(maximální hodnota zařízení)</translation>
+    </message>
+    <message>
+        <source>Für die Polizei: Stunden mit den meisten Fahrzeugen über %1 %2</source>
+        <translation>Pro policii: hodiny s nejvíce vozidly nad %1 %2</translation>
+    </message>
+    <message>
+        <source>Wochentag und Stunde, Anzahl im ganzen Zeitraum und im Mittel je solchem Tag.</source>
+        <translation>Den v týdnu a hodina, počet za celé období a průměr na jeden takový den.</translation>
+    </message>
+    <message>
+        <source>%1, %2–%3 Uhr: %4 Fahrzeuge, %5 je Tag</source>
+        <translation>%1, %2–%3 h: %4 vozidel, %5 za den</translation>
+    </message>
+    <message>
+        <source>keine</source>
+        <translation>žádné</translation>
+    </message>
+    <message>
+        <source>Zu schnell Angekommene je Tag und Anteil auf %1 %2 gebremst</source>
+        <translation>Příliš rychle přijíždějící za den a podíl zpomalených na %1 %2</translation>
+    </message>
+    <message>
+        <source>Mittlere Anzahl der Messwerte je Tag, nach Wochentag und Stunde</source>
+        <translation>Průměrný počet měření za den podle dne v týdnu a hodiny</translation>
+    </message>
+    <message>
+        <source>Grau mit Anzahl: weniger als 30 Fahrzeuge, zu wenige für einen Anteil.</source>
+        <translation>Šedě s počtem: méně než 30 vozidel, příliš málo pro určení podílu.</translation>
+    </message>
+</context>
+<context>
+    <name>tvd::Standortdialog</name>
+    <message>
+        <source>Standort</source>
+        <translation>Místo měření</translation>
+    </message>
+    <message>
+        <source>Angaben zum Standort für den Standortbericht über %1. Sie werden für diese Datei gespeichert.</source>
+        <translation>Údaje o místě měření pro zprávu o místě měření k souboru %1. Ukládají se pro tento soubor.</translation>
+    </message>
+    <message>
+        <source>S&amp;tandort (Straße, Ort):</source>
+        <translation>&amp;Místo (ulice, obec):</translation>
+    </message>
+    <message>
+        <source>Richtung „+“:</source>
+        <translation>Směr „+“:</translation>
+    </message>
+    <message>
+        <source>Richtung „−“:</source>
+        <translation>Směr „−“:</translation>
+    </message>
+    <message>
+        <source>&amp;Anzeige während der Messung:</source>
+        <translation>&amp;Displej během měření:</translation>
+    </message>
+    <message>
+        <source>&amp;Notiz:</source>
+        <translation>Poz&amp;námka:</translation>
+    </message>
+    <message>
+        <source>&amp;Erlaubte Geschwindigkeit:</source>
+        <translation>Po&amp;volená rychlost:</translation>
+    </message>
+    <message>
+        <source>&amp;Plausibel bis:</source>
+        <translation>&amp;Věrohodné do:</translation>
+    </message>
+    <message>
+        <source>z. B. stadteinwärts</source>
+        <translation>např. do centra</translation>
+    </message>
+    <message>
+        <source>z. B. stadtauswärts</source>
+        <translation>např. z centra</translation>
+    </message>
+    <message>
+        <source>nicht angegeben</source>
+        <translation>neuvedeno</translation>
+    </message>
+    <message>
+        <source>Anzeige an</source>
+        <translation>displej zapnutý</translation>
+    </message>
+    <message>
+        <source>verdeckt messend</source>
+        <translation>skryté měření</translation>
+    </message>
+    <message>
+        <source>Fahrzeuge mit V1 darüber gelten als Fehlmessung und zählen im Bericht nicht mit. Leer: keine Grenze.</source>
+        <translation>Vozidla s V1 nad touto hodnotou se považují za chybná měření a ve zprávě se nezapočítávají. Prázdné: bez hranice.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Zrušit</translation>
+    </message>
+    <message>
+        <source>Die erlaubte Geschwindigkeit muss eine ganze Zahl von %1 bis %2 sein.</source>
+        <translation>Povolená rychlost musí být celé číslo od %1 do %2.</translation>
+    </message>
+    <message>
+        <source>Die Plausibilitätsgrenze muss leer bleiben oder eine ganze Zahl von %1 bis %2 sein.</source>
+        <translation>Hranice věrohodnosti musí zůstat prázdná nebo být celé číslo od %1 do %2.</translation>
+    </message>
+    <message>
+        <source>Die Plausibilitätsgrenze (%1 %3) muss über der erlaubten Geschwindigkeit (%2 %3) liegen.</source>
+        <translation>Hranice věrohodnosti (%1 %3) musí být vyšší než povolená rychlost (%2 %3).</translation>
+    </message>
 </context>
 <context>
     <name>tvd::Startfenster</name>

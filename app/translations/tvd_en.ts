@@ -1226,6 +1226,297 @@
         <source>alle Tage</source>
         <translation>all days</translation>
     </message>
+    <message>
+        <source>Umfang und Quelle</source>
+        <translation>Scope and source</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>keiner: alle Datensätze der Datei</source>
+        <translation>none: all records of the file</translation>
+    </message>
+    <message>
+        <source>Tage mit Daten</source>
+        <translation>Days with data</translation>
+    </message>
+    <message>
+        <source>Anzeige während der Messung</source>
+        <translation>Display during the measurement</translation>
+    </message>
+    <message>
+        <source>Anzeige an</source>
+        <translation>display on</translation>
+    </message>
+    <message>
+        <source>verdeckt messend</source>
+        <translation>measuring covertly</translation>
+    </message>
+    <message>
+        <source>nicht angegeben</source>
+        <translation>not stated</translation>
+    </message>
+    <message>
+        <source>Richtungen</source>
+        <translation>Directions</translation>
+    </message>
+    <message>
+        <source>+ %1, − %2</source>
+        <translation>+ %1, − %2</translation>
+    </message>
+    <message>
+        <source>beide</source>
+        <translation>both</translation>
+    </message>
+    <message>
+        <source>Ausgelassen als unplausibel (V1 &gt; %1 %2)</source>
+        <translation>Left out as implausible (V1 &gt; %1 %2)</translation>
+    </message>
+    <message>
+        <source>Notiz</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Standardabweichung</source>
+        <translation>Standard deviation</translation>
+    </message>
+    <message>
+        <source>V85 (interpoliert)</source>
+        <translation>V85 (interpolated)</translation>
+    </message>
+    <message>
+        <source>Mittel der Fahrzeuge über %1 %2</source>
+        <translation>Mean speed of vehicles above %1 %2</translation>
+    </message>
+    <message>
+        <source>Datei %1 · SHA-256 %2 · TVD Auswertung %3 · erstellt am %4</source>
+        <translation>File %1 · SHA-256 %2 · TVD Auswertung %3 · created on %4</translation>
+    </message>
+    <message>
+        <source>Eigene Wirkung der Anzeige</source>
+        <translation>Net effect of the display</translation>
+    </message>
+    <message>
+        <source>%1 %4 (95 %: %2 bis %3)</source>
+        <translation>%1 %4 (95%: %2 to %3)</translation>
+    </message>
+    <message>
+        <source>So viel mehr bremsen die zu schnell Ankommenden zwischen V1 und V2 als die übrigen Fahrzeuge: der Teil der Reduktion, der der Anzeige zuzuschreiben ist.</source>
+        <translation>This is how much more the vehicles arriving too fast slow down between V1 and V2 than the other vehicles: the part of the reduction attributable to the display.</translation>
+    </message>
+    <message>
+        <source>nicht bestimmbar (je Gruppe mindestens 2 Fahrzeuge mit V2 nötig)</source>
+        <translation>cannot be determined (at least 2 vehicles with V2 needed in each group)</translation>
+    </message>
+    <message>
+        <source>davon um mindestens 3 %1 langsamer</source>
+        <translation>of those, slowed by at least 3 %1</translation>
+    </message>
+    <message>
+        <source>Befund</source>
+        <translation>Finding</translation>
+    </message>
+    <message>
+        <source>%1: 85 % der Fahrzeuge fahren höchstens %2 %3; %4 fahren mehr als 10 %3 schneller als %5 %3.</source>
+        <translation>%1: 85% of vehicles drive at %2 %3 or less; %4 drive more than 10 %3 faster than %5 %3.</translation>
+    </message>
+    <message>
+        <source>85 % der Fahrzeuge fahren höchstens %1 %2; %3 fahren mehr als 10 %2 zu schnell.</source>
+        <translation>85% of vehicles drive at %1 %2 or less; %3 exceed the limit by more than 10 %2.</translation>
+    </message>
+    <message>
+        <source>Die meisten mehr als 20 zu schnell: %1, %2–%3 Uhr.</source>
+        <translation>Most vehicles more than 20 over the limit: %1, %2:00–%3:00.</translation>
+    </message>
+    <message>
+        <source>Die Anzeige senkt die Geschwindigkeit der zu schnellen Fahrer um %1 %2 mehr als die der übrigen.</source>
+        <translation>The display lowers the speed of speeding drivers by %1 %2 more than that of the others.</translation>
+    </message>
+    <message>
+        <source>Eine eigene Wirkung der Anzeige ist nicht nachweisbar (95 %: %1 bis %2 %3).</source>
+        <translation>A net effect of the display cannot be shown (95%: %1 to %2 %3).</translation>
+    </message>
+    <message>
+        <source>Ohne Messwerte mit V2 lässt sich die Wirkung der Anzeige nicht bestimmen.</source>
+        <translation>Without records with V2, the effect of the display cannot be determined.</translation>
+    </message>
+    <message>
+        <source>%1 Fahrzeuge: genug für ein stabiles V85.</source>
+        <translation>%1 vehicles: enough for a stable V85.</translation>
+    </message>
+    <message>
+        <source>Nur %1 Fahrzeuge: zu wenige für ein stabiles V85.</source>
+        <translation>Only %1 vehicles: too few for a stable V85.</translation>
+    </message>
+    <message>
+        <source>Verkehrsmenge</source>
+        <translation>Traffic volume</translation>
+    </message>
+    <message>
+        <source>Vollständige Tage (ohne ersten und letzten)</source>
+        <translation>Complete days (excluding the first and last)</translation>
+    </message>
+    <message>
+        <source>Fahrzeuge je Tag</source>
+        <translation>Vehicles per day</translation>
+    </message>
+    <message>
+        <source>je Werktag (Mo–Fr)</source>
+        <translation>per weekday (Mon–Fri)</translation>
+    </message>
+    <message>
+        <source>je Wochenendtag (Sa, So)</source>
+        <translation>per weekend day (Sat, Sun)</translation>
+    </message>
+    <message>
+        <source>Spitzenstunde</source>
+        <translation>Peak hour</translation>
+    </message>
+    <message>
+        <source>%1–%2 Uhr, %3 je Tag</source>
+        <translation>%1:00–%2:00, %3 per day</translation>
+    </message>
+    <message>
+        <source>kein vollständiger Tag in den Daten</source>
+        <translation>no complete day in the data</translation>
+    </message>
+    <message>
+        <source>Überschreitungen über %1 %2 nach Abzug der Toleranz</source>
+        <translation>Speeding over %1 %2 after deducting the tolerance</translation>
+    </message>
+    <message>
+        <source>Toleranz 3 km/h bis 100 km/h, darüber 3 % (aufgerundet); Klassen in km/h zu schnell.</source>
+        <translation>Tolerance 3 km/h up to 100 km/h, 3% above that (rounded up); classes in km/h over the limit.</translation>
+    </message>
+    <message>
+        <source>innerhalb der Toleranz</source>
+        <translation>within the tolerance</translation>
+    </message>
+    <message>
+        <source>Die 10 höchsten Messwerte</source>
+        <translation>The 10 highest readings</translation>
+    </message>
+    <message>
+        <source>%1   V1 %2 %4   V2 %3</source>
+        <translation>%1   V1 %2 %4   V2 %3</translation>
+    </message>
+    <message>
+        <source>(Höchstwert des Geräts)</source>
+        <translation>(the device&apos;s ceiling)</translation>
+    </message>
+    <message>
+        <source>Für die Polizei: Stunden mit den meisten Fahrzeugen über %1 %2</source>
+        <translation>For the police: hours with the most vehicles above %1 %2</translation>
+    </message>
+    <message>
+        <source>Wochentag und Stunde, Anzahl im ganzen Zeitraum und im Mittel je solchem Tag.</source>
+        <translation>Weekday and hour, count over the whole period and mean per such day.</translation>
+    </message>
+    <message>
+        <source>%1, %2–%3 Uhr: %4 Fahrzeuge, %5 je Tag</source>
+        <translation>%1, %2:00–%3:00: %4 vehicles, %5 per day</translation>
+    </message>
+    <message>
+        <source>keine</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>Zu schnell Angekommene je Tag und Anteil auf %1 %2 gebremst</source>
+        <translation>Vehicles too fast on arrival per day, and share slowed to %1 %2</translation>
+    </message>
+    <message>
+        <source>Mittlere Anzahl der Messwerte je Tag, nach Wochentag und Stunde</source>
+        <translation>Mean number of records per day, by weekday and hour</translation>
+    </message>
+    <message>
+        <source>Grau mit Anzahl: weniger als 30 Fahrzeuge, zu wenige für einen Anteil.</source>
+        <translation>Grey with a count: fewer than 30 vehicles, too few for a share.</translation>
+    </message>
+</context>
+<context>
+    <name>tvd::Standortdialog</name>
+    <message>
+        <source>Standort</source>
+        <translation>Site</translation>
+    </message>
+    <message>
+        <source>Angaben zum Standort für den Standortbericht über %1. Sie werden für diese Datei gespeichert.</source>
+        <translation>Details of the site for the site report on %1. They are saved for this file.</translation>
+    </message>
+    <message>
+        <source>S&amp;tandort (Straße, Ort):</source>
+        <translation>&amp;Site (street, town):</translation>
+    </message>
+    <message>
+        <source>Richtung „+“:</source>
+        <translation>Direction “+”:</translation>
+    </message>
+    <message>
+        <source>Richtung „−“:</source>
+        <translation>Direction “−”:</translation>
+    </message>
+    <message>
+        <source>&amp;Anzeige während der Messung:</source>
+        <translation>&amp;Display during the measurement:</translation>
+    </message>
+    <message>
+        <source>&amp;Notiz:</source>
+        <translation>&amp;Note:</translation>
+    </message>
+    <message>
+        <source>&amp;Erlaubte Geschwindigkeit:</source>
+        <translation>Speed &amp;limit:</translation>
+    </message>
+    <message>
+        <source>&amp;Plausibel bis:</source>
+        <translation>&amp;Plausible up to:</translation>
+    </message>
+    <message>
+        <source>z. B. stadteinwärts</source>
+        <translation>e.g. into town</translation>
+    </message>
+    <message>
+        <source>z. B. stadtauswärts</source>
+        <translation>e.g. out of town</translation>
+    </message>
+    <message>
+        <source>nicht angegeben</source>
+        <translation>not stated</translation>
+    </message>
+    <message>
+        <source>Anzeige an</source>
+        <translation>display on</translation>
+    </message>
+    <message>
+        <source>verdeckt messend</source>
+        <translation>measuring covertly</translation>
+    </message>
+    <message>
+        <source>Fahrzeuge mit V1 darüber gelten als Fehlmessung und zählen im Bericht nicht mit. Leer: keine Grenze.</source>
+        <translation>Vehicles with a V1 above it count as false readings and are left out of the report. Empty: no limit.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Die erlaubte Geschwindigkeit muss eine ganze Zahl von %1 bis %2 sein.</source>
+        <translation>The speed limit must be a whole number from %1 to %2.</translation>
+    </message>
+    <message>
+        <source>Die Plausibilitätsgrenze muss leer bleiben oder eine ganze Zahl von %1 bis %2 sein.</source>
+        <translation>The plausibility limit must be empty or a whole number from %1 to %2.</translation>
+    </message>
+    <message>
+        <source>Die Plausibilitätsgrenze (%1 %3) muss über der erlaubten Geschwindigkeit (%2 %3) liegen.</source>
+        <translation>The plausibility limit (%1 %3) must be above the speed limit (%2 %3).</translation>
+    </message>
 </context>
 <context>
     <name>tvd::Startfenster</name>

@@ -1226,6 +1226,297 @@
         <source>alle Tage</source>
         <translation>todos los días</translation>
     </message>
+    <message>
+        <source>Umfang und Quelle</source>
+        <translation>Alcance y fuente</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filtro</translation>
+    </message>
+    <message>
+        <source>keiner: alle Datensätze der Datei</source>
+        <translation>ninguno: todos los registros del archivo</translation>
+    </message>
+    <message>
+        <source>Tage mit Daten</source>
+        <translation>Días con datos</translation>
+    </message>
+    <message>
+        <source>Anzeige während der Messung</source>
+        <translation>Indicador durante la medición</translation>
+    </message>
+    <message>
+        <source>Anzeige an</source>
+        <translation>pantalla encendida</translation>
+    </message>
+    <message>
+        <source>verdeckt messend</source>
+        <translation>medición oculta</translation>
+    </message>
+    <message>
+        <source>nicht angegeben</source>
+        <translation>no indicado</translation>
+    </message>
+    <message>
+        <source>Richtungen</source>
+        <translation>Sentidos</translation>
+    </message>
+    <message>
+        <source>+ %1, − %2</source>
+        <translation>+ %1, − %2</translation>
+    </message>
+    <message>
+        <source>beide</source>
+        <translation>ambos</translation>
+    </message>
+    <message>
+        <source>Ausgelassen als unplausibel (V1 &gt; %1 %2)</source>
+        <translation>Excluidas por no plausibles (V1 &gt; %1 %2)</translation>
+    </message>
+    <message>
+        <source>Notiz</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>Standardabweichung</source>
+        <translation>Desviación estándar</translation>
+    </message>
+    <message>
+        <source>V85 (interpoliert)</source>
+        <translation>V85 (interpolada)</translation>
+    </message>
+    <message>
+        <source>Mittel der Fahrzeuge über %1 %2</source>
+        <translation>Velocidad media de los vehículos por encima de %1 %2</translation>
+    </message>
+    <message>
+        <source>Datei %1 · SHA-256 %2 · TVD Auswertung %3 · erstellt am %4</source>
+        <translation>Archivo %1 · SHA-256 %2 · TVD Auswertung %3 · creado el %4</translation>
+    </message>
+    <message>
+        <source>Eigene Wirkung der Anzeige</source>
+        <translation>Efecto propio del indicador</translation>
+    </message>
+    <message>
+        <source>%1 %4 (95 %: %2 bis %3)</source>
+        <translation>%1 %4 (95 %: %2 a %3)</translation>
+    </message>
+    <message>
+        <source>So viel mehr bremsen die zu schnell Ankommenden zwischen V1 und V2 als die übrigen Fahrzeuge: der Teil der Reduktion, der der Anzeige zuzuschreiben ist.</source>
+        <translation>Cuánto más frenan entre V1 y V2 los vehículos que llegan demasiado rápido que los demás vehículos: la parte de la reducción atribuible al indicador.</translation>
+    </message>
+    <message>
+        <source>nicht bestimmbar (je Gruppe mindestens 2 Fahrzeuge mit V2 nötig)</source>
+        <translation>no determinable (se necesitan al menos 2 vehículos con V2 por grupo)</translation>
+    </message>
+    <message>
+        <source>davon um mindestens 3 %1 langsamer</source>
+        <translation>de ellos, al menos 3 %1 más lentos</translation>
+    </message>
+    <message>
+        <source>Befund</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>%1: 85 % der Fahrzeuge fahren höchstens %2 %3; %4 fahren mehr als 10 %3 schneller als %5 %3.</source>
+        <translation>%1: el 85 % de los vehículos circula como máximo a %2 %3; el %4 circula a más de 10 %3 por encima de %5 %3.</translation>
+    </message>
+    <message>
+        <source>85 % der Fahrzeuge fahren höchstens %1 %2; %3 fahren mehr als 10 %2 zu schnell.</source>
+        <translation>El 85 % de los vehículos circula como máximo a %1 %2; el %3 supera el límite en más de 10 %2.</translation>
+    </message>
+    <message>
+        <source>Die meisten mehr als 20 zu schnell: %1, %2–%3 Uhr.</source>
+        <translation>Mayor número de excesos de más de 20: %1, %2–%3 h.</translation>
+    </message>
+    <message>
+        <source>Die Anzeige senkt die Geschwindigkeit der zu schnellen Fahrer um %1 %2 mehr als die der übrigen.</source>
+        <translation>El indicador reduce la velocidad de los conductores demasiado rápidos %1 %2 más que la de los demás.</translation>
+    </message>
+    <message>
+        <source>Eine eigene Wirkung der Anzeige ist nicht nachweisbar (95 %: %1 bis %2 %3).</source>
+        <translation>No se puede demostrar un efecto propio del indicador (95 %: %1 a %2 %3).</translation>
+    </message>
+    <message>
+        <source>Ohne Messwerte mit V2 lässt sich die Wirkung der Anzeige nicht bestimmen.</source>
+        <translation>Sin mediciones con V2 no se puede determinar el efecto del indicador.</translation>
+    </message>
+    <message>
+        <source>%1 Fahrzeuge: genug für ein stabiles V85.</source>
+        <translation>%1 vehículos: suficientes para una V85 estable.</translation>
+    </message>
+    <message>
+        <source>Nur %1 Fahrzeuge: zu wenige für ein stabiles V85.</source>
+        <translation>Solo %1 vehículos: demasiado pocos para una V85 estable.</translation>
+    </message>
+    <message>
+        <source>Verkehrsmenge</source>
+        <translation>Intensidad de tráfico</translation>
+    </message>
+    <message>
+        <source>Vollständige Tage (ohne ersten und letzten)</source>
+        <translation>Días completos (sin el primero ni el último)</translation>
+    </message>
+    <message>
+        <source>Fahrzeuge je Tag</source>
+        <translation>Vehículos por día</translation>
+    </message>
+    <message>
+        <source>je Werktag (Mo–Fr)</source>
+        <translation>por día laborable (lun–vie)</translation>
+    </message>
+    <message>
+        <source>je Wochenendtag (Sa, So)</source>
+        <translation>por día de fin de semana (sáb, dom)</translation>
+    </message>
+    <message>
+        <source>Spitzenstunde</source>
+        <translation>Hora punta</translation>
+    </message>
+    <message>
+        <source>%1–%2 Uhr, %3 je Tag</source>
+        <translation>%1–%2 h, %3 por día</translation>
+    </message>
+    <message>
+        <source>kein vollständiger Tag in den Daten</source>
+        <translation>ningún día completo en los datos</translation>
+    </message>
+    <message>
+        <source>Überschreitungen über %1 %2 nach Abzug der Toleranz</source>
+        <translation>Excesos por encima de %1 %2 tras descontar la tolerancia</translation>
+    </message>
+    <message>
+        <source>Toleranz 3 km/h bis 100 km/h, darüber 3 % (aufgerundet); Klassen in km/h zu schnell.</source>
+        <translation>Tolerancia de 3 km/h hasta 100 km/h, por encima el 3 % (redondeado hacia arriba); clases en km/h por encima del límite.</translation>
+    </message>
+    <message>
+        <source>innerhalb der Toleranz</source>
+        <translation>dentro de la tolerancia</translation>
+    </message>
+    <message>
+        <source>Die 10 höchsten Messwerte</source>
+        <translation>Las 10 mediciones más altas</translation>
+    </message>
+    <message>
+        <source>%1   V1 %2 %4   V2 %3</source>
+        <translation>%1   V1 %2 %4   V2 %3</translation>
+    </message>
+    <message>
+        <source>(Höchstwert des Geräts)</source>
+        <translation>(valor máximo del equipo)</translation>
+    </message>
+    <message>
+        <source>Für die Polizei: Stunden mit den meisten Fahrzeugen über %1 %2</source>
+        <translation>Para la policía: horas con más vehículos por encima de %1 %2</translation>
+    </message>
+    <message>
+        <source>Wochentag und Stunde, Anzahl im ganzen Zeitraum und im Mittel je solchem Tag.</source>
+        <translation>Día de la semana y hora, número en todo el período y media por cada día de ese tipo.</translation>
+    </message>
+    <message>
+        <source>%1, %2–%3 Uhr: %4 Fahrzeuge, %5 je Tag</source>
+        <translation>%1, %2–%3 h: %4 vehículos, %5 por día</translation>
+    </message>
+    <message>
+        <source>keine</source>
+        <translation>ninguna</translation>
+    </message>
+    <message>
+        <source>Zu schnell Angekommene je Tag und Anteil auf %1 %2 gebremst</source>
+        <translation>Vehículos demasiado rápidos al llegar por día y proporción que frenó a %1 %2</translation>
+    </message>
+    <message>
+        <source>Mittlere Anzahl der Messwerte je Tag, nach Wochentag und Stunde</source>
+        <translation>Número medio de mediciones por día, según día de la semana y hora</translation>
+    </message>
+    <message>
+        <source>Grau mit Anzahl: weniger als 30 Fahrzeuge, zu wenige für einen Anteil.</source>
+        <translation>Gris con número: menos de 30 vehículos, demasiado pocos para una proporción.</translation>
+    </message>
+</context>
+<context>
+    <name>tvd::Standortdialog</name>
+    <message>
+        <source>Standort</source>
+        <translation>Emplazamiento</translation>
+    </message>
+    <message>
+        <source>Angaben zum Standort für den Standortbericht über %1. Sie werden für diese Datei gespeichert.</source>
+        <translation>Datos del emplazamiento para el informe del emplazamiento de %1. Se guardan para este archivo.</translation>
+    </message>
+    <message>
+        <source>S&amp;tandort (Straße, Ort):</source>
+        <translation>&amp;Emplazamiento (calle, localidad):</translation>
+    </message>
+    <message>
+        <source>Richtung „+“:</source>
+        <translation>Sentido «+»:</translation>
+    </message>
+    <message>
+        <source>Richtung „−“:</source>
+        <translation>Sentido «−»:</translation>
+    </message>
+    <message>
+        <source>&amp;Anzeige während der Messung:</source>
+        <translation>&amp;Pantalla durante la medición:</translation>
+    </message>
+    <message>
+        <source>&amp;Notiz:</source>
+        <translation>&amp;Nota:</translation>
+    </message>
+    <message>
+        <source>&amp;Erlaubte Geschwindigkeit:</source>
+        <translation>&amp;Velocidad permitida:</translation>
+    </message>
+    <message>
+        <source>&amp;Plausibel bis:</source>
+        <translation>Plau&amp;sible hasta:</translation>
+    </message>
+    <message>
+        <source>z. B. stadteinwärts</source>
+        <translation>p. ej. hacia el centro</translation>
+    </message>
+    <message>
+        <source>z. B. stadtauswärts</source>
+        <translation>p. ej. desde el centro</translation>
+    </message>
+    <message>
+        <source>nicht angegeben</source>
+        <translation>no indicado</translation>
+    </message>
+    <message>
+        <source>Anzeige an</source>
+        <translation>pantalla encendida</translation>
+    </message>
+    <message>
+        <source>verdeckt messend</source>
+        <translation>medición oculta</translation>
+    </message>
+    <message>
+        <source>Fahrzeuge mit V1 darüber gelten als Fehlmessung und zählen im Bericht nicht mit. Leer: keine Grenze.</source>
+        <translation>Los vehículos con V1 superior se consideran mediciones erróneas y no se cuentan en el informe. Vacío: sin límite.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Die erlaubte Geschwindigkeit muss eine ganze Zahl von %1 bis %2 sein.</source>
+        <translation>La velocidad permitida debe ser un número entero de %1 a %2.</translation>
+    </message>
+    <message>
+        <source>Die Plausibilitätsgrenze muss leer bleiben oder eine ganze Zahl von %1 bis %2 sein.</source>
+        <translation>El límite de plausibilidad debe quedar vacío o ser un número entero de %1 a %2.</translation>
+    </message>
+    <message>
+        <source>Die Plausibilitätsgrenze (%1 %3) muss über der erlaubten Geschwindigkeit (%2 %3) liegen.</source>
+        <translation>El límite de plausibilidad (%1 %3) debe ser mayor que la velocidad permitida (%2 %3).</translation>
+    </message>
 </context>
 <context>
     <name>tvd::Startfenster</name>

@@ -1226,6 +1226,297 @@
         <source>alle Tage</source>
         <translation>tous les jours</translation>
     </message>
+    <message>
+        <source>Umfang und Quelle</source>
+        <translation>Périmètre et source</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filtre</translation>
+    </message>
+    <message>
+        <source>keiner: alle Datensätze der Datei</source>
+        <translation>aucun : tous les enregistrements du fichier</translation>
+    </message>
+    <message>
+        <source>Tage mit Daten</source>
+        <translation>Jours avec données</translation>
+    </message>
+    <message>
+        <source>Anzeige während der Messung</source>
+        <translation>Afficheur pendant la mesure</translation>
+    </message>
+    <message>
+        <source>Anzeige an</source>
+        <translation>afficheur allumé</translation>
+    </message>
+    <message>
+        <source>verdeckt messend</source>
+        <translation>mesure discrète</translation>
+    </message>
+    <message>
+        <source>nicht angegeben</source>
+        <translation>non indiqué</translation>
+    </message>
+    <message>
+        <source>Richtungen</source>
+        <translation>Sens</translation>
+    </message>
+    <message>
+        <source>+ %1, − %2</source>
+        <translation>+ %1, − %2</translation>
+    </message>
+    <message>
+        <source>beide</source>
+        <translation>les deux</translation>
+    </message>
+    <message>
+        <source>Ausgelassen als unplausibel (V1 &gt; %1 %2)</source>
+        <translation>Écartées car non plausibles (V1 &gt; %1 %2)</translation>
+    </message>
+    <message>
+        <source>Notiz</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Standardabweichung</source>
+        <translation>Écart type</translation>
+    </message>
+    <message>
+        <source>V85 (interpoliert)</source>
+        <translation>V85 (interpolé)</translation>
+    </message>
+    <message>
+        <source>Mittel der Fahrzeuge über %1 %2</source>
+        <translation>Vitesse moyenne des véhicules au-dessus de %1 %2</translation>
+    </message>
+    <message>
+        <source>Datei %1 · SHA-256 %2 · TVD Auswertung %3 · erstellt am %4</source>
+        <translation>Fichier %1 · SHA-256 %2 · TVD Auswertung %3 · créé le %4</translation>
+    </message>
+    <message>
+        <source>Eigene Wirkung der Anzeige</source>
+        <translation>Effet propre de l&apos;afficheur</translation>
+    </message>
+    <message>
+        <source>%1 %4 (95 %: %2 bis %3)</source>
+        <translation>%1 %4 (95 % : %2 à %3)</translation>
+    </message>
+    <message>
+        <source>So viel mehr bremsen die zu schnell Ankommenden zwischen V1 und V2 als die übrigen Fahrzeuge: der Teil der Reduktion, der der Anzeige zuzuschreiben ist.</source>
+        <translation>Écart de freinage entre V1 et V2 des véhicules arrivant trop vite par rapport aux autres véhicules : la part de la réduction imputable à l&apos;afficheur.</translation>
+    </message>
+    <message>
+        <source>nicht bestimmbar (je Gruppe mindestens 2 Fahrzeuge mit V2 nötig)</source>
+        <translation>non déterminable (au moins 2 véhicules avec V2 nécessaires par groupe)</translation>
+    </message>
+    <message>
+        <source>davon um mindestens 3 %1 langsamer</source>
+        <translation>dont ralentis d&apos;au moins 3 %1</translation>
+    </message>
+    <message>
+        <source>Befund</source>
+        <translation>Constat</translation>
+    </message>
+    <message>
+        <source>%1: 85 % der Fahrzeuge fahren höchstens %2 %3; %4 fahren mehr als 10 %3 schneller als %5 %3.</source>
+        <translation>%1 : 85 % des véhicules roulent à %2 %3 au plus ; %4 roulent à plus de 10 %3 au-dessus de %5 %3.</translation>
+    </message>
+    <message>
+        <source>85 % der Fahrzeuge fahren höchstens %1 %2; %3 fahren mehr als 10 %2 zu schnell.</source>
+        <translation>85 % des véhicules roulent à %1 %2 au plus ; %3 dépassent la limite de plus de 10 %2.</translation>
+    </message>
+    <message>
+        <source>Die meisten mehr als 20 zu schnell: %1, %2–%3 Uhr.</source>
+        <translation>Le plus d&apos;excès de plus de 20 : %1, %2 h–%3 h.</translation>
+    </message>
+    <message>
+        <source>Die Anzeige senkt die Geschwindigkeit der zu schnellen Fahrer um %1 %2 mehr als die der übrigen.</source>
+        <translation>L&apos;afficheur réduit la vitesse des conducteurs trop rapides de %1 %2 de plus que celle des autres.</translation>
+    </message>
+    <message>
+        <source>Eine eigene Wirkung der Anzeige ist nicht nachweisbar (95 %: %1 bis %2 %3).</source>
+        <translation>Aucun effet propre de l&apos;afficheur n&apos;est démontrable (95 % : %1 à %2 %3).</translation>
+    </message>
+    <message>
+        <source>Ohne Messwerte mit V2 lässt sich die Wirkung der Anzeige nicht bestimmen.</source>
+        <translation>Sans mesures avec V2, l&apos;effet de l&apos;afficheur ne peut pas être déterminé.</translation>
+    </message>
+    <message>
+        <source>%1 Fahrzeuge: genug für ein stabiles V85.</source>
+        <translation>%1 véhicules : assez pour un V85 stable.</translation>
+    </message>
+    <message>
+        <source>Nur %1 Fahrzeuge: zu wenige für ein stabiles V85.</source>
+        <translation>Seulement %1 véhicules : trop peu pour un V85 stable.</translation>
+    </message>
+    <message>
+        <source>Verkehrsmenge</source>
+        <translation>Volume de trafic</translation>
+    </message>
+    <message>
+        <source>Vollständige Tage (ohne ersten und letzten)</source>
+        <translation>Jours complets (sans le premier ni le dernier)</translation>
+    </message>
+    <message>
+        <source>Fahrzeuge je Tag</source>
+        <translation>Véhicules par jour</translation>
+    </message>
+    <message>
+        <source>je Werktag (Mo–Fr)</source>
+        <translation>par jour ouvrable (lun.–ven.)</translation>
+    </message>
+    <message>
+        <source>je Wochenendtag (Sa, So)</source>
+        <translation>par jour de week-end (sam., dim.)</translation>
+    </message>
+    <message>
+        <source>Spitzenstunde</source>
+        <translation>Heure de pointe</translation>
+    </message>
+    <message>
+        <source>%1–%2 Uhr, %3 je Tag</source>
+        <translation>%1 h–%2 h, %3 par jour</translation>
+    </message>
+    <message>
+        <source>kein vollständiger Tag in den Daten</source>
+        <translation>aucun jour complet dans les données</translation>
+    </message>
+    <message>
+        <source>Überschreitungen über %1 %2 nach Abzug der Toleranz</source>
+        <translation>Dépassements au-delà de %1 %2 après déduction de la tolérance</translation>
+    </message>
+    <message>
+        <source>Toleranz 3 km/h bis 100 km/h, darüber 3 % (aufgerundet); Klassen in km/h zu schnell.</source>
+        <translation>Tolérance de 3 km/h jusqu&apos;à 100 km/h, 3 % au-delà (arrondi au supérieur) ; classes en km/h au-dessus de la limite.</translation>
+    </message>
+    <message>
+        <source>innerhalb der Toleranz</source>
+        <translation>dans la tolérance</translation>
+    </message>
+    <message>
+        <source>Die 10 höchsten Messwerte</source>
+        <translation>Les 10 mesures les plus élevées</translation>
+    </message>
+    <message>
+        <source>%1   V1 %2 %4   V2 %3</source>
+        <translation>%1   V1 %2 %4   V2 %3</translation>
+    </message>
+    <message>
+        <source>(Höchstwert des Geräts)</source>
+        <translation>(valeur maximale de l&apos;appareil)</translation>
+    </message>
+    <message>
+        <source>Für die Polizei: Stunden mit den meisten Fahrzeugen über %1 %2</source>
+        <translation>Pour la police : heures avec le plus de véhicules au-dessus de %1 %2</translation>
+    </message>
+    <message>
+        <source>Wochentag und Stunde, Anzahl im ganzen Zeitraum und im Mittel je solchem Tag.</source>
+        <translation>Jour de la semaine et heure, nombre sur toute la période et moyenne par jour de ce type.</translation>
+    </message>
+    <message>
+        <source>%1, %2–%3 Uhr: %4 Fahrzeuge, %5 je Tag</source>
+        <translation>%1, %2 h–%3 h : %4 véhicules, %5 par jour</translation>
+    </message>
+    <message>
+        <source>keine</source>
+        <translation>aucune</translation>
+    </message>
+    <message>
+        <source>Zu schnell Angekommene je Tag und Anteil auf %1 %2 gebremst</source>
+        <translation>Véhicules trop rapides à l&apos;arrivée par jour et part freinée à %1 %2</translation>
+    </message>
+    <message>
+        <source>Mittlere Anzahl der Messwerte je Tag, nach Wochentag und Stunde</source>
+        <translation>Nombre moyen de mesures par jour, par jour de la semaine et par heure</translation>
+    </message>
+    <message>
+        <source>Grau mit Anzahl: weniger als 30 Fahrzeuge, zu wenige für einen Anteil.</source>
+        <translation>Gris avec nombre : moins de 30 véhicules, trop peu pour une part.</translation>
+    </message>
+</context>
+<context>
+    <name>tvd::Standortdialog</name>
+    <message>
+        <source>Standort</source>
+        <translation>Site</translation>
+    </message>
+    <message>
+        <source>Angaben zum Standort für den Standortbericht über %1. Sie werden für diese Datei gespeichert.</source>
+        <translation>Informations sur le site pour le rapport de site de %1. Elles sont enregistrées pour ce fichier.</translation>
+    </message>
+    <message>
+        <source>S&amp;tandort (Straße, Ort):</source>
+        <translation>&amp;Site (rue, localité) :</translation>
+    </message>
+    <message>
+        <source>Richtung „+“:</source>
+        <translation>Sens « + » :</translation>
+    </message>
+    <message>
+        <source>Richtung „−“:</source>
+        <translation>Sens « − » :</translation>
+    </message>
+    <message>
+        <source>&amp;Anzeige während der Messung:</source>
+        <translation>&amp;Afficheur pendant la mesure :</translation>
+    </message>
+    <message>
+        <source>&amp;Notiz:</source>
+        <translation>&amp;Note :</translation>
+    </message>
+    <message>
+        <source>&amp;Erlaubte Geschwindigkeit:</source>
+        <translation>Vitesse a&amp;utorisée :</translation>
+    </message>
+    <message>
+        <source>&amp;Plausibel bis:</source>
+        <translation>&amp;Plausible jusqu&apos;à :</translation>
+    </message>
+    <message>
+        <source>z. B. stadteinwärts</source>
+        <translation>p. ex. vers le centre</translation>
+    </message>
+    <message>
+        <source>z. B. stadtauswärts</source>
+        <translation>p. ex. vers la sortie</translation>
+    </message>
+    <message>
+        <source>nicht angegeben</source>
+        <translation>non indiqué</translation>
+    </message>
+    <message>
+        <source>Anzeige an</source>
+        <translation>afficheur allumé</translation>
+    </message>
+    <message>
+        <source>verdeckt messend</source>
+        <translation>mesure discrète</translation>
+    </message>
+    <message>
+        <source>Fahrzeuge mit V1 darüber gelten als Fehlmessung und zählen im Bericht nicht mit. Leer: keine Grenze.</source>
+        <translation>Les véhicules dont la V1 dépasse cette valeur sont considérés comme des erreurs de mesure et ne comptent pas dans le rapport. Vide : aucune limite.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Die erlaubte Geschwindigkeit muss eine ganze Zahl von %1 bis %2 sein.</source>
+        <translation>La vitesse autorisée doit être un nombre entier de %1 à %2.</translation>
+    </message>
+    <message>
+        <source>Die Plausibilitätsgrenze muss leer bleiben oder eine ganze Zahl von %1 bis %2 sein.</source>
+        <translation>La limite de plausibilité doit rester vide ou être un nombre entier de %1 à %2.</translation>
+    </message>
+    <message>
+        <source>Die Plausibilitätsgrenze (%1 %3) muss über der erlaubten Geschwindigkeit (%2 %3) liegen.</source>
+        <translation>La limite de plausibilité (%1 %3) doit être supérieure à la vitesse autorisée (%2 %3).</translation>
+    </message>
 </context>
 <context>
     <name>tvd::Startfenster</name>

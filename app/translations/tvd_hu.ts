@@ -1226,6 +1226,297 @@
         <source>alle Tage</source>
         <translation>minden nap</translation>
     </message>
+    <message>
+        <source>Umfang und Quelle</source>
+        <translation>Terjedelem és forrás</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Szűrő</translation>
+    </message>
+    <message>
+        <source>keiner: alle Datensätze der Datei</source>
+        <translation>nincs: a fájl összes rekordja</translation>
+    </message>
+    <message>
+        <source>Tage mit Daten</source>
+        <translation>Adatot tartalmazó napok</translation>
+    </message>
+    <message>
+        <source>Anzeige während der Messung</source>
+        <translation>Kijelző a mérés alatt</translation>
+    </message>
+    <message>
+        <source>Anzeige an</source>
+        <translation>kijelző bekapcsolva</translation>
+    </message>
+    <message>
+        <source>verdeckt messend</source>
+        <translation>rejtett mérés</translation>
+    </message>
+    <message>
+        <source>nicht angegeben</source>
+        <translation>nincs megadva</translation>
+    </message>
+    <message>
+        <source>Richtungen</source>
+        <translation>Irányok</translation>
+    </message>
+    <message>
+        <source>+ %1, − %2</source>
+        <translation>+ %1, − %2</translation>
+    </message>
+    <message>
+        <source>beide</source>
+        <translation>mindkettő</translation>
+    </message>
+    <message>
+        <source>Ausgelassen als unplausibel (V1 &gt; %1 %2)</source>
+        <translation>Nem hihetőként kihagyva (V1 &gt; %1 %2)</translation>
+    </message>
+    <message>
+        <source>Notiz</source>
+        <translation>Megjegyzés</translation>
+    </message>
+    <message>
+        <source>Standardabweichung</source>
+        <translation>Szórás</translation>
+    </message>
+    <message>
+        <source>V85 (interpoliert)</source>
+        <translation>V85 (interpolált)</translation>
+    </message>
+    <message>
+        <source>Mittel der Fahrzeuge über %1 %2</source>
+        <translation>%1 %2 feletti járművek átlagsebessége</translation>
+    </message>
+    <message>
+        <source>Datei %1 · SHA-256 %2 · TVD Auswertung %3 · erstellt am %4</source>
+        <translation>Fájl: %1 · SHA-256: %2 · TVD Auswertung %3 · készült: %4</translation>
+    </message>
+    <message>
+        <source>Eigene Wirkung der Anzeige</source>
+        <translation>A kijelző saját hatása</translation>
+    </message>
+    <message>
+        <source>%1 %4 (95 %: %2 bis %3)</source>
+        <translation>%1 %4 (95%: %2 – %3)</translation>
+    </message>
+    <message>
+        <source>So viel mehr bremsen die zu schnell Ankommenden zwischen V1 und V2 als die übrigen Fahrzeuge: der Teil der Reduktion, der der Anzeige zuzuschreiben ist.</source>
+        <translation>Ennyivel lassítanak többet V1 és V2 között a túl gyorsan érkezők, mint a többi jármű: a csökkenésnek ez a része tudható be a kijelzőnek.</translation>
+    </message>
+    <message>
+        <source>nicht bestimmbar (je Gruppe mindestens 2 Fahrzeuge mit V2 nötig)</source>
+        <translation>nem határozható meg (csoportonként legalább 2 jármű szükséges V2-vel)</translation>
+    </message>
+    <message>
+        <source>davon um mindestens 3 %1 langsamer</source>
+        <translation>ebből legalább 3 %1 értékkel lassított</translation>
+    </message>
+    <message>
+        <source>Befund</source>
+        <translation>Megállapítás</translation>
+    </message>
+    <message>
+        <source>%1: 85 % der Fahrzeuge fahren höchstens %2 %3; %4 fahren mehr als 10 %3 schneller als %5 %3.</source>
+        <translation>%1: a járművek 85%-a legfeljebb %2 %3 sebességgel halad; a járművek %4-a több mint 10 %3 értékkel gyorsabban halad, mint %5 %3.</translation>
+    </message>
+    <message>
+        <source>85 % der Fahrzeuge fahren höchstens %1 %2; %3 fahren mehr als 10 %2 zu schnell.</source>
+        <translation>A járművek 85%-a legfeljebb %1 %2 sebességgel halad; a járművek %3-a több mint 10 %2 értékkel túllépi a határértéket.</translation>
+    </message>
+    <message>
+        <source>Die meisten mehr als 20 zu schnell: %1, %2–%3 Uhr.</source>
+        <translation>A legtöbb 20-nál nagyobb túllépés: %1, %2–%3 óra.</translation>
+    </message>
+    <message>
+        <source>Die Anzeige senkt die Geschwindigkeit der zu schnellen Fahrer um %1 %2 mehr als die der übrigen.</source>
+        <translation>A kijelző a túl gyors járművezetők sebességét %1 %2 értékkel jobban csökkenti, mint a többiekét.</translation>
+    </message>
+    <message>
+        <source>Eine eigene Wirkung der Anzeige ist nicht nachweisbar (95 %: %1 bis %2 %3).</source>
+        <translation>A kijelző saját hatása nem mutatható ki (95%: %1 – %2 %3).</translation>
+    </message>
+    <message>
+        <source>Ohne Messwerte mit V2 lässt sich die Wirkung der Anzeige nicht bestimmen.</source>
+        <translation>V2-t tartalmazó mérések nélkül a kijelző hatása nem határozható meg.</translation>
+    </message>
+    <message>
+        <source>%1 Fahrzeuge: genug für ein stabiles V85.</source>
+        <translation>%1 jármű: elegendő egy stabil V85-höz.</translation>
+    </message>
+    <message>
+        <source>Nur %1 Fahrzeuge: zu wenige für ein stabiles V85.</source>
+        <translation>Csak %1 jármű: túl kevés egy stabil V85-höz.</translation>
+    </message>
+    <message>
+        <source>Verkehrsmenge</source>
+        <translation>Forgalomnagyság</translation>
+    </message>
+    <message>
+        <source>Vollständige Tage (ohne ersten und letzten)</source>
+        <translation>Teljes napok (az első és az utolsó nélkül)</translation>
+    </message>
+    <message>
+        <source>Fahrzeuge je Tag</source>
+        <translation>Jármű naponta</translation>
+    </message>
+    <message>
+        <source>je Werktag (Mo–Fr)</source>
+        <translation>munkanaponként (H–P)</translation>
+    </message>
+    <message>
+        <source>je Wochenendtag (Sa, So)</source>
+        <translation>hétvégi naponként (Szo, V)</translation>
+    </message>
+    <message>
+        <source>Spitzenstunde</source>
+        <translation>Csúcsóra</translation>
+    </message>
+    <message>
+        <source>%1–%2 Uhr, %3 je Tag</source>
+        <translation>%1–%2 óra, naponta %3</translation>
+    </message>
+    <message>
+        <source>kein vollständiger Tag in den Daten</source>
+        <translation>az adatokban nincs teljes nap</translation>
+    </message>
+    <message>
+        <source>Überschreitungen über %1 %2 nach Abzug der Toleranz</source>
+        <translation>%1 %2 feletti túllépések a tűrés levonása után</translation>
+    </message>
+    <message>
+        <source>Toleranz 3 km/h bis 100 km/h, darüber 3 % (aufgerundet); Klassen in km/h zu schnell.</source>
+        <translation>Tűrés 100 km/h-ig 3 km/h, felette 3% (felfelé kerekítve); osztályok a túllépés km/h-ban kifejezett mértéke szerint.</translation>
+    </message>
+    <message>
+        <source>innerhalb der Toleranz</source>
+        <translation>a tűrésen belül</translation>
+    </message>
+    <message>
+        <source>Die 10 höchsten Messwerte</source>
+        <translation>A 10 legnagyobb mért érték</translation>
+    </message>
+    <message>
+        <source>%1   V1 %2 %4   V2 %3</source>
+        <translation>%1   V1 %2 %4   V2 %3</translation>
+    </message>
+    <message>
+        <source>(Höchstwert des Geräts)</source>
+        <translation>(a készülék legnagyobb értéke)</translation>
+    </message>
+    <message>
+        <source>Für die Polizei: Stunden mit den meisten Fahrzeugen über %1 %2</source>
+        <translation>A rendőrség számára: órák a legtöbb %1 %2 feletti járművel</translation>
+    </message>
+    <message>
+        <source>Wochentag und Stunde, Anzahl im ganzen Zeitraum und im Mittel je solchem Tag.</source>
+        <translation>A hét napja és óra, darabszám a teljes időszakban és átlagosan egy ilyen napon.</translation>
+    </message>
+    <message>
+        <source>%1, %2–%3 Uhr: %4 Fahrzeuge, %5 je Tag</source>
+        <translation>%1, %2–%3 óra: %4 jármű, naponta %5</translation>
+    </message>
+    <message>
+        <source>keine</source>
+        <translation>nincs</translation>
+    </message>
+    <message>
+        <source>Zu schnell Angekommene je Tag und Anteil auf %1 %2 gebremst</source>
+        <translation>Túl gyorsan érkezők naponta és közülük %1 %2 sebességre lassítók aránya</translation>
+    </message>
+    <message>
+        <source>Mittlere Anzahl der Messwerte je Tag, nach Wochentag und Stunde</source>
+        <translation>Mérések átlagos száma naponta, a hét napjai és órák szerint</translation>
+    </message>
+    <message>
+        <source>Grau mit Anzahl: weniger als 30 Fahrzeuge, zu wenige für einen Anteil.</source>
+        <translation>Szürke, számmal: 30-nál kevesebb jármű, túl kevés egy arány megadásához.</translation>
+    </message>
+</context>
+<context>
+    <name>tvd::Standortdialog</name>
+    <message>
+        <source>Standort</source>
+        <translation>Helyszín</translation>
+    </message>
+    <message>
+        <source>Angaben zum Standort für den Standortbericht über %1. Sie werden für diese Datei gespeichert.</source>
+        <translation>A helyszín adatai a(z) %1 helyszíni jelentéséhez. Ehhez a fájlhoz tárolódnak.</translation>
+    </message>
+    <message>
+        <source>S&amp;tandort (Straße, Ort):</source>
+        <translation>&amp;Helyszín (utca, település):</translation>
+    </message>
+    <message>
+        <source>Richtung „+“:</source>
+        <translation>„+” irány:</translation>
+    </message>
+    <message>
+        <source>Richtung „−“:</source>
+        <translation>„−” irány:</translation>
+    </message>
+    <message>
+        <source>&amp;Anzeige während der Messung:</source>
+        <translation>&amp;Kijelző a mérés alatt:</translation>
+    </message>
+    <message>
+        <source>&amp;Notiz:</source>
+        <translation>&amp;Megjegyzés:</translation>
+    </message>
+    <message>
+        <source>&amp;Erlaubte Geschwindigkeit:</source>
+        <translation>Megengedett &amp;sebesség:</translation>
+    </message>
+    <message>
+        <source>&amp;Plausibel bis:</source>
+        <translation>H&amp;ihető felső határ:</translation>
+    </message>
+    <message>
+        <source>z. B. stadteinwärts</source>
+        <translation>pl. befelé a városba</translation>
+    </message>
+    <message>
+        <source>z. B. stadtauswärts</source>
+        <translation>pl. kifelé a városból</translation>
+    </message>
+    <message>
+        <source>nicht angegeben</source>
+        <translation>nincs megadva</translation>
+    </message>
+    <message>
+        <source>Anzeige an</source>
+        <translation>kijelző bekapcsolva</translation>
+    </message>
+    <message>
+        <source>verdeckt messend</source>
+        <translation>rejtett mérés</translation>
+    </message>
+    <message>
+        <source>Fahrzeuge mit V1 darüber gelten als Fehlmessung und zählen im Bericht nicht mit. Leer: keine Grenze.</source>
+        <translation>Az ennél nagyobb V1-ű járművek hibás mérésnek számítanak, és a jelentésben nem szerepelnek. Üres: nincs határ.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Mégse</translation>
+    </message>
+    <message>
+        <source>Die erlaubte Geschwindigkeit muss eine ganze Zahl von %1 bis %2 sein.</source>
+        <translation>A megengedett sebességnek %1 és %2 közötti egész számnak kell lennie.</translation>
+    </message>
+    <message>
+        <source>Die Plausibilitätsgrenze muss leer bleiben oder eine ganze Zahl von %1 bis %2 sein.</source>
+        <translation>A hihetőségi határnak üresnek vagy %1 és %2 közötti egész számnak kell lennie.</translation>
+    </message>
+    <message>
+        <source>Die Plausibilitätsgrenze (%1 %3) muss über der erlaubten Geschwindigkeit (%2 %3) liegen.</source>
+        <translation>A hihetőségi határnak (%1 %3) a megengedett sebesség (%2 %3) felett kell lennie.</translation>
+    </message>
 </context>
 <context>
     <name>tvd::Startfenster</name>

@@ -1226,6 +1226,297 @@
         <source>alle Tage</source>
         <translation>tutti i giorni</translation>
     </message>
+    <message>
+        <source>Umfang und Quelle</source>
+        <translation>Ambito e fonte</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filtro</translation>
+    </message>
+    <message>
+        <source>keiner: alle Datensätze der Datei</source>
+        <translation>nessuno: tutti i record del file</translation>
+    </message>
+    <message>
+        <source>Tage mit Daten</source>
+        <translation>Giorni con dati</translation>
+    </message>
+    <message>
+        <source>Anzeige während der Messung</source>
+        <translation>Display durante la misurazione</translation>
+    </message>
+    <message>
+        <source>Anzeige an</source>
+        <translation>display acceso</translation>
+    </message>
+    <message>
+        <source>verdeckt messend</source>
+        <translation>misura nascosta</translation>
+    </message>
+    <message>
+        <source>nicht angegeben</source>
+        <translation>non indicato</translation>
+    </message>
+    <message>
+        <source>Richtungen</source>
+        <translation>Direzioni</translation>
+    </message>
+    <message>
+        <source>+ %1, − %2</source>
+        <translation>+ %1, − %2</translation>
+    </message>
+    <message>
+        <source>beide</source>
+        <translation>entrambe</translation>
+    </message>
+    <message>
+        <source>Ausgelassen als unplausibel (V1 &gt; %1 %2)</source>
+        <translation>Esclusi perché non plausibili (V1 &gt; %1 %2)</translation>
+    </message>
+    <message>
+        <source>Notiz</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>Standardabweichung</source>
+        <translation>Deviazione standard</translation>
+    </message>
+    <message>
+        <source>V85 (interpoliert)</source>
+        <translation>V85 (interpolato)</translation>
+    </message>
+    <message>
+        <source>Mittel der Fahrzeuge über %1 %2</source>
+        <translation>Velocità media dei veicoli oltre %1 %2</translation>
+    </message>
+    <message>
+        <source>Datei %1 · SHA-256 %2 · TVD Auswertung %3 · erstellt am %4</source>
+        <translation>File %1 · SHA-256 %2 · TVD Auswertung %3 · creato il %4</translation>
+    </message>
+    <message>
+        <source>Eigene Wirkung der Anzeige</source>
+        <translation>Effetto proprio del display</translation>
+    </message>
+    <message>
+        <source>%1 %4 (95 %: %2 bis %3)</source>
+        <translation>%1 %4 (95%: da %2 a %3)</translation>
+    </message>
+    <message>
+        <source>So viel mehr bremsen die zu schnell Ankommenden zwischen V1 und V2 als die übrigen Fahrzeuge: der Teil der Reduktion, der der Anzeige zuzuschreiben ist.</source>
+        <translation>Di quanto i veicoli arrivati troppo veloci rallentano di più tra V1 e V2 rispetto agli altri veicoli: la parte della riduzione attribuibile al display.</translation>
+    </message>
+    <message>
+        <source>nicht bestimmbar (je Gruppe mindestens 2 Fahrzeuge mit V2 nötig)</source>
+        <translation>non determinabile (servono almeno 2 veicoli con V2 per gruppo)</translation>
+    </message>
+    <message>
+        <source>davon um mindestens 3 %1 langsamer</source>
+        <translation>di cui rallentati di almeno 3 %1</translation>
+    </message>
+    <message>
+        <source>Befund</source>
+        <translation>Esito</translation>
+    </message>
+    <message>
+        <source>%1: 85 % der Fahrzeuge fahren höchstens %2 %3; %4 fahren mehr als 10 %3 schneller als %5 %3.</source>
+        <translation>%1: l&apos;85% dei veicoli viaggia al massimo a %2 %3; il %4 viaggia a più di 10 %3 oltre i %5 %3.</translation>
+    </message>
+    <message>
+        <source>85 % der Fahrzeuge fahren höchstens %1 %2; %3 fahren mehr als 10 %2 zu schnell.</source>
+        <translation>L&apos;85% dei veicoli viaggia al massimo a %1 %2; il %3 supera il limite di oltre 10 %2.</translation>
+    </message>
+    <message>
+        <source>Die meisten mehr als 20 zu schnell: %1, %2–%3 Uhr.</source>
+        <translation>Il maggior numero di veicoli oltre 20 sopra il limite: %1, ore %2–%3.</translation>
+    </message>
+    <message>
+        <source>Die Anzeige senkt die Geschwindigkeit der zu schnellen Fahrer um %1 %2 mehr als die der übrigen.</source>
+        <translation>Il display riduce la velocità dei conducenti troppo veloci di %1 %2 in più rispetto a quella degli altri.</translation>
+    </message>
+    <message>
+        <source>Eine eigene Wirkung der Anzeige ist nicht nachweisbar (95 %: %1 bis %2 %3).</source>
+        <translation>Un effetto proprio del display non è dimostrabile (95%: da %1 a %2 %3).</translation>
+    </message>
+    <message>
+        <source>Ohne Messwerte mit V2 lässt sich die Wirkung der Anzeige nicht bestimmen.</source>
+        <translation>Senza misurazioni con V2 l&apos;effetto del display non è determinabile.</translation>
+    </message>
+    <message>
+        <source>%1 Fahrzeuge: genug für ein stabiles V85.</source>
+        <translation>%1 veicoli: sufficienti per un V85 stabile.</translation>
+    </message>
+    <message>
+        <source>Nur %1 Fahrzeuge: zu wenige für ein stabiles V85.</source>
+        <translation>Solo %1 veicoli: troppo pochi per un V85 stabile.</translation>
+    </message>
+    <message>
+        <source>Verkehrsmenge</source>
+        <translation>Volume di traffico</translation>
+    </message>
+    <message>
+        <source>Vollständige Tage (ohne ersten und letzten)</source>
+        <translation>Giorni completi (esclusi il primo e l&apos;ultimo)</translation>
+    </message>
+    <message>
+        <source>Fahrzeuge je Tag</source>
+        <translation>Veicoli al giorno</translation>
+    </message>
+    <message>
+        <source>je Werktag (Mo–Fr)</source>
+        <translation>per giorno feriale (lun–ven)</translation>
+    </message>
+    <message>
+        <source>je Wochenendtag (Sa, So)</source>
+        <translation>per giorno del fine settimana (sab, dom)</translation>
+    </message>
+    <message>
+        <source>Spitzenstunde</source>
+        <translation>Ora di punta</translation>
+    </message>
+    <message>
+        <source>%1–%2 Uhr, %3 je Tag</source>
+        <translation>ore %1–%2, %3 al giorno</translation>
+    </message>
+    <message>
+        <source>kein vollständiger Tag in den Daten</source>
+        <translation>nessun giorno completo nei dati</translation>
+    </message>
+    <message>
+        <source>Überschreitungen über %1 %2 nach Abzug der Toleranz</source>
+        <translation>Superamenti oltre %1 %2 dopo la detrazione della tolleranza</translation>
+    </message>
+    <message>
+        <source>Toleranz 3 km/h bis 100 km/h, darüber 3 % (aufgerundet); Klassen in km/h zu schnell.</source>
+        <translation>Tolleranza 3 km/h fino a 100 km/h, oltre il 3% (arrotondato per eccesso); classi in km/h oltre il limite.</translation>
+    </message>
+    <message>
+        <source>innerhalb der Toleranz</source>
+        <translation>entro la tolleranza</translation>
+    </message>
+    <message>
+        <source>Die 10 höchsten Messwerte</source>
+        <translation>Le 10 misurazioni più alte</translation>
+    </message>
+    <message>
+        <source>%1   V1 %2 %4   V2 %3</source>
+        <translation>%1   V1 %2 %4   V2 %3</translation>
+    </message>
+    <message>
+        <source>(Höchstwert des Geräts)</source>
+        <translation>(valore massimo del dispositivo)</translation>
+    </message>
+    <message>
+        <source>Für die Polizei: Stunden mit den meisten Fahrzeugen über %1 %2</source>
+        <translation>Per la polizia: ore con più veicoli oltre %1 %2</translation>
+    </message>
+    <message>
+        <source>Wochentag und Stunde, Anzahl im ganzen Zeitraum und im Mittel je solchem Tag.</source>
+        <translation>Giorno della settimana e ora, numero nell&apos;intero periodo e media per ciascun giorno di quel tipo.</translation>
+    </message>
+    <message>
+        <source>%1, %2–%3 Uhr: %4 Fahrzeuge, %5 je Tag</source>
+        <translation>%1, ore %2–%3: %4 veicoli, %5 al giorno</translation>
+    </message>
+    <message>
+        <source>keine</source>
+        <translation>nessuna</translation>
+    </message>
+    <message>
+        <source>Zu schnell Angekommene je Tag und Anteil auf %1 %2 gebremst</source>
+        <translation>Veicoli troppo veloci all&apos;arrivo al giorno e quota rallentata a %1 %2</translation>
+    </message>
+    <message>
+        <source>Mittlere Anzahl der Messwerte je Tag, nach Wochentag und Stunde</source>
+        <translation>Numero medio di misurazioni al giorno, per giorno della settimana e ora</translation>
+    </message>
+    <message>
+        <source>Grau mit Anzahl: weniger als 30 Fahrzeuge, zu wenige für einen Anteil.</source>
+        <translation>Grigio con numero: meno di 30 veicoli, troppo pochi per una quota.</translation>
+    </message>
+</context>
+<context>
+    <name>tvd::Standortdialog</name>
+    <message>
+        <source>Standort</source>
+        <translation>Postazione</translation>
+    </message>
+    <message>
+        <source>Angaben zum Standort für den Standortbericht über %1. Sie werden für diese Datei gespeichert.</source>
+        <translation>Dati della postazione per il rapporto della postazione su %1. Vengono salvati per questo file.</translation>
+    </message>
+    <message>
+        <source>S&amp;tandort (Straße, Ort):</source>
+        <translation>Pos&amp;tazione (via, località):</translation>
+    </message>
+    <message>
+        <source>Richtung „+“:</source>
+        <translation>Direzione «+»:</translation>
+    </message>
+    <message>
+        <source>Richtung „−“:</source>
+        <translation>Direzione «−»:</translation>
+    </message>
+    <message>
+        <source>&amp;Anzeige während der Messung:</source>
+        <translation>&amp;Display durante la misura:</translation>
+    </message>
+    <message>
+        <source>&amp;Notiz:</source>
+        <translation>&amp;Nota:</translation>
+    </message>
+    <message>
+        <source>&amp;Erlaubte Geschwindigkeit:</source>
+        <translation>V&amp;elocità consentita:</translation>
+    </message>
+    <message>
+        <source>&amp;Plausibel bis:</source>
+        <translation>&amp;Plausibile fino a:</translation>
+    </message>
+    <message>
+        <source>z. B. stadteinwärts</source>
+        <translation>ad es. verso il centro</translation>
+    </message>
+    <message>
+        <source>z. B. stadtauswärts</source>
+        <translation>ad es. verso l&apos;esterno</translation>
+    </message>
+    <message>
+        <source>nicht angegeben</source>
+        <translation>non indicato</translation>
+    </message>
+    <message>
+        <source>Anzeige an</source>
+        <translation>display acceso</translation>
+    </message>
+    <message>
+        <source>verdeckt messend</source>
+        <translation>misura nascosta</translation>
+    </message>
+    <message>
+        <source>Fahrzeuge mit V1 darüber gelten als Fehlmessung und zählen im Bericht nicht mit. Leer: keine Grenze.</source>
+        <translation>I veicoli con V1 superiore sono considerati misure errate e non vengono contati nel rapporto. Vuoto: nessun limite.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Die erlaubte Geschwindigkeit muss eine ganze Zahl von %1 bis %2 sein.</source>
+        <translation>La velocità consentita deve essere un numero intero da %1 a %2.</translation>
+    </message>
+    <message>
+        <source>Die Plausibilitätsgrenze muss leer bleiben oder eine ganze Zahl von %1 bis %2 sein.</source>
+        <translation>Il limite di plausibilità deve restare vuoto o essere un numero intero da %1 a %2.</translation>
+    </message>
+    <message>
+        <source>Die Plausibilitätsgrenze (%1 %3) muss über der erlaubten Geschwindigkeit (%2 %3) liegen.</source>
+        <translation>Il limite di plausibilità (%1 %3) deve essere superiore alla velocità consentita (%2 %3).</translation>
+    </message>
 </context>
 <context>
     <name>tvd::Startfenster</name>

@@ -1226,6 +1226,297 @@
         <source>alle Tage</source>
         <translation>alle dagen</translation>
     </message>
+    <message>
+        <source>Umfang und Quelle</source>
+        <translation>Omvang en bron</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>keiner: alle Datensätze der Datei</source>
+        <translation>geen: alle records van het bestand</translation>
+    </message>
+    <message>
+        <source>Tage mit Daten</source>
+        <translation>Dagen met gegevens</translation>
+    </message>
+    <message>
+        <source>Anzeige während der Messung</source>
+        <translation>Display tijdens de meting</translation>
+    </message>
+    <message>
+        <source>Anzeige an</source>
+        <translation>display aan</translation>
+    </message>
+    <message>
+        <source>verdeckt messend</source>
+        <translation>verborgen meting</translation>
+    </message>
+    <message>
+        <source>nicht angegeben</source>
+        <translation>niet opgegeven</translation>
+    </message>
+    <message>
+        <source>Richtungen</source>
+        <translation>Richtingen</translation>
+    </message>
+    <message>
+        <source>+ %1, − %2</source>
+        <translation>+ %1, − %2</translation>
+    </message>
+    <message>
+        <source>beide</source>
+        <translation>beide</translation>
+    </message>
+    <message>
+        <source>Ausgelassen als unplausibel (V1 &gt; %1 %2)</source>
+        <translation>Weggelaten als niet plausibel (V1 &gt; %1 %2)</translation>
+    </message>
+    <message>
+        <source>Notiz</source>
+        <translation>Notitie</translation>
+    </message>
+    <message>
+        <source>Standardabweichung</source>
+        <translation>Standaardafwijking</translation>
+    </message>
+    <message>
+        <source>V85 (interpoliert)</source>
+        <translation>V85 (geïnterpoleerd)</translation>
+    </message>
+    <message>
+        <source>Mittel der Fahrzeuge über %1 %2</source>
+        <translation>Gemiddelde snelheid van voertuigen boven %1 %2</translation>
+    </message>
+    <message>
+        <source>Datei %1 · SHA-256 %2 · TVD Auswertung %3 · erstellt am %4</source>
+        <translation>Bestand %1 · SHA-256 %2 · TVD Auswertung %3 · gemaakt op %4</translation>
+    </message>
+    <message>
+        <source>Eigene Wirkung der Anzeige</source>
+        <translation>Eigen effect van het display</translation>
+    </message>
+    <message>
+        <source>%1 %4 (95 %: %2 bis %3)</source>
+        <translation>%1 %4 (95%: %2 tot %3)</translation>
+    </message>
+    <message>
+        <source>So viel mehr bremsen die zu schnell Ankommenden zwischen V1 und V2 als die übrigen Fahrzeuge: der Teil der Reduktion, der der Anzeige zuzuschreiben ist.</source>
+        <translation>Zoveel meer remmen de te snel aankomende voertuigen tussen V1 en V2 af dan de overige voertuigen: het deel van de afname dat aan het display is toe te schrijven.</translation>
+    </message>
+    <message>
+        <source>nicht bestimmbar (je Gruppe mindestens 2 Fahrzeuge mit V2 nötig)</source>
+        <translation>niet te bepalen (per groep minstens 2 voertuigen met V2 nodig)</translation>
+    </message>
+    <message>
+        <source>davon um mindestens 3 %1 langsamer</source>
+        <translation>waarvan minstens 3 %1 langzamer</translation>
+    </message>
+    <message>
+        <source>Befund</source>
+        <translation>Bevinding</translation>
+    </message>
+    <message>
+        <source>%1: 85 % der Fahrzeuge fahren höchstens %2 %3; %4 fahren mehr als 10 %3 schneller als %5 %3.</source>
+        <translation>%1: 85% van de voertuigen rijdt hoogstens %2 %3; %4 rijdt meer dan 10 %3 harder dan %5 %3.</translation>
+    </message>
+    <message>
+        <source>85 % der Fahrzeuge fahren höchstens %1 %2; %3 fahren mehr als 10 %2 zu schnell.</source>
+        <translation>85% van de voertuigen rijdt hoogstens %1 %2; %3 rijdt meer dan 10 %2 te hard.</translation>
+    </message>
+    <message>
+        <source>Die meisten mehr als 20 zu schnell: %1, %2–%3 Uhr.</source>
+        <translation>De meeste voertuigen meer dan 20 te hard: %1, %2–%3 uur.</translation>
+    </message>
+    <message>
+        <source>Die Anzeige senkt die Geschwindigkeit der zu schnellen Fahrer um %1 %2 mehr als die der übrigen.</source>
+        <translation>Het display verlaagt de snelheid van te snelle bestuurders met %1 %2 meer dan die van de overige.</translation>
+    </message>
+    <message>
+        <source>Eine eigene Wirkung der Anzeige ist nicht nachweisbar (95 %: %1 bis %2 %3).</source>
+        <translation>Een eigen effect van het display is niet aantoonbaar (95%: %1 tot %2 %3).</translation>
+    </message>
+    <message>
+        <source>Ohne Messwerte mit V2 lässt sich die Wirkung der Anzeige nicht bestimmen.</source>
+        <translation>Zonder metingen met V2 is het effect van het display niet te bepalen.</translation>
+    </message>
+    <message>
+        <source>%1 Fahrzeuge: genug für ein stabiles V85.</source>
+        <translation>%1 voertuigen: genoeg voor een stabiele V85.</translation>
+    </message>
+    <message>
+        <source>Nur %1 Fahrzeuge: zu wenige für ein stabiles V85.</source>
+        <translation>Slechts %1 voertuigen: te weinig voor een stabiele V85.</translation>
+    </message>
+    <message>
+        <source>Verkehrsmenge</source>
+        <translation>Verkeersintensiteit</translation>
+    </message>
+    <message>
+        <source>Vollständige Tage (ohne ersten und letzten)</source>
+        <translation>Volledige dagen (zonder eerste en laatste)</translation>
+    </message>
+    <message>
+        <source>Fahrzeuge je Tag</source>
+        <translation>Voertuigen per dag</translation>
+    </message>
+    <message>
+        <source>je Werktag (Mo–Fr)</source>
+        <translation>per werkdag (ma–vr)</translation>
+    </message>
+    <message>
+        <source>je Wochenendtag (Sa, So)</source>
+        <translation>per weekenddag (za, zo)</translation>
+    </message>
+    <message>
+        <source>Spitzenstunde</source>
+        <translation>Spitsuur</translation>
+    </message>
+    <message>
+        <source>%1–%2 Uhr, %3 je Tag</source>
+        <translation>%1–%2 uur, %3 per dag</translation>
+    </message>
+    <message>
+        <source>kein vollständiger Tag in den Daten</source>
+        <translation>geen volledige dag in de gegevens</translation>
+    </message>
+    <message>
+        <source>Überschreitungen über %1 %2 nach Abzug der Toleranz</source>
+        <translation>Overschrijdingen boven %1 %2 na aftrek van de tolerantie</translation>
+    </message>
+    <message>
+        <source>Toleranz 3 km/h bis 100 km/h, darüber 3 % (aufgerundet); Klassen in km/h zu schnell.</source>
+        <translation>Tolerantie 3 km/h tot 100 km/h, daarboven 3% (naar boven afgerond); klassen in km/h te hard.</translation>
+    </message>
+    <message>
+        <source>innerhalb der Toleranz</source>
+        <translation>binnen de tolerantie</translation>
+    </message>
+    <message>
+        <source>Die 10 höchsten Messwerte</source>
+        <translation>De 10 hoogste metingen</translation>
+    </message>
+    <message>
+        <source>%1   V1 %2 %4   V2 %3</source>
+        <translation>%1   V1 %2 %4   V2 %3</translation>
+    </message>
+    <message>
+        <source>(Höchstwert des Geräts)</source>
+        <translation>(hoogste waarde van het apparaat)</translation>
+    </message>
+    <message>
+        <source>Für die Polizei: Stunden mit den meisten Fahrzeugen über %1 %2</source>
+        <translation>Voor de politie: uren met de meeste voertuigen boven %1 %2</translation>
+    </message>
+    <message>
+        <source>Wochentag und Stunde, Anzahl im ganzen Zeitraum und im Mittel je solchem Tag.</source>
+        <translation>Weekdag en uur, aantal over de hele periode en gemiddeld per zo&apos;n dag.</translation>
+    </message>
+    <message>
+        <source>%1, %2–%3 Uhr: %4 Fahrzeuge, %5 je Tag</source>
+        <translation>%1, %2–%3 uur: %4 voertuigen, %5 per dag</translation>
+    </message>
+    <message>
+        <source>keine</source>
+        <translation>geen</translation>
+    </message>
+    <message>
+        <source>Zu schnell Angekommene je Tag und Anteil auf %1 %2 gebremst</source>
+        <translation>Te snel aangekomen voertuigen per dag en aandeel afgeremd tot %1 %2</translation>
+    </message>
+    <message>
+        <source>Mittlere Anzahl der Messwerte je Tag, nach Wochentag und Stunde</source>
+        <translation>Gemiddeld aantal metingen per dag, naar weekdag en uur</translation>
+    </message>
+    <message>
+        <source>Grau mit Anzahl: weniger als 30 Fahrzeuge, zu wenige für einen Anteil.</source>
+        <translation>Grijs met aantal: minder dan 30 voertuigen, te weinig voor een aandeel.</translation>
+    </message>
+</context>
+<context>
+    <name>tvd::Standortdialog</name>
+    <message>
+        <source>Standort</source>
+        <translation>Locatie</translation>
+    </message>
+    <message>
+        <source>Angaben zum Standort für den Standortbericht über %1. Sie werden für diese Datei gespeichert.</source>
+        <translation>Gegevens van de locatie voor het locatierapport over %1. Ze worden voor dit bestand bewaard.</translation>
+    </message>
+    <message>
+        <source>S&amp;tandort (Straße, Ort):</source>
+        <translation>&amp;Locatie (straat, plaats):</translation>
+    </message>
+    <message>
+        <source>Richtung „+“:</source>
+        <translation>Richting „+”:</translation>
+    </message>
+    <message>
+        <source>Richtung „−“:</source>
+        <translation>Richting „−”:</translation>
+    </message>
+    <message>
+        <source>&amp;Anzeige während der Messung:</source>
+        <translation>&amp;Display tijdens de meting:</translation>
+    </message>
+    <message>
+        <source>&amp;Notiz:</source>
+        <translation>&amp;Notitie:</translation>
+    </message>
+    <message>
+        <source>&amp;Erlaubte Geschwindigkeit:</source>
+        <translation>&amp;Toegestane snelheid:</translation>
+    </message>
+    <message>
+        <source>&amp;Plausibel bis:</source>
+        <translation>&amp;Plausibel tot:</translation>
+    </message>
+    <message>
+        <source>z. B. stadteinwärts</source>
+        <translation>bijv. richting centrum</translation>
+    </message>
+    <message>
+        <source>z. B. stadtauswärts</source>
+        <translation>bijv. uit het centrum</translation>
+    </message>
+    <message>
+        <source>nicht angegeben</source>
+        <translation>niet opgegeven</translation>
+    </message>
+    <message>
+        <source>Anzeige an</source>
+        <translation>display aan</translation>
+    </message>
+    <message>
+        <source>verdeckt messend</source>
+        <translation>verborgen meting</translation>
+    </message>
+    <message>
+        <source>Fahrzeuge mit V1 darüber gelten als Fehlmessung und zählen im Bericht nicht mit. Leer: keine Grenze.</source>
+        <translation>Voertuigen met een V1 daarboven gelden als foutieve meting en tellen in het rapport niet mee. Leeg: geen grens.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Die erlaubte Geschwindigkeit muss eine ganze Zahl von %1 bis %2 sein.</source>
+        <translation>De toegestane snelheid moet een geheel getal van %1 tot %2 zijn.</translation>
+    </message>
+    <message>
+        <source>Die Plausibilitätsgrenze muss leer bleiben oder eine ganze Zahl von %1 bis %2 sein.</source>
+        <translation>De plausibiliteitsgrens moet leeg blijven of een geheel getal van %1 tot %2 zijn.</translation>
+    </message>
+    <message>
+        <source>Die Plausibilitätsgrenze (%1 %3) muss über der erlaubten Geschwindigkeit (%2 %3) liegen.</source>
+        <translation>De plausibiliteitsgrens (%1 %3) moet boven de toegestane snelheid (%2 %3) liggen.</translation>
+    </message>
 </context>
 <context>
     <name>tvd::Startfenster</name>

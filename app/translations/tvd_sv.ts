@@ -1226,6 +1226,297 @@
         <source>alle Tage</source>
         <translation>alla dagar</translation>
     </message>
+    <message>
+        <source>Umfang und Quelle</source>
+        <translation>Omfattning och källa</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>keiner: alle Datensätze der Datei</source>
+        <translation>inget: alla poster i filen</translation>
+    </message>
+    <message>
+        <source>Tage mit Daten</source>
+        <translation>Dagar med data</translation>
+    </message>
+    <message>
+        <source>Anzeige während der Messung</source>
+        <translation>Display under mätningen</translation>
+    </message>
+    <message>
+        <source>Anzeige an</source>
+        <translation>display på</translation>
+    </message>
+    <message>
+        <source>verdeckt messend</source>
+        <translation>dold mätning</translation>
+    </message>
+    <message>
+        <source>nicht angegeben</source>
+        <translation>inte angivet</translation>
+    </message>
+    <message>
+        <source>Richtungen</source>
+        <translation>Riktningar</translation>
+    </message>
+    <message>
+        <source>+ %1, − %2</source>
+        <translation>+ %1, − %2</translation>
+    </message>
+    <message>
+        <source>beide</source>
+        <translation>båda</translation>
+    </message>
+    <message>
+        <source>Ausgelassen als unplausibel (V1 &gt; %1 %2)</source>
+        <translation>Utelämnade som orimliga (V1 &gt; %1 %2)</translation>
+    </message>
+    <message>
+        <source>Notiz</source>
+        <translation>Anteckning</translation>
+    </message>
+    <message>
+        <source>Standardabweichung</source>
+        <translation>Standardavvikelse</translation>
+    </message>
+    <message>
+        <source>V85 (interpoliert)</source>
+        <translation>V85 (interpolerat)</translation>
+    </message>
+    <message>
+        <source>Mittel der Fahrzeuge über %1 %2</source>
+        <translation>Medelhastighet för fordon över %1 %2</translation>
+    </message>
+    <message>
+        <source>Datei %1 · SHA-256 %2 · TVD Auswertung %3 · erstellt am %4</source>
+        <translation>Fil %1 · SHA-256 %2 · TVD Auswertung %3 · skapad %4</translation>
+    </message>
+    <message>
+        <source>Eigene Wirkung der Anzeige</source>
+        <translation>Displayens egen effekt</translation>
+    </message>
+    <message>
+        <source>%1 %4 (95 %: %2 bis %3)</source>
+        <translation>%1 %4 (95 %: %2 till %3)</translation>
+    </message>
+    <message>
+        <source>So viel mehr bremsen die zu schnell Ankommenden zwischen V1 und V2 als die übrigen Fahrzeuge: der Teil der Reduktion, der der Anzeige zuzuschreiben ist.</source>
+        <translation>Så mycket mer bromsar de som kommer för fort in mellan V1 och V2 än övriga fordon: den del av sänkningen som kan tillskrivas displayen.</translation>
+    </message>
+    <message>
+        <source>nicht bestimmbar (je Gruppe mindestens 2 Fahrzeuge mit V2 nötig)</source>
+        <translation>kan inte bestämmas (minst 2 fordon med V2 krävs i varje grupp)</translation>
+    </message>
+    <message>
+        <source>davon um mindestens 3 %1 langsamer</source>
+        <translation>varav minst 3 %1 långsammare</translation>
+    </message>
+    <message>
+        <source>Befund</source>
+        <translation>Bedömning</translation>
+    </message>
+    <message>
+        <source>%1: 85 % der Fahrzeuge fahren höchstens %2 %3; %4 fahren mehr als 10 %3 schneller als %5 %3.</source>
+        <translation>%1: 85 % av fordonen kör högst %2 %3; %4 kör mer än 10 %3 fortare än %5 %3.</translation>
+    </message>
+    <message>
+        <source>85 % der Fahrzeuge fahren höchstens %1 %2; %3 fahren mehr als 10 %2 zu schnell.</source>
+        <translation>85 % av fordonen kör högst %1 %2; %3 kör mer än 10 %2 för fort.</translation>
+    </message>
+    <message>
+        <source>Die meisten mehr als 20 zu schnell: %1, %2–%3 Uhr.</source>
+        <translation>Flest fordon mer än 20 för fort: %1, kl. %2–%3.</translation>
+    </message>
+    <message>
+        <source>Die Anzeige senkt die Geschwindigkeit der zu schnellen Fahrer um %1 %2 mehr als die der übrigen.</source>
+        <translation>Displayen sänker hastigheten för förare som kör för fort med %1 %2 mer än för övriga.</translation>
+    </message>
+    <message>
+        <source>Eine eigene Wirkung der Anzeige ist nicht nachweisbar (95 %: %1 bis %2 %3).</source>
+        <translation>Någon egen effekt av displayen kan inte påvisas (95 %: %1 till %2 %3).</translation>
+    </message>
+    <message>
+        <source>Ohne Messwerte mit V2 lässt sich die Wirkung der Anzeige nicht bestimmen.</source>
+        <translation>Utan mätvärden med V2 går det inte att bestämma displayens effekt.</translation>
+    </message>
+    <message>
+        <source>%1 Fahrzeuge: genug für ein stabiles V85.</source>
+        <translation>%1 fordon: tillräckligt för ett stabilt V85.</translation>
+    </message>
+    <message>
+        <source>Nur %1 Fahrzeuge: zu wenige für ein stabiles V85.</source>
+        <translation>Endast %1 fordon: för få för ett stabilt V85.</translation>
+    </message>
+    <message>
+        <source>Verkehrsmenge</source>
+        <translation>Trafikflöde</translation>
+    </message>
+    <message>
+        <source>Vollständige Tage (ohne ersten und letzten)</source>
+        <translation>Hela dagar (utom första och sista)</translation>
+    </message>
+    <message>
+        <source>Fahrzeuge je Tag</source>
+        <translation>Fordon per dag</translation>
+    </message>
+    <message>
+        <source>je Werktag (Mo–Fr)</source>
+        <translation>per vardag (mån–fre)</translation>
+    </message>
+    <message>
+        <source>je Wochenendtag (Sa, So)</source>
+        <translation>per helgdag (lör, sön)</translation>
+    </message>
+    <message>
+        <source>Spitzenstunde</source>
+        <translation>Maxtimme</translation>
+    </message>
+    <message>
+        <source>%1–%2 Uhr, %3 je Tag</source>
+        <translation>kl. %1–%2, %3 per dag</translation>
+    </message>
+    <message>
+        <source>kein vollständiger Tag in den Daten</source>
+        <translation>ingen hel dag i data</translation>
+    </message>
+    <message>
+        <source>Überschreitungen über %1 %2 nach Abzug der Toleranz</source>
+        <translation>Överträdelser över %1 %2 efter avdrag för tolerans</translation>
+    </message>
+    <message>
+        <source>Toleranz 3 km/h bis 100 km/h, darüber 3 % (aufgerundet); Klassen in km/h zu schnell.</source>
+        <translation>Tolerans 3 km/h upp till 100 km/h, därutöver 3 % (avrundat uppåt); klasser i km/h för fort.</translation>
+    </message>
+    <message>
+        <source>innerhalb der Toleranz</source>
+        <translation>inom toleransen</translation>
+    </message>
+    <message>
+        <source>Die 10 höchsten Messwerte</source>
+        <translation>De 10 högsta mätvärdena</translation>
+    </message>
+    <message>
+        <source>%1   V1 %2 %4   V2 %3</source>
+        <translation>%1   V1 %2 %4   V2 %3</translation>
+    </message>
+    <message>
+        <source>(Höchstwert des Geräts)</source>
+        <translation>(enhetens högsta värde)</translation>
+    </message>
+    <message>
+        <source>Für die Polizei: Stunden mit den meisten Fahrzeugen über %1 %2</source>
+        <translation>För polisen: timmar med flest fordon över %1 %2</translation>
+    </message>
+    <message>
+        <source>Wochentag und Stunde, Anzahl im ganzen Zeitraum und im Mittel je solchem Tag.</source>
+        <translation>Veckodag och timme, antal under hela perioden och i genomsnitt per sådan dag.</translation>
+    </message>
+    <message>
+        <source>%1, %2–%3 Uhr: %4 Fahrzeuge, %5 je Tag</source>
+        <translation>%1, kl. %2–%3: %4 fordon, %5 per dag</translation>
+    </message>
+    <message>
+        <source>keine</source>
+        <translation>inga</translation>
+    </message>
+    <message>
+        <source>Zu schnell Angekommene je Tag und Anteil auf %1 %2 gebremst</source>
+        <translation>För snabbt ankommande per dag och andel inbromsade till %1 %2</translation>
+    </message>
+    <message>
+        <source>Mittlere Anzahl der Messwerte je Tag, nach Wochentag und Stunde</source>
+        <translation>Genomsnittligt antal mätvärden per dag, efter veckodag och timme</translation>
+    </message>
+    <message>
+        <source>Grau mit Anzahl: weniger als 30 Fahrzeuge, zu wenige für einen Anteil.</source>
+        <translation>Grått med antal: färre än 30 fordon, för få för en andel.</translation>
+    </message>
+</context>
+<context>
+    <name>tvd::Standortdialog</name>
+    <message>
+        <source>Standort</source>
+        <translation>Plats</translation>
+    </message>
+    <message>
+        <source>Angaben zum Standort für den Standortbericht über %1. Sie werden für diese Datei gespeichert.</source>
+        <translation>Uppgifter om platsen för platsrapporten om %1. De sparas för den här filen.</translation>
+    </message>
+    <message>
+        <source>S&amp;tandort (Straße, Ort):</source>
+        <translation>&amp;Plats (gata, ort):</translation>
+    </message>
+    <message>
+        <source>Richtung „+“:</source>
+        <translation>Riktning ”+”:</translation>
+    </message>
+    <message>
+        <source>Richtung „−“:</source>
+        <translation>Riktning ”−”:</translation>
+    </message>
+    <message>
+        <source>&amp;Anzeige während der Messung:</source>
+        <translation>&amp;Display under mätningen:</translation>
+    </message>
+    <message>
+        <source>&amp;Notiz:</source>
+        <translation>&amp;Anteckning:</translation>
+    </message>
+    <message>
+        <source>&amp;Erlaubte Geschwindigkeit:</source>
+        <translation>&amp;Tillåten hastighet:</translation>
+    </message>
+    <message>
+        <source>&amp;Plausibel bis:</source>
+        <translation>&amp;Rimlig upp till:</translation>
+    </message>
+    <message>
+        <source>z. B. stadteinwärts</source>
+        <translation>t.ex. in mot centrum</translation>
+    </message>
+    <message>
+        <source>z. B. stadtauswärts</source>
+        <translation>t.ex. ut från centrum</translation>
+    </message>
+    <message>
+        <source>nicht angegeben</source>
+        <translation>inte angivet</translation>
+    </message>
+    <message>
+        <source>Anzeige an</source>
+        <translation>display på</translation>
+    </message>
+    <message>
+        <source>verdeckt messend</source>
+        <translation>dold mätning</translation>
+    </message>
+    <message>
+        <source>Fahrzeuge mit V1 darüber gelten als Fehlmessung und zählen im Bericht nicht mit. Leer: keine Grenze.</source>
+        <translation>Fordon med V1 över värdet räknas som felmätningar och tas inte med i rapporten. Tomt: ingen gräns.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Die erlaubte Geschwindigkeit muss eine ganze Zahl von %1 bis %2 sein.</source>
+        <translation>Den tillåtna hastigheten måste vara ett heltal från %1 till %2.</translation>
+    </message>
+    <message>
+        <source>Die Plausibilitätsgrenze muss leer bleiben oder eine ganze Zahl von %1 bis %2 sein.</source>
+        <translation>Rimlighetsgränsen måste vara tom eller ett heltal från %1 till %2.</translation>
+    </message>
+    <message>
+        <source>Die Plausibilitätsgrenze (%1 %3) muss über der erlaubten Geschwindigkeit (%2 %3) liegen.</source>
+        <translation>Rimlighetsgränsen (%1 %3) måste ligga över den tillåtna hastigheten (%2 %3).</translation>
+    </message>
 </context>
 <context>
     <name>tvd::Startfenster</name>

@@ -1,4 +1,5 @@
 #include "chart_control.h"
+#include "standortanalyse.h"
 
 #include <gtest/gtest.h>
 
@@ -349,3 +350,48 @@ int main(int argc, char **argv)
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
+
+namespace tvd {
+namespace {
+
+// A cut-off speed axis ends at its limit whatever a single reading says, and
+// nothing is drawn above the plot; the second axis is left alone.
+TEST(ChartControl, WertobergrenzeSchneidetDieAchseAb)
+{
+    ChartControl chart;
+    chart.setChartTyp(ChartTyp::Linie2D);
+    chart.setDatenraster(2, 3);
+    const double werte[] = {40, 55, 249};
+    for (int r = 0; r < 3; ++r) {
+        chart.setPunkt(r, 0, werte[r]);
+        chart.setPunkt(r, 1, 300 * (r + 1));
+    }
+    chart.setAufSekundaerachse(1, true);
+    const QRectF plot = chart.plotflaeche(QRectF(0, 0, 640, 480));
+    EXPECT_GE(chart.teilung(Achse::Y, plot.height(), 1).max, 249);
+    chart.setWertobergrenze(70);
+    const Achsenteilung t = chart.teilung(Achse::Y, plot.height(), 1);
+    EXPECT_GE(t.max, 70);
+    EXPECT_LT(t.max, 100);
+    EXPECT_GE(chart.teilung(Achse::Y2, plot.height(), 1).max, 900);
+
+    QImage bild(640, 480, QImage::Format_RGB32);
+    bild.fill(Qt::white);
+    QPainter p(&bild);
+    chart.zeichnen(p, QRectF(0, 0, 640, 480));
+    p.end();
+    const QRectF flaeche = chart.plotflaeche(QRectF(0, 0, 640, 480));
+    const QColor reihe = ChartControl::reihenfarbe(0);
+    for (int y = 0; y < static_cast<int>(flaeche.top()) - 1; ++y)
+        for (int x = static_cast<int>(flaeche.left()); x < static_cast<int>(flaeche.right()); ++x)
+            ASSERT_FALSE(QColor(bild.pixel(x, y)) == reihe) << x << "," << y << " above the plot";
+}
+
+TEST(Achsenobergrenze, NaechsteZehnerzahlUeberV999)
+{
+    for (const auto &[v999, grenze] : {std::pair{0, 10}, {87, 90}, {90, 100}, {99, 100}, {255, 260}})
+        EXPECT_EQ(achsenobergrenze(v999), grenze) << v999;
+}
+
+}  // namespace
+}  // namespace tvd
