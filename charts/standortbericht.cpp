@@ -132,6 +132,7 @@ StandortberichtTexte StandortberichtTexte::anwenden()
     t.abschnittJeTag = QCoreApplication::translate("tvd::StandortberichtTexte", "Zu schnell Angekommene je Tag und Anteil auf %1 %2 gebremst");
     t.heatAnzahlJeTag = QCoreApplication::translate("tvd::StandortberichtTexte", "Mittlere Anzahl der Messwerte je Tag, nach Wochentag und Stunde");
     t.heatWenige = QCoreApplication::translate("tvd::StandortberichtTexte", "Grau mit Anzahl: weniger als 30 Fahrzeuge, zu wenige für einen Anteil.");
+    t.kopfTempo = QCoreApplication::translate("tvd::StandortberichtTexte", "Die Überschrift nennt %1 %3, ausgewertet ist mit der erlaubten Geschwindigkeit %2 %3.");
     return t;
 }
 
@@ -465,6 +466,22 @@ QString ohneJahr(QString datum)
     return datum.remove(jahr);
 }
 
+// A speed the heading names in the report's unit that is not the allowed
+// speed the figures were computed with: a heading "30 km/h" over figures for
+// 50 would mislead.
+std::optional<int> abweichendesKopftempo(const StandortberichtEingabe &e)
+{
+    const QRegularExpression tempo(QStringLiteral("(\\d+)\\s*") + QRegularExpression::escape(e.einheit));
+    for (const QString &zeile : ueberschrift(e)) {
+        for (auto treffer = tempo.globalMatch(zeile); treffer.hasNext();) {
+            const int v = treffer.next().captured(1).toInt();
+            if (v != e.erlaubt)
+                return v;
+        }
+    }
+    return std::nullopt;
+}
+
 // The weekday-hour cell with the most vehicles above A + 20, if any.
 std::optional<std::pair<int, int>> spitzenzelle(const Standortanalyse &a)
 {
@@ -514,6 +531,11 @@ QString befundText(const Standortanalyse &a, const StandortberichtEingabe &e, co
         saetze << t.befundOhneV2;
     }
     saetze << (a.anzahl >= kKleineStichprobeBis ? t.befundGenug : t.befundZuWenig).arg(a.anzahl);
+    // A sentence may begin with a direction's name as the user typed it.
+    for (QString &satz : saetze) {
+        if (!satz.isEmpty())
+            satz[0] = satz[0].toUpper();
+    }
     return saetze.join(QLatin1Char(' '));
 }
 
@@ -602,6 +624,11 @@ void ersteSeiteZeichnen(Blatt &b, const Standortanalyse &a, const Standortberich
     }
 
     y = umfangZeichnen(b, y, a, e, z) + 2;
+
+    if (const std::optional<int> kopfTempo = abweichendesKopftempo(e)) {
+        b.schrift(10, true);
+        y += b.absatz(kRand, y, innen, t.kopfTempo.arg(*kopfTempo).arg(e.erlaubt).arg(e.einheit), kWarnung) + 3;
+    }
 
     if (a.kleineStichprobe) {
         b.schrift(10, true);

@@ -120,6 +120,7 @@ struct StandortberichtTexte {
     QString abschnittJeTag;       // %1 A, %2 unit
     QString heatAnzahlJeTag;      // the count map, as means per day
     QString heatWenige;           // why some share cells are grey
+    QString kopfTempo;            // %1 the speed in the heading, %2 A, %3 unit
 
     static StandortberichtTexte anwenden();
 };

@@ -1434,6 +1434,10 @@
         <source>Grau mit Anzahl: weniger als 30 Fahrzeuge, zu wenige für einen Anteil.</source>
         <translation>Šedě s počtem: méně než 30 vozidel, příliš málo pro určení podílu.</translation>
     </message>
+    <message>
+        <source>Die Überschrift nennt %1 %3, ausgewertet ist mit der erlaubten Geschwindigkeit %2 %3.</source>
+        <translation>Nadpis uvádí %1 %3, vyhodnoceno je s povolenou rychlostí %2 %3.</translation>
+    </message>
 </context>
 <context>
     <name>tvd::Standortdialog</name>

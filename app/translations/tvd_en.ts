@@ -1434,6 +1434,10 @@
         <source>Grau mit Anzahl: weniger als 30 Fahrzeuge, zu wenige für einen Anteil.</source>
         <translation>Grey with a count: fewer than 30 vehicles, too few for a share.</translation>
     </message>
+    <message>
+        <source>Die Überschrift nennt %1 %3, ausgewertet ist mit der erlaubten Geschwindigkeit %2 %3.</source>
+        <translation>The heading names %1 %3; the figures use the allowed speed %2 %3.</translation>
+    </message>
 </context>
 <context>
     <name>tvd::Standortdialog</name>

@@ -1434,6 +1434,10 @@
         <source>Grau mit Anzahl: weniger als 30 Fahrzeuge, zu wenige für einen Anteil.</source>
         <translation>Gris avec nombre : moins de 30 véhicules, trop peu pour une part.</translation>
     </message>
+    <message>
+        <source>Die Überschrift nennt %1 %3, ausgewertet ist mit der erlaubten Geschwindigkeit %2 %3.</source>
+        <translation>Le titre indique %1 %3, l&apos;évaluation utilise la vitesse autorisée %2 %3.</translation>
+    </message>
 </context>
 <context>
     <name>tvd::Standortdialog</name>

@@ -1434,6 +1434,10 @@
         <source>Grau mit Anzahl: weniger als 30 Fahrzeuge, zu wenige für einen Anteil.</source>
         <translation>Szürke, számmal: 30-nál kevesebb jármű, túl kevés egy arány megadásához.</translation>
     </message>
+    <message>
+        <source>Die Überschrift nennt %1 %3, ausgewertet ist mit der erlaubten Geschwindigkeit %2 %3.</source>
+        <translation>A cím %1 %3 sebességet említ, a kiértékelés a megengedett %2 %3 sebességgel készült.</translation>
+    </message>
 </context>
 <context>
     <name>tvd::Standortdialog</name>

@@ -1434,6 +1434,10 @@
         <source>Grau mit Anzahl: weniger als 30 Fahrzeuge, zu wenige für einen Anteil.</source>
         <translation>Grigio con numero: meno di 30 veicoli, troppo pochi per una quota.</translation>
     </message>
+    <message>
+        <source>Die Überschrift nennt %1 %3, ausgewertet ist mit der erlaubten Geschwindigkeit %2 %3.</source>
+        <translation>Il titolo indica %1 %3, la valutazione usa la velocità consentita %2 %3.</translation>
+    </message>
 </context>
 <context>
     <name>tvd::Standortdialog</name>

@@ -1434,6 +1434,10 @@
         <source>Grau mit Anzahl: weniger als 30 Fahrzeuge, zu wenige für einen Anteil.</source>
         <translation>Grijs met aantal: minder dan 30 voertuigen, te weinig voor een aandeel.</translation>
     </message>
+    <message>
+        <source>Die Überschrift nennt %1 %3, ausgewertet ist mit der erlaubten Geschwindigkeit %2 %3.</source>
+        <translation>De kop noemt %1 %3; de cijfers gebruiken de toegestane snelheid %2 %3.</translation>
+    </message>
 </context>
 <context>
     <name>tvd::Standortdialog</name>

@@ -253,6 +253,27 @@ TEST_F(Standortbericht, UmfangUndQuelleAufJederSeite)
     }
 }
 
+// A heading that names another speed than the one the figures use is remarked on.
+TEST_F(Standortbericht, UeberschriftMitAndererGeschwindigkeitWirdAngemerkt)
+{
+    struct Fall {
+        const char *ort;
+        int64_t erlaubt;
+        bool angemerkt;
+    };
+    for (const Fall &f : {Fall{"Schulweg 3, 30 km/h Zone", 50, true}, Fall{"Schulweg 3, 30 km/h Zone", 30, false},
+                          Fall{"Schulweg 3", 50, false}, Fall{"B 27, 70 km/h, dann 50 km/h", 50, true}}) {
+        StandortberichtEingabe e = eingabe(500, 1, false, f.erlaubt);
+        e.standort.ort = QString::fromUtf8(f.ort);
+        const std::vector<Seite> seiten = seitenLesen(schreiben(e, QStringLiteral("kopf.pdf")));
+        ASSERT_FALSE(seiten.empty());
+        QStringList woerter;
+        for (const Wort &w : seiten[0].woerter)
+            woerter << w.text;
+        EXPECT_EQ(woerter.join(QLatin1Char(' ')).contains(QStringLiteral("Die Überschrift nennt")), f.angemerkt) << f.ort;
+    }
+}
+
 // The last comparison ends the report only when it was made on the same file
 // under the same filter.
 TEST_F(Standortbericht, VergleichNurBeiGleicherDateiUndGleichemFilter)
