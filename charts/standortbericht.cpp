@@ -1088,6 +1088,26 @@ struct Diagrammseite {
     DiagrammfensterTexte texte;
 };
 
+// Diagram 2's classes that lie wholly above the axis limit are left off the
+// report's page: they hold fewer than one vehicle in a thousand and would
+// stretch its speed axis to a single absurd reading. Its labels read "<=v".
+void klassenKappen(Diagrammbeschreibung &d, int grenze, const Regional &regional)
+{
+    qsizetype behalten = d.zeilenbeschriftungen.size();
+    for (qsizetype k = 0; k < d.zeilenbeschriftungen.size(); ++k) {
+        QString obergrenze = d.zeilenbeschriftungen[k];
+        obergrenze.remove(QStringLiteral("<="));
+        const std::optional<int64_t> v = regional.ganzzahlLesen(obergrenze);
+        if (v && *v >= grenze) {
+            behalten = k + 1;
+            break;
+        }
+    }
+    d.zeilenbeschriftungen = d.zeilenbeschriftungen.first(behalten);
+    for (auto &reihe : d.werte)
+        reihe.resize(std::min(reihe.size(), static_cast<size_t>(behalten)));
+}
+
 void diagrammseiteBauen(Diagrammseite &s, int nummer, const StandortberichtEingabe &e, std::optional<int> v999)
 {
     Diagrammauftrag auftrag;
@@ -1097,10 +1117,12 @@ void diagrammseiteBauen(Diagrammseite &s, int nummer, const StandortberichtEinga
     auftrag.enddatum = e.enddatum;
     auftrag.einheit = e.einheit;
     auftrag.regional = e.regional;
-    const Diagrammergebnis r = diagrammBauen(e.tabelle, auftrag);
+    Diagrammergebnis r = diagrammBauen(e.tabelle, auftrag);
     s.gebaut = r.gebaut;
     s.texte = DiagrammfensterTexte::anwenden(nummer, e.einheit, e.prozent);
     if (s.gebaut) {
+        if (v999 && nummer == 2)
+            klassenKappen(r.diagramm, achsenobergrenze(*v999), e.regional);
         diagrammEinrichten(s.chart, r.diagramm, nummer, s.texte);
         s.chart.setLocale(e.regional.locale());
         // The speed axes of Diagrams 1, 5 and 6 end above V99.9: one absurd

@@ -274,6 +274,26 @@ TEST_F(Standortbericht, UeberschriftMitAndererGeschwindigkeitWirdAngemerkt)
     }
 }
 
+// One absurd reading no longer stretches the speed axis of Diagram 2's page:
+// its classes end above V99.9, while the statistics box keeps the true Vmax.
+TEST_F(Standortbericht, EinAusreisserDehntDieAchseNicht)
+{
+    StandortberichtEingabe e = eingabe(5000, 1, false, 50);
+    std::vector<Datensatz> d = e.tabelle.dekodiert();
+    d.push_back(Datensatz::plus(d.back().tag, d.back().minute(), 249, 240));
+    e.tabelle.setDekodiert(d);
+    rtf_to_grid(e.tabelle);
+    const std::vector<Seite> seiten = seitenLesen(schreiben(e, QStringLiteral("ausreisser.pdf")));
+    ASSERT_EQ(seiten.size(), 9u);
+    // The highest class the axis names: near V99.9 (about 80 here), not 250.
+    int hoechste = 0;
+    for (const Wort &w : seiten[4].woerter)
+        if (w.text.startsWith(QStringLiteral("<=")))
+            hoechste = std::max(hoechste, w.text.mid(2).toInt());
+    EXPECT_GE(hoechste, 70);
+    EXPECT_LE(hoechste, 100);
+}
+
 // The last comparison ends the report only when it was made on the same file
 // under the same filter.
 TEST_F(Standortbericht, VergleichNurBeiGleicherDateiUndGleichemFilter)
