@@ -1125,10 +1125,11 @@ void diagrammseiteBauen(Diagrammseite &s, int nummer, const StandortberichtEinga
             klassenKappen(r.diagramm, achsenobergrenze(*v999), e.regional);
         diagrammEinrichten(s.chart, r.diagramm, nummer, s.texte);
         s.chart.setLocale(e.regional.locale());
-        // The speed axes of Diagrams 1, 5 and 6 end above V99.9: one absurd
-        // reading would otherwise press every curve to the bottom. (The
-        // diagram windows keep their full axes.)
-        if (v999 && (nummer == 1 || nummer == 5 || nummer == 6))
+        // Diagram 5's speed axis ends above V99.9: one absurd reading would
+        // otherwise press its curve to the bottom. Diagrams 1 and 6 draw the
+        // maxima themselves, which a cut axis would hide; the diagram windows
+        // keep their full axes.
+        if (v999 && nummer == 5)
             s.chart.setWertobergrenze(achsenobergrenze(*v999));
     }
 }
