@@ -537,19 +537,31 @@ Standortanalyse standortAnalysieren(const std::vector<Datensatz> &zeilen, const 
     const auto ersterMitV2 = std::find_if(tage.begin(), tage.end(), mitV2);
     if (ersterMitV2 != tage.end()) {
         const auto letzterMitV2 = std::find_if(tage.rbegin(), tage.rend(), mitV2).base() - 1;
-        w.jeTag.reserve(static_cast<size_t>(letzterMitV2->tag - ersterMitV2->tag) + 1);
-        auto t = ersterMitV2;
-        for (int32_t tag = ersterMitV2->tag;; ++tag) {
+        const auto eintragVon = [](const Tageszaehlung &t) {
             Standortanalyse::Wirkung::Tag eintrag;
-            eintrag.tag = tag;
-            if (t->tag == tag) {
-                eintrag.zuSchnell = t->zuSchnell;
-                eintrag.aufLimitZehntel = anteilZehntel(t->aufLimit, t->zuSchnell);
-                ++t;
+            eintrag.tag = t.tag;
+            eintrag.zuSchnell = t.zuSchnell;
+            eintrag.aufLimitZehntel = anteilZehntel(t.aufLimit, t.zuSchnell);
+            return eintrag;
+        };
+        // A span longer than any deployment comes from a damaged file: then
+        // only the dates that hold records, not centuries of empty days.
+        if (letzterMitV2->tag - ersterMitV2->tag >= kWirkungJeTagHoechstens) {
+            for (auto t = ersterMitV2; t != letzterMitV2 + 1; ++t)
+                w.jeTag.push_back(eintragVon(*t));
+        } else {
+            w.jeTag.reserve(static_cast<size_t>(letzterMitV2->tag - ersterMitV2->tag) + 1);
+            auto t = ersterMitV2;
+            for (int32_t tag = ersterMitV2->tag; tag <= letzterMitV2->tag; ++tag) {
+                if (t->tag == tag) {
+                    w.jeTag.push_back(eintragVon(*t));
+                    ++t;
+                } else {
+                    Standortanalyse::Wirkung::Tag leer;
+                    leer.tag = tag;
+                    w.jeTag.push_back(leer);
+                }
             }
-            w.jeTag.push_back(eintrag);
-            if (tag == letzterMitV2->tag)
-                break;
         }
     }
 

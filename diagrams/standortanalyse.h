@@ -144,7 +144,9 @@ struct Standortanalyse {
             std::pair<int64_t, int64_t> intervallZehntel{};
         };
         std::optional<Nettoreduktion> nettoreduktion;
-        // Every date from the first to the last record with a V2.
+        // Every date from the first to the last record with a V2; over a
+        // span of kWirkungJeTagHoechstens days or more (a damaged file) only
+        // the dates that hold records.
         struct Tag {
             int32_t tag = 0;  // days since 1970-01-01
             int64_t zuSchnell = 0;
@@ -186,6 +188,8 @@ struct Standortanalyse {
 inline constexpr std::array<std::pair<int, int>, 7> kReduktionsklassen = {
     {{-255, -5}, {-4, -1}, {0, 0}, {1, 4}, {5, 9}, {10, 14}, {15, 255}}};
 
+// The effect by day lists every date of a span shorter than this (ten years).
+inline constexpr int32_t kWirkungJeTagHoechstens = 3653;
 // A gap is a pause of more than this many minutes between consecutive records.
 inline constexpr int64_t kLueckeAbMinuten = 120;
 // Interval from this many records, no small-sample warning from this many.

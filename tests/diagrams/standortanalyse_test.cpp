@@ -963,3 +963,30 @@ TEST(StandortanalyseZellen, ZaehltDieUeberAPlus20)
 }
 
 }  // namespace
+
+namespace {
+
+using namespace tvd;
+
+// A span of centuries comes from a damaged file: the effect by day lists the
+// dates that hold records, not every empty day between; a span of a
+// deployment lists every day.
+TEST(StandortanalyseJeTag, LangeSpanneNurTageMitDaten)
+{
+    struct Fall {
+        int32_t abstand;
+        size_t eintraege;
+    };
+    const int32_t tag = test::tag(2020, 3, 2);
+    for (const Fall &f : {Fall{3, 4}, Fall{kWirkungJeTagHoechstens - 1, static_cast<size_t>(kWirkungJeTagHoechstens)},
+                          Fall{kWirkungJeTagHoechstens, 2}, Fall{600'000, 2}}) {
+        const std::vector<Datensatz> d = {Datensatz::plus(tag - f.abstand, 600, 60, 50), Datensatz::plus(tag, 600, 40, 40)};
+        const Standortanalyse a = standortAnalysieren(d, 50, d, {Messlauf{tag - f.abstand, 0, 2}});
+        ASSERT_EQ(a.wirkung.jeTag.size(), f.eintraege) << f.abstand;
+        EXPECT_EQ(a.wirkung.jeTag.front().tag, tag - f.abstand);
+        EXPECT_EQ(a.wirkung.jeTag.front().zuSchnell, 1);
+        EXPECT_EQ(a.wirkung.jeTag.back().tag, tag);
+    }
+}
+
+}  // namespace
