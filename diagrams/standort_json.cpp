@@ -163,11 +163,6 @@ Json zahlOderNull(const std::optional<int> &z)
     return Json::oder(z, [](int v) { return Json::zahl(v); });
 }
 
-Json zahlOderNull64(const std::optional<int64_t> &z)
-{
-    return Json::oder(z, [](int64_t v) { return Json::zahl(v); });
-}
-
 Json paar(Json a, Json b)
 {
     return Json::liste().anhaengen(std::move(a)).anhaengen(std::move(b));
