@@ -92,6 +92,17 @@ VergleichDialog::VergleichDialog(Interaktion &interaktion, const Auswertung &hau
     m_urteil->setWordWrap(true);
     m_urteil->setTextInteractionFlags(Qt::TextSelectableByMouse);
     haupt_->addWidget(m_urteil);
+    // What the table needs said: how B − A is taken, what the findings mean.
+    m_hinweise = new QLabel(this);
+    m_hinweise->setObjectName(QStringLiteral("Hinweise"));
+    m_hinweise->setWordWrap(true);
+    m_hinweise->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    {
+        QFont f = m_hinweise->font();
+        f.setPointSizeF(f.pointSizeF() * 0.9);
+        m_hinweise->setFont(f);
+    }
+    haupt_->addWidget(m_hinweise);
     // Where the printed page went, when it went into a file.
     m_gespeichert = new QLabel(this);
     m_gespeichert->setObjectName(QStringLiteral("Gespeichert"));
@@ -322,6 +333,7 @@ void VergleichDialog::anzeigen()
     chart.setAchsentitel(Achse::Y, d.yAchsentitel, 10, true);
     m_chart->update();
     m_urteil->setText(vergleichUrteil(s.vergleich, s.regional, s.einheit));
+    m_hinweise->setText(t.hinweise.join(QLatin1Char('\n')));
 }
 
 // The table gets the width its columns need and the chart the rest. Where the

@@ -92,6 +92,7 @@ private:
     QTableWidget *m_tabelle = nullptr;
     ChartWidget *m_chart = nullptr;
     QLabel *m_urteil = nullptr;
+    QLabel *m_hinweise = nullptr;
     QLabel *m_gespeichert = nullptr;
     QString m_ausweichordner;
     std::shared_ptr<const Vergleichsseite> m_ergebnis;

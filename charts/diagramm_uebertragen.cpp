@@ -42,6 +42,7 @@ void diagrammUebertragen(ChartControl &chart, const Diagrammbeschreibung &d)
         chart.setKategorienProTick(*d.kategorienProTick);
     if (d.kategorienProLabel)
         chart.setKategorienProLabel(*d.kategorienProLabel);
+    chart.setWertobergrenze(d.wertobergrenze);
 }
 
 void ansichtEinrichten(ChartControl &chart, int nummer, const DiagrammfensterTexte &texte)

@@ -1,7 +1,5 @@
 #include "vergleich_seite.h"
 
-#include "standortanalyse.h"
-
 #include "chart_control.h"
 #include "diagramm_uebertragen.h"
 
@@ -155,10 +153,6 @@ void vergleichsseiteZeichnen(QPainter &p, QPaintDevice &geraet, const Vergleichs
     chart.setLocale(s.regional.locale());
     const Diagrammbeschreibung d = vergleichDiagramm(s.vergleich, s.einheit);
     diagrammUebertragen(chart, d);
-    // The speed axis ends above V99.9 of both sides, not at a single highest reading.
-    if (s.vergleich.a.v999 || s.vergleich.b.v999)
-        chart.setWertobergrenze(
-            achsenobergrenze(std::max(s.vergleich.a.v999.value_or(0), s.vergleich.b.v999.value_or(0))));
     chart.setAchsentitel(Achse::X, d.xAchsentitel, 9, true);
     chart.setAchsentitel(Achse::Y, d.yAchsentitel, 9, true);
     const double chartLinks = tabLinks + tabBreite + 0.02 * W;
@@ -178,8 +172,17 @@ void vergleichsseiteZeichnen(QPainter &p, QPaintDevice &geraet, const Vergleichs
     p.setPen(kText);
     p.setFont(schrift(groesse(9)));
     const QRectF urteil(links, vy, rechts - links, 0.94 * H - vy);
+    QRectF belegt;
     p.drawText(urteil, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-               vergleichUrteil(s.vergleich, s.regional, s.einheit));
+               vergleichUrteil(s.vergleich, s.regional, s.einheit), &belegt);
+    // The table's notes below it, smaller.
+    if (!t.hinweise.isEmpty()) {
+        p.setFont(schrift(groesse(7)));
+        p.setPen(kGrau);
+        const double hy = belegt.bottom() + 2 * mmY;
+        p.drawText(QRectF(links, hy, rechts - links, std::max(0.0, 0.955 * H - hy)),
+                   Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, t.hinweise.join(QLatin1Char('\n')));
+    }
 
     p.setFont(schrift(groesse(6)));
     const QFontMetricsF f(p.font(), &geraet);

@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <cmath>
 
 namespace tvd {
 
@@ -68,6 +69,22 @@ std::optional<Vergleichsseitenladung> seiteLaden(const Sitzung &s, char buchstab
     return seite;
 }
 
+// --margin-speed and --margin-share, checked as numbers from 0 to 100 before.
+Vergleichsmargen margenLesen(const Sitzung &s)
+{
+    Vergleichsmargen m;
+    const auto lesen = [&s](const char *option, double &ziel) {
+        const QString name = QString::fromLatin1(option);
+        if (!s.a.werte.contains(name))
+            return;
+        if (const auto d = s.regional.zahlLesen(s.a.werte.value(name)))
+            ziel = static_cast<double>(d->mantisse) / std::pow(10.0, d->nachkomma);
+    };
+    lesen("--margin-speed", m.tempo);
+    lesen("--margin-share", m.anteil);
+    return m;
+}
+
 int ausfuehren(Sitzung &s, Ausgabe &o)
 {
     int code = kOk;
@@ -79,7 +96,8 @@ int ausfuehren(Sitzung &s, Ausgabe &o)
         return code;
     s.auswertung.setVerlaubt(s.a.werte.value(QStringLiteral("--allowed"), s.auswertung.verlaubt()));
     const Vergleich v =
-        vergleichen(a->auswertung.tabelle().zeilen(), b->auswertung.tabelle().zeilen(), s.auswertung.erlaubt().value_or(0));
+        vergleichen(a->auswertung.tabelle().zeilen(), b->auswertung.tabelle().zeilen(), s.auswertung.erlaubt().value_or(0),
+                    margenLesen(s));
     const QString urteil = vergleichUrteil(v, s.regional, s.einheit);
     if (s.a.schalter.contains(QStringLiteral("--json"))) {
         o.aus += vergleichJson(v, a->herkunft, b->herkunft, urteil);
@@ -90,6 +108,8 @@ int ausfuehren(Sitzung &s, Ausgabe &o)
     for (const QStringList &zeile : t.zeilen)
         o.aus += lokal(zeile.join(QLatin1Char('\t'))) + "\r\n";
     o.aus += lokal(QCoreApplication::translate("tvd::Vergleich", "Urteil") + QLatin1Char('\t') + urteil) + "\r\n";
+    for (const QString &hinweis : t.hinweise)
+        o.aus += lokal(QCoreApplication::translate("tvd::Vergleich", "Hinweis") + QLatin1Char('\t') + hinweis) + "\r\n";
     return kOk;
 }
 
@@ -99,15 +119,18 @@ Befehl befehlCompare()
 {
     return {"compare",
             {QStringLiteral("FILE_A FILE_B [--a-start-date D --a-end-date D --b-start-date D --b-end-date D]"),
-             QStringLiteral("        [FILTER] [--allowed A] [--json]")},
+             QStringLiteral("        [FILTER] [--allowed A] [--margin-speed X] [--margin-share Y] [--json]")},
             {QStringLiteral("before and after: the figures of A and B, the differences"),
              QStringLiteral("B - A with 95 % intervals, plain and with B matched to A's"),
-             QStringLiteral("weekday-hour mix, and the verdict; TAB-separated, or with"),
-             QStringLiteral("--json one JSON object. A side's dates are whole days and"),
-             QStringLiteral("take the place of --start-date and --end-date for it")},
+             QStringLiteral("day-type-hour mix (Monday-Friday, Saturday, Sunday), and the"),
+             QStringLiteral("verdict; TAB-separated, or with --json one JSON object. A"),
+             QStringLiteral("side's dates are whole days and take the place of --start-date"),
+             QStringLiteral("and --end-date for it. A change whose interval lies wholly"),
+             QStringLiteral("beyond the margin (default 1 speed unit, 2 percentage points)"),
+             QStringLiteral("is a clear one, else a small one")},
             zusammen({gemeinsameOptionen(), filterOptionen(),
                       {{"--allowed"}, {"--a-start-date"}, {"--a-end-date"}, {"--b-start-date"}, {"--b-end-date"},
-                       {"--json", false}}}),
+                       {"--margin-speed"}, {"--margin-share"}, {"--json", false}}}),
             {QStringLiteral("FILE_A"), QStringLiteral("FILE_B")},
             pruefen,
             ausfuehren};

@@ -148,6 +148,15 @@ std::optional<QString> optionenPruefen(Aufruf &a, QLocale &locale)
     const Pruefer nullOderEins = [](const QString &t) { return t == QLatin1String("0") || t == QLatin1String("1"); };
     const Pruefer uhrzeit = [](const QString &t) { return uhrzeitLesen(t).has_value(); };
     const Pruefer v = [&regional](const QString &t) { return regional.int16Lesen(t).has_value(); };
+    const Pruefer marge = [&regional](const QString &t) {
+        const auto d = regional.zahlLesen(t);
+        if (!d || d->mantisse < 0 || d->nachkomma > 6)
+            return false;
+        int64_t hundert = 100;
+        for (int i = 0; i < d->nachkomma; ++i)
+            hundert *= 10;
+        return d->mantisse <= hundert;
+    };
     const struct {
         const char *option;
         Pruefer gueltig;
@@ -165,6 +174,8 @@ std::optional<QString> optionenPruefen(Aufruf &a, QLocale &locale)
         {"--a-end-date", datum, "a date YYYY-MM-DD"},
         {"--b-start-date", datum, "a date YYYY-MM-DD"},
         {"--b-end-date", datum, "a date YYYY-MM-DD"},
+        {"--margin-speed", marge, "a number from 0 to 100 in the locale's form"},
+        {"--margin-share", marge, "a number from 0 to 100 in the locale's form"},
         {"--start", datum, "a date YYYY-MM-DD"},
         {"--start-time", uhrzeit, "a time of day hh:mm"},
         {"--end-time", uhrzeit, "a time of day hh:mm"},

@@ -49,6 +49,9 @@ struct Diagrammbeschreibung {
     // below 1 and keeps the one it had. Unset: the chart spaces them itself.
     std::optional<int> kategorienProTick;
     std::optional<int> kategorienProLabel;
+    // Where the value axis ends at most (the comparison's speed axis above
+    // V99.9); unset: at the highest value.
+    std::optional<double> wertobergrenze;
 };
 
 }  // namespace tvd

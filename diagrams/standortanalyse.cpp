@@ -165,15 +165,18 @@ int64_t perzentilHundertstelGenau(const Haeufigkeit &h, int64_t n, int64_t k)
     return 100 * int64_t{oben} + 50;
 }
 
-// Q(p) in hundredths before rounding, with t = p·n in double precision.
-double perzentilHundertstelUngerundet(const Haeufigkeit &h, int64_t n, double p)
+// Q(p) in hundredths before rounding, with t = p·n in double precision. The
+// histogram holds counts, or weights with n their sum; C(v) then is the
+// cumulative weight.
+template <typename T>
+double perzentilHundertstelUngerundet(const std::array<T, 256> &h, double n, double p)
 {
-    const double t = std::clamp(p, 0.0, 1.0) * static_cast<double>(n);
-    int64_t vorher = 0;
+    const double t = std::clamp(p, 0.0, 1.0) * n;
+    T vorher = 0;
     int oben = 0;
     for (int v = 0; v < 256; ++v) {
-        const int64_t nv = h[static_cast<size_t>(v)];
-        if (nv == 0)
+        const T nv = h[static_cast<size_t>(v)];
+        if (nv <= 0)
             continue;
         if (static_cast<double>(vorher + nv) >= t)
             return static_cast<double>(100 * v - 50)
@@ -208,86 +211,6 @@ std::array<int64_t, 7> wochentageZaehlen(int32_t von, int32_t bis)
         ++k[static_cast<size_t>((erster + i) % 7)];
     return k;
 }
-
-// The figures of one set of records from its V1 histogram and A.
-Geschwindigkeiten geschwindigkeitenAus(const Haeufigkeit &h, int64_t a)
-{
-    Geschwindigkeiten g;
-    int64_t n = 0, s1 = 0, s2 = 0, summeUeberA = 0;
-    for (size_t v = 0; v < 256; ++v) {
-        const int64_t k = h[v];
-        const int64_t vi = static_cast<int64_t>(v);
-        n += k;
-        s1 += vi * k;
-        s2 += vi * vi * k;
-        for (size_t i = 0; i < 3; ++i)
-            g.ueberschreitung[i].anzahl += vi > a + 10 * static_cast<int64_t>(i) ? k : 0;
-        summeUeberA += vi > a ? vi * k : 0;
-    }
-    g.anzahl = n;
-    if (n == 0)
-        return g;
-    for (Geschwindigkeiten::Ueberschreitung &u : g.ueberschreitung)
-        u.anteilZehntel = anteilZehntel(u.anzahl, n);
-    g.mittelUeberAZehntel = mittelZehntel(summeUeberA, g.ueberschreitung[0].anzahl);
-    g.vdZehntel = mittelZehntel(s1, n);
-    g.sdZehntel = standardabweichungZehntel(n, s1, s2);
-    g.v15 = vxAusHaeufigkeit(h, n, 15);
-    g.v50 = vxAusHaeufigkeit(h, n, 50);
-    g.v85 = vxAusHaeufigkeit(h, n, 85);
-    g.v95 = vxAusHaeufigkeit(h, n, 95);
-    g.v999 = v999AusHaeufigkeit(h, n);
-    int vmax = 255;
-    while (h[static_cast<size_t>(vmax)] == 0)
-        --vmax;
-    g.vmax = vmax;
-    g.perzentileHundertstel = std::array<int64_t, 4>{
-        perzentilHundertstelGenau(h, n, 15), perzentilHundertstelGenau(h, n, 50),
-        perzentilHundertstelGenau(h, n, 85), perzentilHundertstelGenau(h, n, 95)};
-    if (n >= kIntervallAbAnzahl) {
-        const double halb = 1.96 * std::sqrt(0.85 * 0.15 / static_cast<double>(n));
-        const double unten = perzentilHundertstelUngerundet(h, n, 0.85 - halb);
-        const double oben = perzentilHundertstelUngerundet(h, n, 0.85 + halb);
-        int64_t u = halbGerade(unten), o = halbGerade(oben);
-        // Many records on one speed make the interval narrower than a
-        // hundredth; rounded outwards rather than to the nearest, it keeps a
-        // width and still holds both ends.
-        if (u >= o) {
-            u = static_cast<int64_t>(std::floor(unten));
-            o = static_cast<int64_t>(std::ceil(oben));
-        }
-        g.v85IntervallHundertstel = std::pair{u, o};
-    }
-    return g;
-}
-
-// What is counted of one date. A table in date order makes one of these per
-// date; one out of order makes more, merged afterwards.
-struct Tageszaehlung {
-    int32_t tag = 0;
-    int64_t anzahl = 0;
-    int64_t mitV2 = 0;
-    int64_t zuSchnell = 0;  // with a V2 and V1 > A
-    int64_t aufLimit = 0;   // of those, V2 <= A
-};
-
-// A candidate for the highest speeds; index is the position in the table.
-struct Spitzenkandidat {
-    int v1 = 0;
-    int64_t moment = 0;
-    size_t index = 0;
-};
-
-bool hoeherAls(const Spitzenkandidat &x, const Spitzenkandidat &y)
-{
-    if (x.v1 != y.v1)
-        return x.v1 > y.v1;
-    if (x.moment != y.moment)
-        return x.moment < y.moment;
-    return x.index < y.index;
-}
-
-constexpr size_t kHoechsteAnzahl = 10;
 
 }  // namespace
 
@@ -354,6 +277,85 @@ Standortanalyse::Datenqualitaet datenqualitaetPruefen(const std::vector<Datensat
 }
 
 
+Geschwindigkeiten geschwindigkeitenAus(const Haeufigkeit &h, int64_t a)
+{
+    Geschwindigkeiten g;
+    int64_t n = 0, s1 = 0, s2 = 0, summeUeberA = 0;
+    for (size_t v = 0; v < 256; ++v) {
+        const int64_t k = h[v];
+        const int64_t vi = static_cast<int64_t>(v);
+        n += k;
+        s1 += vi * k;
+        s2 += vi * vi * k;
+        for (size_t i = 0; i < 3; ++i)
+            g.ueberschreitung[i].anzahl += vi > a + 10 * static_cast<int64_t>(i) ? k : 0;
+        summeUeberA += vi > a ? vi * k : 0;
+    }
+    g.anzahl = n;
+    if (n == 0)
+        return g;
+    for (Geschwindigkeiten::Ueberschreitung &u : g.ueberschreitung)
+        u.anteilZehntel = anteilZehntel(u.anzahl, n);
+    g.mittelUeberAZehntel = mittelZehntel(summeUeberA, g.ueberschreitung[0].anzahl);
+    g.vdZehntel = mittelZehntel(s1, n);
+    g.sdZehntel = standardabweichungZehntel(n, s1, s2);
+    g.v15 = vxAusHaeufigkeit(h, n, 15);
+    g.v50 = vxAusHaeufigkeit(h, n, 50);
+    g.v85 = vxAusHaeufigkeit(h, n, 85);
+    g.v95 = vxAusHaeufigkeit(h, n, 95);
+    g.v999 = v999AusHaeufigkeit(h, n);
+    int vmax = 255;
+    while (h[static_cast<size_t>(vmax)] == 0)
+        --vmax;
+    g.vmax = vmax;
+    g.perzentileHundertstel = std::array<int64_t, 4>{
+        perzentilHundertstelGenau(h, n, 15), perzentilHundertstelGenau(h, n, 50),
+        perzentilHundertstelGenau(h, n, 85), perzentilHundertstelGenau(h, n, 95)};
+    if (n >= kIntervallAbAnzahl) {
+        const double halb = 1.96 * std::sqrt(0.85 * 0.15 / static_cast<double>(n));
+        const double unten = perzentilHundertstelUngerundet(h, static_cast<double>(n), 0.85 - halb);
+        const double oben = perzentilHundertstelUngerundet(h, static_cast<double>(n), 0.85 + halb);
+        int64_t u = halbGerade(unten), o = halbGerade(oben);
+        // Many records on one speed make the interval narrower than a
+        // hundredth; rounded outwards rather than to the nearest, it keeps a
+        // width and still holds both ends.
+        if (u >= o) {
+            u = static_cast<int64_t>(std::floor(unten));
+            o = static_cast<int64_t>(std::ceil(oben));
+        }
+        g.v85IntervallHundertstel = std::pair{u, o};
+    }
+    return g;
+}
+
+// What is counted of one date. A table in date order makes one of these per
+// date; one out of order makes more, merged afterwards.
+struct Tageszaehlung {
+    int32_t tag = 0;
+    int64_t anzahl = 0;
+    int64_t mitV2 = 0;
+    int64_t zuSchnell = 0;  // with a V2 and V1 > A
+    int64_t aufLimit = 0;   // of those, V2 <= A
+};
+
+// A candidate for the highest speeds; index is the position in the table.
+struct Spitzenkandidat {
+    int v1 = 0;
+    int64_t moment = 0;
+    size_t index = 0;
+};
+
+bool hoeherAls(const Spitzenkandidat &x, const Spitzenkandidat &y)
+{
+    if (x.v1 != y.v1)
+        return x.v1 > y.v1;
+    if (x.moment != y.moment)
+        return x.moment < y.moment;
+    return x.index < y.index;
+}
+
+constexpr size_t kHoechsteAnzahl = 10;
+
 int v999AusHaeufigkeit(const std::array<int64_t, 256> &haeufigkeit, int64_t n)
 {
     // The rank for 99.9 as perzentilRang takes it, but from the exact product:
@@ -369,7 +371,12 @@ int achsenobergrenze(int v999)
 
 int64_t interpoliertesPerzentilHundertstel(const std::array<int64_t, 256> &haeufigkeit, int64_t n, double p)
 {
-    return halbGerade(perzentilHundertstelUngerundet(haeufigkeit, n, p));
+    return halbGerade(perzentilHundertstelUngerundet(haeufigkeit, static_cast<double>(n), p));
+}
+
+double gewichtetesPerzentilHundertstel(const std::array<double, 256> &gewichte, double gesamt, double p)
+{
+    return perzentilHundertstelUngerundet(gewichte, gesamt, p);
 }
 
 Standortanalyse standortAnalysieren(const std::vector<Datensatz> &zeilen, int64_t erlaubt,

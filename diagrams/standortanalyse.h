@@ -226,6 +226,12 @@ std::pair<int64_t, int64_t> v85IntervallRaenge(int64_t n);
 // in double precision; p is clipped to 0 … 1. Q(0) is the lower edge of the
 // smallest speed held, Q(1) the upper edge of the largest.
 int64_t interpoliertesPerzentilHundertstel(const std::array<int64_t, 256> &haeufigkeit, int64_t n, double p);
+// The same over a weighted histogram, C(v) the cumulative weight and gesamt
+// > 0 the sum of the weights; not rounded.
+double gewichtetesPerzentilHundertstel(const std::array<double, 256> &gewichte, double gesamt, double p);
+
+// The speed figures of one set of records from its V1 histogram and A.
+Geschwindigkeiten geschwindigkeitenAus(const std::array<int64_t, 256> &haeufigkeit, int64_t a);
 
 // V99.9 of n records by the panel's rank rule (rank round(0.999 n), at least 1).
 int v999AusHaeufigkeit(const std::array<int64_t, 256> &haeufigkeit, int64_t n);

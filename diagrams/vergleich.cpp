@@ -7,6 +7,7 @@
 #include "statistik.h"
 
 #include <QCoreApplication>
+#include <boost/math/distributions/students_t.hpp>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -16,9 +17,16 @@ namespace tvd {
 namespace {
 
 constexpr double kZ = 1.96;
-constexpr size_t kZellen = 7 * 24;
+// Monday to Friday, Saturday, Sunday, each by hour.
+constexpr size_t kZellen = 3 * 24;
 
-// One side as the comparison reads it: V1 by weekday-hour cell, and per cell
+size_t tagestyp(int32_t tag)
+{
+    const int w = wochentag(tag);
+    return w <= 5 ? 0 : static_cast<size_t>(w - 5);
+}
+
+// One side as the comparison reads it: V1 by day-type-hour cell, and per cell
 // the counts behind the display's effect, so that every figure can be had
 // plain or with a weight per cell without a second pass over the records.
 struct Verteilung {
@@ -35,7 +43,7 @@ Verteilung verteilen(const std::vector<Datensatz> &zeilen, int a)
     for (const Datensatz &d : zeilen) {
         if (d.tag != letzterTag) {
             letzterTag = d.tag;
-            tagBasis = static_cast<size_t>(wochentag(d.tag) - 1) * 24;
+            tagBasis = tagestyp(d.tag) * 24;
         }
         const size_t c = tagBasis + static_cast<size_t>(std::min(d.minute() / 60, 23));
         ++s.v1[c * 256 + d.v1];
@@ -55,23 +63,6 @@ Verteilung verteilen(const std::vector<Datensatz> &zeilen, int a)
         s.anzahl[c] = n;
     }
     return s;
-}
-
-// The smallest V1 whose cumulative weight reaches anteil of the total. The
-// tolerance keeps a product such as 0.85 × 20 from missing the 17th record.
-int gewichtetesQuantil(const std::array<double, 256> &h, double gesamt, double anteil)
-{
-    const double ziel = anteil * gesamt * (1 - 1e-12);
-    double kumuliert = 0;
-    for (int v = 0; v < 256; ++v) {
-        kumuliert += h[static_cast<size_t>(v)];
-        if (h[static_cast<size_t>(v)] > 0 && kumuliert >= ziel)
-            return v;
-    }
-    int v = 255;
-    while (v > 0 && h[static_cast<size_t>(v)] == 0)
-        --v;
-    return v;
 }
 
 Vergleichsanteil anteil(const std::array<int64_t, kZellen> &teil, const std::array<int64_t, kZellen> &ganzes,
@@ -131,8 +122,8 @@ Vergleichskennwerte grundkennwerte(const Verteilung &s, const std::array<double,
     return k;
 }
 
-// The plain figures: every record weighs 1, percentiles by the statistics
-// panel's rank rule.
+// The plain figures: every record weighs 1, the percentiles and the V85
+// interval the site report's.
 Vergleichskennwerte kennwerte(const Verteilung &s, int a)
 {
     std::array<double, kZellen> eins;
@@ -145,23 +136,24 @@ Vergleichskennwerte kennwerte(const Verteilung &s, int a)
     for (size_t v = 0; v < 256; ++v)
         ganz[v] = static_cast<int64_t>(h[v]);
     const auto n = static_cast<int64_t>(k.anzahl);
-    k.v50 = vxAusHaeufigkeit(ganz, n, 50);
-    k.v85 = vxAusHaeufigkeit(ganz, n, 85);
-    k.v95 = vxAusHaeufigkeit(ganz, n, 95);
+    const Geschwindigkeiten g = geschwindigkeitenAus(ganz, a);
+    if (g.perzentileHundertstel) {
+        k.v50 = static_cast<double>((*g.perzentileHundertstel)[1]) / 100;
+        k.v85 = static_cast<double>((*g.perzentileHundertstel)[2]) / 100;
+        k.v95 = static_cast<double>((*g.perzentileHundertstel)[3]) / 100;
+    }
+    if (g.v85IntervallHundertstel)
+        k.v85Intervall = std::pair<double, double>{static_cast<double>(g.v85IntervallHundertstel->first) / 100,
+                                                   static_cast<double>(g.v85IntervallHundertstel->second) / 100};
     k.v999 = v999AusHaeufigkeit(ganz, n);
     k.kurve.assign(101, 0);
     for (int x = 1; x <= 100; ++x)
         k.kurve[static_cast<size_t>(x)] = vxAusHaeufigkeit(ganz, n, x).value_or(0);
-    if (n >= kIntervallAbAnzahl) {
-        const auto [unten, oben] = v85IntervallRaenge(n);
-        // The k-th smallest is the smallest V1 whose count reaches k.
-        k.v85Intervall = std::pair<int, int>{gewichtetesQuantil(h, 1, static_cast<double>(unten)),
-                                             gewichtetesQuantil(h, 1, static_cast<double>(oben))};
-    }
     return k;
 }
 
-// The matched figures: percentiles by cumulative weight.
+// The matched figures: the same interpolation over the cumulative weight, the
+// V85 interval's width from the effective number of records.
 Vergleichskennwerte abgeglicheneKennwerte(const Verteilung &s, const std::array<double, kZellen> &w, int a)
 {
     std::array<double, 256> h;
@@ -169,25 +161,21 @@ Vergleichskennwerte abgeglicheneKennwerte(const Verteilung &s, const std::array<
     const double gesamt = k.anzahl;
     if (gesamt <= 0)
         return k;
-    k.v50 = gewichtetesQuantil(h, gesamt, 0.50);
-    k.v85 = gewichtetesQuantil(h, gesamt, 0.85);
-    k.v95 = gewichtetesQuantil(h, gesamt, 0.95);
-    // The site analysis' ranks, over the effective number of records: with
-    // every weight 1 they are its ranks exactly.
+    const auto q = [&](double p) { return gewichtetesPerzentilHundertstel(h, gesamt, p) / 100; };
+    k.v50 = q(0.50);
+    k.v85 = q(0.85);
+    k.v95 = q(0.95);
     if (k.nEff >= static_cast<double>(kIntervallAbAnzahl)) {
-        const double m = 0.85 * k.nEff;
-        const double halb = kZ * std::sqrt(k.nEff * 0.85 * 0.15);
-        const double unten = std::max(1.0, std::floor(m - halb));
-        const double oben = std::min(k.nEff, std::ceil(m + halb));
-        k.v85Intervall = std::pair<int, int>{gewichtetesQuantil(h, gesamt, unten / k.nEff),
-                                             gewichtetesQuantil(h, gesamt, std::min(1.0, oben / k.nEff))};
+        const double halb = kZ * std::sqrt(0.85 * 0.15 / k.nEff);
+        k.v85Intervall = std::pair<double, double>{q(0.85 - halb), q(0.85 + halb)};
     }
     return k;
 }
 
-Vergleichsdifferenz anteilDifferenz(const Vergleichsanteil &a, const Vergleichsanteil &b)
+Vergleichsdifferenz anteilDifferenz(const Vergleichsanteil &a, const Vergleichsanteil &b, double marge)
 {
     Vergleichsdifferenz d;
+    d.marge = marge;
     const auto pa = a.wert(), pb = b.wert();
     if (!pa || !pb)
         return d;
@@ -196,29 +184,34 @@ Vergleichsdifferenz anteilDifferenz(const Vergleichsanteil &a, const Vergleichsa
     return d;
 }
 
-Vergleichsdifferenzen differenzen(const Vergleichskennwerte &a, const Vergleichskennwerte &b)
+Vergleichsdifferenzen differenzen(const Vergleichskennwerte &a, const Vergleichskennwerte &b,
+                                  const Vergleichsmargen &m)
 {
     Vergleichsdifferenzen d;
+    d.vd.marge = m.tempo;
+    d.v85.marge = m.tempo;
     if (a.vd && b.vd) {
         d.vd.wert = *b.vd - *a.vd;
-        if (a.varianz && b.varianz)
+        if (a.varianz && b.varianz && a.nEff > 1 && b.nEff > 1)
             d.vd.intervall = welchIntervall(*a.vd, *a.varianz, a.nEff, *b.vd, *b.varianz, b.nEff);
     }
     if (a.v85 && b.v85) {
         const double wert = *b.v85 - *a.v85;
         d.v85.wert = wert;
         if (a.v85Intervall && b.v85Intervall) {
-            // Each side's interval read as ± 1.96 standard errors.
+            // Each side's interval read as ± 1.96 standard errors; interpolated,
+            // neither is of zero width, nor then is this one.
             const double sA = (a.v85Intervall->second - a.v85Intervall->first) / (2 * kZ);
             const double sB = (b.v85Intervall->second - b.v85Intervall->first) / (2 * kZ);
             const double halb = kZ * std::sqrt(sA * sA + sB * sB);
             d.v85.intervall = std::pair<double, double>{wert - halb, wert + halb};
         }
     }
-    d.ueber = anteilDifferenz(a.ueber, b.ueber);
-    d.zuSchnell = anteilDifferenz(a.zuSchnell, b.zuSchnell);
-    d.aufLimit = anteilDifferenz(a.aufLimit, b.aufLimit);
-    d.langsamer = anteilDifferenz(a.langsamer, b.langsamer);
+    const double punkte = m.anteil / 100;
+    d.ueber = anteilDifferenz(a.ueber, b.ueber, punkte);
+    d.zuSchnell = anteilDifferenz(a.zuSchnell, b.zuSchnell, punkte);
+    d.aufLimit = anteilDifferenz(a.aufLimit, b.aufLimit, punkte);
+    d.langsamer = anteilDifferenz(a.langsamer, b.langsamer, punkte);
     return d;
 }
 
@@ -227,26 +220,26 @@ QString prozent(const Vergleichsanteil &p, const Regional &r)
     return vergleichZahl(*p.wert() * 100, r);
 }
 
-// "V85 fell by 4 km/h (95 % interval 3,2 to 4,8 km/h)" and its kin.
+// "V85: kleine Änderung, sank von 45,2 auf 44,6 km/h (…)" and its kin.
 QString v85Satz(const Vergleichskennwerte &a, const Vergleichskennwerte &b, const Vergleichsdifferenz &d,
                 const Regional &r, const QString &einheit)
 {
     if (!d.wert)
         return QCoreApplication::translate("tvd::Vergleich", "V85 lässt sich nicht vergleichen: eine Seite hat keine Messungen");
-    const QString von = QString::number(*a.v85), nach = QString::number(*b.v85);
-    if (!d.intervall)
+    const QString von = vergleichZahl(*a.v85, r), nach = vergleichZahl(*b.v85, r);
+    const auto befund = d.befund();
+    if (!befund)
         return QCoreApplication::translate("tvd::Vergleich", "V85 ging von %1 auf %2 %3; unter 20 Messungen auf einer Seite gibt es kein Intervall")
             .arg(von, nach, einheit);
-    const auto [unten, oben] = *d.intervall;
-    const QString betrag = QString::number(std::abs(*d.wert));
-    if (d.veraendert() && *d.wert < 0)
-        return QCoreApplication::translate("tvd::Vergleich", "V85 sank um %1 %2 (95-%-Intervall %3 bis %4 %2)")
-            .arg(betrag, einheit, vergleichZahl(-oben, r), vergleichZahl(-unten, r));
-    if (d.veraendert())
-        return QCoreApplication::translate("tvd::Vergleich", "V85 stieg um %1 %2 (95-%-Intervall %3 bis %4 %2)")
-            .arg(betrag, einheit, vergleichZahl(unten, r), vergleichZahl(oben, r));
-    return QCoreApplication::translate("tvd::Vergleich", "V85 ohne klare Änderung: %1 und %2 %3 (95-%-Intervall der Differenz %4 bis %5 %3)")
-        .arg(von, nach, einheit, vergleichZahl(unten, r), vergleichZahl(oben, r));
+    const QString unten = vergleichGrenze(d.intervall->first, r), oben = vergleichGrenze(d.intervall->second, r);
+    if (*befund == Befund::KeineKlare)
+        return QCoreApplication::translate("tvd::Vergleich", "V85: keine klare Änderung, %1 und %2 %3 (95-%-Intervall der Differenz %4 bis %5 %3)")
+            .arg(von, nach, einheit, unten, oben);
+    if (*d.wert < 0)
+        return QCoreApplication::translate("tvd::Vergleich", "V85: %1, sank von %2 auf %3 %4 (95-%-Intervall der Differenz %5 bis %6 %4)")
+            .arg(befundText(*befund), von, nach, einheit, unten, oben);
+    return QCoreApplication::translate("tvd::Vergleich", "V85: %1, stieg von %2 auf %3 %4 (95-%-Intervall der Differenz %5 bis %6 %4)")
+        .arg(befundText(*befund), von, nach, einheit, unten, oben);
 }
 
 QString anteilSatz(const Vergleichskennwerte &a, const Vergleichskennwerte &b, const Vergleichsdifferenz &d,
@@ -256,11 +249,16 @@ QString anteilSatz(const Vergleichskennwerte &a, const Vergleichskennwerte &b, c
     if (!d.wert)
         return QCoreApplication::translate("tvd::Vergleich", "der Anteil über %1 %2 lässt sich nicht vergleichen").arg(grenze, einheit);
     const QString von = prozent(a.ueber, r), nach = prozent(b.ueber, r);
-    if (d.veraendert() && *d.wert < 0)
-        return QCoreApplication::translate("tvd::Vergleich", "der Anteil über %1 %2 sank von %3 % auf %4 %").arg(grenze, einheit, von, nach);
-    if (d.veraendert())
-        return QCoreApplication::translate("tvd::Vergleich", "der Anteil über %1 %2 stieg von %3 % auf %4 %").arg(grenze, einheit, von, nach);
-    return QCoreApplication::translate("tvd::Vergleich", "der Anteil über %1 %2 ohne klare Änderung (%3 % und %4 %)").arg(grenze, einheit, von, nach);
+    const Befund befund = d.befund().value_or(Befund::KeineKlare);
+    const QString unten = vergleichGrenze(d.intervall->first * 100, r), oben = vergleichGrenze(d.intervall->second * 100, r);
+    if (befund == Befund::KeineKlare)
+        return QCoreApplication::translate("tvd::Vergleich", "der Anteil über %1 %2: keine klare Änderung, %3 % und %4 % (95-%-Intervall der Differenz %5 bis %6 Prozentpunkte)")
+            .arg(grenze, einheit, von, nach, unten, oben);
+    if (*d.wert < 0)
+        return QCoreApplication::translate("tvd::Vergleich", "der Anteil über %1 %2: %3, sank von %4 % auf %5 % (95-%-Intervall der Differenz %6 bis %7 Prozentpunkte)")
+            .arg(grenze, einheit, befundText(befund), von, nach, unten, oben);
+    return QCoreApplication::translate("tvd::Vergleich", "der Anteil über %1 %2: %3, stieg von %4 % auf %5 % (95-%-Intervall der Differenz %6 bis %7 Prozentpunkte)")
+        .arg(grenze, einheit, befundText(befund), von, nach, unten, oben);
 }
 
 }  // namespace
@@ -268,10 +266,17 @@ QString anteilSatz(const Vergleichskennwerte &a, const Vergleichskennwerte &b, c
 std::optional<std::pair<double, double>> welchIntervall(double mittelA, double varianzA, double nA, double mittelB,
                                                         double varianzB, double nB)
 {
-    if (nA <= 0 || nB <= 0)
+    if (nA <= 1 || nB <= 1)
         return std::nullopt;
     const double d = mittelB - mittelA;
-    const double halb = kZ * std::sqrt(varianzA / nA + varianzB / nB);
+    const double qA = varianzA / nA, qB = varianzB / nB;
+    const double se2 = qA + qB;
+    // Without any spread there is nothing to be unsure of.
+    if (!(se2 > 0))
+        return std::pair<double, double>{d, d};
+    const double freiheitsgrade = se2 * se2 / (qA * qA / (nA - 1) + qB * qB / (nB - 1));
+    const boost::math::students_t verteilung(freiheitsgrade);
+    const double halb = boost::math::quantile(verteilung, 0.975) * std::sqrt(se2);
     return std::pair<double, double>{d - halb, d + halb};
 }
 
@@ -295,10 +300,12 @@ std::pair<double, double> newcombeIntervall(double pA, double nA, double pB, dou
             d + std::sqrt((uB - pB) * (uB - pB) + (pA - lA) * (pA - lA))};
 }
 
-Vergleich vergleichen(const std::vector<Datensatz> &a, const std::vector<Datensatz> &b, int64_t erlaubt)
+Vergleich vergleichen(const std::vector<Datensatz> &a, const std::vector<Datensatz> &b, int64_t erlaubt,
+                      const Vergleichsmargen &margen)
 {
     Vergleich v;
     v.erlaubt = erlaubt;
+    v.margen = margen;
     // Against speeds of one byte every A below 0 acts as -1 and every A above 255 as 255.
     const int grenze = static_cast<int>(std::clamp<int64_t>(erlaubt, -1, 255));
     const Verteilung sA = verteilen(a, grenze);
@@ -306,7 +313,7 @@ Vergleich vergleichen(const std::vector<Datensatz> &a, const std::vector<Datensa
 
     v.a = kennwerte(sA, grenze);
     v.b = kennwerte(sB, grenze);
-    v.differenz = differenzen(v.a, v.b);
+    v.differenz = differenzen(v.a, v.b, margen);
 
     // B weighed to A's count in each cell; a cell only one side holds cannot be
     // matched and is left out on both sides.
@@ -326,7 +333,7 @@ Vergleich vergleichen(const std::vector<Datensatz> &a, const std::vector<Datensa
     // (Σw)² ÷ Σw²: weights far from 1 rest on fewer vehicles than B counts.
     v.abgeglichenA = abgeglicheneKennwerte(sA, wA, grenze);
     v.abgeglichenB = abgeglicheneKennwerte(sB, wB, grenze);
-    v.abgeglichen = differenzen(v.abgeglichenA, v.abgeglichenB);
+    v.abgeglichen = differenzen(v.abgeglichenA, v.abgeglichenB, margen);
     return v;
 }
 
@@ -337,42 +344,48 @@ Vergleichstabelle vergleichTabelle(const Vergleich &v, const VergleichsseiteHerk
     t.kopf = QStringList{QString(), QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("B − A"),
                          QCoreApplication::translate("tvd::Vergleich", "95-%-Intervall"), QCoreApplication::translate("tvd::Vergleich", "Befund")};
     const auto zahl = [&r](const std::optional<double> &w) { return w ? vergleichZahl(*w, r) : QString(); };
-    const auto ganz = [](const std::optional<int> &w) { return w ? QString::number(*w) : QString(); };
-    const auto befund = [](const Vergleichsdifferenz &d) {
+    // V85 and the share above A are what the verdict speaks of; the other rows
+    // are tested at 5 % each as well, and of many such tests some show a
+    // change by chance alone.
+    enum class Rang { Haupt, Ergaenzend };
+    const auto befund = [](const Vergleichsdifferenz &d, Rang rang) {
         if (!d.wert)
             return QString();
-        if (!d.intervall)
-            return QCoreApplication::translate("tvd::Vergleich", "kein Intervall");
-        return d.veraendert() ? QCoreApplication::translate("tvd::Vergleich", "Veränderung") : QCoreApplication::translate("tvd::Vergleich", "keine klare Änderung");
+        const auto b = d.befund();
+        const QString text = b ? befundText(*b) : QCoreApplication::translate("tvd::Vergleich", "kein Intervall");
+        return rang == Rang::Haupt ? text : QCoreApplication::translate("tvd::Vergleich", "%1 (ergänzend)").arg(text);
     };
     const auto intervall = [&r](const Vergleichsdifferenz &d, double faktor) {
-        return d.intervall ? QCoreApplication::translate("tvd::Vergleich", "%1 bis %2").arg(vergleichZahl(d.intervall->first * faktor, r),
-                                                 vergleichZahl(d.intervall->second * faktor, r))
+        return d.intervall ? QCoreApplication::translate("tvd::Vergleich", "%1 bis %2").arg(vergleichGrenze(d.intervall->first * faktor, r),
+                                                 vergleichGrenze(d.intervall->second * faktor, r))
                            : QString();
     };
+    // B − A from the unrounded figures, not from the two shown.
     const auto zeile = [&](const QString &name, const QString &wa, const QString &wb, const Vergleichsdifferenz *d,
-                           double faktor) {
+                           double faktor, Rang rang = Rang::Ergaenzend) {
         t.zeilen.push_back(QStringList{name, wa, wb,
                                        d && d->wert ? vergleichZahl(*d->wert * faktor, r) : QString(),
-                                       d ? intervall(*d, faktor) : QString(), d ? befund(*d) : QString()});
+                                       d ? intervall(*d, faktor) : QString(), d ? befund(*d, rang) : QString()});
     };
     const auto prozent = [&r](const Vergleichsanteil &p) {
         return p.wert() ? vergleichZahl(*p.wert() * 100, r) : QString();
     };
-    const auto v85Intervall = [](const Vergleichskennwerte &k) {
-        return k.v85Intervall ? QStringLiteral("%1 – %2").arg(k.v85Intervall->first).arg(k.v85Intervall->second)
-                              : QString();
+    const auto v85Intervall = [&r](const Vergleichskennwerte &k) {
+        return k.v85Intervall
+                   ? QStringLiteral("%1 – %2").arg(vergleichZahl(k.v85Intervall->first, r),
+                                                   vergleichZahl(k.v85Intervall->second, r))
+                   : QString();
     };
     const QString grenze = QString::number(v.erlaubt);
     const auto figuren = [&](const Vergleichskennwerte &ka, const Vergleichskennwerte &kb,
                              const Vergleichsdifferenzen &d) {
         zeile(QCoreApplication::translate("tvd::Vergleich", "Vd (%1)").arg(einheit), zahl(ka.vd), zahl(kb.vd), &d.vd, 1);
-        zeile(QCoreApplication::translate("tvd::Vergleich", "V50 (%1)").arg(einheit), ganz(ka.v50), ganz(kb.v50), nullptr, 1);
-        zeile(QCoreApplication::translate("tvd::Vergleich", "V85 (%1)").arg(einheit), ganz(ka.v85), ganz(kb.v85), &d.v85, 1);
-        t.zeilen.back()[3] = d.v85.wert ? QString::number(std::lround(*d.v85.wert)) : QString();
+        zeile(QCoreApplication::translate("tvd::Vergleich", "V50 (%1)").arg(einheit), zahl(ka.v50), zahl(kb.v50), nullptr, 1);
+        zeile(QCoreApplication::translate("tvd::Vergleich", "V85 (%1)").arg(einheit), zahl(ka.v85), zahl(kb.v85), &d.v85, 1, Rang::Haupt);
         zeile(QCoreApplication::translate("tvd::Vergleich", "95-%-Intervall von V85"), v85Intervall(ka), v85Intervall(kb), nullptr, 1);
-        zeile(QCoreApplication::translate("tvd::Vergleich", "V95 (%1)").arg(einheit), ganz(ka.v95), ganz(kb.v95), nullptr, 1);
-        zeile(QCoreApplication::translate("tvd::Vergleich", "Anteil über %1 %2 (%)").arg(grenze, einheit), prozent(ka.ueber), prozent(kb.ueber), &d.ueber, 100);
+        zeile(QCoreApplication::translate("tvd::Vergleich", "V95 (%1)").arg(einheit), zahl(ka.v95), zahl(kb.v95), nullptr, 1);
+        zeile(QCoreApplication::translate("tvd::Vergleich", "Anteil über %1 %2 (%)").arg(grenze, einheit), prozent(ka.ueber), prozent(kb.ueber), &d.ueber, 100,
+              Rang::Haupt);
         zeile(QCoreApplication::translate("tvd::Vergleich", "Zu schnell bei Ankunft, mit V2 (%)"), prozent(ka.zuSchnell), prozent(kb.zuSchnell),
               &d.zuSchnell, 100);
         zeile(QCoreApplication::translate("tvd::Vergleich", "Davon auf %1 %2 gebremst (%)").arg(grenze, einheit), prozent(ka.aufLimit), prozent(kb.aufLimit),
@@ -396,6 +409,14 @@ Vergleichstabelle vergleichTabelle(const Vergleich &v, const VergleichsseiteHerk
     zeile(QCoreApplication::translate("tvd::Vergleich", "Ausgelassen (Zellen nur einer Seite)"), QString::number(v.ausgelassenA),
           QString::number(v.ausgelassenB), nullptr, 1);
     figuren(v.abgeglichenA, v.abgeglichenB, v.abgeglichen);
+    if (v.a.anzahl > 0 && v.b.anzahl > 0 && v.abgeglichenA.anzahl <= 0)
+        t.hinweise << QCoreApplication::translate("tvd::Vergleich", "Kein Abgleich: A und B haben keine gemeinsamen Tagestyp-Stunden-Zellen.");
+    t.hinweise << QCoreApplication::translate("tvd::Vergleich", "B − A ist aus den ungerundeten Werten gerechnet und kann von der Differenz der gezeigten Werte um %1 abweichen.")
+                      .arg(vergleichZahl(0.1, r))
+               << QCoreApplication::translate("tvd::Vergleich", "Befund: keine klare Änderung, wenn das 95-%-Intervall 0 enthält; kleine Änderung, wenn es 0 ausschließt, aber in ±%1 %2 (Anteile: ±%3 Prozentpunkte) hineinreicht; deutliche Änderung, wenn es ganz außerhalb davon liegt.")
+                      .arg(vergleichZahl(v.margen.tempo, r), einheit, vergleichZahl(v.margen.anteil, r))
+               << QCoreApplication::translate("tvd::Vergleich", "V85 und der Anteil über %1 %2 sind die Hauptwerte. Die übrigen Zeilen sind ergänzend: werden viele Zeilen zu je 5 % geprüft, zeigen einige allein durch Zufall eine Änderung.")
+                      .arg(grenze, einheit);
     return t;
 }
 
@@ -424,6 +445,9 @@ Diagrammbeschreibung vergleichDiagramm(const Vergleich &v, const QString &einhei
     d.yAchsentitel = texte.achseY;
     d.kategorienProTick = 5;
     d.kategorienProLabel = 10;
+    // The speed axis ends above V99.9 of both sides, not at a single highest reading.
+    if (v.a.v999 || v.b.v999)
+        d.wertobergrenze = achsenobergrenze(std::max(v.a.v999.value_or(0), v.b.v999.value_or(0)));
     return d;
 }
 
@@ -432,11 +456,38 @@ QString vergleichZahl(double wert, const Regional &regional)
     return zehntelFormatieren(static_cast<int64_t>(std::nearbyint(wert * 10)), regional.dezimaltrennzeichen());
 }
 
+QString vergleichGrenze(double wert, const Regional &regional)
+{
+    if (wert == 0 || std::nearbyint(wert * 10) != 0)
+        return vergleichZahl(wert, regional);
+    const auto hundertstel = static_cast<int64_t>(std::nearbyint(std::abs(wert) * 100));
+    QString text = wert < 0 ? QStringLiteral("-0") : QStringLiteral("0");
+    text += regional.dezimaltrennzeichen();
+    text += QString::number(hundertstel).rightJustified(2, QLatin1Char('0'));
+    return text;
+}
+
+QString befundText(Befund b)
+{
+    switch (b) {
+    case Befund::KeineKlare:
+        return QCoreApplication::translate("tvd::Vergleich", "keine klare Änderung");
+    case Befund::Klein:
+        return QCoreApplication::translate("tvd::Vergleich", "kleine Änderung");
+    case Befund::Deutlich:
+        return QCoreApplication::translate("tvd::Vergleich", "deutliche Änderung");
+    }
+    return QString();
+}
+
 QString vergleichUrteil(const Vergleich &v, const Regional &regional, const QString &einheit)
 {
     QString text = v85Satz(v.a, v.b, v.differenz.v85, regional, einheit) + QLatin1String("; ")
                    + anteilSatz(v.a, v.b, v.differenz.ueber, v.erlaubt, regional, einheit) + QLatin1Char('.');
-    if (v.a.anzahl > 0 && v.b.anzahl > 0) {
+    if (v.a.anzahl > 0 && v.b.anzahl > 0 && v.abgeglichenA.anzahl <= 0) {
+        text += QLatin1Char(' ')
+                + QCoreApplication::translate("tvd::Vergleich", "Auf den Verkehrsmix von A abgeglichen: kein Vergleich, A und B haben keine gemeinsamen Tagestyp-Stunden-Zellen.");
+    } else if (v.a.anzahl > 0 && v.b.anzahl > 0) {
         text += QLatin1Char(' ')
                 + QCoreApplication::translate("tvd::Vergleich", "Auf den Verkehrsmix von A abgeglichen: %1; %2.")
                       .arg(v85Satz(v.abgeglichenA, v.abgeglichenB, v.abgeglichen.v85, regional, einheit),
@@ -444,7 +495,7 @@ QString vergleichUrteil(const Vergleich &v, const Regional &regional, const QStr
                                       einheit));
         if (v.ausgelassenA > 0 || v.ausgelassenB > 0)
             text += QLatin1Char(' ')
-                    + QCoreApplication::translate("tvd::Vergleich", "Der Abgleich ließ %1 Messungen von A und %2 von B aus, in Wochentag-Stunden-Zellen, die nur "
+                    + QCoreApplication::translate("tvd::Vergleich", "Der Abgleich ließ %1 Messungen von A und %2 von B aus, in Tagestyp-Stunden-Zellen, die nur "
                          "eine Seite hat.")
                           .arg(v.ausgelassenA)
                           .arg(v.ausgelassenB);

@@ -28,10 +28,10 @@ struct Vergleichsanteil {
     }
 };
 
-// The figures of one side. Plain: every record weighs 1 and the percentiles
-// take the statistics panel's rank rule, so they equal the site report's.
-// Matched: the records weighed by their weekday-hour cell, a percentile is the
-// smallest V1 whose cumulative weight reaches its share of the total.
+// The figures of one side. The percentiles are interpolated: a whole speed v
+// stands for [v − 0.5, v + 0.5). Plain: every record weighs 1, so they are the
+// site report's. Matched: the records weighed by their day-type-hour cell, the
+// cumulative weight in place of the count.
 struct Vergleichskennwerte {
     double anzahl = 0;   // records, or their total weight
     double nEff = 0;     // (Σw)² ÷ Σw²: N when every weight is 1
@@ -39,8 +39,9 @@ struct Vergleichskennwerte {
     // The variance of V1 that Welch's interval needs: Σw(x − Vd)² ÷ Σw,
     // times nEff ÷ (nEff − 1), the sample variance when every weight is 1.
     std::optional<double> varianz;
-    std::optional<int> v50, v85, v95;
-    std::optional<std::pair<int, int>> v85Intervall;  // from nEff = 20 on
+    std::optional<double> v50, v85, v95;
+    // Q(0.85 ∓ 1.96·√(0.85·0.15 ÷ nEff)), from nEff = 20 on.
+    std::optional<std::pair<double, double>> v85Intervall;
     Vergleichsanteil ueber;      // V1 > A, of all
     Vergleichsanteil zuSchnell;  // V1 > A, of those with a V2
     Vergleichsanteil aufLimit;   // V2 <= A, of the too fast with a V2
@@ -52,15 +53,38 @@ struct Vergleichskennwerte {
     std::optional<int> v999;
 };
 
+// How much a change must be to count as more than a small one: ±tempo in
+// speed units for Vd and V85, ±anteil in percentage points for the shares.
+struct Vergleichsmargen {
+    double tempo = 1.0;
+    double anteil = 2.0;
+};
+
+// What a difference's interval says against 0 and the margin ±δ.
+enum class Befund {
+    KeineKlare,  // it holds 0
+    Klein,       // it excludes 0 but reaches inside ±δ
+    Deutlich,    // it lies wholly beyond ±δ
+};
+
 // A difference B − A and its 95 % interval; no interval where a side lacks
 // what it needs (no records, below 20 for V85, one record for the mean).
 struct Vergleichsdifferenz {
     std::optional<double> wert;
     std::optional<std::pair<double, double>> intervall;
+    double marge = 0;  // δ, in the unit of wert
     // The interval lies wholly on one side of 0.
     bool veraendert() const
     {
         return intervall && (intervall->first > 0 || intervall->second < 0);
+    }
+    std::optional<Befund> befund() const
+    {
+        if (!intervall)
+            return std::nullopt;
+        if (!veraendert())
+            return Befund::KeineKlare;
+        return intervall->first > marge || intervall->second < -marge ? Befund::Deutlich : Befund::Klein;
     }
 };
 
@@ -70,9 +94,11 @@ struct Vergleichsdifferenzen {
 
 struct Vergleich {
     int64_t erlaubt = 250;
+    Vergleichsmargen margen;
     Vergleichskennwerte a, b;
     Vergleichsdifferenzen differenz;
-    // A over the weekday-hour cells both sides hold, B reweighted to A's count there.
+    // A over the day-type-hour cells (Monday to Friday, Saturday, Sunday, each
+    // by hour) both sides hold, B reweighted to A's count there.
     Vergleichskennwerte abgeglichenA, abgeglichenB;
     Vergleichsdifferenzen abgeglichen;
     // Records in cells the other side left empty, which the matching leaves out.
@@ -82,10 +108,12 @@ struct Vergleich {
 
 // Compares the records of A and B (each a table after its filter) over the
 // allowed speed A_lim erlaubt.
-Vergleich vergleichen(const std::vector<Datensatz> &a, const std::vector<Datensatz> &b, int64_t erlaubt);
+Vergleich vergleichen(const std::vector<Datensatz> &a, const std::vector<Datensatz> &b, int64_t erlaubt,
+                      const Vergleichsmargen &margen = {});
 
-// Welch's interval of mean B − mean A with z = 1.96, from each side's mean,
-// variance and effective number of records.
+// Welch's interval of mean B − mean A: Student's t at 0.975 with the
+// Welch–Satterthwaite degrees of freedom, from each side's mean, variance and
+// effective number of records (each above 1).
 std::optional<std::pair<double, double>> welchIntervall(double mittelA, double varianzA, double nA, double mittelB,
                                                         double varianzB, double nB);
 // Wilson's score interval of a share p of n records, z = 1.96.
@@ -111,6 +139,8 @@ struct Vergleichstabelle {
     std::vector<QStringList> zeilen;
     // The row that opens the matched figures, a heading of its own.
     size_t abgeglichenAb = 0;
+    // What the table needs said below it.
+    QStringList hinweise;
 };
 Vergleichstabelle vergleichTabelle(const Vergleich &v, const VergleichsseiteHerkunft &a,
                                    const VergleichsseiteHerkunft &b, const Regional &regional, const QString &einheit);
@@ -122,5 +152,10 @@ Diagrammbeschreibung vergleichDiagramm(const Vergleich &v, const QString &einhei
 
 // A figure shown with one decimal, rounded with halves to even.
 QString vergleichZahl(double wert, const Regional &regional);
+// An interval's end: one decimal, or two where one would show a nonzero end
+// as 0,0 and hide on which side of 0 it lies.
+QString vergleichGrenze(double wert, const Regional &regional);
+// A finding in words: "keine klare Änderung", "kleine Änderung", "deutliche Änderung".
+QString befundText(Befund b);
 
 }  // namespace tvd

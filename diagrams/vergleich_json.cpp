@@ -14,6 +14,15 @@ QByteArray zehntel(double wert)
     return zehntelFormatieren(static_cast<int64_t>(std::nearbyint(wert * 10)), QLatin1Char('.')).toLatin1();
 }
 
+// Two decimals, halves to even; never "-0.00".
+QByteArray hundertstel(double wert)
+{
+    const auto h = static_cast<int64_t>(std::nearbyint(wert * 100));
+    const uint64_t betrag = h < 0 ? 0ull - static_cast<uint64_t>(h) : static_cast<uint64_t>(h);
+    return (h < 0 ? QByteArray("-") : QByteArray()) + QByteArray::number(betrag / 100u) + '.'
+           + QByteArray::number(betrag % 100u).rightJustified(2, '0');
+}
+
 template <typename T, typename F>
 QByteArray oder(const std::optional<T> &wert, F wandeln)
 {
@@ -51,27 +60,37 @@ QByteArray seite(const Vergleichskennwerte &k, const VergleichsseiteHerkunft *h)
         j += "\"file\": " + text(h->datei) + ", \"period\": [" + datum(h->von) + ", " + datum(h->bis) + "], ";
     j += "\"count\": " + QByteArray::number(static_cast<qlonglong>(std::llround(k.anzahl))) + ", \"effective_count\": " + zehntel(k.nEff);
     j += ", \"vd\": " + oder(k.vd, zehntel);
-    const auto ganz = [](int v) { return QByteArray::number(v); };
-    j += ", \"v50\": " + oder(k.v50, ganz) + ", \"v85\": " + oder(k.v85, ganz);
+    j += ", \"v50\": " + oder(k.v50, hundertstel) + ", \"v85\": " + oder(k.v85, hundertstel);
     j += ", \"v85_interval\": "
-         + oder(k.v85Intervall, [](const std::pair<int, int> &i) {
-               return "[" + QByteArray::number(i.first) + ", " + QByteArray::number(i.second) + "]";
+         + oder(k.v85Intervall, [](const std::pair<double, double> &i) {
+               return "[" + hundertstel(i.first) + ", " + hundertstel(i.second) + "]";
            });
-    j += ", \"v95\": " + oder(k.v95, ganz);
+    j += ", \"v95\": " + oder(k.v95, hundertstel);
     j += ", \"above_limit_share\": " + anteil(k.ueber) + ", \"too_fast_share\": " + anteil(k.zuSchnell)
          + ", \"slowed_to_limit_share\": " + anteil(k.aufLimit) + ", \"slowed_share\": " + anteil(k.langsamer);
     return j + "}";
 }
 
-// Shares as differences in percentage points.
+// Shares as differences in percentage points, everything with two decimals.
 QByteArray differenz(const Vergleichsdifferenz &d, double faktor)
 {
-    const auto skaliert = [faktor](double w) { return zehntel(w * faktor); };
+    const auto skaliert = [faktor](double w) { return hundertstel(w * faktor); };
     QByteArray j = "{\"value\": " + oder(d.wert, skaliert) + ", \"interval\": ";
     j += oder(d.intervall, [&](const std::pair<double, double> &i) {
         return "[" + skaliert(i.first) + ", " + skaliert(i.second) + "]";
     });
     j += QByteArray(", \"change\": ") + (d.veraendert() ? "true" : "false");
+    j += ", \"verdict\": " + oder(d.befund(), [](Befund b) {
+        switch (b) {
+        case Befund::KeineKlare:
+            return QByteArray("\"none\"");
+        case Befund::Klein:
+            return QByteArray("\"small\"");
+        case Befund::Deutlich:
+            return QByteArray("\"clear\"");
+        }
+        return QByteArray("null");
+    });
     return j + "}";
 }
 
@@ -89,6 +108,7 @@ QByteArray vergleichJson(const Vergleich &v, const VergleichsseiteHerkunft &a, c
                          const QString &urteil)
 {
     QByteArray j = "{\"allowed\": " + QByteArray::number(static_cast<qlonglong>(v.erlaubt));
+    j += ", \"margins\": {\"speed\": " + hundertstel(v.margen.tempo) + ", \"share\": " + hundertstel(v.margen.anteil) + "}";
     j += ",\n \"a\": " + seite(v.a, &a);
     j += ",\n \"b\": " + seite(v.b, &b);
     j += ",\n \"difference\": " + differenzen(v.differenz);

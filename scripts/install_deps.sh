@@ -7,6 +7,8 @@ packages=(
     cmake ninja-build g++ clang libclang-rt-14-dev
     qt6-base-dev qt6-serialport-dev qt6-svg-dev libqt6opengl6-dev libxkbcommon-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     libgtest-dev googletest libbenchmark-dev
+    # Student's t for the before/after comparison (header-only).
+    libboost-math-dev
     # Off-screen text, and Arial's metrics for the printed page.
     fonts-dejavu-core fonts-liberation
     # The page and chart tests read PDFs and PNGs back with these.

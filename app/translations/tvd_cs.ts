@@ -1788,32 +1788,8 @@
         <translation>V85 se změnila z %1 na %2 %3; při méně než 20 měřeních na jedné straně není interval k dispozici</translation>
     </message>
     <message>
-        <source>V85 sank um %1 %2 (95-%-Intervall %3 bis %4 %2)</source>
-        <translation>V85 klesla o %1 %2 (95% interval %3 až %4 %2)</translation>
-    </message>
-    <message>
-        <source>V85 stieg um %1 %2 (95-%-Intervall %3 bis %4 %2)</source>
-        <translation>V85 vzrostla o %1 %2 (95% interval %3 až %4 %2)</translation>
-    </message>
-    <message>
-        <source>V85 ohne klare Änderung: %1 und %2 %3 (95-%-Intervall der Differenz %4 bis %5 %3)</source>
-        <translation>V85 bez jasné změny: %1 a %2 %3 (95% interval rozdílu %4 až %5 %3)</translation>
-    </message>
-    <message>
         <source>der Anteil über %1 %2 lässt sich nicht vergleichen</source>
         <translation>podíl nad %1 %2 nelze porovnat</translation>
-    </message>
-    <message>
-        <source>der Anteil über %1 %2 sank von %3 % auf %4 %</source>
-        <translation>podíl nad %1 %2 klesl z %3 % na %4 %</translation>
-    </message>
-    <message>
-        <source>der Anteil über %1 %2 stieg von %3 % auf %4 %</source>
-        <translation>podíl nad %1 %2 vzrostl z %3 % na %4 %</translation>
-    </message>
-    <message>
-        <source>der Anteil über %1 %2 ohne klare Änderung (%3 % und %4 %)</source>
-        <translation>podíl nad %1 %2 bez jasné změny (%3 % a %4 %)</translation>
     </message>
     <message>
         <source>95-%-Intervall</source>
@@ -1826,10 +1802,6 @@
     <message>
         <source>kein Intervall</source>
         <translation>bez intervalu</translation>
-    </message>
-    <message>
-        <source>Veränderung</source>
-        <translation>změna</translation>
     </message>
     <message>
         <source>keine klare Änderung</source>
@@ -1912,12 +1884,72 @@
         <translation>Po přizpůsobení skladbě provozu A: %1; %2.</translation>
     </message>
     <message>
-        <source>Der Abgleich ließ %1 Messungen von A und %2 von B aus, in Wochentag-Stunden-Zellen, die nur eine Seite hat.</source>
-        <translation>Přizpůsobení vynechalo %1 měření z A a %2 z B v buňkách den v týdnu × hodina, které má jen jedna strana.</translation>
-    </message>
-    <message>
         <source>Vergleich vorher – nachher</source>
         <translation>Porovnání před a po</translation>
+    </message>
+    <message>
+        <source>Hinweis</source>
+        <translation>Poznámka</translation>
+    </message>
+    <message>
+        <source>V85: keine klare Änderung, %1 und %2 %3 (95-%-Intervall der Differenz %4 bis %5 %3)</source>
+        <translation>V85: žádná jasná změna, %1 a %2 %3 (95% interval rozdílu %4 až %5 %3)</translation>
+    </message>
+    <message>
+        <source>V85: %1, sank von %2 auf %3 %4 (95-%-Intervall der Differenz %5 bis %6 %4)</source>
+        <translation>V85: %1, klesla z %2 na %3 %4 (95% interval rozdílu %5 až %6 %4)</translation>
+    </message>
+    <message>
+        <source>V85: %1, stieg von %2 auf %3 %4 (95-%-Intervall der Differenz %5 bis %6 %4)</source>
+        <translation>V85: %1, stoupla z %2 na %3 %4 (95% interval rozdílu %5 až %6 %4)</translation>
+    </message>
+    <message>
+        <source>der Anteil über %1 %2: keine klare Änderung, %3 % und %4 % (95-%-Intervall der Differenz %5 bis %6 Prozentpunkte)</source>
+        <translation>podíl nad %1 %2: žádná jasná změna, %3 % a %4 % (95% interval rozdílu %5 až %6 procentních bodů)</translation>
+    </message>
+    <message>
+        <source>der Anteil über %1 %2: %3, sank von %4 % auf %5 % (95-%-Intervall der Differenz %6 bis %7 Prozentpunkte)</source>
+        <translation>podíl nad %1 %2: %3, klesl z %4 % na %5 % (95% interval rozdílu %6 až %7 procentních bodů)</translation>
+    </message>
+    <message>
+        <source>der Anteil über %1 %2: %3, stieg von %4 % auf %5 % (95-%-Intervall der Differenz %6 bis %7 Prozentpunkte)</source>
+        <translation>podíl nad %1 %2: %3, stoupl z %4 % na %5 % (95% interval rozdílu %6 až %7 procentních bodů)</translation>
+    </message>
+    <message>
+        <source>%1 (ergänzend)</source>
+        <translation>%1 (doplňkové)</translation>
+    </message>
+    <message>
+        <source>Kein Abgleich: A und B haben keine gemeinsamen Tagestyp-Stunden-Zellen.</source>
+        <translation>Bez vyrovnání: A a B nemají žádné společné buňky typ dne × hodina.</translation>
+    </message>
+    <message>
+        <source>B − A ist aus den ungerundeten Werten gerechnet und kann von der Differenz der gezeigten Werte um %1 abweichen.</source>
+        <translation>B − A je spočteno z nezaokrouhlených hodnot a může se od rozdílu zobrazených hodnot lišit o %1.</translation>
+    </message>
+    <message>
+        <source>Befund: keine klare Änderung, wenn das 95-%-Intervall 0 enthält; kleine Änderung, wenn es 0 ausschließt, aber in ±%1 %2 (Anteile: ±%3 Prozentpunkte) hineinreicht; deutliche Änderung, wenn es ganz außerhalb davon liegt.</source>
+        <translation>Nález: žádná jasná změna, když 95% interval obsahuje 0; malá změna, když 0 vylučuje, ale zasahuje do ±%1 %2 (podíly: ±%3 procentních bodů); zřetelná změna, když leží celý mimo tuto mez.</translation>
+    </message>
+    <message>
+        <source>V85 und der Anteil über %1 %2 sind die Hauptwerte. Die übrigen Zeilen sind ergänzend: werden viele Zeilen zu je 5 % geprüft, zeigen einige allein durch Zufall eine Änderung.</source>
+        <translation>V85 a podíl nad %1 %2 jsou hlavní hodnoty. Ostatní řádky jsou doplňkové: když se mnoho řádků testuje každý na 5 %, některé ukážou změnu jen náhodou.</translation>
+    </message>
+    <message>
+        <source>kleine Änderung</source>
+        <translation>malá změna</translation>
+    </message>
+    <message>
+        <source>deutliche Änderung</source>
+        <translation>zřetelná změna</translation>
+    </message>
+    <message>
+        <source>Auf den Verkehrsmix von A abgeglichen: kein Vergleich, A und B haben keine gemeinsamen Tagestyp-Stunden-Zellen.</source>
+        <translation>Vyrovnáno na dopravní mix A: bez srovnání, A a B nemají žádné společné buňky typ dne × hodina.</translation>
+    </message>
+    <message>
+        <source>Der Abgleich ließ %1 Messungen von A und %2 von B aus, in Tagestyp-Stunden-Zellen, die nur eine Seite hat.</source>
+        <translation>Vyrovnání vynechalo %1 měření z A a %2 z B v buňkách typ dne × hodina, které má jen jedna strana.</translation>
     </message>
 </context>
 <context>

@@ -1788,32 +1788,8 @@
         <translation>V85 went from %1 to %2 %3; with fewer than 20 measurements on a side there is no interval</translation>
     </message>
     <message>
-        <source>V85 sank um %1 %2 (95-%-Intervall %3 bis %4 %2)</source>
-        <translation>V85 fell by %1 %2 (95 % interval %3 to %4 %2)</translation>
-    </message>
-    <message>
-        <source>V85 stieg um %1 %2 (95-%-Intervall %3 bis %4 %2)</source>
-        <translation>V85 rose by %1 %2 (95 % interval %3 to %4 %2)</translation>
-    </message>
-    <message>
-        <source>V85 ohne klare Änderung: %1 und %2 %3 (95-%-Intervall der Differenz %4 bis %5 %3)</source>
-        <translation>V85 shows no clear change: %1 and %2 %3 (95 % interval of the difference %4 to %5 %3)</translation>
-    </message>
-    <message>
         <source>der Anteil über %1 %2 lässt sich nicht vergleichen</source>
         <translation>the share above %1 %2 cannot be compared</translation>
-    </message>
-    <message>
-        <source>der Anteil über %1 %2 sank von %3 % auf %4 %</source>
-        <translation>the share above %1 %2 fell from %3 % to %4 %</translation>
-    </message>
-    <message>
-        <source>der Anteil über %1 %2 stieg von %3 % auf %4 %</source>
-        <translation>the share above %1 %2 rose from %3 % to %4 %</translation>
-    </message>
-    <message>
-        <source>der Anteil über %1 %2 ohne klare Änderung (%3 % und %4 %)</source>
-        <translation>the share above %1 %2 shows no clear change (%3 % and %4 %)</translation>
     </message>
     <message>
         <source>95-%-Intervall</source>
@@ -1826,10 +1802,6 @@
     <message>
         <source>kein Intervall</source>
         <translation>no interval</translation>
-    </message>
-    <message>
-        <source>Veränderung</source>
-        <translation>change</translation>
     </message>
     <message>
         <source>keine klare Änderung</source>
@@ -1912,12 +1884,72 @@
         <translation>Matched to A&apos;s traffic mix: %1; %2.</translation>
     </message>
     <message>
-        <source>Der Abgleich ließ %1 Messungen von A und %2 von B aus, in Wochentag-Stunden-Zellen, die nur eine Seite hat.</source>
-        <translation>The matching left out %1 measurements of A and %2 of B, in weekday-hour cells that only one side has.</translation>
-    </message>
-    <message>
         <source>Vergleich vorher – nachher</source>
         <translation>Before and after comparison</translation>
+    </message>
+    <message>
+        <source>Hinweis</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>V85: keine klare Änderung, %1 und %2 %3 (95-%-Intervall der Differenz %4 bis %5 %3)</source>
+        <translation>V85: no clear change, %1 and %2 %3 (95 % interval of the difference %4 to %5 %3)</translation>
+    </message>
+    <message>
+        <source>V85: %1, sank von %2 auf %3 %4 (95-%-Intervall der Differenz %5 bis %6 %4)</source>
+        <translation>V85: %1, fell from %2 to %3 %4 (95 % interval of the difference %5 to %6 %4)</translation>
+    </message>
+    <message>
+        <source>V85: %1, stieg von %2 auf %3 %4 (95-%-Intervall der Differenz %5 bis %6 %4)</source>
+        <translation>V85: %1, rose from %2 to %3 %4 (95 % interval of the difference %5 to %6 %4)</translation>
+    </message>
+    <message>
+        <source>der Anteil über %1 %2: keine klare Änderung, %3 % und %4 % (95-%-Intervall der Differenz %5 bis %6 Prozentpunkte)</source>
+        <translation>the share above %1 %2: no clear change, %3 % and %4 % (95 % interval of the difference %5 to %6 percentage points)</translation>
+    </message>
+    <message>
+        <source>der Anteil über %1 %2: %3, sank von %4 % auf %5 % (95-%-Intervall der Differenz %6 bis %7 Prozentpunkte)</source>
+        <translation>the share above %1 %2: %3, fell from %4 % to %5 % (95 % interval of the difference %6 to %7 percentage points)</translation>
+    </message>
+    <message>
+        <source>der Anteil über %1 %2: %3, stieg von %4 % auf %5 % (95-%-Intervall der Differenz %6 bis %7 Prozentpunkte)</source>
+        <translation>the share above %1 %2: %3, rose from %4 % to %5 % (95 % interval of the difference %6 to %7 percentage points)</translation>
+    </message>
+    <message>
+        <source>%1 (ergänzend)</source>
+        <translation>%1 (secondary)</translation>
+    </message>
+    <message>
+        <source>Kein Abgleich: A und B haben keine gemeinsamen Tagestyp-Stunden-Zellen.</source>
+        <translation>No matching: A and B share no day-type-hour cells.</translation>
+    </message>
+    <message>
+        <source>B − A ist aus den ungerundeten Werten gerechnet und kann von der Differenz der gezeigten Werte um %1 abweichen.</source>
+        <translation>B − A is computed from the unrounded figures and may differ by %1 from the difference of the figures shown.</translation>
+    </message>
+    <message>
+        <source>Befund: keine klare Änderung, wenn das 95-%-Intervall 0 enthält; kleine Änderung, wenn es 0 ausschließt, aber in ±%1 %2 (Anteile: ±%3 Prozentpunkte) hineinreicht; deutliche Änderung, wenn es ganz außerhalb davon liegt.</source>
+        <translation>Finding: no clear change when the 95 % interval holds 0; small change when it excludes 0 but reaches into ±%1 %2 (shares: ±%3 percentage points); clear change when it lies wholly beyond that.</translation>
+    </message>
+    <message>
+        <source>V85 und der Anteil über %1 %2 sind die Hauptwerte. Die übrigen Zeilen sind ergänzend: werden viele Zeilen zu je 5 % geprüft, zeigen einige allein durch Zufall eine Änderung.</source>
+        <translation>V85 and the share above %1 %2 are the primary figures. The other rows are secondary: when many rows are each tested at 5 %, some show a change by chance alone.</translation>
+    </message>
+    <message>
+        <source>kleine Änderung</source>
+        <translation>small change</translation>
+    </message>
+    <message>
+        <source>deutliche Änderung</source>
+        <translation>clear change</translation>
+    </message>
+    <message>
+        <source>Auf den Verkehrsmix von A abgeglichen: kein Vergleich, A und B haben keine gemeinsamen Tagestyp-Stunden-Zellen.</source>
+        <translation>Matched to A&apos;s traffic mix: no comparison, A and B share no day-type-hour cells.</translation>
+    </message>
+    <message>
+        <source>Der Abgleich ließ %1 Messungen von A und %2 von B aus, in Tagestyp-Stunden-Zellen, die nur eine Seite hat.</source>
+        <translation>The matching left out %1 measurements of A and %2 of B, in day-type-hour cells that only one side has.</translation>
     </message>
 </context>
 <context>

@@ -1788,32 +1788,8 @@
         <translation>V85 pasó de %1 a %2 %3; con menos de 20 mediciones en un lado no hay intervalo</translation>
     </message>
     <message>
-        <source>V85 sank um %1 %2 (95-%-Intervall %3 bis %4 %2)</source>
-        <translation>V85 bajó %1 %2 (intervalo del 95 % de %3 a %4 %2)</translation>
-    </message>
-    <message>
-        <source>V85 stieg um %1 %2 (95-%-Intervall %3 bis %4 %2)</source>
-        <translation>V85 subió %1 %2 (intervalo del 95 % de %3 a %4 %2)</translation>
-    </message>
-    <message>
-        <source>V85 ohne klare Änderung: %1 und %2 %3 (95-%-Intervall der Differenz %4 bis %5 %3)</source>
-        <translation>V85 sin cambio claro: %1 y %2 %3 (intervalo del 95 % de la diferencia de %4 a %5 %3)</translation>
-    </message>
-    <message>
         <source>der Anteil über %1 %2 lässt sich nicht vergleichen</source>
         <translation>la proporción por encima de %1 %2 no se puede comparar</translation>
-    </message>
-    <message>
-        <source>der Anteil über %1 %2 sank von %3 % auf %4 %</source>
-        <translation>la proporción por encima de %1 %2 bajó del %3 % al %4 %</translation>
-    </message>
-    <message>
-        <source>der Anteil über %1 %2 stieg von %3 % auf %4 %</source>
-        <translation>la proporción por encima de %1 %2 subió del %3 % al %4 %</translation>
-    </message>
-    <message>
-        <source>der Anteil über %1 %2 ohne klare Änderung (%3 % und %4 %)</source>
-        <translation>la proporción por encima de %1 %2 sin cambio claro (%3 % y %4 %)</translation>
     </message>
     <message>
         <source>95-%-Intervall</source>
@@ -1826,10 +1802,6 @@
     <message>
         <source>kein Intervall</source>
         <translation>sin intervalo</translation>
-    </message>
-    <message>
-        <source>Veränderung</source>
-        <translation>cambio</translation>
     </message>
     <message>
         <source>keine klare Änderung</source>
@@ -1912,12 +1884,72 @@
         <translation>Ajustado a la composición del tráfico de A: %1; %2.</translation>
     </message>
     <message>
-        <source>Der Abgleich ließ %1 Messungen von A und %2 von B aus, in Wochentag-Stunden-Zellen, die nur eine Seite hat.</source>
-        <translation>El ajuste excluyó %1 mediciones de A y %2 de B, en celdas de día y hora que solo tiene un lado.</translation>
-    </message>
-    <message>
         <source>Vergleich vorher – nachher</source>
         <translation>Comparación antes – después</translation>
+    </message>
+    <message>
+        <source>Hinweis</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>V85: keine klare Änderung, %1 und %2 %3 (95-%-Intervall der Differenz %4 bis %5 %3)</source>
+        <translation>V85: sin cambio claro, %1 y %2 %3 (intervalo del 95 % de la diferencia de %4 a %5 %3)</translation>
+    </message>
+    <message>
+        <source>V85: %1, sank von %2 auf %3 %4 (95-%-Intervall der Differenz %5 bis %6 %4)</source>
+        <translation>V85: %1, bajó de %2 a %3 %4 (intervalo del 95 % de la diferencia de %5 a %6 %4)</translation>
+    </message>
+    <message>
+        <source>V85: %1, stieg von %2 auf %3 %4 (95-%-Intervall der Differenz %5 bis %6 %4)</source>
+        <translation>V85: %1, subió de %2 a %3 %4 (intervalo del 95 % de la diferencia de %5 a %6 %4)</translation>
+    </message>
+    <message>
+        <source>der Anteil über %1 %2: keine klare Änderung, %3 % und %4 % (95-%-Intervall der Differenz %5 bis %6 Prozentpunkte)</source>
+        <translation>la proporción por encima de %1 %2: sin cambio claro, %3 % y %4 % (intervalo del 95 % de la diferencia de %5 a %6 puntos porcentuales)</translation>
+    </message>
+    <message>
+        <source>der Anteil über %1 %2: %3, sank von %4 % auf %5 % (95-%-Intervall der Differenz %6 bis %7 Prozentpunkte)</source>
+        <translation>la proporción por encima de %1 %2: %3, bajó del %4 % al %5 % (intervalo del 95 % de la diferencia de %6 a %7 puntos porcentuales)</translation>
+    </message>
+    <message>
+        <source>der Anteil über %1 %2: %3, stieg von %4 % auf %5 % (95-%-Intervall der Differenz %6 bis %7 Prozentpunkte)</source>
+        <translation>la proporción por encima de %1 %2: %3, subió del %4 % al %5 % (intervalo del 95 % de la diferencia de %6 a %7 puntos porcentuales)</translation>
+    </message>
+    <message>
+        <source>%1 (ergänzend)</source>
+        <translation>%1 (complementario)</translation>
+    </message>
+    <message>
+        <source>Kein Abgleich: A und B haben keine gemeinsamen Tagestyp-Stunden-Zellen.</source>
+        <translation>Sin emparejamiento: A y B no tienen celdas de tipo de día × hora en común.</translation>
+    </message>
+    <message>
+        <source>B − A ist aus den ungerundeten Werten gerechnet und kann von der Differenz der gezeigten Werte um %1 abweichen.</source>
+        <translation>B − A se calcula con los valores sin redondear y puede diferir en %1 de la diferencia de los valores mostrados.</translation>
+    </message>
+    <message>
+        <source>Befund: keine klare Änderung, wenn das 95-%-Intervall 0 enthält; kleine Änderung, wenn es 0 ausschließt, aber in ±%1 %2 (Anteile: ±%3 Prozentpunkte) hineinreicht; deutliche Änderung, wenn es ganz außerhalb davon liegt.</source>
+        <translation>Resultado: sin cambio claro si el intervalo del 95 % contiene 0; cambio pequeño si excluye 0 pero entra en ±%1 %2 (proporciones: ±%3 puntos porcentuales); cambio claro si queda totalmente fuera.</translation>
+    </message>
+    <message>
+        <source>V85 und der Anteil über %1 %2 sind die Hauptwerte. Die übrigen Zeilen sind ergänzend: werden viele Zeilen zu je 5 % geprüft, zeigen einige allein durch Zufall eine Änderung.</source>
+        <translation>V85 y la proporción por encima de %1 %2 son los valores principales. Las demás filas son complementarias: si se prueban muchas filas al 5 % cada una, algunas muestran un cambio por puro azar.</translation>
+    </message>
+    <message>
+        <source>kleine Änderung</source>
+        <translation>cambio pequeño</translation>
+    </message>
+    <message>
+        <source>deutliche Änderung</source>
+        <translation>cambio claro</translation>
+    </message>
+    <message>
+        <source>Auf den Verkehrsmix von A abgeglichen: kein Vergleich, A und B haben keine gemeinsamen Tagestyp-Stunden-Zellen.</source>
+        <translation>Emparejado con la mezcla de tráfico de A: sin comparación, A y B no tienen celdas de tipo de día × hora en común.</translation>
+    </message>
+    <message>
+        <source>Der Abgleich ließ %1 Messungen von A und %2 von B aus, in Tagestyp-Stunden-Zellen, die nur eine Seite hat.</source>
+        <translation>El emparejamiento dejó fuera %1 mediciones de A y %2 de B, en celdas de tipo de día × hora que solo tiene un lado.</translation>
     </message>
 </context>
 <context>

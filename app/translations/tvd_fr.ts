@@ -1788,32 +1788,8 @@
         <translation>V85 est passé de %1 à %2 %3 ; avec moins de 20 mesures d&apos;un côté, il n&apos;y a pas d&apos;intervalle</translation>
     </message>
     <message>
-        <source>V85 sank um %1 %2 (95-%-Intervall %3 bis %4 %2)</source>
-        <translation>V85 a baissé de %1 %2 (intervalle à 95 % : %3 à %4 %2)</translation>
-    </message>
-    <message>
-        <source>V85 stieg um %1 %2 (95-%-Intervall %3 bis %4 %2)</source>
-        <translation>V85 a augmenté de %1 %2 (intervalle à 95 % : %3 à %4 %2)</translation>
-    </message>
-    <message>
-        <source>V85 ohne klare Änderung: %1 und %2 %3 (95-%-Intervall der Differenz %4 bis %5 %3)</source>
-        <translation>V85 sans changement net : %1 et %2 %3 (intervalle à 95 % de la différence : %4 à %5 %3)</translation>
-    </message>
-    <message>
         <source>der Anteil über %1 %2 lässt sich nicht vergleichen</source>
         <translation>la part au-dessus de %1 %2 ne peut pas être comparée</translation>
-    </message>
-    <message>
-        <source>der Anteil über %1 %2 sank von %3 % auf %4 %</source>
-        <translation>la part au-dessus de %1 %2 a baissé de %3 % à %4 %</translation>
-    </message>
-    <message>
-        <source>der Anteil über %1 %2 stieg von %3 % auf %4 %</source>
-        <translation>la part au-dessus de %1 %2 a augmenté de %3 % à %4 %</translation>
-    </message>
-    <message>
-        <source>der Anteil über %1 %2 ohne klare Änderung (%3 % und %4 %)</source>
-        <translation>la part au-dessus de %1 %2 sans changement net (%3 % et %4 %)</translation>
     </message>
     <message>
         <source>95-%-Intervall</source>
@@ -1826,10 +1802,6 @@
     <message>
         <source>kein Intervall</source>
         <translation>pas d&apos;intervalle</translation>
-    </message>
-    <message>
-        <source>Veränderung</source>
-        <translation>changement</translation>
     </message>
     <message>
         <source>keine klare Änderung</source>
@@ -1912,12 +1884,72 @@
         <translation>Ajusté à la composition du trafic de A : %1 ; %2.</translation>
     </message>
     <message>
-        <source>Der Abgleich ließ %1 Messungen von A und %2 von B aus, in Wochentag-Stunden-Zellen, die nur eine Seite hat.</source>
-        <translation>L&apos;ajustement a écarté %1 mesures de A et %2 de B, dans des cellules jour × heure qu&apos;un seul côté possède.</translation>
-    </message>
-    <message>
         <source>Vergleich vorher – nachher</source>
         <translation>Comparaison avant – après</translation>
+    </message>
+    <message>
+        <source>Hinweis</source>
+        <translation>Remarque</translation>
+    </message>
+    <message>
+        <source>V85: keine klare Änderung, %1 und %2 %3 (95-%-Intervall der Differenz %4 bis %5 %3)</source>
+        <translation>V85 : pas de changement net, %1 et %2 %3 (intervalle à 95 % de la différence %4 à %5 %3)</translation>
+    </message>
+    <message>
+        <source>V85: %1, sank von %2 auf %3 %4 (95-%-Intervall der Differenz %5 bis %6 %4)</source>
+        <translation>V85 : %1, baisse de %2 à %3 %4 (intervalle à 95 % de la différence %5 à %6 %4)</translation>
+    </message>
+    <message>
+        <source>V85: %1, stieg von %2 auf %3 %4 (95-%-Intervall der Differenz %5 bis %6 %4)</source>
+        <translation>V85 : %1, hausse de %2 à %3 %4 (intervalle à 95 % de la différence %5 à %6 %4)</translation>
+    </message>
+    <message>
+        <source>der Anteil über %1 %2: keine klare Änderung, %3 % und %4 % (95-%-Intervall der Differenz %5 bis %6 Prozentpunkte)</source>
+        <translation>la part au-dessus de %1 %2 : pas de changement net, %3 % et %4 % (intervalle à 95 % de la différence %5 à %6 points de pourcentage)</translation>
+    </message>
+    <message>
+        <source>der Anteil über %1 %2: %3, sank von %4 % auf %5 % (95-%-Intervall der Differenz %6 bis %7 Prozentpunkte)</source>
+        <translation>la part au-dessus de %1 %2 : %3, baisse de %4 % à %5 % (intervalle à 95 % de la différence %6 à %7 points de pourcentage)</translation>
+    </message>
+    <message>
+        <source>der Anteil über %1 %2: %3, stieg von %4 % auf %5 % (95-%-Intervall der Differenz %6 bis %7 Prozentpunkte)</source>
+        <translation>la part au-dessus de %1 %2 : %3, hausse de %4 % à %5 % (intervalle à 95 % de la différence %6 à %7 points de pourcentage)</translation>
+    </message>
+    <message>
+        <source>%1 (ergänzend)</source>
+        <translation>%1 (complémentaire)</translation>
+    </message>
+    <message>
+        <source>Kein Abgleich: A und B haben keine gemeinsamen Tagestyp-Stunden-Zellen.</source>
+        <translation>Pas d&apos;appariement : A et B n&apos;ont aucune cellule type de jour × heure en commun.</translation>
+    </message>
+    <message>
+        <source>B − A ist aus den ungerundeten Werten gerechnet und kann von der Differenz der gezeigten Werte um %1 abweichen.</source>
+        <translation>B − A est calculé à partir des valeurs non arrondies et peut s&apos;écarter de %1 de la différence des valeurs affichées.</translation>
+    </message>
+    <message>
+        <source>Befund: keine klare Änderung, wenn das 95-%-Intervall 0 enthält; kleine Änderung, wenn es 0 ausschließt, aber in ±%1 %2 (Anteile: ±%3 Prozentpunkte) hineinreicht; deutliche Änderung, wenn es ganz außerhalb davon liegt.</source>
+        <translation>Constat : pas de changement net si l&apos;intervalle à 95 % contient 0 ; petit changement s&apos;il exclut 0 mais atteint ±%1 %2 (parts : ±%3 points de pourcentage) ; changement net s&apos;il se situe entièrement au-delà.</translation>
+    </message>
+    <message>
+        <source>V85 und der Anteil über %1 %2 sind die Hauptwerte. Die übrigen Zeilen sind ergänzend: werden viele Zeilen zu je 5 % geprüft, zeigen einige allein durch Zufall eine Änderung.</source>
+        <translation>V85 et la part au-dessus de %1 %2 sont les valeurs principales. Les autres lignes sont complémentaires : si de nombreuses lignes sont testées chacune à 5 %, certaines montrent un changement par simple hasard.</translation>
+    </message>
+    <message>
+        <source>kleine Änderung</source>
+        <translation>petit changement</translation>
+    </message>
+    <message>
+        <source>deutliche Änderung</source>
+        <translation>changement net</translation>
+    </message>
+    <message>
+        <source>Auf den Verkehrsmix von A abgeglichen: kein Vergleich, A und B haben keine gemeinsamen Tagestyp-Stunden-Zellen.</source>
+        <translation>Apparié au trafic de A : pas de comparaison, A et B n&apos;ont aucune cellule type de jour × heure en commun.</translation>
+    </message>
+    <message>
+        <source>Der Abgleich ließ %1 Messungen von A und %2 von B aus, in Tagestyp-Stunden-Zellen, die nur eine Seite hat.</source>
+        <translation>L&apos;appariement a écarté %1 mesures de A et %2 de B, dans des cellules type de jour × heure qu&apos;un seul côté possède.</translation>
     </message>
 </context>
 <context>

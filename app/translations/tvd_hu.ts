@@ -1788,32 +1788,8 @@
         <translation>A V85 %1 értékről %2 %3 értékre változott; ha az egyik oldalon 20-nál kevesebb a mérés, nincs intervallum</translation>
     </message>
     <message>
-        <source>V85 sank um %1 %2 (95-%-Intervall %3 bis %4 %2)</source>
-        <translation>A V85 %1 %2 értékkel csökkent (95%-os intervallum: %3–%4 %2)</translation>
-    </message>
-    <message>
-        <source>V85 stieg um %1 %2 (95-%-Intervall %3 bis %4 %2)</source>
-        <translation>A V85 %1 %2 értékkel nőtt (95%-os intervallum: %3–%4 %2)</translation>
-    </message>
-    <message>
-        <source>V85 ohne klare Änderung: %1 und %2 %3 (95-%-Intervall der Differenz %4 bis %5 %3)</source>
-        <translation>A V85 nem változott egyértelműen: %1 és %2 %3 (a különbség 95%-os intervalluma: %4–%5 %3)</translation>
-    </message>
-    <message>
         <source>der Anteil über %1 %2 lässt sich nicht vergleichen</source>
         <translation>a(z) %1 %2 feletti arány nem hasonlítható össze</translation>
-    </message>
-    <message>
-        <source>der Anteil über %1 %2 sank von %3 % auf %4 %</source>
-        <translation>a(z) %1 %2 feletti arány %3 %-ról %4 %-ra csökkent</translation>
-    </message>
-    <message>
-        <source>der Anteil über %1 %2 stieg von %3 % auf %4 %</source>
-        <translation>a(z) %1 %2 feletti arány %3 %-ról %4 %-ra nőtt</translation>
-    </message>
-    <message>
-        <source>der Anteil über %1 %2 ohne klare Änderung (%3 % und %4 %)</source>
-        <translation>a(z) %1 %2 feletti arány nem változott egyértelműen (%3 % és %4 %)</translation>
     </message>
     <message>
         <source>95-%-Intervall</source>
@@ -1826,10 +1802,6 @@
     <message>
         <source>kein Intervall</source>
         <translation>nincs intervallum</translation>
-    </message>
-    <message>
-        <source>Veränderung</source>
-        <translation>változás</translation>
     </message>
     <message>
         <source>keine klare Änderung</source>
@@ -1912,12 +1884,72 @@
         <translation>Az A forgalmi összetételéhez igazítva: %1; %2.</translation>
     </message>
     <message>
-        <source>Der Abgleich ließ %1 Messungen von A und %2 von B aus, in Wochentag-Stunden-Zellen, die nur eine Seite hat.</source>
-        <translation>Az igazítás kihagyott %1 mérést A-ból és %2 mérést B-ből, olyan nap × óra cellákban, amelyek csak az egyik oldalon vannak.</translation>
-    </message>
-    <message>
         <source>Vergleich vorher – nachher</source>
         <translation>Előtte–utána összehasonlítás</translation>
+    </message>
+    <message>
+        <source>Hinweis</source>
+        <translation>Megjegyzés</translation>
+    </message>
+    <message>
+        <source>V85: keine klare Änderung, %1 und %2 %3 (95-%-Intervall der Differenz %4 bis %5 %3)</source>
+        <translation>V85: nincs egyértelmű változás, %1 és %2 %3 (a különbség 95%-os intervalluma %4 – %5 %3)</translation>
+    </message>
+    <message>
+        <source>V85: %1, sank von %2 auf %3 %4 (95-%-Intervall der Differenz %5 bis %6 %4)</source>
+        <translation>V85: %1, %2 értékről %3 %4 értékre csökkent (a különbség 95%-os intervalluma %5 – %6 %4)</translation>
+    </message>
+    <message>
+        <source>V85: %1, stieg von %2 auf %3 %4 (95-%-Intervall der Differenz %5 bis %6 %4)</source>
+        <translation>V85: %1, %2 értékről %3 %4 értékre nőtt (a különbség 95%-os intervalluma %5 – %6 %4)</translation>
+    </message>
+    <message>
+        <source>der Anteil über %1 %2: keine klare Änderung, %3 % und %4 % (95-%-Intervall der Differenz %5 bis %6 Prozentpunkte)</source>
+        <translation>a(z) %1 %2 feletti arány: nincs egyértelmű változás, %3 % és %4 % (a különbség 95%-os intervalluma %5 – %6 százalékpont)</translation>
+    </message>
+    <message>
+        <source>der Anteil über %1 %2: %3, sank von %4 % auf %5 % (95-%-Intervall der Differenz %6 bis %7 Prozentpunkte)</source>
+        <translation>a(z) %1 %2 feletti arány: %3, %4 %-ról %5 %-ra csökkent (a különbség 95%-os intervalluma %6 – %7 százalékpont)</translation>
+    </message>
+    <message>
+        <source>der Anteil über %1 %2: %3, stieg von %4 % auf %5 % (95-%-Intervall der Differenz %6 bis %7 Prozentpunkte)</source>
+        <translation>a(z) %1 %2 feletti arány: %3, %4 %-ról %5 %-ra nőtt (a különbség 95%-os intervalluma %6 – %7 százalékpont)</translation>
+    </message>
+    <message>
+        <source>%1 (ergänzend)</source>
+        <translation>%1 (kiegészítő)</translation>
+    </message>
+    <message>
+        <source>Kein Abgleich: A und B haben keine gemeinsamen Tagestyp-Stunden-Zellen.</source>
+        <translation>Nincs illesztés: A-nak és B-nek nincs közös naptípus–óra cellája.</translation>
+    </message>
+    <message>
+        <source>B − A ist aus den ungerundeten Werten gerechnet und kann von der Differenz der gezeigten Werte um %1 abweichen.</source>
+        <translation>A B − A a kerekítetlen értékekből számolt, és %1 értékkel eltérhet a látható értékek különbségétől.</translation>
+    </message>
+    <message>
+        <source>Befund: keine klare Änderung, wenn das 95-%-Intervall 0 enthält; kleine Änderung, wenn es 0 ausschließt, aber in ±%1 %2 (Anteile: ±%3 Prozentpunkte) hineinreicht; deutliche Änderung, wenn es ganz außerhalb davon liegt.</source>
+        <translation>Megállapítás: nincs egyértelmű változás, ha a 95%-os intervallum tartalmazza a 0-t; kis változás, ha kizárja a 0-t, de belenyúlik a ±%1 %2 sávba (arányoknál ±%3 százalékpont); egyértelmű változás, ha teljesen azon kívül esik.</translation>
+    </message>
+    <message>
+        <source>V85 und der Anteil über %1 %2 sind die Hauptwerte. Die übrigen Zeilen sind ergänzend: werden viele Zeilen zu je 5 % geprüft, zeigen einige allein durch Zufall eine Änderung.</source>
+        <translation>A V85 és a(z) %1 %2 feletti arány a fő értékek. A többi sor kiegészítő: ha sok sort egyenként 5%-os szinten vizsgálunk, néhány pusztán véletlenül változást mutat.</translation>
+    </message>
+    <message>
+        <source>kleine Änderung</source>
+        <translation>kis változás</translation>
+    </message>
+    <message>
+        <source>deutliche Änderung</source>
+        <translation>egyértelmű változás</translation>
+    </message>
+    <message>
+        <source>Auf den Verkehrsmix von A abgeglichen: kein Vergleich, A und B haben keine gemeinsamen Tagestyp-Stunden-Zellen.</source>
+        <translation>A forgalmi összetételéhez illesztve: nincs összehasonlítás, A-nak és B-nek nincs közös naptípus–óra cellája.</translation>
+    </message>
+    <message>
+        <source>Der Abgleich ließ %1 Messungen von A und %2 von B aus, in Tagestyp-Stunden-Zellen, die nur eine Seite hat.</source>
+        <translation>Az illesztés kihagyta A %1 és B %2 mérését olyan naptípus–óra cellákban, amelyek csak az egyik oldalon vannak.</translation>
     </message>
 </context>
 <context>

@@ -1788,32 +1788,8 @@
         <translation>V85 è passato da %1 a %2 %3; con meno di 20 misurazioni su un lato non c&apos;è intervallo</translation>
     </message>
     <message>
-        <source>V85 sank um %1 %2 (95-%-Intervall %3 bis %4 %2)</source>
-        <translation>V85 è sceso di %1 %2 (intervallo al 95 % da %3 a %4 %2)</translation>
-    </message>
-    <message>
-        <source>V85 stieg um %1 %2 (95-%-Intervall %3 bis %4 %2)</source>
-        <translation>V85 è salito di %1 %2 (intervallo al 95 % da %3 a %4 %2)</translation>
-    </message>
-    <message>
-        <source>V85 ohne klare Änderung: %1 und %2 %3 (95-%-Intervall der Differenz %4 bis %5 %3)</source>
-        <translation>V85 senza variazione chiara: %1 e %2 %3 (intervallo al 95 % della differenza da %4 a %5 %3)</translation>
-    </message>
-    <message>
         <source>der Anteil über %1 %2 lässt sich nicht vergleichen</source>
         <translation>la quota oltre %1 %2 non è confrontabile</translation>
-    </message>
-    <message>
-        <source>der Anteil über %1 %2 sank von %3 % auf %4 %</source>
-        <translation>la quota oltre %1 %2 è scesa dal %3 % al %4 %</translation>
-    </message>
-    <message>
-        <source>der Anteil über %1 %2 stieg von %3 % auf %4 %</source>
-        <translation>la quota oltre %1 %2 è salita dal %3 % al %4 %</translation>
-    </message>
-    <message>
-        <source>der Anteil über %1 %2 ohne klare Änderung (%3 % und %4 %)</source>
-        <translation>la quota oltre %1 %2 senza variazione chiara (%3 % e %4 %)</translation>
     </message>
     <message>
         <source>95-%-Intervall</source>
@@ -1826,10 +1802,6 @@
     <message>
         <source>kein Intervall</source>
         <translation>nessun intervallo</translation>
-    </message>
-    <message>
-        <source>Veränderung</source>
-        <translation>variazione</translation>
     </message>
     <message>
         <source>keine klare Änderung</source>
@@ -1912,12 +1884,72 @@
         <translation>Allineato alla composizione del traffico di A: %1; %2.</translation>
     </message>
     <message>
-        <source>Der Abgleich ließ %1 Messungen von A und %2 von B aus, in Wochentag-Stunden-Zellen, die nur eine Seite hat.</source>
-        <translation>L&apos;allineamento ha escluso %1 misurazioni di A e %2 di B, in celle giorno × ora presenti su un solo lato.</translation>
-    </message>
-    <message>
         <source>Vergleich vorher – nachher</source>
         <translation>Confronto prima – dopo</translation>
+    </message>
+    <message>
+        <source>Hinweis</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>V85: keine klare Änderung, %1 und %2 %3 (95-%-Intervall der Differenz %4 bis %5 %3)</source>
+        <translation>V85: nessuna variazione chiara, %1 e %2 %3 (intervallo al 95 % della differenza da %4 a %5 %3)</translation>
+    </message>
+    <message>
+        <source>V85: %1, sank von %2 auf %3 %4 (95-%-Intervall der Differenz %5 bis %6 %4)</source>
+        <translation>V85: %1, scesa da %2 a %3 %4 (intervallo al 95 % della differenza da %5 a %6 %4)</translation>
+    </message>
+    <message>
+        <source>V85: %1, stieg von %2 auf %3 %4 (95-%-Intervall der Differenz %5 bis %6 %4)</source>
+        <translation>V85: %1, salita da %2 a %3 %4 (intervallo al 95 % della differenza da %5 a %6 %4)</translation>
+    </message>
+    <message>
+        <source>der Anteil über %1 %2: keine klare Änderung, %3 % und %4 % (95-%-Intervall der Differenz %5 bis %6 Prozentpunkte)</source>
+        <translation>la quota sopra %1 %2: nessuna variazione chiara, %3 % e %4 % (intervallo al 95 % della differenza da %5 a %6 punti percentuali)</translation>
+    </message>
+    <message>
+        <source>der Anteil über %1 %2: %3, sank von %4 % auf %5 % (95-%-Intervall der Differenz %6 bis %7 Prozentpunkte)</source>
+        <translation>la quota sopra %1 %2: %3, scesa da %4 % a %5 % (intervallo al 95 % della differenza da %6 a %7 punti percentuali)</translation>
+    </message>
+    <message>
+        <source>der Anteil über %1 %2: %3, stieg von %4 % auf %5 % (95-%-Intervall der Differenz %6 bis %7 Prozentpunkte)</source>
+        <translation>la quota sopra %1 %2: %3, salita da %4 % a %5 % (intervallo al 95 % della differenza da %6 a %7 punti percentuali)</translation>
+    </message>
+    <message>
+        <source>%1 (ergänzend)</source>
+        <translation>%1 (complementare)</translation>
+    </message>
+    <message>
+        <source>Kein Abgleich: A und B haben keine gemeinsamen Tagestyp-Stunden-Zellen.</source>
+        <translation>Nessun abbinamento: A e B non hanno celle tipo di giorno × ora in comune.</translation>
+    </message>
+    <message>
+        <source>B − A ist aus den ungerundeten Werten gerechnet und kann von der Differenz der gezeigten Werte um %1 abweichen.</source>
+        <translation>B − A è calcolato dai valori non arrotondati e può differire di %1 dalla differenza dei valori mostrati.</translation>
+    </message>
+    <message>
+        <source>Befund: keine klare Änderung, wenn das 95-%-Intervall 0 enthält; kleine Änderung, wenn es 0 ausschließt, aber in ±%1 %2 (Anteile: ±%3 Prozentpunkte) hineinreicht; deutliche Änderung, wenn es ganz außerhalb davon liegt.</source>
+        <translation>Esito: nessuna variazione chiara se l&apos;intervallo al 95 % contiene 0; piccola variazione se esclude 0 ma rientra in ±%1 %2 (quote: ±%3 punti percentuali); variazione netta se sta del tutto oltre.</translation>
+    </message>
+    <message>
+        <source>V85 und der Anteil über %1 %2 sind die Hauptwerte. Die übrigen Zeilen sind ergänzend: werden viele Zeilen zu je 5 % geprüft, zeigen einige allein durch Zufall eine Änderung.</source>
+        <translation>V85 e la quota sopra %1 %2 sono i valori principali. Le altre righe sono complementari: se si verificano molte righe al 5 % ciascuna, alcune mostrano una variazione per puro caso.</translation>
+    </message>
+    <message>
+        <source>kleine Änderung</source>
+        <translation>piccola variazione</translation>
+    </message>
+    <message>
+        <source>deutliche Änderung</source>
+        <translation>variazione netta</translation>
+    </message>
+    <message>
+        <source>Auf den Verkehrsmix von A abgeglichen: kein Vergleich, A und B haben keine gemeinsamen Tagestyp-Stunden-Zellen.</source>
+        <translation>Abbinato al traffico di A: nessun confronto, A e B non hanno celle tipo di giorno × ora in comune.</translation>
+    </message>
+    <message>
+        <source>Der Abgleich ließ %1 Messungen von A und %2 von B aus, in Tagestyp-Stunden-Zellen, die nur eine Seite hat.</source>
+        <translation>L&apos;abbinamento ha escluso %1 misure di A e %2 di B, in celle tipo di giorno × ora presenti in un solo lato.</translation>
     </message>
 </context>
 <context>

@@ -1788,32 +1788,8 @@
         <translation>V85 ging van %1 naar %2 %3; met minder dan 20 metingen aan één kant is er geen interval</translation>
     </message>
     <message>
-        <source>V85 sank um %1 %2 (95-%-Intervall %3 bis %4 %2)</source>
-        <translation>V85 daalde met %1 %2 (95%-interval %3 tot %4 %2)</translation>
-    </message>
-    <message>
-        <source>V85 stieg um %1 %2 (95-%-Intervall %3 bis %4 %2)</source>
-        <translation>V85 steeg met %1 %2 (95%-interval %3 tot %4 %2)</translation>
-    </message>
-    <message>
-        <source>V85 ohne klare Änderung: %1 und %2 %3 (95-%-Intervall der Differenz %4 bis %5 %3)</source>
-        <translation>V85 zonder duidelijke verandering: %1 en %2 %3 (95%-interval van het verschil %4 tot %5 %3)</translation>
-    </message>
-    <message>
         <source>der Anteil über %1 %2 lässt sich nicht vergleichen</source>
         <translation>het aandeel boven %1 %2 is niet te vergelijken</translation>
-    </message>
-    <message>
-        <source>der Anteil über %1 %2 sank von %3 % auf %4 %</source>
-        <translation>het aandeel boven %1 %2 daalde van %3 % naar %4 %</translation>
-    </message>
-    <message>
-        <source>der Anteil über %1 %2 stieg von %3 % auf %4 %</source>
-        <translation>het aandeel boven %1 %2 steeg van %3 % naar %4 %</translation>
-    </message>
-    <message>
-        <source>der Anteil über %1 %2 ohne klare Änderung (%3 % und %4 %)</source>
-        <translation>het aandeel boven %1 %2 zonder duidelijke verandering (%3 % en %4 %)</translation>
     </message>
     <message>
         <source>95-%-Intervall</source>
@@ -1826,10 +1802,6 @@
     <message>
         <source>kein Intervall</source>
         <translation>geen interval</translation>
-    </message>
-    <message>
-        <source>Veränderung</source>
-        <translation>verandering</translation>
     </message>
     <message>
         <source>keine klare Änderung</source>
@@ -1912,12 +1884,72 @@
         <translation>Afgestemd op de verkeersmix van A: %1; %2.</translation>
     </message>
     <message>
-        <source>Der Abgleich ließ %1 Messungen von A und %2 von B aus, in Wochentag-Stunden-Zellen, die nur eine Seite hat.</source>
-        <translation>De afstemming liet %1 metingen van A en %2 van B weg, in weekdag-uurcellen die maar één kant heeft.</translation>
-    </message>
-    <message>
         <source>Vergleich vorher – nachher</source>
         <translation>Vergelijking voor – na</translation>
+    </message>
+    <message>
+        <source>Hinweis</source>
+        <translation>Opmerking</translation>
+    </message>
+    <message>
+        <source>V85: keine klare Änderung, %1 und %2 %3 (95-%-Intervall der Differenz %4 bis %5 %3)</source>
+        <translation>V85: geen duidelijke verandering, %1 en %2 %3 (95%-interval van het verschil %4 tot %5 %3)</translation>
+    </message>
+    <message>
+        <source>V85: %1, sank von %2 auf %3 %4 (95-%-Intervall der Differenz %5 bis %6 %4)</source>
+        <translation>V85: %1, gedaald van %2 naar %3 %4 (95%-interval van het verschil %5 tot %6 %4)</translation>
+    </message>
+    <message>
+        <source>V85: %1, stieg von %2 auf %3 %4 (95-%-Intervall der Differenz %5 bis %6 %4)</source>
+        <translation>V85: %1, gestegen van %2 naar %3 %4 (95%-interval van het verschil %5 tot %6 %4)</translation>
+    </message>
+    <message>
+        <source>der Anteil über %1 %2: keine klare Änderung, %3 % und %4 % (95-%-Intervall der Differenz %5 bis %6 Prozentpunkte)</source>
+        <translation>het aandeel boven %1 %2: geen duidelijke verandering, %3 % en %4 % (95%-interval van het verschil %5 tot %6 procentpunten)</translation>
+    </message>
+    <message>
+        <source>der Anteil über %1 %2: %3, sank von %4 % auf %5 % (95-%-Intervall der Differenz %6 bis %7 Prozentpunkte)</source>
+        <translation>het aandeel boven %1 %2: %3, gedaald van %4 % naar %5 % (95%-interval van het verschil %6 tot %7 procentpunten)</translation>
+    </message>
+    <message>
+        <source>der Anteil über %1 %2: %3, stieg von %4 % auf %5 % (95-%-Intervall der Differenz %6 bis %7 Prozentpunkte)</source>
+        <translation>het aandeel boven %1 %2: %3, gestegen van %4 % naar %5 % (95%-interval van het verschil %6 tot %7 procentpunten)</translation>
+    </message>
+    <message>
+        <source>%1 (ergänzend)</source>
+        <translation>%1 (aanvullend)</translation>
+    </message>
+    <message>
+        <source>Kein Abgleich: A und B haben keine gemeinsamen Tagestyp-Stunden-Zellen.</source>
+        <translation>Geen afstemming: A en B hebben geen gemeenschappelijke dagtype-uurcellen.</translation>
+    </message>
+    <message>
+        <source>B − A ist aus den ungerundeten Werten gerechnet und kann von der Differenz der gezeigten Werte um %1 abweichen.</source>
+        <translation>B − A is berekend uit de niet-afgeronde waarden en kan %1 afwijken van het verschil van de getoonde waarden.</translation>
+    </message>
+    <message>
+        <source>Befund: keine klare Änderung, wenn das 95-%-Intervall 0 enthält; kleine Änderung, wenn es 0 ausschließt, aber in ±%1 %2 (Anteile: ±%3 Prozentpunkte) hineinreicht; deutliche Änderung, wenn es ganz außerhalb davon liegt.</source>
+        <translation>Bevinding: geen duidelijke verandering als het 95%-interval 0 bevat; kleine verandering als het 0 uitsluit maar binnen ±%1 %2 reikt (aandelen: ±%3 procentpunten); duidelijke verandering als het daar geheel buiten ligt.</translation>
+    </message>
+    <message>
+        <source>V85 und der Anteil über %1 %2 sind die Hauptwerte. Die übrigen Zeilen sind ergänzend: werden viele Zeilen zu je 5 % geprüft, zeigen einige allein durch Zufall eine Änderung.</source>
+        <translation>V85 en het aandeel boven %1 %2 zijn de hoofdwaarden. De overige rijen zijn aanvullend: als veel rijen elk op 5 % worden getoetst, tonen sommige puur door toeval een verandering.</translation>
+    </message>
+    <message>
+        <source>kleine Änderung</source>
+        <translation>kleine verandering</translation>
+    </message>
+    <message>
+        <source>deutliche Änderung</source>
+        <translation>duidelijke verandering</translation>
+    </message>
+    <message>
+        <source>Auf den Verkehrsmix von A abgeglichen: kein Vergleich, A und B haben keine gemeinsamen Tagestyp-Stunden-Zellen.</source>
+        <translation>Afgestemd op de verkeersmix van A: geen vergelijking, A en B hebben geen gemeenschappelijke dagtype-uurcellen.</translation>
+    </message>
+    <message>
+        <source>Der Abgleich ließ %1 Messungen von A und %2 von B aus, in Tagestyp-Stunden-Zellen, die nur eine Seite hat.</source>
+        <translation>De afstemming liet %1 metingen van A en %2 van B weg, in dagtype-uurcellen die maar één kant heeft.</translation>
     </message>
 </context>
 <context>

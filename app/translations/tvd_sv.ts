@@ -1788,32 +1788,8 @@
         <translation>V85 gick från %1 till %2 %3; med färre än 20 mätningar på en sida finns inget intervall</translation>
     </message>
     <message>
-        <source>V85 sank um %1 %2 (95-%-Intervall %3 bis %4 %2)</source>
-        <translation>V85 sjönk med %1 %2 (95 %-intervall %3 till %4 %2)</translation>
-    </message>
-    <message>
-        <source>V85 stieg um %1 %2 (95-%-Intervall %3 bis %4 %2)</source>
-        <translation>V85 steg med %1 %2 (95 %-intervall %3 till %4 %2)</translation>
-    </message>
-    <message>
-        <source>V85 ohne klare Änderung: %1 und %2 %3 (95-%-Intervall der Differenz %4 bis %5 %3)</source>
-        <translation>V85 utan tydlig förändring: %1 och %2 %3 (95 %-intervall för skillnaden %4 till %5 %3)</translation>
-    </message>
-    <message>
         <source>der Anteil über %1 %2 lässt sich nicht vergleichen</source>
         <translation>andelen över %1 %2 kan inte jämföras</translation>
-    </message>
-    <message>
-        <source>der Anteil über %1 %2 sank von %3 % auf %4 %</source>
-        <translation>andelen över %1 %2 sjönk från %3 % till %4 %</translation>
-    </message>
-    <message>
-        <source>der Anteil über %1 %2 stieg von %3 % auf %4 %</source>
-        <translation>andelen över %1 %2 steg från %3 % till %4 %</translation>
-    </message>
-    <message>
-        <source>der Anteil über %1 %2 ohne klare Änderung (%3 % und %4 %)</source>
-        <translation>andelen över %1 %2 utan tydlig förändring (%3 % och %4 %)</translation>
     </message>
     <message>
         <source>95-%-Intervall</source>
@@ -1826,10 +1802,6 @@
     <message>
         <source>kein Intervall</source>
         <translation>inget intervall</translation>
-    </message>
-    <message>
-        <source>Veränderung</source>
-        <translation>förändring</translation>
     </message>
     <message>
         <source>keine klare Änderung</source>
@@ -1912,12 +1884,72 @@
         <translation>Viktat efter A:s trafikmix: %1; %2.</translation>
     </message>
     <message>
-        <source>Der Abgleich ließ %1 Messungen von A und %2 von B aus, in Wochentag-Stunden-Zellen, die nur eine Seite hat.</source>
-        <translation>Viktningen utelämnade %1 mätningar av A och %2 av B, i veckodag–timme-celler som bara en sida har.</translation>
-    </message>
-    <message>
         <source>Vergleich vorher – nachher</source>
         <translation>Jämförelse före – efter</translation>
+    </message>
+    <message>
+        <source>Hinweis</source>
+        <translation>Anmärkning</translation>
+    </message>
+    <message>
+        <source>V85: keine klare Änderung, %1 und %2 %3 (95-%-Intervall der Differenz %4 bis %5 %3)</source>
+        <translation>V85: ingen tydlig förändring, %1 och %2 %3 (95 %-intervall för skillnaden %4 till %5 %3)</translation>
+    </message>
+    <message>
+        <source>V85: %1, sank von %2 auf %3 %4 (95-%-Intervall der Differenz %5 bis %6 %4)</source>
+        <translation>V85: %1, sjönk från %2 till %3 %4 (95 %-intervall för skillnaden %5 till %6 %4)</translation>
+    </message>
+    <message>
+        <source>V85: %1, stieg von %2 auf %3 %4 (95-%-Intervall der Differenz %5 bis %6 %4)</source>
+        <translation>V85: %1, steg från %2 till %3 %4 (95 %-intervall för skillnaden %5 till %6 %4)</translation>
+    </message>
+    <message>
+        <source>der Anteil über %1 %2: keine klare Änderung, %3 % und %4 % (95-%-Intervall der Differenz %5 bis %6 Prozentpunkte)</source>
+        <translation>andelen över %1 %2: ingen tydlig förändring, %3 % och %4 % (95 %-intervall för skillnaden %5 till %6 procentenheter)</translation>
+    </message>
+    <message>
+        <source>der Anteil über %1 %2: %3, sank von %4 % auf %5 % (95-%-Intervall der Differenz %6 bis %7 Prozentpunkte)</source>
+        <translation>andelen över %1 %2: %3, sjönk från %4 % till %5 % (95 %-intervall för skillnaden %6 till %7 procentenheter)</translation>
+    </message>
+    <message>
+        <source>der Anteil über %1 %2: %3, stieg von %4 % auf %5 % (95-%-Intervall der Differenz %6 bis %7 Prozentpunkte)</source>
+        <translation>andelen över %1 %2: %3, steg från %4 % till %5 % (95 %-intervall för skillnaden %6 till %7 procentenheter)</translation>
+    </message>
+    <message>
+        <source>%1 (ergänzend)</source>
+        <translation>%1 (kompletterande)</translation>
+    </message>
+    <message>
+        <source>Kein Abgleich: A und B haben keine gemeinsamen Tagestyp-Stunden-Zellen.</source>
+        <translation>Ingen matchning: A och B har inga gemensamma dagtyp-timceller.</translation>
+    </message>
+    <message>
+        <source>B − A ist aus den ungerundeten Werten gerechnet und kann von der Differenz der gezeigten Werte um %1 abweichen.</source>
+        <translation>B − A är beräknat från de oavrundade värdena och kan skilja sig med %1 från skillnaden mellan de visade värdena.</translation>
+    </message>
+    <message>
+        <source>Befund: keine klare Änderung, wenn das 95-%-Intervall 0 enthält; kleine Änderung, wenn es 0 ausschließt, aber in ±%1 %2 (Anteile: ±%3 Prozentpunkte) hineinreicht; deutliche Änderung, wenn es ganz außerhalb davon liegt.</source>
+        <translation>Resultat: ingen tydlig förändring när 95 %-intervallet innehåller 0; liten förändring när det utesluter 0 men når in i ±%1 %2 (andelar: ±%3 procentenheter); tydlig förändring när det ligger helt utanför.</translation>
+    </message>
+    <message>
+        <source>V85 und der Anteil über %1 %2 sind die Hauptwerte. Die übrigen Zeilen sind ergänzend: werden viele Zeilen zu je 5 % geprüft, zeigen einige allein durch Zufall eine Änderung.</source>
+        <translation>V85 och andelen över %1 %2 är huvudvärdena. Övriga rader är kompletterande: när många rader prövas på 5 % var visar några en förändring av ren slump.</translation>
+    </message>
+    <message>
+        <source>kleine Änderung</source>
+        <translation>liten förändring</translation>
+    </message>
+    <message>
+        <source>deutliche Änderung</source>
+        <translation>tydlig förändring</translation>
+    </message>
+    <message>
+        <source>Auf den Verkehrsmix von A abgeglichen: kein Vergleich, A und B haben keine gemeinsamen Tagestyp-Stunden-Zellen.</source>
+        <translation>Matchat mot A:s trafikmix: ingen jämförelse, A och B har inga gemensamma dagtyp-timceller.</translation>
+    </message>
+    <message>
+        <source>Der Abgleich ließ %1 Messungen von A und %2 von B aus, in Tagestyp-Stunden-Zellen, die nur eine Seite hat.</source>
+        <translation>Matchningen utelämnade %1 mätningar från A och %2 från B, i dagtyp-timceller som bara ena sidan har.</translation>
     </message>
 </context>
 <context>
