@@ -100,21 +100,6 @@ std::vector<Standortanalyse::Luecke> lueckenUngeordnet(const std::vector<Datensa
 
 using Breit = __int128;
 
-// rundeHalbGerade for products beyond 64 bits.
-Breit rundeHalbGeradeBreit(Breit zaehler, Breit nenner)
-{
-    Breit q = zaehler / nenner;
-    Breit r = zaehler % nenner;
-    if (r < 0) {
-        r += nenner;
-        --q;
-    }
-    const Breit doppelt = 2 * r;
-    if (doppelt > nenner || (doppelt == nenner && (q & 1) != 0))
-        ++q;
-    return q;
-}
-
 // To the nearest whole number, halves to even (the default rounding mode).
 int64_t halbGerade(double x)
 {
@@ -516,7 +501,7 @@ Standortanalyse standortAnalysieren(const std::vector<Datensatz> &zeilen, const 
         const double mitteZehntel = static_cast<double>(10 * zaehler) / static_cast<double>(nenner);
         const double halbZehntel = 10.0 * 1.96 * fehler;
         Standortanalyse::Wirkung::Nettoreduktion r;
-        r.wertZehntel = static_cast<int64_t>(rundeHalbGeradeBreit(10 * zaehler, nenner));
+        r.wertZehntel = static_cast<int64_t>(rundeHalbGeradeGanz<Breit>(10 * zaehler, nenner));
         r.intervallZehntel = {halbGerade(mitteZehntel - halbZehntel), halbGerade(mitteZehntel + halbZehntel)};
         w.nettoreduktion = r;
     }
