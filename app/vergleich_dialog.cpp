@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QDateEdit>
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -58,6 +59,27 @@ VergleichDialog::VergleichDialog(Interaktion &interaktion, const Auswertung &hau
                                this);
     hinweis->setWordWrap(true);
     knoepfe->addWidget(hinweis, 1);
+    // The relevance margins: a change wholly beyond them is a clear one.
+    const auto marge = [this, knoepfe](const QString &name, const QString &beschriftung, double wert,
+                                       const QString &einheitText) {
+        auto *text = new QLabel(beschriftung, this);
+        auto *feld = new QDoubleSpinBox(this);
+        feld->setObjectName(name);
+        feld->setLocale(m_haupt.regional().locale());
+        feld->setRange(0, 100);
+        feld->setDecimals(1);
+        feld->setSingleStep(0.5);
+        feld->setValue(wert);
+        feld->setPrefix(QStringLiteral("± "));
+        feld->setSuffix(QLatin1Char(' ') + einheitText);
+        text->setBuddy(feld);
+        knoepfe->addWidget(text);
+        knoepfe->addWidget(feld);
+        return feld;
+    };
+    const Vergleichsmargen vorgabe;
+    m_margeTempo = marge(QStringLiteral("MargeTempo"), tr("&Relevanz:"), vorgabe.tempo, einheit);
+    m_margeAnteil = marge(QStringLiteral("MargeAnteil"), QString(), vorgabe.anteil, tr("Prozentpunkte"));
     m_vergleichen = new QPushButton(tr("&Vergleichen"), this);
     m_vergleichen->setObjectName(QStringLiteral("Vergleichen"));
     m_vergleichen->setDefault(true);
@@ -228,8 +250,9 @@ void VergleichDialog::vergleichen()
     const FilterWerte basis = m_haupt.filterwerte();
     const Regional regional = m_haupt.regional();
     const int64_t erlaubt = m_erlaubt;
+    const Vergleichsmargen margen{m_margeTempo->value(), m_margeAnteil->value()};
     m_lauf = new Hintergrundlauf(
-        [arbeit, a = *a, b = *b, basis, regional, erlaubt](const Fortschritt &) {
+        [arbeit, a = *a, b = *b, basis, regional, erlaubt, margen](const Fortschritt &) {
             // Whole days: the main window's times belong to its own period.
             const auto laden = [&](const Seitenwahl &s) {
                 return vergleichsseiteLaden(s.pfad, regional, [&](const FilterWerte &) {
@@ -248,7 +271,8 @@ void VergleichDialog::vergleichen()
             if (arbeit->b.status != Vergleichsseitenladung::Status::Gelesen)
                 return;
             arbeit->vergleich =
-                tvd::vergleichen(arbeit->a.auswertung.tabelle().zeilen(), arbeit->b.auswertung.tabelle().zeilen(), erlaubt);
+                tvd::vergleichen(arbeit->a.auswertung.tabelle().zeilen(), arbeit->b.auswertung.tabelle().zeilen(), erlaubt,
+                                 margen);
         },
         this);
     connect(m_lauf, &Hintergrundlauf::fertig, this, [this, arbeit, a = *a, b = *b](Hintergrundlauf::Ende ende) {

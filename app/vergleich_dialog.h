@@ -13,6 +13,7 @@
 class QSplitter;
 
 class QDateEdit;
+class QDoubleSpinBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -94,6 +95,9 @@ private:
     QLabel *m_urteil = nullptr;
     QLabel *m_hinweise = nullptr;
     QLabel *m_gespeichert = nullptr;
+    // How large a change must be to count as clear: speeds, shares.
+    QDoubleSpinBox *m_margeTempo = nullptr;
+    QDoubleSpinBox *m_margeAnteil = nullptr;
     QString m_ausweichordner;
     std::shared_ptr<const Vergleichsseite> m_ergebnis;
     Hintergrundlauf *m_lauf = nullptr;

@@ -2018,5 +2018,13 @@
         <source>Der Vergleich konnte nicht gedruckt werden: %1</source>
         <translation>The comparison could not be printed: %1</translation>
     </message>
+    <message>
+        <source>&amp;Relevanz:</source>
+        <translation>&amp;Relevance:</translation>
+    </message>
+    <message>
+        <source>Prozentpunkte</source>
+        <translation>percentage points</translation>
+    </message>
 </context>
 </TS>

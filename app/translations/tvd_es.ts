@@ -2018,5 +2018,13 @@
         <source>Der Vergleich konnte nicht gedruckt werden: %1</source>
         <translation>No se pudo imprimir la comparación: %1</translation>
     </message>
+    <message>
+        <source>&amp;Relevanz:</source>
+        <translation>&amp;Relevancia:</translation>
+    </message>
+    <message>
+        <source>Prozentpunkte</source>
+        <translation>puntos porcentuales</translation>
+    </message>
 </context>
 </TS>

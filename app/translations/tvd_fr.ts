@@ -2018,5 +2018,13 @@
         <source>Der Vergleich konnte nicht gedruckt werden: %1</source>
         <translation>La comparaison n&apos;a pas pu être imprimée : %1</translation>
     </message>
+    <message>
+        <source>&amp;Relevanz:</source>
+        <translation>&amp;Pertinence :</translation>
+    </message>
+    <message>
+        <source>Prozentpunkte</source>
+        <translation>points de pourcentage</translation>
+    </message>
 </context>
 </TS>

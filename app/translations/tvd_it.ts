@@ -2018,5 +2018,13 @@
         <source>Der Vergleich konnte nicht gedruckt werden: %1</source>
         <translation>Impossibile stampare il confronto: %1</translation>
     </message>
+    <message>
+        <source>&amp;Relevanz:</source>
+        <translation>&amp;Rilevanza:</translation>
+    </message>
+    <message>
+        <source>Prozentpunkte</source>
+        <translation>punti percentuali</translation>
+    </message>
 </context>
 </TS>

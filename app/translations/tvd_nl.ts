@@ -2018,5 +2018,13 @@
         <source>Der Vergleich konnte nicht gedruckt werden: %1</source>
         <translation>De vergelijking kon niet worden afgedrukt: %1</translation>
     </message>
+    <message>
+        <source>&amp;Relevanz:</source>
+        <translation>&amp;Relevantie:</translation>
+    </message>
+    <message>
+        <source>Prozentpunkte</source>
+        <translation>procentpunten</translation>
+    </message>
 </context>
 </TS>

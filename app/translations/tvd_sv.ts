@@ -2018,5 +2018,13 @@
         <source>Der Vergleich konnte nicht gedruckt werden: %1</source>
         <translation>Jämförelsen kunde inte skrivas ut: %1</translation>
     </message>
+    <message>
+        <source>&amp;Relevanz:</source>
+        <translation>&amp;Relevans:</translation>
+    </message>
+    <message>
+        <source>Prozentpunkte</source>
+        <translation>procentenheter</translation>
+    </message>
 </context>
 </TS>

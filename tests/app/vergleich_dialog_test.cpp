@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QDateEdit>
+#include <QDoubleSpinBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -178,6 +179,20 @@ private slots:
         QCOMPARE(chart.spalten(), 3);
         QCOMPARE(chart.zeilen(), 101);
         QVERIFY(m_skript->aufrufe().isEmpty());
+
+        // The relevance margins the dialog holds reach the comparison.
+        QCOMPARE(kind<QDoubleSpinBox>(d, "MargeTempo")->value(), 1.0);
+        QCOMPARE(kind<QDoubleSpinBox>(d, "MargeAnteil")->value(), 2.0);
+        kind<QDoubleSpinBox>(d, "MargeTempo")->setValue(2.5);
+        kind<QDoubleSpinBox>(d, "MargeAnteil")->setValue(4);
+        d->vergleichen();
+        QTRY_VERIFY_WITH_TIMEOUT(!d->laeuft(), 30000);
+        QCOMPARE(d->ergebnis()->vergleich.margen.tempo, 2.5);
+        QCOMPARE(d->ergebnis()->vergleich.margen.anteil, 4.0);
+        const Vergleich breiter = vergleichen(tage(alle, QDate(2026, 9, 7), QDate(2026, 9, 13)),
+                                              tage(alle, QDate(2026, 9, 14), QDate(2026, 9, 20)), 50, {2.5, 4});
+        QCOMPARE(kind<QLabel>(d, "Hinweise")->text(),
+                 vergleichTabelle(breiter, {}, {}, m_fenster->regional(), QStringLiteral("km/h")).hinweise.join(QLatin1Char('\n')));
     }
 
     // In every language the dialog's table shows all its columns without
