@@ -600,6 +600,7 @@ void Startfenster::standortberichtErstellen()
     e.erlaubt = dialog.erlaubt();
     e.prozent = m_auswertung.x();
     e.kopf = m_auswertung.diagrammvorgaben().kopf;
+    e.kopfVorlage = m_texte.diagrammtextVorlage;
     const FilterWerte &w = m_auswertung.filterwerte();
     e.zeitraum = diagrammZeitraum(m_auswertung.regional(), w.startdatum, w.startzeit, w.enddatum, w.endzeit);
     e.startdatum = w.startdatum;
@@ -655,8 +656,10 @@ void Startfenster::vergleichZeigen()
     const std::optional<int64_t> erlaubt = erlaubtLesen();
     if (!erlaubt)
         return;
+    // The untouched template names no site: the page then has no heading line.
+    const QString kopf = m_auswertung.diagrammvorgaben().kopf;
     m_vergleich = new VergleichDialog(m_interaktion, m_auswertung, *erlaubt, m_einst.einheit,
-                                     m_auswertung.diagrammvorgaben().kopf, this);
+                                     kopf.trimmed() == m_texte.diagrammtextVorlage.trimmed() ? QString() : kopf, this);
     m_vergleich->setAttribute(Qt::WA_DeleteOnClose);
     m_fensterlagen.einrichten(*m_vergleich);
     m_vergleich->setAusweichordner(m_einst.letzterOrdner);

@@ -1250,7 +1250,10 @@ bool standortberichtSchreiben(QIODevice &ziel, const StandortberichtEingabe &e, 
             p.end();
             return false;
         }
-        vergleichsseiteZeichnen(p, pdf, *vergleich);
+        // Under the report's own heading, not the diagram text it was made with.
+        Vergleichsseite mitKopf = *vergleich;
+        mitKopf.kopf = ueberschrift(e).join(QStringLiteral(" · "));
+        vergleichsseiteZeichnen(p, pdf, mitKopf);
         Blatt b(p, pdf);
         b.schrift(8);
         b.textRechts(0.95 * b.breiteMm(), 0.02 * b.hoeheMm(), e.texte.seite.arg(++seitennummer).arg(seiten), kGrau);

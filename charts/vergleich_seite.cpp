@@ -187,7 +187,9 @@ void vergleichsseiteZeichnen(QPainter &p, QPaintDevice &geraet, const Vergleichs
     p.setFont(schrift(groesse(6)));
     const QFontMetricsF f(p.font(), &geraet);
     p.setPen(kGrau);
-    const QString fuss = s.a.datei == s.b.datei ? s.a.datei : QStringLiteral("A: %1   B: %2").arg(s.a.datei, s.b.datei);
+    // The files by their names, never their folders: a page is handed on.
+    const QString a = QFileInfo(s.a.datei).fileName(), b = QFileInfo(s.b.datei).fileName();
+    const QString fuss = s.a.datei == s.b.datei ? a : QStringLiteral("A: %1   B: %2").arg(a, b);
     p.drawText(QPointF(rechts - std::min(f.horizontalAdvance(fuss), rechts - links), 0.96 * H + f.ascent()),
                f.elidedText(fuss, Qt::ElideMiddle, rechts - links));
     p.restore();

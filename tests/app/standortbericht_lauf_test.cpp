@@ -122,6 +122,21 @@ private slots:
     // panel's allowed speed as a whole number, and asks for the directions'
     // names only where the file has both. Cancel ends the report and keeps
     // nothing of what was typed.
+    // The diagram text left as the template names no site: no page prints it.
+    void vorlageAlsUeberschriftWirdNichtGedruckt()
+    {
+        laden(vierFahrzeuge());
+        const QString vorlage = kind<QLineEdit>("Text1")->text();
+        QVERIFY(vorlage.contains(QStringLiteral("...")));
+        const QString ziel = m_dir.filePath(QStringLiteral("vorlage.pdf"));
+        m_skript->waehleDatei(ziel);
+        aktion()->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(!m_fenster->standortbericht(), 60000);
+        const QString text = pdfText(ziel);
+        QVERIFY(text.contains(QStringLiteral("Standortbericht")));
+        QVERIFY2(!text.contains(vorlage.left(10)), qPrintable(vorlage));
+    }
+
     void dialogVorbelegtUndAbbrechenBehaeltNichts_data()
     {
         QTest::addColumn<bool>("beide");      // the file holds both directions

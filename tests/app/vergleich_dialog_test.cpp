@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QDateEdit>
 #include <QDoubleSpinBox>
+#include <QFileInfo>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -298,6 +299,9 @@ private slots:
         QVERIFY(seite.contains(QStringLiteral("A: two_weeks_both_directions.TVD, 07.09.2026 – 13.09.2026")));
         QVERIFY(seite.contains(QStringLiteral("Anteil über 50 km/h (%)")));
         QVERIFY(seite.contains(QStringLiteral("Auf den Verkehrsmix von A abgeglichen")));
+        // The page names the file, never its folder.
+        QVERIFY(seite.contains(QStringLiteral("two_weeks_both_directions.TVD")));
+        QVERIFY(!seite.contains(QFileInfo(kZweiWochen).absolutePath()));
 
         // The site report made after it ends with the comparison.
         const QString bericht = m_dir.filePath(QStringLiteral("bericht.pdf"));
