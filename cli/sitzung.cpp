@@ -263,6 +263,10 @@ int berichtMelden(Sitzung &s, Entpackbericht &&e, std::vector<Messlauf> *laeufe,
     case Entpackbericht::Status::Gelesen:
         break;
     }
+    // A cut file is evaluated as far as it goes, and says so, as the window does.
+    if (e.restBytes > 0)
+        fehler += lokal(QStringLiteral("tvd-cli: %1: ").arg(s.datei) + s.texte.restBytesText.arg(e.restBytes)
+                        + QLatin1Char('\n'));
     if (laeufe)
         *laeufe = std::move(e.laeufe);
     return kOk;

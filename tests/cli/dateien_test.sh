@@ -80,4 +80,15 @@ lauf decode "$scratch/grenze.TVD" >/dev/null
 # Both files of a comparison go through the same checks.
 lauf compare "$sample" "$scratch/rohr.TVD" >/dev/null
 [ "$status" -eq 1 ] || fail "compare with a FIFO: exit $status, not 1"
+
+# --- a file cut in the middle of a record -----------------------------------
+# It is evaluated as far as it goes, and says how many bytes were left out,
+# counted or loaded alike.
+head -c 12 "$sample" >"$scratch/abgeschnitten.TVD"
+for befehl in "stats" "stats --vmin 0" "summary"; do
+    # shellcheck disable=SC2086
+    lauf $befehl "$scratch/abgeschnitten.TVD" >/dev/null
+    [ "$status" -eq 0 ] || fail "$befehl on a cut file: exit $status, not 0"
+    grep -q "die letzten 2 Byte wurden nicht ausgewertet" "$scratch/err.txt" || fail "$befehl on a cut file: $(cat "$scratch/err.txt")"
+done
 echo "PASS"
