@@ -5,6 +5,7 @@
 #include "interaktion.h"
 #include "speed_report.h"
 #include "texte.h"
+#include "zahlenfeld.h"
 
 #include <QButtonGroup>
 #include <QDialogButtonBox>
@@ -27,15 +28,6 @@ QLabel *beschriftung(const char *name, QWidget *eltern, const QString &text = {}
     return l;
 }
 
-QLineEdit *feld(const char *name, QWidget *eltern, const QString &text)
-{
-    auto *f = new QLineEdit(text, eltern);
-    f->setObjectName(QString::fromUtf8(name));
-    f->setAlignment(Qt::AlignRight);
-    f->setFixedWidth(f->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 14);
-    return f;
-}
-
 }  // namespace
 
 Export_Form::Export_Form(Exporte &exporte, const StartfensterTexte &texte, Interaktion &interaktion)
@@ -56,9 +48,9 @@ Export_Form::Export_Form(Exporte &exporte, const StartfensterTexte &texte, Inter
     for (QRadioButton *b : {m_alle, m_gefiltert, m_bericht})
         gruppe->addButton(b);
 
-    m_v1 = feld("V1", this, QStringLiteral("35"));
-    m_v2 = feld("V2", this, QStringLiteral("90"));
-    m_sl1 = feld("SL1", this, QStringLiteral("15"));
+    m_v1 = zahlenfeld("V1", this, QStringLiteral("35"));
+    m_v2 = zahlenfeld("V2", this, QStringLiteral("90"));
+    m_sl1 = zahlenfeld("SL1", this, QStringLiteral("15"));
     auto *parameter = new QGridLayout;
     parameter->setContentsMargins(24, 0, 0, 0);
     parameter->addWidget(beschriftung("Label4", this, QStringLiteral("V1:")), 0, 0);

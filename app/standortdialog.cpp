@@ -2,6 +2,7 @@
 
 #include "einstellungen.h"
 #include "interaktion.h"
+#include "zahlenfeld.h"
 
 #include <QComboBox>
 #include <QFileInfo>
@@ -21,15 +22,6 @@ using Modus = Standortangaben::Modus;
 
 // The order of the mode box's entries.
 constexpr Modus kModi[] = {Modus::Unbekannt, Modus::Anzeige, Modus::Verdeckt};
-
-QLineEdit *zahlenfeld(const char *name, QWidget *eltern, const QString &text)
-{
-    auto *f = new QLineEdit(text, eltern);
-    f->setObjectName(QString::fromUtf8(name));
-    f->setAlignment(Qt::AlignRight);
-    f->setFixedWidth(f->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 14);
-    return f;
-}
 
 }  // namespace
 
