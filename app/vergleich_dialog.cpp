@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QButtonGroup>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDateEdit>
 #include <QDir>
@@ -22,6 +23,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSpinBox>
 #include <QSplitter>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -51,14 +53,17 @@ VergleichDialog::VergleichDialog(Interaktion &interaktion, const Auswertung &hau
     m_b.von->setDate(tage > 1 ? mitte.addDays(1) : erster);
     m_b.bis->setDate(letzter);
 
-    auto *knoepfe = new QHBoxLayout;
-    auto *hinweis = new QLabel(tr("Die übrigen Filterwerte des Hauptfensters und die erlaubte Geschwindigkeit %1 %2 "
-                                  "gelten für beide Seiten.")
-                                   .arg(erlaubt)
-                                   .arg(einheit),
-                               this);
+    auto *hinweis = new QLabel(tr("Die übrigen Filterwerte des Hauptfensters gelten für beide Seiten."), this);
     hinweis->setWordWrap(true);
-    knoepfe->addWidget(hinweis, 1);
+    haupt_->addWidget(hinweis);
+    auto *knoepfe = new QHBoxLayout;
+    m_kontrolle = new QPushButton(tr("&Gegenrichtung als Kontrolle"), this);
+    m_kontrolle->setObjectName(QStringLiteral("GleichzeitigeKontrolle"));
+    m_kontrolle->setToolTip(tr("A: die Richtung −, die die Anzeige nicht sieht; B: die Richtung +, auf die die Anzeige "
+                               "schaut; beide über den ganzen Zeitraum dieser Datei."));
+    m_kontrolle->setEnabled(haupt.tabelle().istBidirektional());
+    knoepfe->addWidget(m_kontrolle);
+    knoepfe->addStretch(1);
     // The relevance margins: a change wholly beyond them is a clear one.
     const auto marge = [this, knoepfe](const QString &name, const QString &beschriftung, double wert,
                                        const QString &einheitText) {
@@ -132,6 +137,7 @@ VergleichDialog::VergleichDialog(Interaktion &interaktion, const Auswertung &hau
     m_gespeichert->hide();
     haupt_->addWidget(m_gespeichert);
 
+    connect(m_kontrolle, &QPushButton::clicked, this, &VergleichDialog::kontrolleVorgeben);
     connect(m_vergleichen, &QPushButton::clicked, this, &VergleichDialog::vergleichen);
     connect(m_drucken, &QPushButton::clicked, this, &VergleichDialog::drucken);
     resize(1280, 780);
@@ -164,6 +170,17 @@ QWidget *VergleichDialog::seiteAufbauen(Seite &s, const QString &name, const QSt
         d->setCalendarPopup(true);
         d->setLocale(m_haupt.regional().locale());
     }
+    // Direction and allowed speed start as the main window has them.
+    s.richtung = new QComboBox(rahmen);
+    s.richtung->setObjectName(name + QStringLiteral("Richtung"));
+    s.richtung->addItems({QStringLiteral("+"), QStringLiteral("-"), QStringLiteral("+-")});
+    const int richtung = s.richtung->findText(m_haupt.filterwerte().richtung);
+    s.richtung->setCurrentIndex(richtung >= 0 ? richtung : 2);
+    s.erlaubt = new QSpinBox(rahmen);
+    s.erlaubt->setObjectName(name + QStringLiteral("Erlaubt"));
+    s.erlaubt->setRange(0, 999);
+    s.erlaubt->setValue(static_cast<int>(std::clamp<int64_t>(m_erlaubt, 0, 999)));
+    s.erlaubt->setSuffix(QLatin1Char(' ') + m_einheit);
     l->addWidget(s.diese, 0, 0);
     l->addWidget(s.andere, 1, 0);
     l->addWidget(s.waehlen, 1, 1);
@@ -172,6 +189,14 @@ QWidget *VergleichDialog::seiteAufbauen(Seite &s, const QString &name, const QSt
     l->addWidget(s.von, 3, 1);
     l->addWidget(new QLabel(tr("bis:"), rahmen), 3, 2);
     l->addWidget(s.bis, 3, 3);
+    const auto beschriftet = [&](const QString &text, QWidget *feld, int zeile, int spalte) {
+        auto *beschriftung = new QLabel(text, rahmen);
+        beschriftung->setBuddy(feld);
+        l->addWidget(beschriftung, zeile, spalte);
+        l->addWidget(feld, zeile, spalte + 1);
+    };
+    beschriftet(tr("Richtung:"), s.richtung, 4, 0);
+    beschriftet(tr("Erlaubt:"), s.erlaubt, 4, 2);
     connect(s.waehlen, &QPushButton::clicked, this, [this, &s] { dateiWaehlen(s); });
     connect(s.diese, &QRadioButton::toggled, this, [this, &s](bool an) {
         s.datei->setText(QDir::toNativeSeparators(an ? m_haupt.datei() : s.pfad));
@@ -207,7 +232,19 @@ std::optional<VergleichDialog::Seitenwahl> VergleichDialog::wahl(const Seite &s)
                               QString(), Interaktion::Symbol::Information);
         return std::nullopt;
     }
-    return Seitenwahl{pfad, s.von->date(), s.bis->date()};
+    return Seitenwahl{pfad, s.von->date(), s.bis->date(), s.richtung->currentText(), s.erlaubt->value()};
+}
+
+void VergleichDialog::kontrolleVorgeben()
+{
+    const FilterWerte &w = m_haupt.filterwerte();
+    for (Seite *s : {&m_a, &m_b}) {
+        s->diese->setChecked(true);
+        s->von->setDate(w.startdatum);
+        s->bis->setDate(w.enddatum);
+    }
+    m_a.richtung->setCurrentText(QStringLiteral("-"));
+    m_b.richtung->setCurrentText(QStringLiteral("+"));
 }
 
 bool VergleichDialog::geladen(const Vergleichsseitenladung &seite, const QString &pfad)
@@ -249,10 +286,9 @@ void VergleichDialog::vergleichen()
     auto arbeit = std::make_shared<Arbeit>();
     const FilterWerte basis = m_haupt.filterwerte();
     const Regional regional = m_haupt.regional();
-    const int64_t erlaubt = m_erlaubt;
     const Vergleichsmargen margen{m_margeTempo->value(), m_margeAnteil->value()};
     m_lauf = new Hintergrundlauf(
-        [arbeit, a = *a, b = *b, basis, regional, erlaubt, margen](const Fortschritt &) {
+        [arbeit, a = *a, b = *b, basis, regional, margen](const Fortschritt &) {
             // Whole days: the main window's times belong to its own period.
             const auto laden = [&](const Seitenwahl &s) {
                 return vergleichsseiteLaden(s.pfad, regional, [&](const FilterWerte &) {
@@ -261,6 +297,7 @@ void VergleichDialog::vergleichen()
                     w.startzeit = QStringLiteral("00:00");
                     w.enddatum = s.bis;
                     w.endzeit = QStringLiteral("23:59");
+                    w.richtung = s.richtung;
                     return std::optional<FilterWerte>(w);
                 });
             };
@@ -271,8 +308,8 @@ void VergleichDialog::vergleichen()
             if (arbeit->b.status != Vergleichsseitenladung::Status::Gelesen)
                 return;
             arbeit->vergleich =
-                tvd::vergleichen(arbeit->a.auswertung.tabelle().zeilen(), arbeit->b.auswertung.tabelle().zeilen(), erlaubt,
-                                 margen);
+                tvd::vergleichen(arbeit->a.auswertung.tabelle().zeilen(), arbeit->b.auswertung.tabelle().zeilen(),
+                                 a.erlaubt, b.erlaubt, margen);
         },
         this);
     connect(m_lauf, &Hintergrundlauf::fertig, this, [this, arbeit, a = *a, b = *b](Hintergrundlauf::Ende ende) {

@@ -12,8 +12,10 @@
 
 class QSplitter;
 
+class QComboBox;
 class QDateEdit;
 class QDoubleSpinBox;
+class QSpinBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -25,9 +27,9 @@ class ChartWidget;
 class Interaktion;
 
 // Before and after: two evaluations A and B, each this file or another .TVD
-// file over a period of whole days, with the main window's other filter
-// values and allowed speed; shows both sides, their differences and both
-// speed curves, and prints them on one page.
+// file over a period of whole days, in a direction and under an allowed
+// speed of its own, with the main window's other filter values; shows both
+// sides, their differences and both speed curves, and prints them on one page.
 class VergleichDialog : public QDialog
 {
     Q_OBJECT
@@ -65,6 +67,8 @@ private:
         QLabel *datei = nullptr;
         QDateEdit *von = nullptr;
         QDateEdit *bis = nullptr;
+        QComboBox *richtung = nullptr;
+        QSpinBox *erlaubt = nullptr;
         QString pfad;  // the other file
     };
     QWidget *seiteAufbauen(Seite &s, const QString &name, const QString &titel);
@@ -74,10 +78,16 @@ private:
     struct Seitenwahl {
         QString pfad;
         QDate von, bis;
+        QString richtung;
+        int64_t erlaubt = 0;
     };
     std::optional<Seitenwahl> wahl(const Seite &s);
     // False after telling why side s could not be loaded.
     bool geladen(const Vergleichsseitenladung &seite, const QString &pfad);
+    // The direction away from the display as A beside the one facing it as B,
+    // this file's whole period: the same time, the same weather, one side
+    // that the display does not speak to.
+    void kontrolleVorgeben();
     void anzeigen();
     void tabelleEinpassen();
 
@@ -87,6 +97,7 @@ private:
     QString m_einheit;
     QString m_kopf;
     Seite m_a, m_b;
+    QPushButton *m_kontrolle = nullptr;
     QPushButton *m_vergleichen = nullptr;
     QPushButton *m_drucken = nullptr;
     QSplitter *m_teiler = nullptr;

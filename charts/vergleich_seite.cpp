@@ -110,7 +110,30 @@ void vergleichsseiteZeichnen(QPainter &p, QPaintDevice &geraet, const Vergleichs
         }
         punkte *= hoechstens / summe;
     }
-    const double zeile = QFontMetricsF(schrift(punkte), &geraet).height() * 1.45;
+    // The verdict and the notes below it are never cut: their height is set
+    // aside first, and a table too tall for the rest draws its rows closer
+    // and, beyond that, in a smaller size.
+    const QString urteilText = vergleichUrteil(s.vergleich, s.regional, s.einheit);
+    const QString hinweisText = t.hinweise.join(QLatin1Char('\n'));
+    const auto texthoehe = [&](double punkt, const QString &text) {
+        if (text.isEmpty())
+            return 0.0;
+        return QFontMetricsF(schrift(punkt), &geraet)
+            .boundingRect(QRectF(0, 0, rechts - links, 1e9), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text)
+            .height();
+    };
+    const double textUnten = 0.955 * H;
+    const double textOben =
+        textUnten - texthoehe(groesse(9), urteilText) - 2 * mmY - texthoehe(groesse(7), hinweisText);
+    const double tabelleUnten = textOben - 4 * mmY;
+    double zeile = QFontMetricsF(schrift(punkte), &geraet).height() * 1.45;
+    const double zeilen = static_cast<double>(t.zeilen.size() + 1);
+    if (zeile * zeilen > tabelleUnten - y && tabelleUnten > y) {
+        const double hoehe = QFontMetricsF(schrift(punkte), &geraet).height();
+        zeile = (tabelleUnten - y) / zeilen;
+        if (zeile < hoehe * 1.2)
+            punkte *= zeile / (hoehe * 1.2);
+    }
     const auto zeileZeichnen = [&](const QStringList &zellen, double oben, bool kopf) {
         const QFontMetricsF m(p.font(), &geraet);
         double x = tabLinks;
@@ -159,7 +182,8 @@ void vergleichsseiteZeichnen(QPainter &p, QPaintDevice &geraet, const Vergleichs
     // The chart sizes its text by its width, down to a floor: drawn as a
     // small chart 400 units wide and scaled up, the narrow column gets text
     // about as large as the table's.
-    const QRectF flaeche(chartLinks, y, rechts - chartLinks, std::max(ty - y, 0.45 * H));
+    const double chartHoehe = std::max(ty - y, std::min(0.45 * H, tabelleUnten - y));
+    const QRectF flaeche(chartLinks, y, rechts - chartLinks, chartHoehe);
     const double kVergroesserung = std::max(1.0, flaeche.width() / 400);
     p.save();
     p.translate(flaeche.topLeft());
@@ -168,20 +192,19 @@ void vergleichsseiteZeichnen(QPainter &p, QPaintDevice &geraet, const Vergleichs
     p.restore();
 
     // The verdict across the sheet.
-    double vy = std::max(ty, y + 0.45 * H) + 4 * mmY;
+    double vy = std::max(ty, y + chartHoehe) + 4 * mmY;
     p.setPen(kText);
     p.setFont(schrift(groesse(9)));
-    const QRectF urteil(links, vy, rechts - links, 0.94 * H - vy);
+    const QRectF urteil(links, vy, rechts - links, std::max(textUnten - vy, 0.0));
     QRectF belegt;
-    p.drawText(urteil, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-               vergleichUrteil(s.vergleich, s.regional, s.einheit), &belegt);
+    p.drawText(urteil, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, urteilText, &belegt);
     // The table's notes below it, smaller.
-    if (!t.hinweise.isEmpty()) {
+    if (!hinweisText.isEmpty()) {
         p.setFont(schrift(groesse(7)));
         p.setPen(kGrau);
         const double hy = belegt.bottom() + 2 * mmY;
-        p.drawText(QRectF(links, hy, rechts - links, std::max(0.0, 0.955 * H - hy)),
-                   Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, t.hinweise.join(QLatin1Char('\n')));
+        p.drawText(QRectF(links, hy, rechts - links, std::max(0.0, textUnten + 2 * mmY - hy)),
+                   Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, hinweisText);
     }
 
     p.setFont(schrift(groesse(6)));

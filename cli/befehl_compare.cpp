@@ -31,7 +31,8 @@ std::optional<Vergleichsseitenladung> seiteLaden(const Sitzung &s, char buchstab
     const QString pfad = a.position(buchstabe == 'a' ? 0 : 1);
     const QString start = a.werte.value(QStringLiteral("--%1-start-date").arg(QLatin1Char(buchstabe)));
     const QString ende = a.werte.value(QStringLiteral("--%1-end-date").arg(QLatin1Char(buchstabe)));
-    const bool filter = filterGegeben(a) || !start.isEmpty() || !ende.isEmpty();
+    const QString richtung = a.werte.value(QStringLiteral("--%1-direction").arg(QLatin1Char(buchstabe)));
+    const bool filter = filterGegeben(a) || !start.isEmpty() || !ende.isEmpty() || !richtung.isEmpty();
     Vergleichsseitenladung seite =
         vergleichsseiteLaden(pfad, s.regional, [&](const FilterWerte &geladen) -> std::optional<FilterWerte> {
             if (!filter)
@@ -47,6 +48,8 @@ std::optional<Vergleichsseitenladung> seiteLaden(const Sitzung &s, char buchstab
                 if (!a.werte.contains(QStringLiteral("--end-time")))
                     w.endzeit = QStringLiteral("23:59");
             }
+            if (!richtung.isEmpty())
+                w.richtung = richtung;
             return w;
         });
     switch (seite.status) {
@@ -94,10 +97,13 @@ int ausfuehren(Sitzung &s, Ausgabe &o)
     const std::optional<Vergleichsseitenladung> b = seiteLaden(s, 'b', o.fehler, code);
     if (!b)
         return code;
-    s.auswertung.setVerlaubt(s.a.werte.value(QStringLiteral("--allowed"), s.auswertung.verlaubt()));
-    const Vergleich v =
-        vergleichen(a->auswertung.tabelle().zeilen(), b->auswertung.tabelle().zeilen(), s.auswertung.erlaubt().value_or(0),
-                    margenLesen(s));
+    // --allowed sets both sides, --a-allowed and --b-allowed one each.
+    const QString gemeinsam = s.a.werte.value(QStringLiteral("--allowed"), s.auswertung.verlaubt());
+    const auto erlaubt = [&](const char *option) {
+        return s.regional.ganzzahlLesen(s.a.werte.value(QString::fromLatin1(option), gemeinsam)).value_or(0);
+    };
+    const Vergleich v = vergleichen(a->auswertung.tabelle().zeilen(), b->auswertung.tabelle().zeilen(),
+                                    erlaubt("--a-allowed"), erlaubt("--b-allowed"), margenLesen(s));
     const QString urteil = vergleichUrteil(v, s.regional, s.einheit);
     if (s.a.schalter.contains(QStringLiteral("--json"))) {
         o.aus += vergleichJson(v, a->herkunft, b->herkunft, urteil);
@@ -119,17 +125,21 @@ Befehl befehlCompare()
 {
     return {"compare",
             {QStringLiteral("FILE_A FILE_B [--a-start-date D --a-end-date D --b-start-date D --b-end-date D]"),
+             QStringLiteral("        [--a-allowed A --b-allowed A --a-direction R --b-direction R]"),
              QStringLiteral("        [FILTER] [--allowed A] [--margin-speed X] [--margin-share Y] [--json]")},
             {QStringLiteral("before and after: the figures of A and B, the differences"),
              QStringLiteral("B - A with 95 % intervals, plain and with B matched to A's"),
              QStringLiteral("day-type-hour mix (Monday-Friday, Saturday, Sunday), and the"),
              QStringLiteral("verdict; TAB-separated, or with --json one JSON object. A"),
              QStringLiteral("side's dates are whole days and take the place of --start-date"),
-             QStringLiteral("and --end-date for it. A change whose interval lies wholly"),
-             QStringLiteral("beyond the margin (default 1 speed unit, 2 percentage points)"),
-             QStringLiteral("is a clear one, else a small one")},
+             QStringLiteral("and --end-date for it, as its direction (+, - or +-) and its"),
+             QStringLiteral("allowed speed do for --direction and --allowed; both sides'"),
+             QStringLiteral("shares are given above each side's allowed speed. A change"),
+             QStringLiteral("whose interval lies wholly beyond the margin (default 1 speed"),
+             QStringLiteral("unit, 2 percentage points) is a clear one, else a small one")},
             zusammen({gemeinsameOptionen(), filterOptionen(),
                       {{"--allowed"}, {"--a-start-date"}, {"--a-end-date"}, {"--b-start-date"}, {"--b-end-date"},
+                       {"--a-allowed"}, {"--b-allowed"}, {"--a-direction"}, {"--b-direction"},
                        {"--margin-speed"}, {"--margin-share"}, {"--json", false}}}),
             {QStringLiteral("FILE_A"), QStringLiteral("FILE_B")},
             pruefen,

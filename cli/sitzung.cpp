@@ -168,6 +168,12 @@ std::optional<QString> optionenPruefen(Aufruf &a, QLocale &locale)
         {"--allowed", [&regional](const QString &t) { return regional.ganzzahlLesen(t).has_value(); },
          "a number in the locale's form"},
         {"--direction", [](const QString &t) { return kRichtungen.contains(t); }, "+, - or +-"},
+        {"--a-direction", [](const QString &t) { return kRichtungen.contains(t); }, "+, - or +-"},
+        {"--b-direction", [](const QString &t) { return kRichtungen.contains(t); }, "+, - or +-"},
+        {"--a-allowed", [&regional](const QString &t) { return regional.ganzzahlLesen(t).has_value(); },
+         "a number in the locale's form"},
+        {"--b-allowed", [&regional](const QString &t) { return regional.ganzzahlLesen(t).has_value(); },
+         "a number in the locale's form"},
         {"--start-date", datum, "a date YYYY-MM-DD"},
         {"--end-date", datum, "a date YYYY-MM-DD"},
         {"--a-start-date", datum, "a date YYYY-MM-DD"},
@@ -205,8 +211,11 @@ std::optional<QString> optionenPruefen(Aufruf &a, QLocale &locale)
         if (a.werte.contains(name) && !p.gueltig(a.werte.value(name)))
             return QStringLiteral("%1 must be %2, not '%3'").arg(name, QString::fromLatin1(p.erwartet), a.werte.value(name));
     }
-    if (a.werte.contains(QStringLiteral("--direction")))
-        a.werte.insert(QStringLiteral("--direction"), kRichtungen.value(a.werte.value(QStringLiteral("--direction"))));
+    for (const QString &name :
+         {QStringLiteral("--direction"), QStringLiteral("--a-direction"), QStringLiteral("--b-direction")}) {
+        if (a.werte.contains(name))
+            a.werte.insert(name, kRichtungen.value(a.werte.value(name)));
+    }
 
     // A period that ends before it starts selects nothing; it is a slip, not a
     // question. The times count where both dates are given and equal.

@@ -79,9 +79,20 @@ Vergleichsanteil anteil(const std::array<int64_t, kZellen> &teil, const std::arr
     return r;
 }
 
+// The two allowed speeds, each as a whole speed of one byte can be compared
+// with: every A below 0 acts as -1 and every A above 255 as 255.
+struct Grenzen {
+    int a, b;
+};
+
+int grenzeFuerByte(int64_t erlaubt)
+{
+    return static_cast<int>(std::clamp<int64_t>(erlaubt, -1, 255));
+}
+
 // What the plain and the matched figures share: count, shares, mean and
 // variance over the V1 histogram h that the weights w make of s.
-Vergleichskennwerte grundkennwerte(const Verteilung &s, const std::array<double, kZellen> &w, int a,
+Vergleichskennwerte grundkennwerte(const Verteilung &s, const std::array<double, kZellen> &w, Grenzen g,
                                    std::array<double, 256> &h)
 {
     Vergleichskennwerte k;
@@ -94,22 +105,26 @@ Vergleichskennwerte grundkennwerte(const Verteilung &s, const std::array<double,
             h[v] += w[c] * s.v1[c * 256 + v];
         quadrate += w[c] * w[c] * static_cast<double>(s.anzahl[c]);
     }
-    double gesamt = 0, summe = 0, ueber = 0;
+    double gesamt = 0, summe = 0, ueberA = 0, ueberB = 0;
     for (size_t v = 0; v < 256; ++v) {
         gesamt += h[v];
         summe += static_cast<double>(v) * h[v];
-        if (static_cast<int>(v) > a)
-            ueber += h[v];
+        if (static_cast<int>(v) > g.a)
+            ueberA += h[v];
+        if (static_cast<int>(v) > g.b)
+            ueberB += h[v];
     }
     k.anzahl = gesamt;
-    k.ueber = {ueber, gesamt, 0};
+    k.ueberA = {ueberA, gesamt, 0};
+    k.ueberB = {ueberB, gesamt, 0};
     k.zuSchnell = anteil(s.zuSchnell, s.mitV2, w);
     k.aufLimit = anteil(s.aufLimit, s.zuSchnell, w);
     k.langsamer = anteil(s.langsamer, s.zuSchnell, w);
     if (gesamt <= 0)
         return k;
     k.nEff = gesamt * gesamt / quadrate;
-    k.ueber.nEff = k.nEff;
+    k.ueberA.nEff = k.nEff;
+    k.ueberB.nEff = k.nEff;
     k.vd = summe / gesamt;
     if (k.nEff > 1) {
         double abweichung = 0;
@@ -124,27 +139,27 @@ Vergleichskennwerte grundkennwerte(const Verteilung &s, const std::array<double,
 
 // The plain figures: every record weighs 1, the percentiles and the V85
 // interval the site report's.
-Vergleichskennwerte kennwerte(const Verteilung &s, int a)
+Vergleichskennwerte kennwerte(const Verteilung &s, Grenzen g, int eigene)
 {
     std::array<double, kZellen> eins;
     eins.fill(1.0);
     std::array<double, 256> h;
-    Vergleichskennwerte k = grundkennwerte(s, eins, a, h);
+    Vergleichskennwerte k = grundkennwerte(s, eins, g, h);
     if (k.anzahl <= 0)
         return k;
     std::array<int64_t, 256> ganz{};
     for (size_t v = 0; v < 256; ++v)
         ganz[v] = static_cast<int64_t>(h[v]);
     const auto n = static_cast<int64_t>(k.anzahl);
-    const Geschwindigkeiten g = geschwindigkeitenAus(ganz, a);
-    if (g.perzentileHundertstel) {
-        k.v50 = static_cast<double>((*g.perzentileHundertstel)[1]) / 100;
-        k.v85 = static_cast<double>((*g.perzentileHundertstel)[2]) / 100;
-        k.v95 = static_cast<double>((*g.perzentileHundertstel)[3]) / 100;
+    const Geschwindigkeiten gs = geschwindigkeitenAus(ganz, eigene);
+    if (gs.perzentileHundertstel) {
+        k.v50 = static_cast<double>((*gs.perzentileHundertstel)[1]) / 100;
+        k.v85 = static_cast<double>((*gs.perzentileHundertstel)[2]) / 100;
+        k.v95 = static_cast<double>((*gs.perzentileHundertstel)[3]) / 100;
     }
-    if (g.v85IntervallHundertstel)
-        k.v85Intervall = std::pair<double, double>{static_cast<double>(g.v85IntervallHundertstel->first) / 100,
-                                                   static_cast<double>(g.v85IntervallHundertstel->second) / 100};
+    if (gs.v85IntervallHundertstel)
+        k.v85Intervall = std::pair<double, double>{static_cast<double>(gs.v85IntervallHundertstel->first) / 100,
+                                                   static_cast<double>(gs.v85IntervallHundertstel->second) / 100};
     k.v999 = v999AusHaeufigkeit(ganz, n);
     k.kurve.assign(101, 0);
     for (int x = 1; x <= 100; ++x)
@@ -154,10 +169,10 @@ Vergleichskennwerte kennwerte(const Verteilung &s, int a)
 
 // The matched figures: the same interpolation over the cumulative weight, the
 // V85 interval's width from the effective number of records.
-Vergleichskennwerte abgeglicheneKennwerte(const Verteilung &s, const std::array<double, kZellen> &w, int a)
+Vergleichskennwerte abgeglicheneKennwerte(const Verteilung &s, const std::array<double, kZellen> &w, Grenzen g)
 {
     std::array<double, 256> h;
-    Vergleichskennwerte k = grundkennwerte(s, w, a, h);
+    Vergleichskennwerte k = grundkennwerte(s, w, g, h);
     const double gesamt = k.anzahl;
     if (gesamt <= 0)
         return k;
@@ -208,7 +223,8 @@ Vergleichsdifferenzen differenzen(const Vergleichskennwerte &a, const Vergleichs
         }
     }
     const double punkte = m.anteil / 100;
-    d.ueber = anteilDifferenz(a.ueber, b.ueber, punkte);
+    d.ueberA = anteilDifferenz(a.ueberA, b.ueberA, punkte);
+    d.ueberB = anteilDifferenz(a.ueberB, b.ueberB, punkte);
     d.zuSchnell = anteilDifferenz(a.zuSchnell, b.zuSchnell, punkte);
     d.aufLimit = anteilDifferenz(a.aufLimit, b.aufLimit, punkte);
     d.langsamer = anteilDifferenz(a.langsamer, b.langsamer, punkte);
@@ -242,13 +258,13 @@ QString v85Satz(const Vergleichskennwerte &a, const Vergleichskennwerte &b, cons
         .arg(befundText(*befund), von, nach, einheit, unten, oben);
 }
 
-QString anteilSatz(const Vergleichskennwerte &a, const Vergleichskennwerte &b, const Vergleichsdifferenz &d,
+QString anteilSatz(const Vergleichsanteil &a, const Vergleichsanteil &b, const Vergleichsdifferenz &d,
                    int64_t erlaubt, const Regional &r, const QString &einheit)
 {
     const QString grenze = QString::number(erlaubt);
     if (!d.wert)
         return QCoreApplication::translate("tvd::Vergleich", "der Anteil über %1 %2 lässt sich nicht vergleichen").arg(grenze, einheit);
-    const QString von = prozent(a.ueber, r), nach = prozent(b.ueber, r);
+    const QString von = prozent(a, r), nach = prozent(b, r);
     const Befund befund = d.befund().value_or(Befund::KeineKlare);
     const QString unten = vergleichGrenze(d.intervall->first * 100, r), oben = vergleichGrenze(d.intervall->second * 100, r);
     if (befund == Befund::KeineKlare)
@@ -259,6 +275,16 @@ QString anteilSatz(const Vergleichskennwerte &a, const Vergleichskennwerte &b, c
             .arg(grenze, einheit, befundText(befund), von, nach, unten, oben);
     return QCoreApplication::translate("tvd::Vergleich", "der Anteil über %1 %2: %3, stieg von %4 % auf %5 % (95-%-Intervall der Differenz %6 bis %7 Prozentpunkte)")
         .arg(grenze, einheit, befundText(befund), von, nach, unten, oben);
+}
+
+// The share clauses: above A's allowed speed, and above B's where it differs.
+QString anteilSaetze(const Vergleich &v, const Vergleichskennwerte &a, const Vergleichskennwerte &b,
+                     const Vergleichsdifferenzen &d, const Regional &r, const QString &einheit)
+{
+    QString text = anteilSatz(a.ueberA, b.ueberA, d.ueberA, v.erlaubtA, r, einheit);
+    if (!v.eineGrenze())
+        text += QLatin1String("; ") + anteilSatz(a.ueberB, b.ueberB, d.ueberB, v.erlaubtB, r, einheit);
+    return text;
 }
 
 }  // namespace
@@ -300,19 +326,19 @@ std::pair<double, double> newcombeIntervall(double pA, double nA, double pB, dou
             d + std::sqrt((uB - pB) * (uB - pB) + (pA - lA) * (pA - lA))};
 }
 
-Vergleich vergleichen(const std::vector<Datensatz> &a, const std::vector<Datensatz> &b, int64_t erlaubt,
-                      const Vergleichsmargen &margen)
+Vergleich vergleichen(const std::vector<Datensatz> &a, const std::vector<Datensatz> &b, int64_t erlaubtA,
+                      int64_t erlaubtB, const Vergleichsmargen &margen)
 {
     Vergleich v;
-    v.erlaubt = erlaubt;
+    v.erlaubtA = erlaubtA;
+    v.erlaubtB = erlaubtB;
     v.margen = margen;
-    // Against speeds of one byte every A below 0 acts as -1 and every A above 255 as 255.
-    const int grenze = static_cast<int>(std::clamp<int64_t>(erlaubt, -1, 255));
-    const Verteilung sA = verteilen(a, grenze);
-    const Verteilung sB = verteilen(b, grenze);
+    const Grenzen grenzen{grenzeFuerByte(erlaubtA), grenzeFuerByte(erlaubtB)};
+    const Verteilung sA = verteilen(a, grenzen.a);
+    const Verteilung sB = verteilen(b, grenzen.b);
 
-    v.a = kennwerte(sA, grenze);
-    v.b = kennwerte(sB, grenze);
+    v.a = kennwerte(sA, grenzen, grenzen.a);
+    v.b = kennwerte(sB, grenzen, grenzen.b);
     v.differenz = differenzen(v.a, v.b, margen);
 
     // B weighed to A's count in each cell; a cell only one side holds cannot be
@@ -331,8 +357,8 @@ Vergleich vergleichen(const std::vector<Datensatz> &a, const std::vector<Datensa
     }
     // The matched intervals take B's effective number of records
     // (Σw)² ÷ Σw²: weights far from 1 rest on fewer vehicles than B counts.
-    v.abgeglichenA = abgeglicheneKennwerte(sA, wA, grenze);
-    v.abgeglichenB = abgeglicheneKennwerte(sB, wB, grenze);
+    v.abgeglichenA = abgeglicheneKennwerte(sA, wA, grenzen);
+    v.abgeglichenB = abgeglicheneKennwerte(sB, wB, grenzen);
     v.abgeglichen = differenzen(v.abgeglichenA, v.abgeglichenB, margen);
     return v;
 }
@@ -376,7 +402,11 @@ Vergleichstabelle vergleichTabelle(const Vergleich &v, const VergleichsseiteHerk
                                                    vergleichZahl(k.v85Intervall->second, r))
                    : QString();
     };
-    const QString grenze = QString::number(v.erlaubt);
+    const QString grenzeA = QString::number(v.erlaubtA), grenzeB = QString::number(v.erlaubtB);
+    // With one allowed speed the display's rows name it; with two, each side
+    // is measured against its own.
+    const QString grenze = v.eineGrenze() ? QStringLiteral("%1 %2").arg(grenzeA, einheit)
+                                          : QCoreApplication::translate("tvd::Vergleich", "das eigene erlaubte Tempo");
     const auto figuren = [&](const Vergleichskennwerte &ka, const Vergleichskennwerte &kb,
                              const Vergleichsdifferenzen &d) {
         zeile(QCoreApplication::translate("tvd::Vergleich", "Vd (%1)").arg(einheit), zahl(ka.vd), zahl(kb.vd), &d.vd, 1);
@@ -384,11 +414,14 @@ Vergleichstabelle vergleichTabelle(const Vergleich &v, const VergleichsseiteHerk
         zeile(QCoreApplication::translate("tvd::Vergleich", "V85 (%1)").arg(einheit), zahl(ka.v85), zahl(kb.v85), &d.v85, 1, Rang::Haupt);
         zeile(QCoreApplication::translate("tvd::Vergleich", "95-%-Intervall von V85"), v85Intervall(ka), v85Intervall(kb), nullptr, 1);
         zeile(QCoreApplication::translate("tvd::Vergleich", "V95 (%1)").arg(einheit), zahl(ka.v95), zahl(kb.v95), nullptr, 1);
-        zeile(QCoreApplication::translate("tvd::Vergleich", "Anteil über %1 %2 (%)").arg(grenze, einheit), prozent(ka.ueber), prozent(kb.ueber), &d.ueber, 100,
+        zeile(QCoreApplication::translate("tvd::Vergleich", "Anteil über %1 %2 (%)").arg(grenzeA, einheit), prozent(ka.ueberA), prozent(kb.ueberA), &d.ueberA, 100,
               Rang::Haupt);
+        if (!v.eineGrenze())
+            zeile(QCoreApplication::translate("tvd::Vergleich", "Anteil über %1 %2 (%)").arg(grenzeB, einheit), prozent(ka.ueberB), prozent(kb.ueberB),
+                  &d.ueberB, 100, Rang::Haupt);
         zeile(QCoreApplication::translate("tvd::Vergleich", "Zu schnell bei Ankunft, mit V2 (%)"), prozent(ka.zuSchnell), prozent(kb.zuSchnell),
               &d.zuSchnell, 100);
-        zeile(QCoreApplication::translate("tvd::Vergleich", "Davon auf %1 %2 gebremst (%)").arg(grenze, einheit), prozent(ka.aufLimit), prozent(kb.aufLimit),
+        zeile(QCoreApplication::translate("tvd::Vergleich", "Davon auf %1 gebremst (%)").arg(grenze), prozent(ka.aufLimit), prozent(kb.aufLimit),
               &d.aufLimit, 100);
         zeile(QCoreApplication::translate("tvd::Vergleich", "Davon langsamer geworden (%)"), prozent(ka.langsamer), prozent(kb.langsamer), &d.langsamer, 100);
     };
@@ -397,6 +430,11 @@ Vergleichstabelle vergleichTabelle(const Vergleich &v, const VergleichsseiteHerk
     };
     zeile(QCoreApplication::translate("tvd::Vergleich", "Datei"), a.datei, b.datei, nullptr, 1);
     zeile(QCoreApplication::translate("tvd::Vergleich", "Zeitraum"), zeitraum(a), zeitraum(b), nullptr, 1);
+    // Only worth a row where a side is not the usual, the display's, direction.
+    const auto ueblich = [](const QString &r) { return r.isEmpty() || r == QLatin1String("+"); };
+    if (!ueblich(a.richtung) || !ueblich(b.richtung))
+        zeile(QCoreApplication::translate("tvd::Vergleich", "Richtung"), a.richtung, b.richtung, nullptr, 1);
+    zeile(QCoreApplication::translate("tvd::Vergleich", "Erlaubt (%1)").arg(einheit), grenzeA, grenzeB, nullptr, 1);
     const auto anzahl = [](double n) { return QString::number(std::llround(n)); };
     t.zeilen.push_back(QStringList{QCoreApplication::translate("tvd::Vergleich", "Messungen"), anzahl(v.a.anzahl), anzahl(v.b.anzahl),
                                    QString::number(std::llround(v.b.anzahl - v.a.anzahl)), QString(), QString()});
@@ -415,8 +453,14 @@ Vergleichstabelle vergleichTabelle(const Vergleich &v, const VergleichsseiteHerk
                       .arg(vergleichZahl(0.1, r))
                << QCoreApplication::translate("tvd::Vergleich", "Befund: keine klare Änderung, wenn das 95-%-Intervall 0 enthält; kleine Änderung, wenn es 0 ausschließt, aber in ±%1 %2 (Anteile: ±%3 Prozentpunkte) hineinreicht; deutliche Änderung, wenn es ganz außerhalb davon liegt.")
                       .arg(vergleichZahl(v.margen.tempo, r), einheit, vergleichZahl(v.margen.anteil, r))
-               << QCoreApplication::translate("tvd::Vergleich", "V85 und der Anteil über %1 %2 sind die Hauptwerte. Die übrigen Zeilen sind ergänzend: werden viele Zeilen zu je 5 % geprüft, zeigen einige allein durch Zufall eine Änderung.")
-                      .arg(grenze, einheit);
+               << (v.eineGrenze()
+                       ? QCoreApplication::translate("tvd::Vergleich", "V85 und der Anteil über %1 %2 sind die Hauptwerte. Die übrigen Zeilen sind ergänzend: werden viele Zeilen zu je 5 % geprüft, zeigen einige allein durch Zufall eine Änderung.")
+                             .arg(grenzeA, einheit)
+                       : QCoreApplication::translate("tvd::Vergleich", "V85 und die Anteile über %1 und über %2 %3 sind die Hauptwerte. Die übrigen Zeilen sind ergänzend: werden viele Zeilen zu je 5 % geprüft, zeigen einige allein durch Zufall eine Änderung.")
+                             .arg(grenzeA, grenzeB, einheit));
+    if (!v.eineGrenze())
+        t.hinweise << QCoreApplication::translate("tvd::Vergleich", "Beide Seiten werden an beiden erlaubten Geschwindigkeiten gemessen (A: %1, B: %2 %3); die Zeilen zur Wirkung der Anzeige misst jede Seite an ihrer eigenen.")
+                          .arg(grenzeA, grenzeB, einheit);
     return t;
 }
 
@@ -429,18 +473,28 @@ Diagrammbeschreibung vergleichDiagramm(const Vergleich &v, const QString &einhei
     d.elevation = 20;
     for (int x = 0; x <= 100; ++x)
         d.zeilenbeschriftungen << QString::number(x);
-    d.reihennamen = QStringList{QStringLiteral("A"), QStringLiteral("B"),
-                                QCoreApplication::translate("tvd::Vergleich", "Erlaubt: %1 %2").arg(v.erlaubt).arg(einheit)};
+    d.reihennamen = QStringList{QStringLiteral("A"), QStringLiteral("B")};
     for (const Vergleichskennwerte *k : {&v.a, &v.b}) {
         std::vector<std::optional<double>> reihe(101);
         for (size_t x = 1; x < k->kurve.size(); ++x)
             reihe[x] = k->kurve[x];
         d.werte.push_back(std::move(reihe));
     }
-    std::vector<std::optional<double>> grenze(101, static_cast<double>(v.erlaubt));
-    grenze[0] = std::nullopt;
-    d.werte.push_back(std::move(grenze));
-    d.linienbreiten = {30, 30, 20};
+    // The allowed speed as a flat line, one per side where they differ.
+    const auto grenzlinie = [&d](const QString &name, int64_t erlaubt) {
+        d.reihennamen << name;
+        std::vector<std::optional<double>> linie(101, static_cast<double>(erlaubt));
+        linie[0] = std::nullopt;
+        d.werte.push_back(std::move(linie));
+        d.linienbreiten.push_back(20);
+    };
+    d.linienbreiten = {30, 30};
+    if (v.eineGrenze()) {
+        grenzlinie(QCoreApplication::translate("tvd::Vergleich", "Erlaubt: %1 %2").arg(v.erlaubtA).arg(einheit), v.erlaubtA);
+    } else {
+        grenzlinie(QCoreApplication::translate("tvd::Vergleich", "Erlaubt A: %1 %2").arg(v.erlaubtA).arg(einheit), v.erlaubtA);
+        grenzlinie(QCoreApplication::translate("tvd::Vergleich", "Erlaubt B: %1 %2").arg(v.erlaubtB).arg(einheit), v.erlaubtB);
+    }
     d.xAchsentitel = texte.achseX;
     d.yAchsentitel = texte.achseY;
     d.kategorienProTick = 5;
@@ -460,10 +514,17 @@ QString vergleichGrenze(double wert, const Regional &regional)
 {
     if (wert == 0 || std::nearbyint(wert * 10) != 0)
         return vergleichZahl(wert, regional);
-    const auto hundertstel = static_cast<int64_t>(std::nearbyint(std::abs(wert) * 100));
+    // As many decimals as the first nonzero digit needs, up to six.
+    int stellen = 2;
+    double faktor = 100;
+    while (stellen < 6 && std::nearbyint(std::abs(wert) * faktor) == 0) {
+        ++stellen;
+        faktor *= 10;
+    }
+    const auto teile = static_cast<int64_t>(std::nearbyint(std::abs(wert) * faktor));
     QString text = wert < 0 ? QStringLiteral("-0") : QStringLiteral("0");
     text += regional.dezimaltrennzeichen();
-    text += QString::number(hundertstel).rightJustified(2, QLatin1Char('0'));
+    text += QString::number(teile).rightJustified(stellen, QLatin1Char('0'));
     return text;
 }
 
@@ -483,7 +544,7 @@ QString befundText(Befund b)
 QString vergleichUrteil(const Vergleich &v, const Regional &regional, const QString &einheit)
 {
     QString text = v85Satz(v.a, v.b, v.differenz.v85, regional, einheit) + QLatin1String("; ")
-                   + anteilSatz(v.a, v.b, v.differenz.ueber, v.erlaubt, regional, einheit) + QLatin1Char('.');
+                   + anteilSaetze(v, v.a, v.b, v.differenz, regional, einheit) + QLatin1Char('.');
     if (v.a.anzahl > 0 && v.b.anzahl > 0 && v.abgeglichenA.anzahl <= 0) {
         text += QLatin1Char(' ')
                 + QCoreApplication::translate("tvd::Vergleich", "Auf den Verkehrsmix von A abgeglichen: kein Vergleich, A und B haben keine gemeinsamen Tagestyp-Stunden-Zellen.");
@@ -491,8 +552,7 @@ QString vergleichUrteil(const Vergleich &v, const Regional &regional, const QStr
         text += QLatin1Char(' ')
                 + QCoreApplication::translate("tvd::Vergleich", "Auf den Verkehrsmix von A abgeglichen: %1; %2.")
                       .arg(v85Satz(v.abgeglichenA, v.abgeglichenB, v.abgeglichen.v85, regional, einheit),
-                           anteilSatz(v.abgeglichenA, v.abgeglichenB, v.abgeglichen.ueber, v.erlaubt, regional,
-                                      einheit));
+                           anteilSaetze(v, v.abgeglichenA, v.abgeglichenB, v.abgeglichen, regional, einheit));
         if (v.ausgelassenA > 0 || v.ausgelassenB > 0)
             text += QLatin1Char(' ')
                     + QCoreApplication::translate("tvd::Vergleich", "Der Abgleich ließ %1 Messungen von A und %2 von B aus, in Tagestyp-Stunden-Zellen, die nur "

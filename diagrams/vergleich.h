@@ -42,7 +42,11 @@ struct Vergleichskennwerte {
     std::optional<double> v50, v85, v95;
     // Q(0.85 ∓ 1.96·√(0.85·0.15 ÷ nEff)), from nEff = 20 on.
     std::optional<std::pair<double, double>> v85Intervall;
-    Vergleichsanteil ueber;      // V1 > A, of all
+    // V1 above side A's and above side B's allowed speed, of all: one
+    // yardstick for both sides, so that a new limit does not move it.
+    Vergleichsanteil ueberA, ueberB;
+    // The display's effect, each side against its own allowed speed A, the one
+    // its display was set to:
     Vergleichsanteil zuSchnell;  // V1 > A, of those with a V2
     Vergleichsanteil aufLimit;   // V2 <= A, of the too fast with a V2
     Vergleichsanteil langsamer;  // V2 < V1, of the too fast with a V2
@@ -89,11 +93,13 @@ struct Vergleichsdifferenz {
 };
 
 struct Vergleichsdifferenzen {
-    Vergleichsdifferenz vd, v85, ueber, zuSchnell, aufLimit, langsamer;
+    Vergleichsdifferenz vd, v85, ueberA, ueberB, zuSchnell, aufLimit, langsamer;
 };
 
 struct Vergleich {
-    int64_t erlaubt = 250;
+    // Each side's allowed speed.
+    int64_t erlaubtA = 250, erlaubtB = 250;
+    bool eineGrenze() const { return erlaubtA == erlaubtB; }
     Vergleichsmargen margen;
     Vergleichskennwerte a, b;
     Vergleichsdifferenzen differenz;
@@ -106,10 +112,16 @@ struct Vergleich {
     int ausgelasseneZellen = 0;
 };
 
-// Compares the records of A and B (each a table after its filter) over the
-// allowed speed A_lim erlaubt.
-Vergleich vergleichen(const std::vector<Datensatz> &a, const std::vector<Datensatz> &b, int64_t erlaubt,
-                      const Vergleichsmargen &margen = {});
+// Compares the records of A and B (each a table after its filter), A under
+// the allowed speed erlaubtA and B under erlaubtB.
+Vergleich vergleichen(const std::vector<Datensatz> &a, const std::vector<Datensatz> &b, int64_t erlaubtA,
+                      int64_t erlaubtB, const Vergleichsmargen &margen = {});
+// Both sides under one allowed speed.
+inline Vergleich vergleichen(const std::vector<Datensatz> &a, const std::vector<Datensatz> &b, int64_t erlaubt,
+                             const Vergleichsmargen &margen = {})
+{
+    return vergleichen(a, b, erlaubt, erlaubt, margen);
+}
 
 // Welch's interval of mean B − mean A: Student's t at 0.975 with the
 // Welch–Satterthwaite degrees of freedom, from each side's mean, variance and
@@ -125,10 +137,12 @@ std::pair<double, double> newcombeIntervall(double pA, double nA, double pB, dou
 // matched on the traffic mix; numbers with the locale's decimal separator.
 QString vergleichUrteil(const Vergleich &v, const Regional &regional, const QString &einheit);
 
-// What the comparison itself does not know of a side: its file and period.
+// What the comparison itself does not know of a side: its file, period and
+// direction ("+", "-" or "+-"; a file of one direction holds only "+").
 struct VergleichsseiteHerkunft {
     QString datei;
     QDate von, bis;
+    QString richtung;
 };
 
 // The comparison as a table in the current language: a heading row, then per
@@ -152,8 +166,8 @@ Diagrammbeschreibung vergleichDiagramm(const Vergleich &v, const QString &einhei
 
 // A figure shown with one decimal, rounded with halves to even.
 QString vergleichZahl(double wert, const Regional &regional);
-// An interval's end: one decimal, or two where one would show a nonzero end
-// as 0,0 and hide on which side of 0 it lies.
+// An interval's end: one decimal, or as many more (up to six) as a nonzero
+// end needs not to show as 0,0 and hide on which side of 0 it lies.
 QString vergleichGrenze(double wert, const Regional &regional);
 // A finding in words: "keine klare Änderung", "kleine Änderung", "deutliche Änderung".
 QString befundText(Befund b);

@@ -57,7 +57,8 @@ QByteArray seite(const Vergleichskennwerte &k, const VergleichsseiteHerkunft *h)
 {
     QByteArray j = "{";
     if (h)
-        j += "\"file\": " + text(h->datei) + ", \"period\": [" + datum(h->von) + ", " + datum(h->bis) + "], ";
+        j += "\"file\": " + text(h->datei) + ", \"period\": [" + datum(h->von) + ", " + datum(h->bis)
+             + "], \"direction\": " + (h->richtung.isEmpty() ? QByteArray("null") : text(h->richtung)) + ", ";
     j += "\"count\": " + QByteArray::number(static_cast<qlonglong>(std::llround(k.anzahl))) + ", \"effective_count\": " + zehntel(k.nEff);
     j += ", \"vd\": " + oder(k.vd, zehntel);
     j += ", \"v50\": " + oder(k.v50, hundertstel) + ", \"v85\": " + oder(k.v85, hundertstel);
@@ -66,7 +67,8 @@ QByteArray seite(const Vergleichskennwerte &k, const VergleichsseiteHerkunft *h)
                return "[" + hundertstel(i.first) + ", " + hundertstel(i.second) + "]";
            });
     j += ", \"v95\": " + oder(k.v95, hundertstel);
-    j += ", \"above_limit_share\": " + anteil(k.ueber) + ", \"too_fast_share\": " + anteil(k.zuSchnell)
+    j += ", \"above_limit_share\": " + anteil(k.ueberA) + ", \"above_b_limit_share\": " + anteil(k.ueberB)
+         + ", \"too_fast_share\": " + anteil(k.zuSchnell)
          + ", \"slowed_to_limit_share\": " + anteil(k.aufLimit) + ", \"slowed_share\": " + anteil(k.langsamer);
     return j + "}";
 }
@@ -97,7 +99,8 @@ QByteArray differenz(const Vergleichsdifferenz &d, double faktor)
 QByteArray differenzen(const Vergleichsdifferenzen &d)
 {
     return "{\"vd\": " + differenz(d.vd, 1) + ", \"v85\": " + differenz(d.v85, 1)
-           + ", \"above_limit_share\": " + differenz(d.ueber, 100) + ", \"too_fast_share\": "
+           + ", \"above_limit_share\": " + differenz(d.ueberA, 100)
+           + ", \"above_b_limit_share\": " + differenz(d.ueberB, 100) + ", \"too_fast_share\": "
            + differenz(d.zuSchnell, 100) + ", \"slowed_to_limit_share\": " + differenz(d.aufLimit, 100)
            + ", \"slowed_share\": " + differenz(d.langsamer, 100) + "}";
 }
@@ -107,7 +110,10 @@ QByteArray differenzen(const Vergleichsdifferenzen &d)
 QByteArray vergleichJson(const Vergleich &v, const VergleichsseiteHerkunft &a, const VergleichsseiteHerkunft &b,
                          const QString &urteil)
 {
-    QByteArray j = "{\"allowed\": " + QByteArray::number(static_cast<qlonglong>(v.erlaubt));
+    // "allowed" is side A's allowed speed, the yardstick of "above_limit_share";
+    // "allowed_b" side B's, that of "above_b_limit_share".
+    QByteArray j = "{\"allowed\": " + QByteArray::number(static_cast<qlonglong>(v.erlaubtA))
+                   + ", \"allowed_b\": " + QByteArray::number(static_cast<qlonglong>(v.erlaubtB));
     j += ", \"margins\": {\"speed\": " + hundertstel(v.margen.tempo) + ", \"share\": " + hundertstel(v.margen.anteil) + "}";
     j += ",\n \"a\": " + seite(v.a, &a);
     j += ",\n \"b\": " + seite(v.b, &b);

@@ -30,7 +30,8 @@ Vergleichsseitenladung vergleichsseiteLaden(
         }
     }
     const FilterWerte &w = l.auswertung.filterwerte();
-    l.herkunft = {pfad, w.startdatum, w.enddatum};
+    l.herkunft = {pfad, w.startdatum, w.enddatum,
+                  l.auswertung.tabelle().istBidirektional() ? w.richtung : QStringLiteral("+")};
     return l;
 }
 

@@ -64,7 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         || v.abgeglichenA.anzahl + static_cast<double>(v.ausgelassenA) != v.a.anzahl)
         __builtin_trap();
     for (const Vergleichsdifferenzen *ds : {&v.differenz, &v.abgeglichen}) {
-        for (const Vergleichsdifferenz *d : {&ds->vd, &ds->v85, &ds->ueber, &ds->zuSchnell, &ds->aufLimit,
+        for (const Vergleichsdifferenz *d : {&ds->vd, &ds->v85, &ds->ueberA, &ds->ueberB, &ds->zuSchnell, &ds->aufLimit,
                                               &ds->langsamer}) {
             if (d->wert && !std::isfinite(*d->wert))
                 __builtin_trap();

@@ -36,6 +36,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSet>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <cstdio>
 
@@ -390,6 +391,28 @@ int main(int argc, char *argv[])
                                && interaktion.aufrufeDerArt(tvd::SkriptInteraktion::Art::Meldung).size() == meldungen.size();
         std::fprintf(berichtet ? stdout : stderr, "%s %s\n", berichtet ? "wrote" : "cannot write", qPrintable(bericht));
         ok = berichtet && standortdialog && ok;
+
+        // The same days, the direction away from the display as a control
+        // beside the one facing it, the latter under a lower limit.
+        fenster.findChild<QAction *>(QStringLiteral("Vergleich"))->trigger();
+        if (tvd::VergleichDialog *v = fenster.vergleichDialog()) {
+            if (QPushButton *k = v->findChild<QPushButton *>(QStringLiteral("GleichzeitigeKontrolle")); k && k->isEnabled()) {
+                k->click();
+                v->findChild<QSpinBox *>(QStringLiteral("BErlaubt"))->setValue(30);
+                v->vergleichen();
+                QDeadlineTimer frist(120000);
+                while (v->laeuft() && !frist.hasExpired())
+                    QApplication::processEvents(QEventLoop::AllEvents, 50);
+                ok = speichern(*v, aus + QStringLiteral("/Vergleich_Kontrolle.png")) && ok;
+                const QString pdf = aus + QStringLiteral("/Vergleich_Kontrolle.pdf");
+                interaktion.druckeNach(pdf);
+                v->drucken();
+                const bool gedruckt = QFileInfo::exists(pdf);
+                std::fprintf(gedruckt ? stdout : stderr, "%s %s\n", gedruckt ? "wrote" : "cannot write", qPrintable(pdf));
+                ok = gedruckt && ok;
+            }
+            v->close();
+        }
     }
 
     const QByteArray speicher =

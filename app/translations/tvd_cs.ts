@@ -1840,10 +1840,6 @@
         <translation>Příliš rychle při příjezdu, s V2 (%)</translation>
     </message>
     <message>
-        <source>Davon auf %1 %2 gebremst (%)</source>
-        <translation>Z nich zpomalilo na %1 %2 (%)</translation>
-    </message>
-    <message>
         <source>Davon langsamer geworden (%)</source>
         <translation>Z nich zpomalilo (%)</translation>
     </message>
@@ -1951,6 +1947,38 @@
         <source>Der Abgleich ließ %1 Messungen von A und %2 von B aus, in Tagestyp-Stunden-Zellen, die nur eine Seite hat.</source>
         <translation>Vyrovnání vynechalo %1 měření z A a %2 z B v buňkách typ dne × hodina, které má jen jedna strana.</translation>
     </message>
+    <message>
+        <source>das eigene erlaubte Tempo</source>
+        <translation>vlastní povolenou rychlost</translation>
+    </message>
+    <message>
+        <source>Davon auf %1 gebremst (%)</source>
+        <translation>Z nich zpomalilo na %1 (%)</translation>
+    </message>
+    <message>
+        <source>Richtung</source>
+        <translation>Směr</translation>
+    </message>
+    <message>
+        <source>Erlaubt (%1)</source>
+        <translation>Povoleno (%1)</translation>
+    </message>
+    <message>
+        <source>V85 und die Anteile über %1 und über %2 %3 sind die Hauptwerte. Die übrigen Zeilen sind ergänzend: werden viele Zeilen zu je 5 % geprüft, zeigen einige allein durch Zufall eine Änderung.</source>
+        <translation>V85 a podíly nad %1 a nad %2 %3 jsou hlavní hodnoty. Ostatní řádky jsou doplňkové: když se mnoho řádků testuje každý na 5 %, některé ukážou změnu jen náhodou.</translation>
+    </message>
+    <message>
+        <source>Beide Seiten werden an beiden erlaubten Geschwindigkeiten gemessen (A: %1, B: %2 %3); die Zeilen zur Wirkung der Anzeige misst jede Seite an ihrer eigenen.</source>
+        <translation>Obě strany se měří oběma povolenými rychlostmi (A: %1, B: %2 %3); řádky o účinku displeje měří každou stranu její vlastní.</translation>
+    </message>
+    <message>
+        <source>Erlaubt A: %1 %2</source>
+        <translation>Povoleno A: %1 %2</translation>
+    </message>
+    <message>
+        <source>Erlaubt B: %1 %2</source>
+        <translation>Povoleno B: %1 %2</translation>
+    </message>
 </context>
 <context>
     <name>tvd::VergleichDialog</name>
@@ -1965,10 +1993,6 @@
     <message>
         <source>B (nachher)</source>
         <translation>B (po)</translation>
-    </message>
-    <message>
-        <source>Die übrigen Filterwerte des Hauptfensters und die erlaubte Geschwindigkeit %1 %2 gelten für beide Seiten.</source>
-        <translation>Ostatní hodnoty filtru hlavního okna a povolená rychlost %1 %2 platí pro obě strany.</translation>
     </message>
     <message>
         <source>&amp;Vergleichen</source>
@@ -2025,6 +2049,26 @@
     <message>
         <source>Prozentpunkte</source>
         <translation>procentních bodů</translation>
+    </message>
+    <message>
+        <source>Die übrigen Filterwerte des Hauptfensters gelten für beide Seiten.</source>
+        <translation>Ostatní hodnoty filtru hlavního okna platí pro obě strany.</translation>
+    </message>
+    <message>
+        <source>&amp;Gegenrichtung als Kontrolle</source>
+        <translation>&amp;Opačný směr jako kontrola</translation>
+    </message>
+    <message>
+        <source>A: die Richtung −, die die Anzeige nicht sieht; B: die Richtung +, auf die die Anzeige schaut; beide über den ganzen Zeitraum dieser Datei.</source>
+        <translation>A: směr −, ke kterému displej nesměřuje; B: směr +, ke kterému displej směřuje; obojí za celé období tohoto souboru.</translation>
+    </message>
+    <message>
+        <source>Richtung:</source>
+        <translation>Směr:</translation>
+    </message>
+    <message>
+        <source>Erlaubt:</source>
+        <translation>Povoleno:</translation>
     </message>
 </context>
 </TS>

@@ -1840,10 +1840,6 @@
         <translation>Too fast on arrival, with V2 (%)</translation>
     </message>
     <message>
-        <source>Davon auf %1 %2 gebremst (%)</source>
-        <translation>Of those, slowed to %1 %2 (%)</translation>
-    </message>
-    <message>
         <source>Davon langsamer geworden (%)</source>
         <translation>Of those, slowed down (%)</translation>
     </message>
@@ -1951,6 +1947,38 @@
         <source>Der Abgleich ließ %1 Messungen von A und %2 von B aus, in Tagestyp-Stunden-Zellen, die nur eine Seite hat.</source>
         <translation>The matching left out %1 measurements of A and %2 of B, in day-type-hour cells that only one side has.</translation>
     </message>
+    <message>
+        <source>das eigene erlaubte Tempo</source>
+        <translation>its own allowed speed</translation>
+    </message>
+    <message>
+        <source>Davon auf %1 gebremst (%)</source>
+        <translation>Of those, slowed to %1 (%)</translation>
+    </message>
+    <message>
+        <source>Richtung</source>
+        <translation>Direction</translation>
+    </message>
+    <message>
+        <source>Erlaubt (%1)</source>
+        <translation>Allowed (%1)</translation>
+    </message>
+    <message>
+        <source>V85 und die Anteile über %1 und über %2 %3 sind die Hauptwerte. Die übrigen Zeilen sind ergänzend: werden viele Zeilen zu je 5 % geprüft, zeigen einige allein durch Zufall eine Änderung.</source>
+        <translation>V85 and the shares above %1 and above %2 %3 are the primary figures. The other rows are secondary: when many rows are each tested at 5 %, some show a change by chance alone.</translation>
+    </message>
+    <message>
+        <source>Beide Seiten werden an beiden erlaubten Geschwindigkeiten gemessen (A: %1, B: %2 %3); die Zeilen zur Wirkung der Anzeige misst jede Seite an ihrer eigenen.</source>
+        <translation>Both sides are measured against both allowed speeds (A: %1, B: %2 %3); the rows on the display&apos;s effect measure each side against its own.</translation>
+    </message>
+    <message>
+        <source>Erlaubt A: %1 %2</source>
+        <translation>Allowed A: %1 %2</translation>
+    </message>
+    <message>
+        <source>Erlaubt B: %1 %2</source>
+        <translation>Allowed B: %1 %2</translation>
+    </message>
 </context>
 <context>
     <name>tvd::VergleichDialog</name>
@@ -1965,10 +1993,6 @@
     <message>
         <source>B (nachher)</source>
         <translation>B (after)</translation>
-    </message>
-    <message>
-        <source>Die übrigen Filterwerte des Hauptfensters und die erlaubte Geschwindigkeit %1 %2 gelten für beide Seiten.</source>
-        <translation>The main window&apos;s other filter values and the allowed speed %1 %2 apply to both sides.</translation>
     </message>
     <message>
         <source>&amp;Vergleichen</source>
@@ -2025,6 +2049,26 @@
     <message>
         <source>Prozentpunkte</source>
         <translation>percentage points</translation>
+    </message>
+    <message>
+        <source>Die übrigen Filterwerte des Hauptfensters gelten für beide Seiten.</source>
+        <translation>The main window&apos;s other filter values apply to both sides.</translation>
+    </message>
+    <message>
+        <source>&amp;Gegenrichtung als Kontrolle</source>
+        <translation>&amp;Other direction as control</translation>
+    </message>
+    <message>
+        <source>A: die Richtung −, die die Anzeige nicht sieht; B: die Richtung +, auf die die Anzeige schaut; beide über den ganzen Zeitraum dieser Datei.</source>
+        <translation>A: the direction −, which the display does not face; B: the direction +, which it faces; both over this file&apos;s whole period.</translation>
+    </message>
+    <message>
+        <source>Richtung:</source>
+        <translation>Direction:</translation>
+    </message>
+    <message>
+        <source>Erlaubt:</source>
+        <translation>Allowed:</translation>
     </message>
 </context>
 </TS>

@@ -1840,10 +1840,6 @@
         <translation>Demasiado rápidos al llegar, con V2 (%)</translation>
     </message>
     <message>
-        <source>Davon auf %1 %2 gebremst (%)</source>
-        <translation>De ellos, frenaron a %1 %2 (%)</translation>
-    </message>
-    <message>
         <source>Davon langsamer geworden (%)</source>
         <translation>De ellos, redujeron la velocidad (%)</translation>
     </message>
@@ -1951,6 +1947,38 @@
         <source>Der Abgleich ließ %1 Messungen von A und %2 von B aus, in Tagestyp-Stunden-Zellen, die nur eine Seite hat.</source>
         <translation>El emparejamiento dejó fuera %1 mediciones de A y %2 de B, en celdas de tipo de día × hora que solo tiene un lado.</translation>
     </message>
+    <message>
+        <source>das eigene erlaubte Tempo</source>
+        <translation>su propia velocidad permitida</translation>
+    </message>
+    <message>
+        <source>Davon auf %1 gebremst (%)</source>
+        <translation>De ellos, frenaron a %1 (%)</translation>
+    </message>
+    <message>
+        <source>Richtung</source>
+        <translation>Sentido</translation>
+    </message>
+    <message>
+        <source>Erlaubt (%1)</source>
+        <translation>Permitido (%1)</translation>
+    </message>
+    <message>
+        <source>V85 und die Anteile über %1 und über %2 %3 sind die Hauptwerte. Die übrigen Zeilen sind ergänzend: werden viele Zeilen zu je 5 % geprüft, zeigen einige allein durch Zufall eine Änderung.</source>
+        <translation>V85 y las proporciones por encima de %1 y de %2 %3 son los valores principales. Las demás filas son complementarias: si se prueban muchas filas al 5 % cada una, algunas muestran un cambio por puro azar.</translation>
+    </message>
+    <message>
+        <source>Beide Seiten werden an beiden erlaubten Geschwindigkeiten gemessen (A: %1, B: %2 %3); die Zeilen zur Wirkung der Anzeige misst jede Seite an ihrer eigenen.</source>
+        <translation>Ambos lados se miden con ambas velocidades permitidas (A: %1, B: %2 %3); las filas sobre el efecto del panel miden cada lado con la suya.</translation>
+    </message>
+    <message>
+        <source>Erlaubt A: %1 %2</source>
+        <translation>Permitido A: %1 %2</translation>
+    </message>
+    <message>
+        <source>Erlaubt B: %1 %2</source>
+        <translation>Permitido B: %1 %2</translation>
+    </message>
 </context>
 <context>
     <name>tvd::VergleichDialog</name>
@@ -1965,10 +1993,6 @@
     <message>
         <source>B (nachher)</source>
         <translation>B (después)</translation>
-    </message>
-    <message>
-        <source>Die übrigen Filterwerte des Hauptfensters und die erlaubte Geschwindigkeit %1 %2 gelten für beide Seiten.</source>
-        <translation>Los demás valores de filtro de la ventana principal y la velocidad permitida de %1 %2 se aplican a ambos lados.</translation>
     </message>
     <message>
         <source>&amp;Vergleichen</source>
@@ -2025,6 +2049,26 @@
     <message>
         <source>Prozentpunkte</source>
         <translation>puntos porcentuales</translation>
+    </message>
+    <message>
+        <source>Die übrigen Filterwerte des Hauptfensters gelten für beide Seiten.</source>
+        <translation>Los demás valores de filtro de la ventana principal se aplican a ambos lados.</translation>
+    </message>
+    <message>
+        <source>&amp;Gegenrichtung als Kontrolle</source>
+        <translation>Sentido &amp;contrario como control</translation>
+    </message>
+    <message>
+        <source>A: die Richtung −, die die Anzeige nicht sieht; B: die Richtung +, auf die die Anzeige schaut; beide über den ganzen Zeitraum dieser Datei.</source>
+        <translation>A: el sentido −, que el panel no ve; B: el sentido +, hacia el que mira el panel; ambos en todo el periodo de este archivo.</translation>
+    </message>
+    <message>
+        <source>Richtung:</source>
+        <translation>Sentido:</translation>
+    </message>
+    <message>
+        <source>Erlaubt:</source>
+        <translation>Permitido:</translation>
     </message>
 </context>
 </TS>

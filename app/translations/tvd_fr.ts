@@ -1840,10 +1840,6 @@
         <translation>Trop rapides à l&apos;arrivée, avec V2 (%)</translation>
     </message>
     <message>
-        <source>Davon auf %1 %2 gebremst (%)</source>
-        <translation>Dont ralentis à %1 %2 (%)</translation>
-    </message>
-    <message>
         <source>Davon langsamer geworden (%)</source>
         <translation>Dont ont ralenti (%)</translation>
     </message>
@@ -1951,6 +1947,38 @@
         <source>Der Abgleich ließ %1 Messungen von A und %2 von B aus, in Tagestyp-Stunden-Zellen, die nur eine Seite hat.</source>
         <translation>L&apos;appariement a écarté %1 mesures de A et %2 de B, dans des cellules type de jour × heure qu&apos;un seul côté possède.</translation>
     </message>
+    <message>
+        <source>das eigene erlaubte Tempo</source>
+        <translation>sa propre vitesse autorisée</translation>
+    </message>
+    <message>
+        <source>Davon auf %1 gebremst (%)</source>
+        <translation>Dont ralentis à %1 (%)</translation>
+    </message>
+    <message>
+        <source>Richtung</source>
+        <translation>Sens</translation>
+    </message>
+    <message>
+        <source>Erlaubt (%1)</source>
+        <translation>Autorisé (%1)</translation>
+    </message>
+    <message>
+        <source>V85 und die Anteile über %1 und über %2 %3 sind die Hauptwerte. Die übrigen Zeilen sind ergänzend: werden viele Zeilen zu je 5 % geprüft, zeigen einige allein durch Zufall eine Änderung.</source>
+        <translation>V85 et les parts au-dessus de %1 et de %2 %3 sont les valeurs principales. Les autres lignes sont complémentaires : si de nombreuses lignes sont testées chacune à 5 %, certaines montrent un changement par simple hasard.</translation>
+    </message>
+    <message>
+        <source>Beide Seiten werden an beiden erlaubten Geschwindigkeiten gemessen (A: %1, B: %2 %3); die Zeilen zur Wirkung der Anzeige misst jede Seite an ihrer eigenen.</source>
+        <translation>Les deux côtés sont mesurés aux deux vitesses autorisées (A : %1, B : %2 %3) ; les lignes sur l&apos;effet de l&apos;afficheur mesurent chaque côté à la sienne.</translation>
+    </message>
+    <message>
+        <source>Erlaubt A: %1 %2</source>
+        <translation>Autorisé A : %1 %2</translation>
+    </message>
+    <message>
+        <source>Erlaubt B: %1 %2</source>
+        <translation>Autorisé B : %1 %2</translation>
+    </message>
 </context>
 <context>
     <name>tvd::VergleichDialog</name>
@@ -1965,10 +1993,6 @@
     <message>
         <source>B (nachher)</source>
         <translation>B (après)</translation>
-    </message>
-    <message>
-        <source>Die übrigen Filterwerte des Hauptfensters und die erlaubte Geschwindigkeit %1 %2 gelten für beide Seiten.</source>
-        <translation>Les autres valeurs de filtre de la fenêtre principale et la vitesse autorisée de %1 %2 s&apos;appliquent aux deux côtés.</translation>
     </message>
     <message>
         <source>&amp;Vergleichen</source>
@@ -2025,6 +2049,26 @@
     <message>
         <source>Prozentpunkte</source>
         <translation>points de pourcentage</translation>
+    </message>
+    <message>
+        <source>Die übrigen Filterwerte des Hauptfensters gelten für beide Seiten.</source>
+        <translation>Les autres valeurs de filtre de la fenêtre principale s&apos;appliquent aux deux côtés.</translation>
+    </message>
+    <message>
+        <source>&amp;Gegenrichtung als Kontrolle</source>
+        <translation>Sens &amp;opposé comme témoin</translation>
+    </message>
+    <message>
+        <source>A: die Richtung −, die die Anzeige nicht sieht; B: die Richtung +, auf die die Anzeige schaut; beide über den ganzen Zeitraum dieser Datei.</source>
+        <translation>A : le sens −, que l&apos;afficheur ne voit pas ; B : le sens +, face à l&apos;afficheur ; les deux sur toute la période de ce fichier.</translation>
+    </message>
+    <message>
+        <source>Richtung:</source>
+        <translation>Sens :</translation>
+    </message>
+    <message>
+        <source>Erlaubt:</source>
+        <translation>Autorisé :</translation>
     </message>
 </context>
 </TS>

@@ -1840,10 +1840,6 @@
         <translation>Érkezéskor túl gyors, V2-vel (%)</translation>
     </message>
     <message>
-        <source>Davon auf %1 %2 gebremst (%)</source>
-        <translation>Ebből %1 %2 sebességre lassított (%)</translation>
-    </message>
-    <message>
         <source>Davon langsamer geworden (%)</source>
         <translation>Ebből lassított (%)</translation>
     </message>
@@ -1951,6 +1947,38 @@
         <source>Der Abgleich ließ %1 Messungen von A und %2 von B aus, in Tagestyp-Stunden-Zellen, die nur eine Seite hat.</source>
         <translation>Az illesztés kihagyta A %1 és B %2 mérését olyan naptípus–óra cellákban, amelyek csak az egyik oldalon vannak.</translation>
     </message>
+    <message>
+        <source>das eigene erlaubte Tempo</source>
+        <translation>a saját megengedett</translation>
+    </message>
+    <message>
+        <source>Davon auf %1 gebremst (%)</source>
+        <translation>Ebből %1 sebességre lassított (%)</translation>
+    </message>
+    <message>
+        <source>Richtung</source>
+        <translation>Irány</translation>
+    </message>
+    <message>
+        <source>Erlaubt (%1)</source>
+        <translation>Megengedett (%1)</translation>
+    </message>
+    <message>
+        <source>V85 und die Anteile über %1 und über %2 %3 sind die Hauptwerte. Die übrigen Zeilen sind ergänzend: werden viele Zeilen zu je 5 % geprüft, zeigen einige allein durch Zufall eine Änderung.</source>
+        <translation>A V85 és a(z) %1, illetve %2 %3 feletti arány a fő értékek. A többi sor kiegészítő: ha sok sort egyenként 5%-os szinten vizsgálunk, néhány pusztán véletlenül változást mutat.</translation>
+    </message>
+    <message>
+        <source>Beide Seiten werden an beiden erlaubten Geschwindigkeiten gemessen (A: %1, B: %2 %3); die Zeilen zur Wirkung der Anzeige misst jede Seite an ihrer eigenen.</source>
+        <translation>Mindkét oldalt mindkét megengedett sebességhez mérjük (A: %1, B: %2 %3); a kijelző hatásáról szóló sorok minden oldalt a sajátjához mérik.</translation>
+    </message>
+    <message>
+        <source>Erlaubt A: %1 %2</source>
+        <translation>Megengedett A: %1 %2</translation>
+    </message>
+    <message>
+        <source>Erlaubt B: %1 %2</source>
+        <translation>Megengedett B: %1 %2</translation>
+    </message>
 </context>
 <context>
     <name>tvd::VergleichDialog</name>
@@ -1965,10 +1993,6 @@
     <message>
         <source>B (nachher)</source>
         <translation>B (utána)</translation>
-    </message>
-    <message>
-        <source>Die übrigen Filterwerte des Hauptfensters und die erlaubte Geschwindigkeit %1 %2 gelten für beide Seiten.</source>
-        <translation>A főablak többi szűrőértéke és a megengedett %1 %2 sebesség mindkét oldalra érvényes.</translation>
     </message>
     <message>
         <source>&amp;Vergleichen</source>
@@ -2025,6 +2049,26 @@
     <message>
         <source>Prozentpunkte</source>
         <translation>százalékpont</translation>
+    </message>
+    <message>
+        <source>Die übrigen Filterwerte des Hauptfensters gelten für beide Seiten.</source>
+        <translation>A főablak többi szűrőértéke mindkét oldalra érvényes.</translation>
+    </message>
+    <message>
+        <source>&amp;Gegenrichtung als Kontrolle</source>
+        <translation>&amp;Ellenirány kontrollként</translation>
+    </message>
+    <message>
+        <source>A: die Richtung −, die die Anzeige nicht sieht; B: die Richtung +, auf die die Anzeige schaut; beide über den ganzen Zeitraum dieser Datei.</source>
+        <translation>A: a − irány, amely felé a kijelző nem néz; B: a + irány, amely felé néz; mindkettő a fájl teljes időszakára.</translation>
+    </message>
+    <message>
+        <source>Richtung:</source>
+        <translation>Irány:</translation>
+    </message>
+    <message>
+        <source>Erlaubt:</source>
+        <translation>Megengedett:</translation>
     </message>
 </context>
 </TS>

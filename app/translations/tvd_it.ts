@@ -1840,10 +1840,6 @@
         <translation>Troppo veloci all&apos;arrivo, con V2 (%)</translation>
     </message>
     <message>
-        <source>Davon auf %1 %2 gebremst (%)</source>
-        <translation>Di cui rallentati a %1 %2 (%)</translation>
-    </message>
-    <message>
         <source>Davon langsamer geworden (%)</source>
         <translation>Di cui hanno rallentato (%)</translation>
     </message>
@@ -1951,6 +1947,38 @@
         <source>Der Abgleich ließ %1 Messungen von A und %2 von B aus, in Tagestyp-Stunden-Zellen, die nur eine Seite hat.</source>
         <translation>L&apos;abbinamento ha escluso %1 misure di A e %2 di B, in celle tipo di giorno × ora presenti in un solo lato.</translation>
     </message>
+    <message>
+        <source>das eigene erlaubte Tempo</source>
+        <translation>velocità consentita propria</translation>
+    </message>
+    <message>
+        <source>Davon auf %1 gebremst (%)</source>
+        <translation>Di cui rallentati a %1 (%)</translation>
+    </message>
+    <message>
+        <source>Richtung</source>
+        <translation>Direzione</translation>
+    </message>
+    <message>
+        <source>Erlaubt (%1)</source>
+        <translation>Consentito (%1)</translation>
+    </message>
+    <message>
+        <source>V85 und die Anteile über %1 und über %2 %3 sind die Hauptwerte. Die übrigen Zeilen sind ergänzend: werden viele Zeilen zu je 5 % geprüft, zeigen einige allein durch Zufall eine Änderung.</source>
+        <translation>V85 e le quote sopra %1 e sopra %2 %3 sono i valori principali. Le altre righe sono complementari: se si verificano molte righe al 5 % ciascuna, alcune mostrano una variazione per puro caso.</translation>
+    </message>
+    <message>
+        <source>Beide Seiten werden an beiden erlaubten Geschwindigkeiten gemessen (A: %1, B: %2 %3); die Zeilen zur Wirkung der Anzeige misst jede Seite an ihrer eigenen.</source>
+        <translation>Entrambi i lati sono misurati con entrambe le velocità consentite (A: %1, B: %2 %3); le righe sull&apos;effetto del display misurano ogni lato con la propria.</translation>
+    </message>
+    <message>
+        <source>Erlaubt A: %1 %2</source>
+        <translation>Consentito A: %1 %2</translation>
+    </message>
+    <message>
+        <source>Erlaubt B: %1 %2</source>
+        <translation>Consentito B: %1 %2</translation>
+    </message>
 </context>
 <context>
     <name>tvd::VergleichDialog</name>
@@ -1965,10 +1993,6 @@
     <message>
         <source>B (nachher)</source>
         <translation>B (dopo)</translation>
-    </message>
-    <message>
-        <source>Die übrigen Filterwerte des Hauptfensters und die erlaubte Geschwindigkeit %1 %2 gelten für beide Seiten.</source>
-        <translation>Gli altri valori di filtro della finestra principale e la velocità consentita di %1 %2 valgono per entrambi i lati.</translation>
     </message>
     <message>
         <source>&amp;Vergleichen</source>
@@ -2025,6 +2049,26 @@
     <message>
         <source>Prozentpunkte</source>
         <translation>punti percentuali</translation>
+    </message>
+    <message>
+        <source>Die übrigen Filterwerte des Hauptfensters gelten für beide Seiten.</source>
+        <translation>Gli altri valori di filtro della finestra principale valgono per entrambi i lati.</translation>
+    </message>
+    <message>
+        <source>&amp;Gegenrichtung als Kontrolle</source>
+        <translation>Direzione &amp;opposta come controllo</translation>
+    </message>
+    <message>
+        <source>A: die Richtung −, die die Anzeige nicht sieht; B: die Richtung +, auf die die Anzeige schaut; beide über den ganzen Zeitraum dieser Datei.</source>
+        <translation>A: la direzione −, che il display non vede; B: la direzione +, verso cui è rivolto il display; entrambe sull&apos;intero periodo di questo file.</translation>
+    </message>
+    <message>
+        <source>Richtung:</source>
+        <translation>Direzione:</translation>
+    </message>
+    <message>
+        <source>Erlaubt:</source>
+        <translation>Consentito:</translation>
     </message>
 </context>
 </TS>

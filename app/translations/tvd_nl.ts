@@ -1840,10 +1840,6 @@
         <translation>Te snel bij aankomst, met V2 (%)</translation>
     </message>
     <message>
-        <source>Davon auf %1 %2 gebremst (%)</source>
-        <translation>Daarvan afgeremd tot %1 %2 (%)</translation>
-    </message>
-    <message>
         <source>Davon langsamer geworden (%)</source>
         <translation>Daarvan langzamer geworden (%)</translation>
     </message>
@@ -1951,6 +1947,38 @@
         <source>Der Abgleich ließ %1 Messungen von A und %2 von B aus, in Tagestyp-Stunden-Zellen, die nur eine Seite hat.</source>
         <translation>De afstemming liet %1 metingen van A en %2 van B weg, in dagtype-uurcellen die maar één kant heeft.</translation>
     </message>
+    <message>
+        <source>das eigene erlaubte Tempo</source>
+        <translation>de eigen toegestane snelheid</translation>
+    </message>
+    <message>
+        <source>Davon auf %1 gebremst (%)</source>
+        <translation>Daarvan afgeremd tot %1 (%)</translation>
+    </message>
+    <message>
+        <source>Richtung</source>
+        <translation>Richting</translation>
+    </message>
+    <message>
+        <source>Erlaubt (%1)</source>
+        <translation>Toegestaan (%1)</translation>
+    </message>
+    <message>
+        <source>V85 und die Anteile über %1 und über %2 %3 sind die Hauptwerte. Die übrigen Zeilen sind ergänzend: werden viele Zeilen zu je 5 % geprüft, zeigen einige allein durch Zufall eine Änderung.</source>
+        <translation>V85 en de aandelen boven %1 en boven %2 %3 zijn de hoofdwaarden. De overige rijen zijn aanvullend: als veel rijen elk op 5 % worden getoetst, tonen sommige puur door toeval een verandering.</translation>
+    </message>
+    <message>
+        <source>Beide Seiten werden an beiden erlaubten Geschwindigkeiten gemessen (A: %1, B: %2 %3); die Zeilen zur Wirkung der Anzeige misst jede Seite an ihrer eigenen.</source>
+        <translation>Beide zijden worden aan beide toegestane snelheden gemeten (A: %1, B: %2 %3); de rijen over het effect van het display meten elke zijde aan haar eigen.</translation>
+    </message>
+    <message>
+        <source>Erlaubt A: %1 %2</source>
+        <translation>Toegestaan A: %1 %2</translation>
+    </message>
+    <message>
+        <source>Erlaubt B: %1 %2</source>
+        <translation>Toegestaan B: %1 %2</translation>
+    </message>
 </context>
 <context>
     <name>tvd::VergleichDialog</name>
@@ -1965,10 +1993,6 @@
     <message>
         <source>B (nachher)</source>
         <translation>B (na)</translation>
-    </message>
-    <message>
-        <source>Die übrigen Filterwerte des Hauptfensters und die erlaubte Geschwindigkeit %1 %2 gelten für beide Seiten.</source>
-        <translation>De overige filterwaarden van het hoofdvenster en de toegestane snelheid %1 %2 gelden voor beide kanten.</translation>
     </message>
     <message>
         <source>&amp;Vergleichen</source>
@@ -2025,6 +2049,26 @@
     <message>
         <source>Prozentpunkte</source>
         <translation>procentpunten</translation>
+    </message>
+    <message>
+        <source>Die übrigen Filterwerte des Hauptfensters gelten für beide Seiten.</source>
+        <translation>De overige filterwaarden van het hoofdvenster gelden voor beide zijden.</translation>
+    </message>
+    <message>
+        <source>&amp;Gegenrichtung als Kontrolle</source>
+        <translation>&amp;Tegenrichting als controle</translation>
+    </message>
+    <message>
+        <source>A: die Richtung −, die die Anzeige nicht sieht; B: die Richtung +, auf die die Anzeige schaut; beide über den ganzen Zeitraum dieser Datei.</source>
+        <translation>A: de richting −, die het display niet ziet; B: de richting +, waar het display naar kijkt; beide over de hele periode van dit bestand.</translation>
+    </message>
+    <message>
+        <source>Richtung:</source>
+        <translation>Richting:</translation>
+    </message>
+    <message>
+        <source>Erlaubt:</source>
+        <translation>Toegestaan:</translation>
     </message>
 </context>
 </TS>

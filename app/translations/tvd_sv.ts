@@ -1840,10 +1840,6 @@
         <translation>För snabba vid ankomst, med V2 (%)</translation>
     </message>
     <message>
-        <source>Davon auf %1 %2 gebremst (%)</source>
-        <translation>Därav inbromsade till %1 %2 (%)</translation>
-    </message>
-    <message>
         <source>Davon langsamer geworden (%)</source>
         <translation>Därav saktade ned (%)</translation>
     </message>
@@ -1951,6 +1947,38 @@
         <source>Der Abgleich ließ %1 Messungen von A und %2 von B aus, in Tagestyp-Stunden-Zellen, die nur eine Seite hat.</source>
         <translation>Matchningen utelämnade %1 mätningar från A och %2 från B, i dagtyp-timceller som bara ena sidan har.</translation>
     </message>
+    <message>
+        <source>das eigene erlaubte Tempo</source>
+        <translation>sin egen tillåtna hastighet</translation>
+    </message>
+    <message>
+        <source>Davon auf %1 gebremst (%)</source>
+        <translation>Därav inbromsade till %1 (%)</translation>
+    </message>
+    <message>
+        <source>Richtung</source>
+        <translation>Riktning</translation>
+    </message>
+    <message>
+        <source>Erlaubt (%1)</source>
+        <translation>Tillåtet (%1)</translation>
+    </message>
+    <message>
+        <source>V85 und die Anteile über %1 und über %2 %3 sind die Hauptwerte. Die übrigen Zeilen sind ergänzend: werden viele Zeilen zu je 5 % geprüft, zeigen einige allein durch Zufall eine Änderung.</source>
+        <translation>V85 och andelarna över %1 och över %2 %3 är huvudvärdena. Övriga rader är kompletterande: när många rader prövas på 5 % var visar några en förändring av ren slump.</translation>
+    </message>
+    <message>
+        <source>Beide Seiten werden an beiden erlaubten Geschwindigkeiten gemessen (A: %1, B: %2 %3); die Zeilen zur Wirkung der Anzeige misst jede Seite an ihrer eigenen.</source>
+        <translation>Båda sidorna mäts mot båda tillåtna hastigheterna (A: %1, B: %2 %3); raderna om skyltens verkan mäter varje sida mot sin egen.</translation>
+    </message>
+    <message>
+        <source>Erlaubt A: %1 %2</source>
+        <translation>Tillåtet A: %1 %2</translation>
+    </message>
+    <message>
+        <source>Erlaubt B: %1 %2</source>
+        <translation>Tillåtet B: %1 %2</translation>
+    </message>
 </context>
 <context>
     <name>tvd::VergleichDialog</name>
@@ -1965,10 +1993,6 @@
     <message>
         <source>B (nachher)</source>
         <translation>B (efter)</translation>
-    </message>
-    <message>
-        <source>Die übrigen Filterwerte des Hauptfensters und die erlaubte Geschwindigkeit %1 %2 gelten für beide Seiten.</source>
-        <translation>Huvudfönstrets övriga filtervärden och den tillåtna hastigheten %1 %2 gäller för båda sidorna.</translation>
     </message>
     <message>
         <source>&amp;Vergleichen</source>
@@ -2025,6 +2049,26 @@
     <message>
         <source>Prozentpunkte</source>
         <translation>procentenheter</translation>
+    </message>
+    <message>
+        <source>Die übrigen Filterwerte des Hauptfensters gelten für beide Seiten.</source>
+        <translation>Huvudfönstrets övriga filtervärden gäller för båda sidorna.</translation>
+    </message>
+    <message>
+        <source>&amp;Gegenrichtung als Kontrolle</source>
+        <translation>&amp;Motsatt riktning som kontroll</translation>
+    </message>
+    <message>
+        <source>A: die Richtung −, die die Anzeige nicht sieht; B: die Richtung +, auf die die Anzeige schaut; beide über den ganzen Zeitraum dieser Datei.</source>
+        <translation>A: riktningen −, som skylten inte ser; B: riktningen +, som skylten vänder sig mot; båda över filens hela period.</translation>
+    </message>
+    <message>
+        <source>Richtung:</source>
+        <translation>Riktning:</translation>
+    </message>
+    <message>
+        <source>Erlaubt:</source>
+        <translation>Tillåtet:</translation>
     </message>
 </context>
 </TS>

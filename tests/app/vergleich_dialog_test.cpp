@@ -11,6 +11,7 @@
 #include "vergleich_dialog.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QDoubleSpinBox>
 #include <QFileInfo>
@@ -25,6 +26,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QSpinBox>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -100,6 +102,16 @@ private:
         const QTableWidgetItem *i = kind<QTableWidget>(d, "Vergleichstabelle")->item(zeile, spalte);
         return i ? i->text() : QString();
     }
+    // The first row whose first cell reads name, or -1.
+    int zeileVon(VergleichDialog *d, const QString &name) const
+    {
+        const QTableWidget *t = kind<QTableWidget>(d, "Vergleichstabelle");
+        for (int z = 0; z < t->rowCount(); ++z) {
+            if (zelle(d, z, 0) == name)
+                return z;
+        }
+        return -1;
+    }
 
 private slots:
     void init()
@@ -161,14 +173,20 @@ private slots:
         const std::vector<Datensatz> &alle = m_fenster->tabelle().zeilen();
         const Vergleich erwartet = vergleichen(tage(alle, QDate(2026, 9, 7), QDate(2026, 9, 13)),
                                                tage(alle, QDate(2026, 9, 14), QDate(2026, 9, 20)), 50);
-        const Vergleichstabelle t = vergleichTabelle(erwartet, {}, {}, m_fenster->regional(), QStringLiteral("km/h"));
+        // Both directions on both sides, as the main window's filter has them.
+        QCOMPARE(d->ergebnis()->a.richtung, QStringLiteral("+-"));
+        const Vergleichstabelle t =
+            vergleichTabelle(erwartet, {{}, {}, {}, QStringLiteral("+-")}, {{}, {}, {}, QStringLiteral("+-")},
+                             m_fenster->regional(), QStringLiteral("km/h"));
         QCOMPARE(kind<QTableWidget>(d, "Vergleichstabelle")->rowCount(), static_cast<int>(t.zeilen.size()));
-        // From the row "Messungen" on: the file and period rows name what the pure run was not told.
+        // After the file and period rows, which name what the pure run was not told.
         for (size_t z = 2; z < t.zeilen.size(); ++z) {
             for (int s = 0; s < t.zeilen[z].size(); ++s)
                 QCOMPARE(zelle(d, static_cast<int>(z), s), t.zeilen[z][s]);
         }
-        QCOMPARE(zelle(d, 2, 1).toLongLong() + zelle(d, 2, 2).toLongLong(), static_cast<qlonglong>(alle.size()));
+        const int messungen = zeileVon(d, QStringLiteral("Messungen"));
+        QCOMPARE(zelle(d, messungen, 1).toLongLong() + zelle(d, messungen, 2).toLongLong(),
+                 static_cast<qlonglong>(alle.size()));
         // The period breaks after its dash; the file stands by its name, the path in the tool tip.
         QCOMPARE(zelle(d, 1, 1), QStringLiteral("07.09.2026 –\n13.09.2026"));
         const QTableWidgetItem *datei = kind<QTableWidget>(d, "Vergleichstabelle")->item(0, 2);
@@ -198,7 +216,8 @@ private slots:
 
     // In every language the dialog's table shows all its columns without
     // scrolling sideways, beside a chart of at least its smallest width, and
-    // the printed page holds every cell of the table whole, none cut short.
+    // the printed page holds every cell of the table whole, none cut short,
+    // and the verdict and notes below it.
     void tabelleUndDruckseiteGanzInJederSprache()
     {
         laden(kZweiWochen);
@@ -212,6 +231,9 @@ private slots:
             QVERIFY(d);
             // As on a screen wider than the test's own: the dialog opens fitted into its screen.
             d->resize(1280, 780);
+            // The longest table: both directions apart, a limit of each side's own.
+            QTest::mouseClick(kind<QPushButton>(d, "GleichzeitigeKontrolle"), Qt::LeftButton);
+            kind<QSpinBox>(d, "BErlaubt")->setValue(30);
             QTest::mouseClick(kind<QPushButton>(d, "Vergleichen"), Qt::LeftButton);
             QTRY_VERIFY_WITH_TIMEOUT(!d->laeuft(), 30000);
             QVERIFY(d->ergebnis());
@@ -228,6 +250,9 @@ private slots:
             QStringList texte = t.kopf;
             for (size_t z = 2; z < t.zeilen.size(); ++z)
                 texte += t.zeilen[z];
+            // The verdict and every note below the table, none cut off.
+            texte += t.hinweise;
+            texte += vergleichUrteil(s.vergleich, s.regional, s.einheit);
             for (const QString &text : texte)
                 QVERIFY2(seite.contains(ohneLeer(text)), qPrintable(sprache + QStringLiteral(": ") + text));
             QVERIFY2(!seite.contains(QChar(0x2026)), code);
@@ -236,6 +261,53 @@ private slots:
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             QVERIFY(!d);
         }
+    }
+
+    // Each side's own direction and allowed speed reach the comparison; the
+    // preset puts the direction the display does not face beside the one it
+    // faces, over the whole file.
+    void eigeneRichtungUndGrenzeJeSeiteUndDieGegenrichtungAlsKontrolle()
+    {
+        laden(kZweiWochen);
+        kind<QLineEdit>(m_fenster.get(), "Verlaubt")->setText(QStringLiteral("50"));
+        VergleichDialog *d = oeffnen();
+        QCOMPARE(kind<QSpinBox>(d, "AErlaubt")->value(), 50);
+        QCOMPARE(kind<QComboBox>(d, "BRichtung")->currentText(), QStringLiteral("+-"));
+        QVERIFY(kind<QPushButton>(d, "GleichzeitigeKontrolle")->isEnabled());
+        QTest::mouseClick(kind<QPushButton>(d, "GleichzeitigeKontrolle"), Qt::LeftButton);
+        QCOMPARE(kind<QComboBox>(d, "ARichtung")->currentText(), QStringLiteral("-"));
+        QCOMPARE(kind<QComboBox>(d, "BRichtung")->currentText(), QStringLiteral("+"));
+        QCOMPARE(kind<QDateEdit>(d, "AVon")->date(), QDate(2026, 9, 7));
+        QCOMPARE(kind<QDateEdit>(d, "ABis")->date(), QDate(2026, 9, 20));
+        QCOMPARE(kind<QDateEdit>(d, "BVon")->date(), QDate(2026, 9, 7));
+        QCOMPARE(kind<QDateEdit>(d, "BBis")->date(), QDate(2026, 9, 20));
+        kind<QSpinBox>(d, "BErlaubt")->setValue(30);
+        d->vergleichen();
+        QTRY_VERIFY_WITH_TIMEOUT(!d->laeuft(), 30000);
+        QVERIFY(d->ergebnis());
+
+        const std::vector<Datensatz> &alle = m_fenster->tabelle().zeilen();
+        std::vector<Datensatz> minus, plus;
+        for (const Datensatz &x : alle)
+            (x.hatV2() ? plus : minus).push_back(x);
+        QVERIFY(!minus.empty() && !plus.empty());
+        const Vergleich erwartet = vergleichen(minus, plus, 50, 30);
+        const Vergleich &v = d->ergebnis()->vergleich;
+        QCOMPARE(v.erlaubtA, int64_t{50});
+        QCOMPARE(v.erlaubtB, int64_t{30});
+        QCOMPARE(v.a.anzahl, erwartet.a.anzahl);
+        QCOMPARE(v.b.anzahl, erwartet.b.anzahl);
+        QCOMPARE(v.differenz.ueberB.wert, erwartet.differenz.ueberB.wert);
+        // Both yardsticks are rows of their own; the direction row names each side's.
+        QVERIFY(zeileVon(d, QStringLiteral("Anteil über 50 km/h (%)")) >= 0);
+        QVERIFY(zeileVon(d, QStringLiteral("Anteil über 30 km/h (%)")) >= 0);
+        const int richtung = zeileVon(d, QStringLiteral("Richtung"));
+        QCOMPARE(zelle(d, richtung, 1), QStringLiteral("-"));
+        QCOMPARE(zelle(d, richtung, 2), QStringLiteral("+"));
+        const int erlaubt = zeileVon(d, QStringLiteral("Erlaubt (km/h)"));
+        QCOMPARE(zelle(d, erlaubt, 1), QStringLiteral("50"));
+        QCOMPARE(zelle(d, erlaubt, 2), QStringLiteral("30"));
+        QCOMPARE(kind<ChartWidget>(d, "Vergleichsdiagramm")->chart().spalten(), 4);
     }
 
     void andereDateiUeberDieNahtstelle()
@@ -264,7 +336,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!d->laeuft(), 30000);
         QVERIFY(d->ergebnis());
         QCOMPARE(d->ergebnis()->b.datei, andere);
-        QCOMPARE(zelle(d, 2, 2), QStringLiteral("30"));
+        QCOMPARE(zelle(d, zeileVon(d, QStringLiteral("Messungen")), 2), QStringLiteral("30"));
 
         // A file that is no data file is reported and leaves the last result.
         const QString kaputt = m_dir.filePath(QStringLiteral("kaputt.TVD"));

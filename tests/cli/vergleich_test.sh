@@ -79,6 +79,39 @@ for name, diff in list(g["difference"].items()) + list(g["matched_difference"].i
         raise SystemExit(f"{name} against itself: interval {diff['interval']}")
 EOF
 
+# Each side its own direction and allowed speed: the direction away from the
+# display against the one facing it over the same days, under 50 and 30; the
+# common --allowed sets what a side's own option leaves.
+"$cli" compare "$sample" "$sample" --a-direction - --b-direction + --a-allowed 50 --b-allowed 30 --json \
+    >"$scratch/seiten.json"
+"$cli" compare "$sample" "$sample" --a-direction - --b-direction + --allowed 50 --b-allowed 30 --json \
+    >"$scratch/gemeinsam.json"
+"$cli" summary "$sample" --direction - --allowed 50 >"$scratch/minus.json"
+"$cli" summary "$sample" --direction + --allowed 30 >"$scratch/plus.json"
+"$cli" summary "$sample" --direction + --allowed 50 >"$scratch/plus50.json"
+python3 - "$scratch" <<'EOF' || fail "compare sides"
+import json, sys
+d = sys.argv[1]
+v = json.load(open(f"{d}/seiten.json"))
+def eq(key, got, want):
+    if got != want:
+        raise SystemExit(f"{key}: {got!r}, expected {want!r}")
+eq("limits", (v["allowed"], v["allowed_b"]), (50, 30))
+eq("directions", (v["a"]["direction"], v["b"]["direction"]), ("-", "+"))
+minus, plus, plus50 = (json.load(open(f"{d}/{n}.json")) for n in ("minus", "plus", "plus50"))
+eq("A counts the - direction", v["a"]["count"], minus["count"])
+eq("B counts the + direction", v["b"]["count"], plus["count"])
+eq("A above 50", v["a"]["above_limit_share"], minus["above_limit_share"])
+eq("B above 50", v["b"]["above_limit_share"], plus50["above_limit_share"])
+eq("B above 30", v["b"]["above_b_limit_share"], plus["above_limit_share"])
+eq("B too fast against its own 30", v["b"]["too_fast_share"], plus["effectiveness"]["too_fast_share"])
+diff = v["difference"]["above_b_limit_share"]
+if abs(diff["value"] - (v["b"]["above_b_limit_share"] - v["a"]["above_b_limit_share"])) > 0.051:
+    raise SystemExit("the share above B's limit is not B - A")
+g = json.load(open(f"{d}/gemeinsam.json"))
+eq("--allowed with --b-allowed", g, v)
+EOF
+
 # The text: a heading row, every row with six TAB-separated cells and CR LF,
 # then the verdict and the notes, numbers in the locale.
 "$cli" compare "$sample" "$sample" "${weeks[@]}" --allowed 50 --locale de_DE >"$scratch/v.txt"
@@ -109,7 +142,8 @@ EOF
 # Bad usage: one file, a bad date, an allowed speed that is no number.
 for args in "compare $sample" "compare $sample $sample --a-start-date 2026-13-01" \
             "compare $sample $sample --allowed fast" "compare $sample $sample --margin-speed -1" \
-            "compare $sample $sample --margin-share many" "compare $sample $sample --margin-share 101"; do
+            "compare $sample $sample --margin-share many" "compare $sample $sample --margin-share 101" \
+            "compare $sample $sample --a-direction up" "compare $sample $sample --b-allowed 3x"; do
     set +e
     $cli $args >/dev/null 2>&1
     status=$?

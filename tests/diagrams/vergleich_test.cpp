@@ -55,7 +55,7 @@ std::vector<int> von(int erster, int letzter)
 
 std::vector<const Vergleichsdifferenz *> alle(const Vergleichsdifferenzen &d)
 {
-    return {&d.vd, &d.v85, &d.ueber, &d.zuSchnell, &d.aufLimit, &d.langsamer};
+    return {&d.vd, &d.v85, &d.ueberA, &d.ueberB, &d.zuSchnell, &d.aufLimit, &d.langsamer};
 }
 
 struct Fall {
@@ -202,9 +202,9 @@ TEST(Vergleich, WelchUndNewcombeWieVonHandGerechnet)
             return seite({{0, 8, {60}, x}, {0, 9, {40}, n - x}});
         };
         const Vergleich v = vergleichen(mit(f.xA, f.nA), mit(f.xB, f.nB), 50);
-        ASSERT_TRUE(v.differenz.ueber.intervall);
-        EXPECT_NEAR(v.differenz.ueber.intervall->first, f.unten, 1e-5);
-        EXPECT_NEAR(v.differenz.ueber.intervall->second, f.oben, 1e-5);
+        ASSERT_TRUE(v.differenz.ueberA.intervall);
+        EXPECT_NEAR(v.differenz.ueberA.intervall->first, f.unten, 1e-5);
+        EXPECT_NEAR(v.differenz.ueberA.intervall->second, f.oben, 1e-5);
         // Every vehicle has a V2, so the share of the too fast is the same share.
         EXPECT_NEAR(v.differenz.zuSchnell.intervall->first, f.unten, 1e-5);
     }
@@ -250,7 +250,7 @@ TEST(Vergleich, EinfacheKennwerteSindDieDerStandortanalyse)
             ASSERT_TRUE(k.v85Intervall);
             EXPECT_EQ(std::nearbyint(k.v85Intervall->first * 100), s.alle.v85IntervallHundertstel->first);
             EXPECT_EQ(std::nearbyint(k.v85Intervall->second * 100), s.alle.v85IntervallHundertstel->second);
-            EXPECT_EQ(std::nearbyint(*k.ueber.wert() * 1000), *s.uebertretungZehntel);
+            EXPECT_EQ(std::nearbyint(*k.ueberA.wert() * 1000), *s.uebertretungZehntel);
             EXPECT_EQ(std::nearbyint(*k.zuSchnell.wert() * 1000), *s.wirkung.zuSchnellZehntel);
             if (s.wirkung.aufLimitZehntel) {
                 EXPECT_EQ(std::nearbyint(*k.aufLimit.wert() * 1000), *s.wirkung.aufLimitZehntel);
@@ -291,7 +291,7 @@ TEST(Vergleich, UrteilNenntBefundRichtungUndAnteileImZahlenformatDesSystems)
         EXPECT_NEAR(*v.a.v85, 63, 1e-9);
         EXPECT_NEAR(*v.b.v85, 57, 1e-9);
         EXPECT_EQ(v.differenz.v85.befund(), f.befund);
-        EXPECT_EQ(v.differenz.ueber.befund(), f.befund);
+        EXPECT_EQ(v.differenz.ueberA.befund(), f.befund);
         const QString urteil = vergleichUrteil(v, f.regional, QStringLiteral("km/h"));
         for (const QString &teil : f.erwartet)
             EXPECT_TRUE(urteil.contains(teil)) << urteil.toStdString();
@@ -387,8 +387,63 @@ TEST(Vergleich, AbgleichNachTagestypUndStunde)
     }
 }
 
+// A limit lowered from 50 to 30, each side under its own. A: 21 … 70 twice
+// each (N = 100), B: 11 … 60 twice. Above 50: A 40, B 20; above 30: A 80,
+// B 60 — the same yardstick on both sides, −20 points each. The display's
+// rows take each side's own limit: too fast A 40 % (V1 > 50), B 60 %
+// (V1 > 30); braked to it (V2 = V1 − 3): A 51 … 53, 6 of 40 = 15 %, B 31 … 33,
+// 6 of 60 = 10 %.
+TEST(Vergleich, NeuesLimitJedeSeiteUnterIhremEigenen)
+{
+    const auto a = seite({{0, 8, von(21, 70), 2}});
+    const auto b = seite({{0, 8, von(11, 60), 2}});
+    const Vergleich v = vergleichen(a, b, 50, 30);
+    EXPECT_FALSE(v.eineGrenze());
+    struct Anteilfall {
+        const char *name;
+        const Vergleichsanteil &a, &b;
+        double erwartetA, erwartetB;
+    };
+    for (const Anteilfall &f : {Anteilfall{"über 50", v.a.ueberA, v.b.ueberA, 0.40, 0.20},
+                                Anteilfall{"über 30", v.a.ueberB, v.b.ueberB, 0.80, 0.60},
+                                Anteilfall{"zu schnell", v.a.zuSchnell, v.b.zuSchnell, 0.40, 0.60},
+                                Anteilfall{"auf das Limit", v.a.aufLimit, v.b.aufLimit, 0.15, 0.10}}) {
+        SCOPED_TRACE(f.name);
+        EXPECT_NEAR(*f.a.wert(), f.erwartetA, 1e-12);
+        EXPECT_NEAR(*f.b.wert(), f.erwartetB, 1e-12);
+    }
+    EXPECT_NEAR(*v.differenz.ueberA.wert, -0.20, 1e-12);
+    EXPECT_NEAR(*v.differenz.ueberB.wert, -0.20, 1e-12);
+    EXPECT_NEAR(*v.differenz.v85.wert, -10, 1e-9);
+
+    const QString urteil = vergleichUrteil(v, test::deutsch(), QStringLiteral("km/h"));
+    for (const char *teil : {"der Anteil über 50 km/h: deutliche Änderung, sank von 40,0 % auf 20,0 %",
+                             "der Anteil über 30 km/h: deutliche Änderung, sank von 80,0 % auf 60,0 %"})
+        EXPECT_TRUE(urteil.contains(QString::fromUtf8(teil))) << urteil.toStdString();
+    const Vergleichstabelle t = vergleichTabelle(v, {}, {}, test::deutsch(), QStringLiteral("km/h"));
+    const auto zeile = [&t](const char *name) {
+        const auto z = std::find_if(t.zeilen.begin(), t.zeilen.end(),
+                                    [name](const QStringList &r) { return r[0] == QString::fromUtf8(name); });
+        return z == t.zeilen.end() ? QStringList() : *z;
+    };
+    EXPECT_EQ(zeile("Erlaubt (km/h)"), (QStringList{QStringLiteral("Erlaubt (km/h)"), QStringLiteral("50"),
+                                                    QStringLiteral("30"), {}, {}, {}}));
+    EXPECT_EQ(zeile("Anteil über 30 km/h (%)").value(5), QStringLiteral("deutliche Änderung"));
+    EXPECT_EQ(zeile("Davon auf das eigene erlaubte Tempo gebremst (%)").value(2), QStringLiteral("10,0"));
+    // Two flat lines, one per limit, beside both curves.
+    const Diagrammbeschreibung d = vergleichDiagramm(v, QStringLiteral("km/h"));
+    ASSERT_EQ(d.werte.size(), 4u);
+    EXPECT_EQ(d.werte[2][50], 50.0);
+    EXPECT_EQ(d.werte[3][50], 30.0);
+    // One limit for both gives one yardstick and one line, as before.
+    const Vergleich eins = vergleichen(a, b, 50);
+    EXPECT_TRUE(eins.eineGrenze());
+    EXPECT_EQ(vergleichDiagramm(eins, QStringLiteral("km/h")).werte.size(), 3u);
+    EXPECT_FALSE(vergleichUrteil(eins, test::deutsch(), QStringLiteral("km/h")).contains(QStringLiteral("über 30")));
+}
+
 // An interval's end keeps its side of 0: one decimal, two where one would
-// print 0,0; halves to even throughout.
+// print 0,0, more where two would; halves to even throughout.
 TEST(Vergleich, IntervallgrenzeBehaeltIhrVorzeichen)
 {
     struct Grenze {
@@ -396,7 +451,8 @@ TEST(Vergleich, IntervallgrenzeBehaeltIhrVorzeichen)
         const char *text;
     };
     for (const Grenze &f : {Grenze{-0.04, "-0,04"}, Grenze{0.04, "0,04"}, Grenze{-0.05, "-0,05"}, Grenze{0.06, "0,1"},
-                            Grenze{0, "0,0"}, Grenze{-1.25, "-1,2"}, Grenze{2.35, "2,4"}}) {
+                            Grenze{0, "0,0"}, Grenze{-1.25, "-1,2"}, Grenze{2.35, "2,4"},
+                            Grenze{0.003, "0,003"}, Grenze{-0.00042, "-0,0004"}}) {
         EXPECT_EQ(vergleichGrenze(f.wert, test::deutsch()), QString::fromUtf8(f.text)) << f.wert;
     }
     // In the table: 400 against 400 records, 10 against 8 of them above A,
