@@ -130,6 +130,20 @@ Entpackbericht Auswertung::dateiEntpacken(const QString &pfad, const Fortschritt
     return bericht;
 }
 
+Entpackbericht Auswertung::bytesEntpacken(QByteArrayView bytes, const QString &pfad, const Fortschritt &fortschritt)
+{
+    Entpackbericht bericht;
+    m_tabelle.setBidirektional(false);
+    m_haeufigkeit.reset();
+    bericht.leer = bytes.isEmpty();
+    EntpackErgebnis e = tvd::entpacken(bytes, fortschritt);
+    if (!dateiAnnehmen(pfad, e, bericht))
+        return bericht;
+    m_tabelle.setBidirektional(e.bidirektional);
+    m_tabelle.setDekodiert(std::move(e.datensaetze), e.nachDatumZeit);
+    return bericht;
+}
+
 Entpackbericht Auswertung::dateiZaehlen(const QString &pfad)
 {
     Entpackbericht bericht;

@@ -94,6 +94,9 @@ public:
     //    current file. Only regular files up to kGroessteDatendatei are read,
     //    so a device, a pipe or a huge file can neither block nor exhaust memory.
     Entpackbericht dateiEntpacken(const QString &pfad, const Fortschritt &fortschritt = {});
+    // Step 1 over bytes already read (a file kept in the site library); pfad
+    // becomes the current file's name.
+    Entpackbericht bytesEntpacken(QByteArrayView bytes, const QString &pfad, const Fortschritt &fortschritt = {});
     // Instead of all three: reads the file as step 1 does, but counts its
     // records for the statistics panel without keeping them. The table stays
     // empty; the panel, the runs and the current file are those of the file.
