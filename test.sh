@@ -26,35 +26,50 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS=suppressions=$top/scripts/lsan.supp
 ctest --test-dir build-san --output-on-failure -j "$jobs"
 
+# Runs one fuzz target; on a finding prints the report whole and the input
+# that caused it (base64), so that a run elsewhere can be reproduced here.
+fuzz() {
+    local name=$1 corpus=$2
+    shift 2
+    local log=build-san/fuzz/$name.log
+    if build-san/fuzz/"$name" "$@" -timeout=10 -print_final_stats=1 -artifact_prefix=build-san/fuzz/"$name"- \
+        "$corpus" >"$log" 2>&1; then
+        tail -n 12 "$log"
+        return 0
+    fi
+    grep -v '^"' "$log" | tail -n 120
+    for f in build-san/fuzz/"$name"-crash-* build-san/fuzz/"$name"-timeout-* build-san/fuzz/"$name"-leak-*; do
+        [ -f "$f" ] || continue
+        echo "== $f (base64):"
+        base64 -w 100 "$f"
+    done
+    return 1
+}
+
 corpus=build-san/fuzz/corpus
 mkdir -p "$corpus"
 cp tests/fixtures/*.TVD examples/*.TVD "$corpus"/ 2>/dev/null || true
-build-san/fuzz/entpacken_fuzz -max_total_time="${TVD_FUZZ_SECONDS:-60}" -max_len=4096 -timeout=10 \
-    -print_final_stats=1 "$corpus" 2>&1 | tail -n 12
+fuzz entpacken_fuzz "$corpus" -max_total_time="${TVD_FUZZ_SECONDS:-60}" -max_len=4096
 
 # The logo's metafile player, seeded with the shipped logo.
 wmf_corpus=build-san/fuzz/wmf_corpus
 mkdir -p "$wmf_corpus"
 cp app/logo.wmf "$wmf_corpus"/
-build-san/fuzz/wmf_fuzz -max_total_time=20 -max_len=4096 -timeout=10 \
-    -print_final_stats=1 "$wmf_corpus" 2>&1 | tail -n 12
+fuzz wmf_fuzz "$wmf_corpus" -max_total_time=20 -max_len=4096
 
 # The site analysis over whatever a data file decodes to, seeded like the decoder.
-build-san/fuzz/standort_fuzz -max_total_time=15 -max_len=4096 -timeout=10 \
-    -print_final_stats=1 "$corpus" 2>&1 | tail -n 12
+fuzz standort_fuzz "$corpus" -max_total_time=15 -max_len=4096
 
 # The XModem receiver on arbitrary line bytes and ticks.
 xmodem_corpus=build-san/fuzz/xmodem_corpus
 mkdir -p "$xmodem_corpus"
-build-san/fuzz/xmodem_fuzz -max_total_time=15 -max_len=4096 -timeout=10 \
-    -print_final_stats=1 "$xmodem_corpus" 2>&1 | tail -n 12
+fuzz xmodem_fuzz "$xmodem_corpus" -max_total_time=15 -max_len=4096
 
 # tvd-devsim's radar display on arbitrary command bytes, split two ways.
 geraet_corpus=build-san/fuzz/radargeraet_corpus
 mkdir -p "$geraet_corpus"
 printf '\x05nna\x15llast1234sd050326su030so200sb14sn1sh4' >"$geraet_corpus/austausch"
-build-san/fuzz/radargeraet_fuzz -max_total_time=10 -max_len=1024 -timeout=10 \
-    -print_final_stats=1 "$geraet_corpus" 2>&1 | tail -n 12
+fuzz radargeraet_fuzz "$geraet_corpus" -max_total_time=10 -max_len=1024
 
 # The Bluetooth exchange on arbitrary replies, ticks, save answers and
 # Abbrechen, seeded with one complete exchange: start, port, the pause, the
@@ -65,7 +80,6 @@ bluetooth_corpus=build-san/fuzz/bluetooth_corpus
 mkdir -p "$bluetooth_corpus"
 printf '\x03\x21\x00\xbf\xbf\x41\x61\xbf\x61\x00\xbf\x00\xbf\x00\x00\xbf\xbf\xbf\xbf\xbf\xbf\x00' \
     > "$bluetooth_corpus/vollstaendig"
-build-san/fuzz/bluetooth_fuzz -max_total_time=15 -max_len=4096 -timeout=10 \
-    -print_final_stats=1 "$bluetooth_corpus" 2>&1 | tail -n 12
+fuzz bluetooth_fuzz "$bluetooth_corpus" -max_total_time=15 -max_len=4096
 
 echo "== All tests passed"

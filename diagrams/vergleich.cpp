@@ -292,7 +292,10 @@ QString anteilSaetze(const Vergleich &v, const Vergleichskennwerte &a, const Ver
 std::optional<std::pair<double, double>> welchIntervall(double mittelA, double varianzA, double nA, double mittelB,
                                                         double varianzB, double nB)
 {
-    if (nA <= 1 || nB <= 1)
+    // Below two effective records a side (a matched side whose weight rests on
+    // one vehicle) the degrees of freedom fall below 1 and t has no useful
+    // quantile: Student's t there overflows.
+    if (!(nA >= 2) || !(nB >= 2))
         return std::nullopt;
     const double d = mittelB - mittelA;
     const double qA = varianzA / nA, qB = varianzB / nB;
@@ -300,10 +303,17 @@ std::optional<std::pair<double, double>> welchIntervall(double mittelA, double v
     // Without any spread there is nothing to be unsure of.
     if (!(se2 > 0))
         return std::pair<double, double>{d, d};
-    const double freiheitsgrade = se2 * se2 / (qA * qA / (nA - 1) + qB * qB / (nB - 1));
-    const boost::math::students_t verteilung(freiheitsgrade);
-    const double halb = boost::math::quantile(verteilung, 0.975) * std::sqrt(se2);
-    return std::pair<double, double>{d - halb, d + halb};
+    // At least min(nA, nB) − 1 ≥ 1 by Welch–Satterthwaite; rounding may not know.
+    const double freiheitsgrade = std::max(1.0, se2 * se2 / (qA * qA / (nA - 1) + qB * qB / (nB - 1)));
+    if (!std::isfinite(se2) || std::isnan(freiheitsgrade))
+        return std::nullopt;
+    try {
+        const boost::math::students_t verteilung(freiheitsgrade);
+        const double halb = boost::math::quantile(verteilung, 0.975) * std::sqrt(se2);
+        return std::pair<double, double>{d - halb, d + halb};
+    } catch (const std::exception &) {
+        return std::nullopt;
+    }
 }
 
 std::pair<double, double> wilsonIntervall(double p, double n)

@@ -125,7 +125,7 @@ inline Vergleich vergleichen(const std::vector<Datensatz> &a, const std::vector<
 
 // Welch's interval of mean B − mean A: Student's t at 0.975 with the
 // Welch–Satterthwaite degrees of freedom, from each side's mean, variance and
-// effective number of records (each above 1).
+// effective number of records; none below two effective records a side.
 std::optional<std::pair<double, double>> welchIntervall(double mittelA, double varianzA, double nA, double mittelB,
                                                         double varianzB, double nB);
 // Wilson's score interval of a share p of n records, z = 1.96.

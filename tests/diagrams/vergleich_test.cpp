@@ -187,6 +187,21 @@ TEST(Vergleich, WelchUndNewcombeWieVonHandGerechnet)
         EXPECT_NEAR(v.abgeglichen.vd.intervall->first, f.unten, 1e-5);
     }
 
+    // A matched side whose weight rests on one vehicle (effective N just
+    // above 1) has no interval; it used to make Student's t overflow.
+    struct Grenzfall {
+        double nA, nB;
+        bool intervall;
+    };
+    for (const Grenzfall &f : {Grenzfall{1.0000001, 30, false}, Grenzfall{30, 1.5, false}, Grenzfall{2, 2, true},
+                               Grenzfall{2, 1e9, true}}) {
+        SCOPED_TRACE(testing::Message() << f.nA << " " << f.nB);
+        const auto i = welchIntervall(50, 4, f.nA, 51, 9, f.nB);
+        EXPECT_EQ(i.has_value(), f.intervall);
+        if (i)
+            EXPECT_TRUE(std::isfinite(i->first) && std::isfinite(i->second) && i->first < 1 && i->second > 1);
+    }
+
     struct NewcombeFall {
         int xA, nA, xB, nB;
         double unten, oben;
