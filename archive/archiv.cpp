@@ -28,6 +28,9 @@ struct Dialekt {
     const char *bytes;       // a column of raw bytes
     const char *beginnen;    // a transaction that takes the write lock at once
     const char *tabellen;    // the names of the tables the library sees
+    // After rows were inserted with their own ids: the counter of table %1
+    // goes on after them (SQLite's does by itself).
+    const char *zaehlerNachziehen;
     bool eindeutigVerletzt(const QSqlError &f) const
     {
         const QString code = f.nativeErrorCode();
@@ -43,9 +46,10 @@ struct Dialekt {
 // upgrades a read lock.
 // A server's library lives in the connection's current schema (search_path).
 constexpr Dialekt kSqlite{"INTEGER PRIMARY KEY", "BLOB", "BEGIN IMMEDIATE",
-                          "SELECT name FROM sqlite_master WHERE type = 'table'"};
+                          "SELECT name FROM sqlite_master WHERE type = 'table'", nullptr};
 constexpr Dialekt kPostgres{"BIGSERIAL PRIMARY KEY", "BYTEA", "BEGIN",
-                            "SELECT table_name FROM information_schema.tables WHERE table_schema = current_schema()"};
+                            "SELECT table_name FROM information_schema.tables WHERE table_schema = current_schema()",
+                            "SELECT setval(pg_get_serial_sequence('%1', 'id'), (SELECT COALESCE(MAX(id), 0) + 1 FROM %1), false)"};
 
 const Dialekt &dialekt(bool postgres)
 {
@@ -76,6 +80,9 @@ QStringList schritt(int version, const Dialekt &d)
                            "first_record TEXT, last_record TEXT, record_count BIGINT NOT NULL, added TEXT NOT NULL, "
                            "note TEXT NOT NULL DEFAULT '', summary TEXT, analysis_version INTEGER NOT NULL DEFAULT 0)")
                 .arg(QLatin1String(d.schluessel)),
+            // One site per street and place: two programs adding to a new
+            // site at once make one.
+            QStringLiteral("CREATE UNIQUE INDEX tvd_sites_name_place ON tvd_sites (name, place)"),
             // The bytes apart, so that no list ever reads them.
             QStringLiteral("CREATE TABLE tvd_deployment_files (deployment_id BIGINT PRIMARY KEY "
                            "REFERENCES tvd_deployments(id) ON DELETE CASCADE, bytes %1 NOT NULL)")
@@ -626,6 +633,20 @@ std::optional<int64_t> Archiv::messstelleSpeichern(const Messstelle &m)
     return id;
 }
 
+std::optional<int64_t> Archiv::messstelleAnlegen(const Messstelle &m)
+{
+    if (const std::optional<Messstelle> da = messstelleFinden(m.name, m.ort))
+        return da->id;
+    Messstelle neu = m;
+    neu.id = 0;
+    if (const std::optional<int64_t> id = messstelleSpeichern(neu))
+        return id;
+    // Made by another program a moment ago.
+    if (const std::optional<Messstelle> da = messstelleFinden(m.name, m.ort))
+        return da->id;
+    return std::nullopt;
+}
+
 bool Archiv::messstelleEntfernen(int64_t id)
 {
     if (!beginnen())
@@ -737,6 +758,16 @@ std::optional<Archiv::Hinzugefuegt> Archiv::einsatzHinzufuegen(int64_t messstell
         return std::nullopt;
     }
     return Hinzugefuegt{*id, true};
+}
+
+std::optional<int64_t> Archiv::einsatzFinden(const QByteArray &bytes)
+{
+    QSqlQuery q(m_db);
+    q.prepare(QStringLiteral("SELECT id FROM tvd_deployments WHERE sha256 = ?"));
+    q.addBindValue(QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex()));
+    if (q.exec() && q.next())
+        return q.value(0).toLongLong();
+    return std::nullopt;
 }
 
 std::vector<Einsatz> Archiv::einsaetze(std::optional<int64_t> messstelle)
@@ -925,11 +956,12 @@ bool Archiv::kopieren(Archiv &von, Archiv &nach, QString &fehler,
     };
     std::vector<std::pair<int64_t, int64_t>> neueIds;
     for (const Messstelle &m : stellen) {
+        // The ids go along, so that what names a deployment by its id still does.
         const std::optional<int64_t> id = nach.einfuegen(
-            QStringLiteral("INSERT INTO tvd_sites (name, place, latitude, longitude, allowed, direction_plus, "
-                           "direction_minus, note) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-            {text(m.name), text(m.ort), wert(m.breite), wert(m.laenge), wert(m.erlaubt), text(m.richtungPlus),
-             text(m.richtungMinus), text(m.notiz)});
+            QStringLiteral("INSERT INTO tvd_sites (id, name, place, latitude, longitude, allowed, direction_plus, "
+                           "direction_minus, note) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+            {QVariant(static_cast<qlonglong>(m.id)), text(m.name), text(m.ort), wert(m.breite), wert(m.laenge),
+             wert(m.erlaubt), text(m.richtungPlus), text(m.richtungMinus), text(m.notiz)});
         if (!id)
             return scheitern(nach.fehler());
         neueIds.emplace_back(m.id, *id);
@@ -952,11 +984,12 @@ bool Archiv::kopieren(Archiv &von, Archiv &nach, QString &fehler,
             return scheitern(QStringLiteral("deployment %1 in %2 does not match its SHA-256").arg(e.id).arg(von.ziel()));
         const Einsatzkennwerte &k = e.kennwerte;
         const std::optional<int64_t> id = nach.einfuegen(
-            QStringLiteral("INSERT INTO tvd_deployments (site_id, mode, file_name, sha256, first_record, last_record, "
-                           "record_count, added, note, summary, analysis_version, v85, above_share, above10_share, "
-                           "net_effect, v85_plus, v85_minus, above_plus, above_minus) "
-                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-            {QVariant(static_cast<qlonglong>(*stelle)), QVariant(einsatzmodusText(e.modus)), text(e.dateiname),
+            QStringLiteral("INSERT INTO tvd_deployments (id, site_id, mode, file_name, sha256, first_record, "
+                           "last_record, record_count, added, note, summary, analysis_version, v85, above_share, "
+                           "above10_share, net_effect, v85_plus, v85_minus, above_plus, above_minus) "
+                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+            {QVariant(static_cast<qlonglong>(e.id)), QVariant(static_cast<qlonglong>(*stelle)),
+             QVariant(einsatzmodusText(e.modus)), text(e.dateiname),
              QVariant(QString::fromLatin1(e.sha256)), text(momentText(e.erster)), text(momentText(e.letzter)),
              QVariant(static_cast<qlonglong>(e.anzahl)), QVariant(e.hinzugefuegt.toUTC().toString(Qt::ISODate)),
              text(e.notiz), QVariant(QString::fromUtf8(*json)), QVariant(kAnalyseversion), wert(k.v85),
@@ -979,6 +1012,12 @@ bool Archiv::kopieren(Archiv &von, Archiv &nach, QString &fehler,
         ++fertig;
         if (fortschritt)
             fortschritt(fertig, static_cast<int>(einsaetze.size()));
+    }
+    if (const char *nachziehen = dialekt(nach.m_postgres).zaehlerNachziehen) {
+        for (const char *tabelle : {"tvd_sites", "tvd_deployments"}) {
+            if (!nach.ausfuehren(QString::fromLatin1(nachziehen).arg(QLatin1String(tabelle))))
+                return scheitern(nach.fehler());
+        }
     }
     if (!nach.abschliessen()) {
         fehler = nach.fehler();

@@ -106,9 +106,13 @@ public:
     std::optional<Messstelle> messstelle(int64_t id);
     // The site of that name and place, if there is one.
     std::optional<Messstelle> messstelleFinden(const QString &name, const QString &ort);
-    // Inserts a new site (id 0) or changes one; its id, or nullopt. A changed
-    // allowed speed or direction names recompute its deployments' figures.
+    // Inserts a new site (id 0) or changes one; its id, or nullopt (also when
+    // another site has that name and place). A change computes its
+    // deployments' figures again.
     std::optional<int64_t> messstelleSpeichern(const Messstelle &m);
+    // The site of m's name and place, made from m when there is none yet;
+    // safe when two programs make the same site at once.
+    std::optional<int64_t> messstelleAnlegen(const Messstelle &m);
     // Removes a site with all its deployments.
     bool messstelleEntfernen(int64_t id);
 
@@ -121,6 +125,8 @@ public:
     // are no data file or the library refused the change.
     std::optional<Hinzugefuegt> einsatzHinzufuegen(int64_t messstelle, const QByteArray &bytes, const QString &dateiname,
                                                    Einsatzmodus modus, const QString &notiz = {});
+    // The deployment holding exactly these bytes, if there is one.
+    std::optional<int64_t> einsatzFinden(const QByteArray &bytes);
     // The deployments of one site, or of all, by their first record.
     std::vector<Einsatz> einsaetze(std::optional<int64_t> messstelle = std::nullopt);
     std::optional<Einsatz> einsatz(int64_t id);

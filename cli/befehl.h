@@ -120,6 +120,8 @@ int diagrammBildLauf(Sitzung &s, Ausgabe &o, const QString &art);  // diagram wi
 int siteReportLauf(Sitzung &s, Ausgabe &o);
 int xmodemLauf(Sitzung &s, Ausgabe &o);
 int bluetoothLauf(Sitzung &s, Ausgabe &o);
+// The site library links Qt SQL, which tvd-cli itself does not load.
+int archivLauf(Sitzung &s, Ausgabe &o);
 
 // The commands' entries, one file each.
 Befehl befehlDecode();
@@ -134,5 +136,6 @@ Befehl befehlCompare();
 Befehl befehlGenerate();
 Befehl befehlXmodem();
 Befehl befehlBluetooth();
+Befehl befehlArchive();
 
 }  // namespace tvd

@@ -55,6 +55,7 @@ const std::vector<Befehl> &befehle()
         befehlDecode(),     befehlRuns(),    befehlStats(),    befehlTable(),
         befehlDiagram(),    befehlReport(),  befehlSummary(),  befehlSiteReport(),
         befehlCompare(),    befehlGenerate(), befehlXmodem(),  befehlBluetooth(),
+        befehlArchive(),
     };
     return alle;
 }

@@ -58,4 +58,9 @@ int bluetoothLauf(Sitzung &, Ausgabe &o)
     return uebergeben(o);
 }
 
+int archivLauf(Sitzung &, Ausgabe &o)
+{
+    return uebergeben(o);
+}
+
 }  // namespace tvd

@@ -195,6 +195,7 @@ std::optional<QString> optionenPruefen(Aufruf &a, QLocale &locale)
          "on or stealth"},
         {"--plausible-max", ganz(1, 255), "a whole number from 1 to 255"},
         {"--days", ganz(1, 3650), "a whole number from 1 to 3650"},
+        {"--year", ganz(1970, 9999), "a year from 1970 to 9999"},
         {"--per-day", ganz(0, 1000000), "a whole number from 0 to 1000000"},
         {"--runs", ganz(1, 1000), "a whole number from 1 to 1000"},
         {"--seed", [](const QString &t) { bool ok = false; t.toULongLong(&ok); return ok; }, "a whole number"},

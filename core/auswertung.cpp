@@ -104,6 +104,26 @@ qsizetype dateiLesen(QFile &datei, char *ziel, qsizetype laenge, bool &fehler)
 
 }  // namespace
 
+std::optional<QByteArray> datendateiLesen(const QString &pfad, QString &grund)
+{
+    Entpackbericht bericht;
+    QFile datei;
+    qint64 groesse = 0;
+    if (!datendateiOeffnen(pfad, datei, groesse, bericht)) {
+        grund = bericht.grund;
+        return std::nullopt;
+    }
+    QByteArray bytes(static_cast<qsizetype>(groesse), Qt::Uninitialized);
+    bool fehler = false;
+    const qsizetype gelesen = dateiLesen(datei, bytes.data(), bytes.size(), fehler);
+    if (fehler || gelesen < 0 || datei.error() != QFileDevice::NoError) {
+        grund = datei.errorString();
+        return std::nullopt;
+    }
+    bytes.truncate(gelesen);
+    return bytes;
+}
+
 Entpackbericht Auswertung::dateiEntpacken(const QString &pfad, const Fortschritt &fortschritt)
 {
     Entpackbericht bericht;

@@ -64,6 +64,10 @@ inline constexpr qint64 kGroessteDatendatei = qint64{512} * 1024 * 1024;
 // the filter applied, the period and filter values, x, the allowed speed and
 // the statistics panel. Free of widgets: the main window shows it and drives
 // it, tvd-cli runs the same steps, so the two cannot drift apart.
+// The bytes of a data file, read with the checks of a load (a regular file of
+// at most kGroessteDatendatei); nullopt and grund when it cannot be read.
+std::optional<QByteArray> datendateiLesen(const QString &pfad, QString &grund);
+
 class Auswertung
 {
 public:

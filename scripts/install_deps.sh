@@ -9,6 +9,9 @@ packages=(
     libgtest-dev googletest libbenchmark-dev
     # Student's t for the before/after comparison (header-only).
     libboost-math-dev
+    # The site library on SQLite and PostgreSQL; its tests start a throwaway
+    # PostgreSQL cluster (initdb, pg_ctl) and talk to it with psql.
+    libqt6sql6-sqlite libqt6sql6-psql postgresql
     # Off-screen text, and Arial's metrics for the printed page.
     fonts-dejavu-core fonts-liberation
     # The page and chart tests read PDFs and PNGs back with these.

@@ -214,7 +214,13 @@ TEST_P(ArchivTest, StelleAendernRechnetNeuUndEntfernenNimmtAllesMit)
     EXPECT_TRUE(a->zusammenfassung(id->id)->contains("\"allowed\": 30"));
 
     // Search by part of the name, any case, umlauts included.
-    stelle(*a, QStringLiteral("Bahnhofstraße"));
+    const int64_t bahnhof = stelle(*a, QStringLiteral("Bahnhofstraße"));
+    // One site per name and place: a second is refused, and made it is the first.
+    Messstelle zweite;
+    zweite.name = QStringLiteral("Bahnhofstraße");
+    zweite.ort = QStringLiteral("Musterstadt");
+    EXPECT_FALSE(a->messstelleSpeichern(zweite));
+    EXPECT_EQ(a->messstelleAnlegen(zweite), bahnhof);
     EXPECT_EQ(a->messstellen(QStringLiteral("RINGSTRASSE")).size(), 0u);
     EXPECT_EQ(a->messstellen(QStringLiteral("ringstraße")).size(), 1u);
     EXPECT_EQ(a->messstellen(QStringLiteral("straße")).size(), 2u);
@@ -287,9 +293,17 @@ TEST_P(ArchivTest, GleichzeitigeSchreiberVerlierenNichts)
                 ++fehler;
                 return;
             }
+            // Every writer makes the same new site; one is made.
+            Messstelle gemeinsameStelle;
+            gemeinsameStelle.name = QStringLiteral("Neue Straße");
+            const auto neueStelle = a->messstelleAnlegen(gemeinsameStelle);
+            if (!neueStelle) {
+                ++fehler;
+                return;
+            }
             for (int i = 0; i < kJe; ++i) {
-                const auto r = a->einsatzHinzufuegen(s, kleineDatei(40 + t * kJe + i), QStringLiteral("f.TVD"),
-                                                     Einsatzmodus::Anzeige);
+                const auto r = a->einsatzHinzufuegen(i % 2 ? s : *neueStelle, kleineDatei(40 + t * kJe + i),
+                                                     QStringLiteral("f.TVD"), Einsatzmodus::Anzeige);
                 if (!r)
                     ++fehler;
                 else if (r->neu)
@@ -309,6 +323,7 @@ TEST_P(ArchivTest, GleichzeitigeSchreiberVerlierenNichts)
     auto a = oeffnen();
     ASSERT_TRUE(a);
     EXPECT_EQ(a->einsaetze().size(), static_cast<size_t>(kSchreiber * kJe + 1));
+    EXPECT_EQ(a->messstellen().size(), 2u);
 }
 
 // Copied from one store into the other and back: the same sites, the same
@@ -330,15 +345,12 @@ TEST_P(ArchivTest, KopierenInEinLeeresArchivVollstaendigUndGeprueft)
     int zuletzt = 0;
     ASSERT_TRUE(Archiv::kopieren(*a, *ziel, fehler, [&](int fertig, int) { zuletzt = fertig; })) << fehler.toStdString();
     EXPECT_EQ(zuletzt, 3);
-    const auto ohneIds = [](std::vector<Messstelle> v) {
-        for (Messstelle &m : v)
-            m.id = 0;
-        return v;
-    };
-    EXPECT_EQ(ohneIds(ziel->messstellen()), ohneIds(a->messstellen()));
+    // The same ids, and the target counts on after them.
+    EXPECT_EQ(ziel->messstellen(), a->messstellen());
     const std::vector<Einsatz> quelle = a->einsaetze(), kopie = ziel->einsaetze();
     ASSERT_EQ(kopie.size(), quelle.size());
     for (size_t i = 0; i < quelle.size(); ++i) {
+        EXPECT_EQ(kopie[i].id, quelle[i].id);
         EXPECT_EQ(kopie[i].sha256, quelle[i].sha256);
         EXPECT_EQ(kopie[i].kennwerte, quelle[i].kennwerte);
         EXPECT_EQ(kopie[i].notiz, quelle[i].notiz);
@@ -349,6 +361,10 @@ TEST_P(ArchivTest, KopierenInEinLeeresArchivVollstaendigUndGeprueft)
     EXPECT_FALSE(Archiv::kopieren(*a, *ziel, fehler));
     EXPECT_TRUE(fehler.contains(QStringLiteral("not empty"))) << fehler.toStdString();
     EXPECT_EQ(ziel->einsaetze().size(), 3u);
+    const auto neu = ziel->einsatzHinzufuegen(s2, kleineDatei(33), QStringLiteral("n.TVD"), Einsatzmodus::Anzeige);
+    ASSERT_TRUE(neu) << ziel->fehler().toStdString();
+    EXPECT_GT(neu->id, quelle.back().id);
+
 }
 
 // Worst first by V85 − allowed speed; a period keeps the deployments that

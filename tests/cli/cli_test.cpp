@@ -568,6 +568,7 @@ TEST_F(CliTest, JederBefehlNenntSeineBenutzungUndAlleSeineOptionen)
         {"summary", "one JSON object", true},            {"site-report", "the site report as PDF", true},
         {"compare", "before and after", true},           {"generate", "generated traffic", false},
         {"xmodem", "by XModem", false},                  {"bluetooth", "the Bluetooth window", false},
+        {"archive", "the site library", false},
     };
     QStringList namen;
     for (const Befehl &b : befehle())
