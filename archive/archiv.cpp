@@ -539,6 +539,50 @@ std::optional<int64_t> Archiv::einfuegen(const QString &sql, const std::vector<Q
     return q.value(0).toLongLong();
 }
 
+std::optional<int64_t> Archiv::stelleEinfuegen(const Messstelle &m, bool mitId)
+{
+    std::vector<QVariant> werte = {text(m.name),    text(m.ort),          wert(m.breite),        wert(m.laenge),
+                                   wert(m.erlaubt), text(m.richtungPlus), text(m.richtungMinus), text(m.notiz)};
+    if (mitId)
+        werte.insert(werte.begin(), QVariant(static_cast<qlonglong>(m.id)));
+    return einfuegen(QStringLiteral("INSERT INTO tvd_sites (%1name, place, latitude, longitude, allowed, direction_plus, "
+                                    "direction_minus, note) VALUES (%2?, ?, ?, ?, ?, ?, ?, ?)")
+                         .arg(mitId ? QStringLiteral("id, ") : QString(), mitId ? QStringLiteral("?, ") : QString()),
+                     werte);
+}
+
+std::optional<int64_t> Archiv::einsatzEinfuegen(const Einsatz &e, const QByteArray &json, const QByteArray &bytes,
+                                                bool mitId)
+{
+    const Einsatzkennwerte &k = e.kennwerte;
+    std::vector<QVariant> werte = {
+        QVariant(static_cast<qlonglong>(e.messstelle)), QVariant(einsatzmodusText(e.modus)), text(e.dateiname),
+        QVariant(QString::fromLatin1(e.sha256)), text(momentText(e.erster)), text(momentText(e.letzter)),
+        QVariant(static_cast<qlonglong>(e.anzahl)), QVariant(e.hinzugefuegt.toUTC().toString(Qt::ISODate)),
+        text(e.notiz), QVariant(QString::fromUtf8(json)), QVariant(kAnalyseversion), wert(k.v85), wert(k.ueberA),
+        wert(k.ueberA10), wert(k.netto), wert(k.v85Plus), wert(k.v85Minus), wert(k.ueberPlus), wert(k.ueberMinus)};
+    if (mitId)
+        werte.insert(werte.begin(), QVariant(static_cast<qlonglong>(e.id)));
+    const std::optional<int64_t> id = einfuegen(
+        QStringLiteral("INSERT INTO tvd_deployments (%1site_id, mode, file_name, sha256, first_record, last_record, "
+                       "record_count, added, note, summary, analysis_version, v85, above_share, above10_share, "
+                       "net_effect, v85_plus, v85_minus, above_plus, above_minus) "
+                       "VALUES (%2?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+            .arg(mitId ? QStringLiteral("id, ") : QString(), mitId ? QStringLiteral("?, ") : QString()),
+        werte);
+    if (!id)
+        return std::nullopt;
+    QSqlQuery q(m_db);
+    q.prepare(QStringLiteral("INSERT INTO tvd_deployment_files (deployment_id, bytes) VALUES (?, ?)"));
+    q.addBindValue(static_cast<qlonglong>(*id));
+    q.addBindValue(bytes);
+    if (!q.exec()) {
+        m_fehler = q.lastError().text();
+        return std::nullopt;
+    }
+    return id;
+}
+
 std::vector<Messstelle> Archiv::messstellen(const QString &suche)
 {
     std::vector<Messstelle> alle;
@@ -561,20 +605,27 @@ std::vector<Messstelle> Archiv::messstellen(const QString &suche)
     return alle;
 }
 
-std::optional<Messstelle> Archiv::messstelle(int64_t id)
+std::optional<QSqlQuery> Archiv::zeile(const QString &sql, int64_t id, const QString &fehlt)
 {
     QSqlQuery q(m_db);
-    q.prepare(QStringLiteral("SELECT %1 FROM tvd_sites WHERE id = ?").arg(kStellenspalten));
+    q.prepare(sql);
     q.addBindValue(static_cast<qlonglong>(id));
     if (!q.exec()) {
         m_fehler = q.lastError().text();
         return std::nullopt;
     }
     if (!q.next()) {
-        m_fehler = QStringLiteral("no site %1").arg(id);
+        m_fehler = fehlt.arg(id);
         return std::nullopt;
     }
-    return messstelleLesen(q);
+    return q;
+}
+
+std::optional<Messstelle> Archiv::messstelle(int64_t id)
+{
+    const auto q = zeile(QStringLiteral("SELECT %1 FROM tvd_sites WHERE id = ?").arg(kStellenspalten), id,
+                         QStringLiteral("no site %1"));
+    return q ? std::optional<Messstelle>(messstelleLesen(*q)) : std::nullopt;
 }
 
 std::optional<Messstelle> Archiv::messstelleFinden(const QString &name, const QString &ort)
@@ -602,14 +653,13 @@ std::optional<int64_t> Archiv::messstelleSpeichern(const Messstelle &m)
     }
     if (!beginnen())
         return std::nullopt;
-    const std::vector<QVariant> werte = {text(m.name), text(m.ort), wert(m.breite), wert(m.laenge), wert(m.erlaubt),
-                                         text(m.richtungPlus), text(m.richtungMinus), text(m.notiz)};
     std::optional<int64_t> id;
     if (m.id == 0) {
-        id = einfuegen(QStringLiteral("INSERT INTO tvd_sites (name, place, latitude, longitude, allowed, direction_plus, "
-                                      "direction_minus, note) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-                       werte);
+        id = stelleEinfuegen(m, false);
     } else {
+        const std::vector<QVariant> werte = {text(m.name),    text(m.ort),          wert(m.breite),
+                                             wert(m.laenge),  wert(m.erlaubt),      text(m.richtungPlus),
+                                             text(m.richtungMinus), text(m.notiz)};
         QSqlQuery q(m_db);
         q.prepare(QStringLiteral("UPDATE tvd_sites SET name = ?, place = ?, latitude = ?, longitude = ?, allowed = ?, "
                                  "direction_plus = ?, direction_minus = ?, note = ? WHERE id = ?"));
@@ -721,28 +771,19 @@ std::optional<Archiv::Hinzugefuegt> Archiv::einsatzHinzufuegen(int64_t messstell
         zuruecknehmen();
         return Hinzugefuegt{*id, false};
     }
-    const Einsatzkennwerte &k = a->kennwerte;
-    const std::optional<int64_t> id = einfuegen(
-        QStringLiteral("INSERT INTO tvd_deployments (site_id, mode, file_name, sha256, first_record, last_record, "
-                       "record_count, added, note, summary, analysis_version, v85, above_share, above10_share, "
-                       "net_effect, v85_plus, v85_minus, above_plus, above_minus) "
-                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-        {QVariant(static_cast<qlonglong>(messstelle)), QVariant(einsatzmodusText(modus)), text(name),
-         QVariant(QString::fromLatin1(sha)), text(momentText(a->erster)), text(momentText(a->letzter)),
-         QVariant(static_cast<qlonglong>(a->anzahl)),
-         QVariant(QDateTime::currentDateTimeUtc().toString(Qt::ISODate)), text(notiz),
-         QVariant(QString::fromUtf8(a->json)), QVariant(kAnalyseversion), wert(k.v85), wert(k.ueberA),
-         wert(k.ueberA10), wert(k.netto), wert(k.v85Plus), wert(k.v85Minus), wert(k.ueberPlus), wert(k.ueberMinus)});
-    bool ok = id.has_value();
-    if (ok) {
-        QSqlQuery q(m_db);
-        q.prepare(QStringLiteral("INSERT INTO tvd_deployment_files (deployment_id, bytes) VALUES (?, ?)"));
-        q.addBindValue(static_cast<qlonglong>(*id));
-        q.addBindValue(bytes);
-        ok = q.exec();
-        if (!ok)
-            m_fehler = q.lastError().text();
-    }
+    Einsatz e;
+    e.messstelle = messstelle;
+    e.modus = modus;
+    e.dateiname = name;
+    e.sha256 = sha;
+    e.erster = a->erster;
+    e.letzter = a->letzter;
+    e.anzahl = a->anzahl;
+    e.hinzugefuegt = QDateTime::currentDateTimeUtc();
+    e.notiz = notiz;
+    e.kennwerte = a->kennwerte;
+    const std::optional<int64_t> id = einsatzEinfuegen(e, a->json, bytes, false);
+    const bool ok = id.has_value();
     if (!ok) {
         const QString grund = m_fehler;
         zuruecknehmen();
@@ -790,46 +831,23 @@ std::vector<Einsatz> Archiv::einsaetze(std::optional<int64_t> messstelle)
 
 std::optional<Einsatz> Archiv::einsatz(int64_t id)
 {
-    QSqlQuery q(m_db);
-    q.prepare(QStringLiteral("SELECT %1 FROM tvd_deployments WHERE id = ?").arg(kEinsatzspalten));
-    q.addBindValue(static_cast<qlonglong>(id));
-    if (!q.exec()) {
-        m_fehler = q.lastError().text();
-        return std::nullopt;
-    }
-    if (!q.next()) {
-        m_fehler = QStringLiteral("no deployment %1").arg(id);
-        return std::nullopt;
-    }
-    return einsatzLesen(q);
+    const auto q = zeile(QStringLiteral("SELECT %1 FROM tvd_deployments WHERE id = ?").arg(kEinsatzspalten), id,
+                         QStringLiteral("no deployment %1"));
+    return q ? std::optional<Einsatz>(einsatzLesen(*q)) : std::nullopt;
 }
 
 std::optional<QByteArray> Archiv::einsatzBytes(int64_t id)
 {
-    QSqlQuery q(m_db);
-    q.prepare(QStringLiteral("SELECT bytes FROM tvd_deployment_files WHERE deployment_id = ?"));
-    q.addBindValue(static_cast<qlonglong>(id));
-    if (!q.exec()) {
-        m_fehler = q.lastError().text();
-        return std::nullopt;
-    }
-    if (!q.next()) {
-        m_fehler = QStringLiteral("no deployment %1").arg(id);
-        return std::nullopt;
-    }
-    return q.value(0).toByteArray();
+    const auto q = zeile(QStringLiteral("SELECT bytes FROM tvd_deployment_files WHERE deployment_id = ?"), id,
+                         QStringLiteral("no deployment %1"));
+    return q ? std::optional<QByteArray>(q->value(0).toByteArray()) : std::nullopt;
 }
 
 std::optional<QByteArray> Archiv::zusammenfassung(int64_t id)
 {
-    QSqlQuery q(m_db);
-    q.prepare(QStringLiteral("SELECT summary FROM tvd_deployments WHERE id = ?"));
-    q.addBindValue(static_cast<qlonglong>(id));
-    if (!q.exec() || !q.next()) {
-        m_fehler = q.lastError().isValid() ? q.lastError().text() : QStringLiteral("no deployment %1").arg(id);
-        return std::nullopt;
-    }
-    return q.value(0).toString().toUtf8();
+    const auto q = zeile(QStringLiteral("SELECT summary FROM tvd_deployments WHERE id = ?"), id,
+                         QStringLiteral("no deployment %1"));
+    return q ? std::optional<QByteArray>(q->value(0).toString().toUtf8()) : std::nullopt;
 }
 
 bool Archiv::einsatzAendern(const Einsatz &e)
@@ -957,11 +975,7 @@ bool Archiv::kopieren(Archiv &von, Archiv &nach, QString &fehler,
     std::vector<std::pair<int64_t, int64_t>> neueIds;
     for (const Messstelle &m : stellen) {
         // The ids go along, so that what names a deployment by its id still does.
-        const std::optional<int64_t> id = nach.einfuegen(
-            QStringLiteral("INSERT INTO tvd_sites (id, name, place, latitude, longitude, allowed, direction_plus, "
-                           "direction_minus, note) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-            {QVariant(static_cast<qlonglong>(m.id)), text(m.name), text(m.ort), wert(m.breite), wert(m.laenge),
-             wert(m.erlaubt), text(m.richtungPlus), text(m.richtungMinus), text(m.notiz)});
+        const std::optional<int64_t> id = nach.stelleEinfuegen(m, true);
         if (!id)
             return scheitern(nach.fehler());
         neueIds.emplace_back(m.id, *id);
@@ -982,27 +996,11 @@ bool Archiv::kopieren(Archiv &von, Archiv &nach, QString &fehler,
         // The copy is checked against the fingerprint the source keeps.
         if (QCryptographicHash::hash(*bytes, QCryptographicHash::Sha256).toHex() != e.sha256)
             return scheitern(QStringLiteral("deployment %1 in %2 does not match its SHA-256").arg(e.id).arg(von.ziel()));
-        const Einsatzkennwerte &k = e.kennwerte;
-        const std::optional<int64_t> id = nach.einfuegen(
-            QStringLiteral("INSERT INTO tvd_deployments (id, site_id, mode, file_name, sha256, first_record, "
-                           "last_record, record_count, added, note, summary, analysis_version, v85, above_share, "
-                           "above10_share, net_effect, v85_plus, v85_minus, above_plus, above_minus) "
-                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-            {QVariant(static_cast<qlonglong>(e.id)), QVariant(static_cast<qlonglong>(*stelle)),
-             QVariant(einsatzmodusText(e.modus)), text(e.dateiname),
-             QVariant(QString::fromLatin1(e.sha256)), text(momentText(e.erster)), text(momentText(e.letzter)),
-             QVariant(static_cast<qlonglong>(e.anzahl)), QVariant(e.hinzugefuegt.toUTC().toString(Qt::ISODate)),
-             text(e.notiz), QVariant(QString::fromUtf8(*json)), QVariant(kAnalyseversion), wert(k.v85),
-             wert(k.ueberA), wert(k.ueberA10), wert(k.netto), wert(k.v85Plus), wert(k.v85Minus), wert(k.ueberPlus),
-             wert(k.ueberMinus)});
+        Einsatz kopie = e;
+        kopie.messstelle = *stelle;
+        const std::optional<int64_t> id = nach.einsatzEinfuegen(kopie, *json, *bytes, true);
         if (!id)
             return scheitern(nach.fehler());
-        QSqlQuery q(nach.m_db);
-        q.prepare(QStringLiteral("INSERT INTO tvd_deployment_files (deployment_id, bytes) VALUES (?, ?)"));
-        q.addBindValue(static_cast<qlonglong>(*id));
-        q.addBindValue(*bytes);
-        if (!q.exec())
-            return scheitern(q.lastError().text());
         // Read back inside the transaction: what the target holds is what came.
         QSqlQuery zurueck(nach.m_db);
         zurueck.prepare(QStringLiteral("SELECT bytes FROM tvd_deployment_files WHERE deployment_id = ?"));

@@ -4,6 +4,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -164,6 +165,14 @@ private:
     void zuruecknehmen();
     bool zusammenfassungSchreiben(int64_t einsatz, const Messstelle &m, const Einsatz &e, const QByteArray &bytes);
     std::optional<int64_t> einfuegen(const QString &sql, const std::vector<QVariant> &werte);
+    // The row of id, positioned on; nullopt after saying in fehlt (with %1)
+    // what is missing.
+    std::optional<QSqlQuery> zeile(const QString &sql, int64_t id, const QString &fehlt);
+    // A site's row, a deployment's row with its file; with their own ids
+    // (a copy) or with new ones.
+    std::optional<int64_t> stelleEinfuegen(const Messstelle &m, bool mitId);
+    std::optional<int64_t> einsatzEinfuegen(const Einsatz &e, const QByteArray &json, const QByteArray &bytes,
+                                            bool mitId);
 
     QSqlDatabase m_db;
     QString m_verbindung;
