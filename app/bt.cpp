@@ -99,6 +99,15 @@ BT::BT(Interaktion &interaktion, std::unique_ptr<SerielleSchnittstelle> port, Or
     connect(u, &BluetoothUebertragung::haken, this, &BT::haken);
     connect(u, &BluetoothUebertragung::meldung, this, &BT::meldung);
     connect(u, &BluetoothUebertragung::uebergabe, this, &BT::uebernehmen);
+    connect(u, &BluetoothUebertragung::uebergabe, this, [this](const QString &pfad) {
+        m_heruntergeladen = pfad;
+        m_ablegen->setEnabled(true);
+        m_ablegen->show();
+    });
+    connect(m_ablegen, &QPushButton::clicked, this, [this] {
+        m_ablegen->setEnabled(false);
+        emit imArchivAblegen(m_heruntergeladen);
+    });
     connect(u, &BluetoothUebertragung::beendet, this, &BT::beendet);
     connect(u, &BluetoothUebertragung::loeschenFragen, this, &BT::loeschenFragen);
     connect(m_comNrBox, &QComboBox::currentTextChanged, this, &BT::portGewechselt);
@@ -233,10 +242,14 @@ void BT::aufbauen()
     m_stop = new QPushButton(this);
     m_stop->setObjectName(QStringLiteral("StopButton"));
     m_stop->setEnabled(false);
+    // Offered once a download is complete; its place is kept so nothing moves.
+    m_ablegen = platzHalten(new QPushButton(this));
+    m_ablegen->setObjectName(QStringLiteral("ImArchivAblegen"));
     auto *knoepfe = new QHBoxLayout;
     knoepfe->addStretch(1);
     knoepfe->addWidget(m_start);
     knoepfe->addWidget(m_stop);
+    knoepfe->addWidget(m_ablegen);
     knoepfe->addStretch(1);
 
     auto *haupt = new QVBoxLayout(this);
@@ -270,6 +283,7 @@ void BT::Sprache_BT(const QString &einheit)
     m_start->setText(tr("START"));
     m_abbrechenText = tr("Abbrechen");
     m_stop->setText(m_abbrechenText);
+    m_ablegen->setText(tr("Im &Archiv ablegen"));
 
     m_texte = BluetoothTexte::anwenden(einheit);
     m_uebertragung->setTexte(m_texte);
@@ -375,6 +389,7 @@ void BT::startClick()
     if (m_uebertragung->laeuft())
         return;
     setCursor(Qt::BusyCursor);
+    m_ablegen->hide();
     const BluetoothAblauf::Werte w = werteLesen();
     m_gestartet = {m_comNrBox->currentText().trimmed(), w.untereSchwelle, w.obereSchwelle, w.blinkend,
                    w.speicherLoeschen, w.bidirektional, w.helligkeit};

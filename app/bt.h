@@ -65,6 +65,9 @@ signals:
     // A complete download is in pfad: the main window makes it the current
     // data file and loads it.
     void uebernehmen(const QString &pfad);
+    // Im Archiv ablegen, pressed after a complete download: the file at pfad
+    // goes into the site library too.
+    void imArchivAblegen(const QString &pfad);
     // An exchange sent every value of v to the display on v.port.
     void vorgabenGesendet(const tvd::BluetoothVorgaben &v);
 
@@ -119,6 +122,8 @@ private:
     QRadioButton *m_sh75 = nullptr;
     QPushButton *m_start = nullptr;
     QPushButton *m_stop = nullptr;
+    QPushButton *m_ablegen = nullptr;
+    QString m_heruntergeladen;  // the complete download, for Im Archiv ablegen
     QTimer *m_timer2 = nullptr;
 };
 

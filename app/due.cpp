@@ -131,6 +131,7 @@ void DUe::Sprache_DUE()
                     "stehen in %3; die Datei enthält nur einen Teil des Gerätespeichers.");
     m_keinBlockVerloren = tr("Die Verbindung zur Schnittstelle ging verloren, bevor ein Block empfangen wurde; %1 "
                              "wurde nicht verändert.");
+    m_archivFrage = tr("Die Übertragung ist vollständig. Soll %1 auch im Archiv abgelegt werden?");
 }
 
 std::optional<QString> DUe::dateiWaehlen()
@@ -243,7 +244,15 @@ void DUe::beendet()
                                                                                : m_unvollstaendig)
                                       .arg(bloecke, QString::number(bytes), ziel),
                                   QString(), Interaktion::Symbol::Warnung);
+        // Asked before the hand-over: the window closes itself, so the offer
+        // cannot wait in it. Only a whole memory goes into the library.
+        const bool ablegen = ende == XModemEmpfaenger::Ende::Eot
+                             && m_interaktion.frage(nullptr, m_archivFrage.arg(ziel), windowTitle(),
+                                                    Interaktion::Symbol::Frage, Interaktion::Knoepfe::JaNein)
+                                    == Interaktion::Antwort::Ja;
         emit uebernehmen(m_datei.ziel());
+        if (ablegen)
+            emit imArchivAblegen(m_datei.ziel());
         break;
     }
     close();

@@ -47,6 +47,9 @@ signals:
     // window makes it the current data file and loads it. Not emitted when no
     // block came or the file could not be written: the file is then unchanged.
     void uebernehmen(const QString &pfad);
+    // After a complete transfer the user chose to keep the file in the site
+    // library too.
+    void imArchivAblegen(const QString &pfad);
 
 protected:
     void closeEvent(QCloseEvent *ereignis) override;
@@ -91,6 +94,7 @@ private:
     QString m_keinBlockAbgebrochen;
     QString m_verloren;
     QString m_keinBlockVerloren;
+    QString m_archivFrage;
 };
 
 }  // namespace tvd

@@ -1,6 +1,7 @@
 #include "einstellungen.h"
 
 #include "allgemein.h"
+#include "archivziel.h"
 #include "sicher_schreiben.h"
 
 #include <QCoreApplication>
@@ -97,6 +98,7 @@ constexpr qsizetype kFensterHoechstens = 16;
 constexpr qsizetype kErlaubtLaengeHoechstens = 16;
 
 const QString standortKennung = QStringLiteral("Standort");
+const QString archivKennung = QStringLiteral("Archiv\t");
 
 using Helligkeit = BluetoothAblauf::Helligkeit;
 
@@ -322,7 +324,13 @@ std::optional<Einstellungen> einstellungenLesen(const QByteArray &inhalt)
             kaestchenLesen(*t, *feld);
     }
     bool erlaubtGelesen = false;
+    bool archivGelesen = false;
     for (const QString &weitere : z.mid(23)) {
+        if (!archivGelesen && weitere.startsWith(archivKennung)) {
+            archivGelesen = true;
+            e.archiv = archivzielTrennen(weitere.mid(archivKennung.size()).trimmed()).ziel;
+            continue;
+        }
         if (!erlaubtGelesen && weitere.startsWith(erlaubtKennung)) {
             erlaubtGelesen = true;
             if (const QString text = weitere.mid(erlaubtKennung.size()).trimmed(); !text.isEmpty())
@@ -383,6 +391,10 @@ QByteArray einstellungenText(const Einstellungen &e)
     }
     if (e.erlaubt != Einstellungen().erlaubt)
         zeileSchreiben(aus, erlaubtKennung + e.erlaubt);
+    // A password typed into the connection string stays out of the file.
+    if (const QString archiv = archivzielTrennen(e.archiv).ziel;
+        !archiv.isEmpty() && !archiv.contains(QLatin1Char('\n')) && !archiv.contains(QLatin1Char('\r')))
+        zeileSchreiben(aus, archivKennung + archiv);
     for (auto l = e.fensterlagen.constBegin(); l != e.fensterlagen.constEnd(); ++l) {
         // A name that would break its line is not kept.
         if (!l.key().isEmpty() && !l.key().contains(QLatin1Char('\t')) && !l.key().contains(QLatin1Char('\n'))

@@ -76,6 +76,11 @@ struct Einstellungen {
     // TAB. The texts have "%", TAB, line breaks and the other control
     // characters percent-encoded.
     Standortliste standorte;
+    // After line 23: the site library the Archiv window opens, a SQLite file
+    // or a libpq connection string; empty: the user's own. One line
+    // "Archiv", TAB, text, written only when it is not empty. A password in
+    // it is never written: the window asks for one when the server wants it.
+    QString archiv;
     // Further lines after 23, as they were read: what a later version of the
     // program keeps there is written back unchanged.
     QStringList weitereZeilen;

@@ -1,5 +1,6 @@
 #include "startfenster.h"
 
+#include "archivfenster.h"
 #include "diagramm_seite.h"
 #include "diagramm_texte.h"
 #include "export_form.h"
@@ -67,6 +68,9 @@ Startfenster::Startfenster(Interaktion &interaktion, QString iniPfad, Regional r
     // A download keeps the filter controls and the recent files as they are.
     connect(&m_uebertragungen, &Uebertragungen::uebernehmen, this,
             [this](const QString &pfad) { laden(pfad, Filter::Behalten); });
+    // Queued: the download window closes first, then the site is asked for.
+    connect(&m_uebertragungen, &Uebertragungen::imArchivAblegen, this, &Startfenster::imArchivAblegen,
+            Qt::QueuedConnection);
     setObjectName(QStringLiteral("Startfenster"));
     aufbauen();
     m_auswertung.setTabellenbeobachter([this](Tabellenaenderung art) { tabelleZeigen(art); });
@@ -81,6 +85,8 @@ Startfenster::~Startfenster()
     delete m_exportForm.data();
     // A report still being made is stopped; its file is left as it was.
     delete m_bericht;
+    // The library's window has no parent; its work is stopped with it.
+    delete m_archiv.data();
 }
 
 // ---------------------------------------------------------------- start
@@ -274,7 +280,13 @@ void Startfenster::dateiLaden(const QString &pfad)
     laden(pfad, Filter::Zuruecksetzen);
 }
 
-void Startfenster::laden(const QString &pfad, Filter filter, std::optional<QString> zuletztTitel)
+void Startfenster::dateiLaden(const QString &pfad, std::function<void()> danach)
+{
+    laden(pfad, Filter::Zuruecksetzen, std::nullopt, std::move(danach));
+}
+
+void Startfenster::laden(const QString &pfad, Filter filter, std::optional<QString> zuletztTitel,
+                         std::function<void()> danach)
 {
     m_rasterStapel->setCurrentWidget(m_grid1);
     // The file is read and its table made on a copy: a stopped load leaves
@@ -287,10 +299,22 @@ void Startfenster::laden(const QString &pfad, Filter filter, std::optional<QStri
             *bericht = kopie->dateiEntpacken(pfad, fortschritt);
             kopie->tabelleLaden();
         },
-        [this, kopie, bericht, filter, pfad, zuletztTitel] {
-            if (bericht->status == Entpackbericht::Status::Gelesen && zuletztTitel)
+        [this, kopie, bericht, filter, pfad, zuletztTitel, danach] {
+            const bool gelesen = bericht->status == Entpackbericht::Status::Gelesen;
+            if (gelesen && zuletztTitel)
                 zuletztEintragen(*zuletztTitel, pfad);
             geladen(std::move(*kopie), *bericht, filter, pfad);
+            if (!gelesen || !danach)
+                return;
+            // The statistics of a large table may still be counted on a worker.
+            const auto weiter = [this, pfad, danach] {
+                if (m_auswertung.datei() == pfad)
+                    danach();
+            };
+            if (m_arbeit->laeuft())
+                connect(m_arbeit, &Hintergrundarbeit::beschaeftigt, this, weiter, Qt::SingleShotConnection);
+            else
+                weiter();
         });
 }
 
@@ -355,6 +379,7 @@ void Startfenster::dateinameZeigen()
     m_dateiname->setText(m_auswertung.hatDatei() ? m_auswertung.datei() : m_texte.dateinameUnbenannt);
     m_standortAktion->setEnabled(m_auswertung.hatDatei() && !m_bericht);
     m_vergleichAktion->setEnabled(m_auswertung.hatDatei());
+    emit dateiGeaendert();
 }
 
 void Startfenster::filterstandZeigen()
@@ -561,13 +586,24 @@ std::optional<int64_t> Startfenster::erlaubtLesen()
 
 void Startfenster::standortberichtErstellen()
 {
+    standortberichtMit(std::nullopt, std::nullopt);
+}
+
+void Startfenster::standortberichtErstellen(const Standortangaben &vorgabe, std::optional<int64_t> erlaubt)
+{
+    standortberichtMit(vorgabe, erlaubt);
+}
+
+void Startfenster::standortberichtMit(const std::optional<Standortangaben> &vorgabe,
+                                      std::optional<int64_t> vorgabeErlaubt)
+{
     if (!m_auswertung.hatDatei() || m_bericht)
         return;
     if (tabelle().istLeer()) {
         m_interaktion.meldung(this, m_texte.standortberichtLeer, QString(), Interaktion::Symbol::Information);
         return;
     }
-    const std::optional<int64_t> erlaubt = erlaubtLesen();
+    const std::optional<int64_t> erlaubt = vorgabeErlaubt ? vorgabeErlaubt : erlaubtLesen();
     if (!erlaubt)
         return;
 
@@ -576,12 +612,13 @@ void Startfenster::standortberichtErstellen()
     const QString datei = m_auswertung.datei();
     const QString schluessel = QFileInfo(datei).absoluteFilePath();
     const Standortangaben *bekannt = standortSuchen(m_einst.standorte, schluessel);
-    Standortdialog dialog(m_interaktion, bekannt ? *bekannt : Standortangaben(), tabelle().istBidirektional(), *erlaubt,
-                          m_einst.einheit, datei, this);
+    Standortdialog dialog(m_interaktion, vorgabe ? *vorgabe : bekannt ? *bekannt : Standortangaben(),
+                          tabelle().istBidirektional(), *erlaubt, m_einst.einheit, datei, this);
     m_fensterlagen.einrichten(dialog);
     if (m_standortabfrage(dialog) != QDialog::Accepted)
         return;
-    standortMerken(m_einst.standorte, schluessel, dialog.angaben());
+    if (!vorgabe)
+        standortMerken(m_einst.standorte, schluessel, dialog.angaben());
     m_verlaubt->setText(QString::number(dialog.erlaubt()));
     // A download taken over while the dialog was open brought another file.
     if (m_auswertung.datei() != datei || m_bericht || tabelle().istLeer())
@@ -666,6 +703,56 @@ void Startfenster::vergleichZeigen()
     connect(m_vergleich, &VergleichDialog::verglichen, this,
             [this](std::shared_ptr<const Vergleichsseite> seite) { m_letzterVergleich = std::move(seite); });
     m_vergleich->show();
+}
+
+void Startfenster::vergleichZeigen(const Vergleichsvorgabe &a, const Vergleichsvorgabe &b)
+{
+    // The site's allowed speed is the panel's while its file is open.
+    if (a.erlaubt && b.erlaubt && *a.erlaubt == *b.erlaubt)
+        m_verlaubt->setText(QString::number(*a.erlaubt));
+    vergleichZeigen();
+    if (m_vergleich)
+        m_vergleich->seitenVorgeben(a, b);
+}
+
+// ---------------------------------------------------------------- library
+
+Archivfenster *Startfenster::archivfenster() const
+{
+    return m_archiv;
+}
+
+void Startfenster::setMessstellenabfrage(Messstellenabfrage abfrage)
+{
+    m_messstellenabfrage = std::move(abfrage);
+    if (m_archiv && m_messstellenabfrage)
+        m_archiv->setMessstellenabfrage(m_messstellenabfrage);
+}
+
+void Startfenster::archivZeigen()
+{
+    if (!m_archiv) {
+        m_archiv = new Archivfenster(m_interaktion, *this, m_einst.archiv);
+        if (m_messstellenabfrage)
+            m_archiv->setMessstellenabfrage(m_messstellenabfrage);
+        connect(m_archiv, &Archivfenster::zielGewaehlt, this, [this](const QString &ziel) { m_einst.archiv = ziel; });
+        m_fensterlagen.einrichten(*m_archiv);
+    }
+    m_archiv->show();
+    m_archiv->raise();
+    m_archiv->activateWindow();
+}
+
+void Startfenster::imArchivAblegen(const QString &pfad)
+{
+    // After the download's own load and its messages, not in between them.
+    if (m_arbeit->laeuft()) {
+        connect(m_arbeit, &Hintergrundarbeit::beschaeftigt, this, [this, pfad] { imArchivAblegen(pfad); },
+                Qt::SingleShotConnection);
+        return;
+    }
+    archivZeigen();
+    m_archiv->dateienAblegen({pfad});
 }
 
 // ---------------------------------------------------------------- exports

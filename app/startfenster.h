@@ -9,6 +9,7 @@
 #include "fortschrittsanzeige.h"
 #include "hilfefenster.h"
 #include "hintergrundarbeit.h"
+#include "messstellendialog.h"
 #include "exporte.h"
 #include "standortdialog.h"
 #include "fensterlage.h"
@@ -40,6 +41,7 @@ namespace tvd {
 class DatensatzModell;
 class ErgebnisModell;
 
+class Archivfenster;
 class Export_Form;
 class SerielleSchnittstelle;
 class Interaktion;
@@ -85,6 +87,10 @@ public:
     // Makes the path the current file and runs the load sequence, without the
     // open dialog and the recent-files list (the screenshot tool, benchmarks).
     void dateiLaden(const QString &pfad);
+    // The same, then danach once the file is the current one and no work of
+    // the window runs any more; not when it could not be read or another
+    // file came first (a file from the site library, to report on it).
+    void dateiLaden(const QString &pfad, std::function<void()> danach);
     void filternClick();
     void neuLadenClick();
     void diagrammdatenLoeschen();
@@ -114,6 +120,10 @@ public:
     // file, then makes it on a worker while the window stays usable; one at
     // a time.
     void standortberichtErstellen();
+    // The same with the site's details and allowed speed given (a deployment
+    // of the site library); none given: the panel's allowed speed. The
+    // details are not remembered for the file, which is a working copy.
+    void standortberichtErstellen(const Standortangaben &vorgabe, std::optional<int64_t> erlaubt);
     // How the site dialog is shown; by default modally with exec().
     void setStandortabfrage(Standortabfrage abfrage) { m_standortabfrage = std::move(abfrage); }
     // The report being made, or nullptr.
@@ -121,7 +131,24 @@ public:
 
     // Before and after: the comparison dialog for the file loaded; one at a time.
     void vergleichZeigen();
+    // The same with both sides set (two deployments of the site library).
+    void vergleichZeigen(const Vergleichsvorgabe &a, const Vergleichsvorgabe &b);
     VergleichDialog *vergleichDialog() const { return m_vergleich; }
+
+    // The site library's window; one, kept while the main window lives, so
+    // that the files it opened stay where the main window read them.
+    void archivZeigen();
+    Archivfenster *archivfenster() const;
+    // A downloaded file into the library, as "Aktuelle Datei ablegen" does.
+    void imArchivAblegen(const QString &pfad);
+    // The library the Archiv window opens; empty: the user's own. Tests and
+    // the screenshot tool set it before the window is made.
+    void setArchivziel(const QString &ziel) { m_einst.archiv = ziel; }
+    // How the Archiv window shows its site dialog; by default exec().
+    void setMessstellenabfrage(Messstellenabfrage abfrage);
+    // The last-used folder of the settings, for the prompts of the exports,
+    // the download windows and the library's outputs.
+    Ordnerablage ordnerablage();
 
     // The export dialog; one at a time.
     void exportZeigen();
@@ -147,6 +174,8 @@ signals:
     // answers these.
     void optionenGewuenscht();
     void infoGewuenscht();
+    // The current file may have changed (loaded, or none after a failed load).
+    void dateiGeaendert();
 
 protected:
     void closeEvent(QCloseEvent *ereignis) override;
@@ -155,9 +184,6 @@ private:
     // The allowed speed for the site report and the comparison; a text that is
     // no number is reported and left selected for correction.
     std::optional<int64_t> erlaubtLesen();
-    // The last-used folder of the settings, for the prompts of the exports
-    // and the download windows.
-    Ordnerablage ordnerablage();
     void aufbauen();
     void menuesAufbauen();
     QWidget *obenAufbauen();
@@ -173,7 +199,9 @@ private:
     enum class Filter { Zuruecksetzen, Behalten };
     // zuletztTitel: the title under which the file enters the recent files
     // once it has opened.
-    void laden(const QString &pfad, Filter filter, std::optional<QString> zuletztTitel = std::nullopt);
+    void laden(const QString &pfad, Filter filter, std::optional<QString> zuletztTitel = std::nullopt,
+               std::function<void()> danach = {});
+    void standortberichtMit(const std::optional<Standortangaben> &vorgabe, std::optional<int64_t> erlaubt);
     void zuletztEintragen(const QString &titel, const QString &pfad);
     void startEinrichtung();
     void filterStandardSetzen();
@@ -240,11 +268,12 @@ private:
     QAction *m_bt = nullptr;
     QAction *m_optionen = nullptr;
     QAction *m_vergleichAktion = nullptr;
+    QAction *m_archivAktion = nullptr;
     QAction *m_info = nullptr;
     QAction *m_hilfeAktion = nullptr;
     QPointer<Hilfefenster> m_hilfefenster;
     QToolBar *m_toolbar = nullptr;
-    std::array<QAction *, 4> m_toolAktionen{};
+    std::array<QAction *, 5> m_toolAktionen{};
 
     QLabel *m_dateiname = nullptr;  // shows the current file; the path lives in m_auswertung
     std::unique_ptr<Fortschrittsanzeige> m_anzeige;
@@ -287,6 +316,8 @@ private:
     StandortberichtLauf *m_bericht = nullptr;
     Standortabfrage m_standortabfrage = [](Standortdialog &d) { return d.exec(); };
     QPointer<VergleichDialog> m_vergleich;
+    QPointer<Archivfenster> m_archiv;
+    Messstellenabfrage m_messstellenabfrage;
     // The last comparison of this session: the site report adds its page.
     std::shared_ptr<const Vergleichsseite> m_letzterVergleich;
 };

@@ -160,6 +160,7 @@ void Startfenster::menuesAufbauen()
     m_exportAktion = aktion("Exportieren", m_datei);
     m_standortAktion = aktion("Standortbericht", m_datei);
     m_standortAktion->setEnabled(false);
+    m_archivAktion = aktion("Archiv", m_datei);
     m_trenn6 = m_datei->addSeparator();
     m_trenn6->setObjectName(QStringLiteral("trenn6"));
     for (int k = 0; k < 5; ++k) {
@@ -200,8 +201,9 @@ void Startfenster::menuesAufbauen()
         {"Export", QStyle::SP_DialogSaveButton},
         {"Datenübertragung", QStyle::SP_DriveHDIcon},
         {"BT_DUE", QStyle::SP_DriveNetIcon},
+        {"Archiv", QStyle::SP_DirIcon},
     };
-    for (size_t i = 0; i < 4; ++i) {
+    for (size_t i = 0; i < m_toolAktionen.size(); ++i) {
         QAction *a = m_toolbar->addAction(style()->standardIcon(knoepfe[i].second), QString());
         a->setObjectName(QStringLiteral("Toolbar1_") + QString::fromUtf8(knoepfe[i].first));
         a->setProperty("key", QString::fromUtf8(knoepfe[i].first));
@@ -216,8 +218,10 @@ void Startfenster::menuesAufbauen()
     connect(m_toolAktionen[3], &QAction::triggered, this, &Startfenster::btZeigen);
     connect(m_bt, &QAction::triggered, this, &Startfenster::btZeigen);
     connect(m_exportAktion, &QAction::triggered, this, &Startfenster::exportZeigen);
-    connect(m_standortAktion, &QAction::triggered, this, &Startfenster::standortberichtErstellen);
-    connect(m_vergleichAktion, &QAction::triggered, this, &Startfenster::vergleichZeigen);
+    connect(m_standortAktion, &QAction::triggered, this, qOverload<>(&Startfenster::standortberichtErstellen));
+    connect(m_vergleichAktion, &QAction::triggered, this, qOverload<>(&Startfenster::vergleichZeigen));
+    connect(m_archivAktion, &QAction::triggered, this, &Startfenster::archivZeigen);
+    connect(m_toolAktionen[4], &QAction::triggered, this, &Startfenster::archivZeigen);
 }
 
 QWidget *Startfenster::obenAufbauen()

@@ -1,6 +1,7 @@
 // The main window's texts in the current language.
 #include "startfenster.h"
 
+#include "archivfenster.h"
 #include "raster.h"
 
 #include <QAction>
@@ -39,6 +40,7 @@ void Startfenster::Sprache_Startfenster()
     setze("Öffnen", tr("Ö&ffnen..."));
     setze("Exportieren", tr("&Exportieren..."));
     setze("Standortbericht", tr("&Standortbericht..."));
+    setze("Archiv", tr("&Archiv..."));
     setze("Exit", tr("&Beenden"));
     setze("Datenübertragung", tr("Daten&übertragung"));
     setze("Daten_übertragen", tr("Über &RS232 Daten empfangen..."));
@@ -51,10 +53,13 @@ void Startfenster::Sprache_Startfenster()
     setze("Info", tr("Inf&o"));
     if (m_hilfefenster)
         m_hilfefenster->Sprache_Hilfe();
+    if (m_archiv)
+        m_archiv->Sprache_Archiv();
     m_toolAktionen[0]->setToolTip(tr("Öffnen"));
     m_toolAktionen[1]->setToolTip(tr("Exportieren"));
     m_toolAktionen[2]->setToolTip(tr("Datenübertragung"));
     m_toolAktionen[3]->setToolTip(tr("Bluetooth Datenübertragung"));
+    m_toolAktionen[4]->setToolTip(tr("Archiv"));
     for (QAction *a : m_toolAktionen)
         a->setText(a->toolTip());
     dateinameZeigen();

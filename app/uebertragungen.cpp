@@ -43,6 +43,7 @@ void Uebertragungen::rs232Zeigen()
         m_due = new DUe(m_interaktion, port(), m_letzterOrdner);
         m_due->Sprache_DUE();
         connect(m_due, &DUe::uebernehmen, this, &Uebertragungen::uebernehmen);
+        connect(m_due, &DUe::imArchivAblegen, this, &Uebertragungen::imArchivAblegen);
         if (m_platzGeben)
             m_platzGeben(*m_due);
     }
@@ -54,6 +55,7 @@ void Uebertragungen::btZeigen(const QString &einheit, const Regional &regional)
     if (!m_bt) {
         m_bt = new BT(m_interaktion, port(), m_letzterOrdner, einheit, regional);
         connect(m_bt, &BT::uebernehmen, this, &Uebertragungen::uebernehmen);
+        connect(m_bt, &BT::imArchivAblegen, this, &Uebertragungen::imArchivAblegen);
         m_bt->setVorgaben(m_btVorgaben);
         connect(m_bt, &BT::vorgabenGesendet, this,
                 [this](const BluetoothVorgaben &v) { m_btVorgaben = vorgabenMerken(m_btVorgaben, v); });

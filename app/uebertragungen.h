@@ -49,6 +49,8 @@ public:
 signals:
     // A finished download: the file at pfad is to become the current one.
     void uebernehmen(const QString &pfad);
+    // The downloaded file at pfad is to go into the site library as well.
+    void imArchivAblegen(const QString &pfad);
 
 private:
     std::unique_ptr<SerielleSchnittstelle> port() const;

@@ -247,6 +247,25 @@ void VergleichDialog::kontrolleVorgeben()
     m_b.richtung->setCurrentText(QStringLiteral("+"));
 }
 
+void VergleichDialog::seitenVorgeben(const Vergleichsvorgabe &a, const Vergleichsvorgabe &b)
+{
+    for (const auto &[s, v] : {std::pair<Seite *, const Vergleichsvorgabe *>{&m_a, &a}, {&m_b, &b}}) {
+        if (v->pfad == m_haupt.datei()) {
+            s->diese->setChecked(true);
+        } else {
+            s->pfad = v->pfad;
+            s->andere->setChecked(true);
+            s->datei->setText(QDir::toNativeSeparators(s->pfad));
+        }
+        if (v->von.isValid())
+            s->von->setDate(v->von);
+        if (v->bis.isValid())
+            s->bis->setDate(v->bis);
+        if (v->erlaubt)
+            s->erlaubt->setValue(static_cast<int>(std::clamp<int64_t>(*v->erlaubt, 0, 999)));
+    }
+}
+
 bool VergleichDialog::geladen(const Vergleichsseitenladung &seite, const QString &pfad)
 {
     switch (seite.status) {

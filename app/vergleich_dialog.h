@@ -26,6 +26,15 @@ namespace tvd {
 class ChartWidget;
 class Interaktion;
 
+// A side of the comparison as another window sets it: its file (the main
+// window's own when it is that one), its whole days and, where known, its
+// allowed speed.
+struct Vergleichsvorgabe {
+    QString pfad;
+    QDate von, bis;
+    std::optional<int64_t> erlaubt;
+};
+
 // Before and after: two evaluations A and B, each this file or another .TVD
 // file over a period of whole days, in a direction and under an allowed
 // speed of its own, with the main window's other filter values; shows both
@@ -53,6 +62,9 @@ public:
     // ordner.
     void drucken();
     void setAusweichordner(const QString &ordner) { m_ausweichordner = ordner; }
+    // Sets both sides: file, days and allowed speed; the result shown so far
+    // stays until the next comparison.
+    void seitenVorgeben(const Vergleichsvorgabe &a, const Vergleichsvorgabe &b);
     // The last comparison shown, or nullptr.
     std::shared_ptr<const Vergleichsseite> ergebnis() const { return m_ergebnis; }
 

@@ -1,6 +1,8 @@
 // Renders the program's windows to PNG files without a display, in a chosen
 // language and with a data file loaded, so that anyone can look at them:
 //   tvd-screenshot OUT_DIR [--file FILE] [--language CODE] [--unit km/h|mph] [--locale NAME] [--3d]
+#include "archivfenster.h"
+#include "auswertung.h"
 #include "bluetooth_geraet.h"
 #include "bt.h"
 #include "diagrammfenster.h"
@@ -36,7 +38,10 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSet>
+#include <QListWidget>
 #include <QSpinBox>
+#include <QTabWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <cstdio>
 
@@ -122,6 +127,9 @@ bool downloadZeigen(tvd::Startfenster &fenster, tvd::SkriptInteraktion &interakt
     tvd::XModemGeraet geraet(*port, speicher);
     QTemporaryDir ziel;
     interaktion.waehleDatei(ziel.filePath(QStringLiteral("download.TVD")));
+    // Answers left from a small file's load would meet the library question.
+    interaktion.antwortenVergessen();
+    interaktion.antworte(tvd::Interaktion::Antwort::Nein);  // not into the library
     interaktion.antworte(tvd::Interaktion::Antwort::Ja);  // a large file: statistics at once
     bool laufendGespeichert = false;
     QObject::connect(&d->uebertragung(), &tvd::XModemUebertragung::fortschritt, d, [&] {
@@ -252,6 +260,111 @@ bool bluetoothFehlerZeigen(tvd::Startfenster &fenster, tvd::SkriptInteraktion &i
     return ok;
 }
 
+// Until the library window has taken over what its worker read or changed.
+bool archivWarten(tvd::Archivfenster &a, tvd::Startfenster &fenster)
+{
+    QDeadlineTimer frist(120000);
+    while ((a.beschaeftigt() || fenster.beschaeftigt()) && !frist.hasExpired())
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+    return !a.beschaeftigt();
+}
+
+// The site library: the data file at its site and, two weeks before it, a
+// generated week measured covertly at another site, in a library of the
+// run's own; the window with the site's deployments, the site dialog as a
+// user fills it in, the overview of the year and its printed page.
+bool archivZeigen(tvd::Startfenster &fenster, tvd::SkriptInteraktion &interaktion, const QString &datei,
+                  const QString &ordner, const QString &aus)
+{
+    tvd::GeneratorOptionen o;
+    o.tage = 7;
+    o.limit = 30;
+    {
+        tvd::Auswertung beispiel;
+        if (beispiel.dateiEntpacken(datei).status == tvd::Entpackbericht::Status::Gelesen) {
+            beispiel.tabelleLaden();
+            if (const auto start = beispiel.zeitraum().startdatum)
+                o.start = start->addDays(-14);
+        }
+    }
+    const QString woche = QDir(ordner).filePath(QStringLiteral("Schulweg_verdeckt.TVD"));
+    {
+        QFile f(woche);
+        if (!f.open(QIODevice::WriteOnly) || f.write(tvd::verkehrErzeugen(o)) < 0)
+            return false;
+    }
+    struct Stelle {
+        QString name, ort, breite, laenge, erlaubt, plus, minus, notiz;
+        int modus = 0;
+    };
+    // The position typed as the region writes numbers.
+    const QChar dezimal = fenster.regional().dezimaltrennzeichen();
+    Stelle stelle{QStringLiteral("Hauptstraße 12"), QStringLiteral("Musterstadt"),
+                  QStringLiteral("48.137154").replace(QLatin1Char('.'), dezimal),
+                  QStringLiteral("11.576124").replace(QLatin1Char('.'), dezimal), QStringLiteral("50"),
+                  QStringLiteral("stadteinwärts"),
+                  QStringLiteral("stadtauswärts"), QStringLiteral("vor der Grundschule, Anwohnerhinweise"), 0};
+    bool dialog = false;
+    fenster.setMessstellenabfrage([&](tvd::Messstellendialog &d) {
+        const auto text = [&d](const char *name, const QString &t) {
+            d.findChild<QLineEdit *>(QString::fromUtf8(name))->setText(t);
+        };
+        d.findChild<QComboBox *>(QStringLiteral("MessstelleWahl"))->setCurrentIndex(0);
+        text("Name", stelle.name);
+        text("Ort", stelle.ort);
+        text("Breite", stelle.breite);
+        text("Laenge", stelle.laenge);
+        text("Erlaubt", stelle.erlaubt);
+        text("RichtungPlus", stelle.plus);
+        text("RichtungMinus", stelle.minus);
+        d.findChild<QPlainTextEdit *>(QStringLiteral("Notiz"))->setPlainText(stelle.notiz);
+        d.findChild<QComboBox *>(QStringLiteral("Modus"))->setCurrentIndex(stelle.modus);
+        if (!dialog)
+            dialog = speichern(d, aus + QStringLiteral("/Messstellendialog.png"));
+        d.findChild<QPushButton *>(QStringLiteral("OK_button"))->click();
+        return d.result();
+    });
+    fenster.archivZeigen();
+    tvd::Archivfenster *a = fenster.archivfenster();
+    if (!a || !archivWarten(*a, fenster) || !a->offen()) {
+        std::fprintf(stderr, "the library window did not open its library\n");
+        return false;
+    }
+    a->dateienAblegen({datei});
+    archivWarten(*a, fenster);
+    stelle = {QStringLiteral("Schulweg 3"), QStringLiteral("Musterstadt"), QString(), QString(), QStringLiteral("30"),
+              QString(), QString(), QString(), 1};
+    a->dateienAblegen({woche});
+    archivWarten(*a, fenster);
+    // The site of the data file, its deployment chosen.
+    auto *liste = a->findChild<QListWidget *>(QStringLiteral("Messstellen"));
+    if (liste->count() != 2) {
+        std::fprintf(stderr, "the library holds %d sites, not the 2 added\n", liste->count());
+        return false;
+    }
+    const auto gefunden = liste->findItems(QStringLiteral("Hauptstraße 12"), Qt::MatchStartsWith);
+    if (!gefunden.isEmpty())
+        liste->setCurrentItem(gefunden.front());
+    archivWarten(*a, fenster);
+    a->findChild<QTableView *>(QStringLiteral("Einsaetze"))->selectRow(0);
+    // The window's own size; the offscreen screen is smaller than a laptop's.
+    a->resize(1120, 640);
+    bool ok = dialog;
+    ok = speichern(*a, aus + QStringLiteral("/Archiv.png")) && ok;
+    a->findChild<QTabWidget *>(QStringLiteral("ArchivReiter"))->setCurrentIndex(1);
+    ok = speichern(*a, aus + QStringLiteral("/Archiv_Uebersicht.png")) && ok;
+    const QString pdf = aus + QStringLiteral("/Jahresuebersicht.pdf");
+    interaktion.waehleDatei(pdf);
+    if (QFileInfo::exists(pdf))
+        interaktion.antworte(tvd::Interaktion::Antwort::Ja);
+    a->jahresuebersichtDrucken();
+    archivWarten(*a, fenster);
+    const bool gedruckt = QFileInfo::exists(pdf);
+    std::fprintf(gedruckt ? stdout : stderr, "%s %s\n", gedruckt ? "wrote" : "cannot write", qPrintable(pdf));
+    a->close();
+    return gedruckt && ok;
+}
+
 }  // namespace
 
 int main(int argc, char *argv[])
@@ -294,6 +407,8 @@ int main(int argc, char *argv[])
     e.einheit = p.value(QStringLiteral("unit"));
     e.zuletzt[0] = {QStringLiteral("beispiel.TVD"), QStringLiteral("/tmp/beispiel.TVD")};
     fenster.einstellungenUebernehmen(e);
+    // A library of the run's own, never the user's.
+    fenster.setArchivziel(ini.filePath(QStringLiteral("archiv.sqlite")));
     if (p.isSet(QStringLiteral("file"))) {
         interaktion.antworte(tvd::Interaktion::Antwort::Ja);
         fenster.dateiLaden(QFileInfo(p.value(QStringLiteral("file"))).absoluteFilePath());
@@ -414,6 +529,11 @@ int main(int argc, char *argv[])
             v->close();
         }
     }
+
+    if (p.isSet(QStringLiteral("file")))
+        ok = archivZeigen(fenster, interaktion, QFileInfo(p.value(QStringLiteral("file"))).absoluteFilePath(), ini.path(),
+                          aus)
+             && ok;
 
     const QByteArray speicher =
         geraetespeicher(p.isSet(QStringLiteral("file")) ? p.value(QStringLiteral("file")) : QString());

@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -167,6 +169,16 @@ std::optional<Interaktion::Dateiwahl> QtInteraktion::dateiOeffnen(QWidget *elter
     return Dateiwahl{pfad, QFileInfo(pfad).fileName()};
 }
 
+std::vector<Interaktion::Dateiwahl> QtInteraktion::dateienOeffnen(QWidget *eltern, const QString &ordner,
+                                                                  const QString &filter)
+{
+    OhneWartecursor ohne;
+    std::vector<Dateiwahl> wahl;
+    for (const QString &pfad : QFileDialog::getOpenFileNames(eltern, QString(), ordner, qtDateifilter(filter)))
+        wahl.push_back({pfad, QFileInfo(pfad).fileName()});
+    return wahl;
+}
+
 std::optional<Interaktion::Dateiwahl> QtInteraktion::dateiSpeichern(QWidget *eltern, const QString &ordner,
                                                                    const QString &vorschlag, const QString &filter)
 {
@@ -186,6 +198,16 @@ std::optional<Interaktion::Dateiwahl> QtInteraktion::dateiSpeichern(QWidget *elt
 void QtInteraktion::beep()
 {
     QApplication::beep();
+}
+
+std::optional<QString> QtInteraktion::passwort(QWidget *eltern, const QString &text, const QString &titel)
+{
+    OhneWartecursor ohne;
+    bool ok = false;
+    const QString p = QInputDialog::getText(eltern, titelOderTvd(titel), text, QLineEdit::Password, QString(), &ok);
+    if (!ok)
+        return std::nullopt;
+    return p;
 }
 
 bool QtInteraktion::drucken(QWidget *eltern, QPrinter &drucker)

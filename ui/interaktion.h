@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QMessageBox;
 class QPrinter;
@@ -35,9 +36,14 @@ public:
                           Knoepfe knoepfe) = 0;
     // filter in the program's form: description|pattern|description|pattern...
     virtual std::optional<Dateiwahl> dateiOeffnen(QWidget *eltern, const QString &ordner, const QString &filter) = 0;
+    // Several files at once, in the order chosen; empty when cancelled.
+    virtual std::vector<Dateiwahl> dateienOeffnen(QWidget *eltern, const QString &ordner, const QString &filter) = 0;
     virtual std::optional<Dateiwahl> dateiSpeichern(QWidget *eltern, const QString &ordner, const QString &vorschlag,
                                                     const QString &filter) = 0;
     virtual void beep() = 0;
+    // A password asked for once, its characters hidden; nullopt when cancelled.
+    // The caller keeps it for the run at most, never in a file.
+    virtual std::optional<QString> passwort(QWidget *eltern, const QString &text, const QString &titel) = 0;
     // The print dialog for drucker: true when the user chose to print, with the
     // choices applied to drucker. Selection and page ranges are not offered: the
     // program prints one whole page, to a printer or into a PDF file.
@@ -75,9 +81,11 @@ public:
     void meldung(QWidget *eltern, const QString &text, const QString &titel, Symbol symbol) override;
     Antwort frage(QWidget *eltern, const QString &text, const QString &titel, Symbol symbol, Knoepfe knoepfe) override;
     std::optional<Dateiwahl> dateiOeffnen(QWidget *eltern, const QString &ordner, const QString &filter) override;
+    std::vector<Dateiwahl> dateienOeffnen(QWidget *eltern, const QString &ordner, const QString &filter) override;
     std::optional<Dateiwahl> dateiSpeichern(QWidget *eltern, const QString &ordner, const QString &vorschlag,
                                             const QString &filter) override;
     void beep() override;
+    std::optional<QString> passwort(QWidget *eltern, const QString &text, const QString &titel) override;
     bool drucken(QWidget *eltern, QPrinter &drucker) override;
 };
 

@@ -52,6 +52,20 @@ std::optional<Interaktion::Dateiwahl> SkriptInteraktion::dateiOeffnen(QWidget *,
     return naechsteDatei();
 }
 
+std::vector<Interaktion::Dateiwahl> SkriptInteraktion::dateienOeffnen(QWidget *, const QString &ordner,
+                                                                     const QString &filter)
+{
+    m_aufrufe << Aufruf{Art::OeffnenMehrere, filter, ordner, Symbol::Keins, {},
+                        QGuiApplication::overrideCursor() != nullptr};
+    std::vector<Dateiwahl> wahl;
+    if (m_mehrere.empty())
+        return wahl;
+    for (const QString &pfad : m_mehrere.front())
+        wahl.push_back({pfad, QFileInfo(pfad).fileName()});
+    m_mehrere.pop_front();
+    return wahl;
+}
+
 std::optional<Interaktion::Dateiwahl> SkriptInteraktion::dateiSpeichern(QWidget *, const QString &ordner,
                                                                         const QString &vorschlag,
                                                                         const QString &filter)
@@ -74,6 +88,16 @@ bool SkriptInteraktion::drucken(QWidget *, QPrinter &drucker)
     drucker.setOutputFileName(pfad);
     drucker.setPageOrientation(ausrichtung);
     return true;
+}
+
+std::optional<QString> SkriptInteraktion::passwort(QWidget *, const QString &text, const QString &titel)
+{
+    m_aufrufe << Aufruf{Art::Passwort, text, titel, Symbol::Keins, {}, QGuiApplication::overrideCursor() != nullptr};
+    if (m_passwoerter.empty())
+        return std::nullopt;
+    const std::optional<QString> p = m_passwoerter.front();
+    m_passwoerter.pop_front();
+    return p;
 }
 
 void SkriptInteraktion::beep()

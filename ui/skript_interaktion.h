@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QPageLayout>
+#include <QStringList>
 #include <deque>
 
 namespace tvd {
@@ -14,7 +15,7 @@ namespace tvd {
 class SkriptInteraktion : public Interaktion
 {
 public:
-    enum class Art { Meldung, Frage, Oeffnen, Speichern, Beep, Drucken };
+    enum class Art { Meldung, Frage, Oeffnen, Speichern, Beep, Drucken, OeffnenMehrere, Passwort };
 
     struct Aufruf {
         Art art;
@@ -29,8 +30,17 @@ public:
     };
 
     void antworte(Antwort a) { m_antworten.push_back(a); }
+    // Drops the answers no question has taken yet.
+    void antwortenVergessen() { m_antworten.clear(); }
     void waehleDatei(const QString &pfad) { m_dateien.push_back(pfad); }
     void brichDateiwahlAb() { m_dateien.push_back(QString()); }
+    // The next dialog for several files chooses these; an empty list cancels
+    // it. Unscripted: cancelled.
+    void waehleDateien(const QStringList &pfade) { m_mehrere.push_back(pfade); }
+    // The next password prompt is answered with p; brichPasswortAb cancels
+    // it. Unscripted: cancelled.
+    void gibPasswort(const QString &p) { m_passwoerter.push_back(p); }
+    void brichPasswortAb() { m_passwoerter.push_back(std::nullopt); }
     // The next print dialog prints into a PDF file at pfad, as if the user had
     // picked that orientation; brichDruckAb cancels it. Unscripted: cancelled.
     void druckeNach(const QString &pfad, QPageLayout::Orientation ausrichtung = QPageLayout::Portrait)
@@ -47,9 +57,11 @@ public:
     void meldung(QWidget *eltern, const QString &text, const QString &titel, Symbol symbol) override;
     Antwort frage(QWidget *eltern, const QString &text, const QString &titel, Symbol symbol, Knoepfe knoepfe) override;
     std::optional<Dateiwahl> dateiOeffnen(QWidget *eltern, const QString &ordner, const QString &filter) override;
+    std::vector<Dateiwahl> dateienOeffnen(QWidget *eltern, const QString &ordner, const QString &filter) override;
     std::optional<Dateiwahl> dateiSpeichern(QWidget *eltern, const QString &ordner, const QString &vorschlag,
                                             const QString &filter) override;
     void beep() override;
+    std::optional<QString> passwort(QWidget *eltern, const QString &text, const QString &titel) override;
     bool drucken(QWidget *eltern, QPrinter &drucker) override;
 
 private:
@@ -58,6 +70,8 @@ private:
     QList<Aufruf> m_aufrufe;
     std::deque<Antwort> m_antworten;
     std::deque<QString> m_dateien;
+    std::deque<QStringList> m_mehrere;
+    std::deque<std::optional<QString>> m_passwoerter;
     std::deque<std::pair<QString, QPageLayout::Orientation>> m_drucke;
 };
 

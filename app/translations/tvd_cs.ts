@@ -690,6 +690,335 @@
     </message>
 </context>
 <context>
+    <name>tvd::Archivfenster</name>
+    <message>
+        <source>Archiv</source>
+        <translation>Archiv</translation>
+    </message>
+    <message>
+        <source>Arc&amp;hiv:</source>
+        <translation>Arc&amp;hiv:</translation>
+    </message>
+    <message>
+        <source>Eigenes Archiv (%1) – oder eine PostgreSQL-Verbindung, z. B. host=/run/postgresql dbname=tvd</source>
+        <translation>Vlastní archiv (%1) – nebo připojení PostgreSQL, např. host=/run/postgresql dbname=tvd</translation>
+    </message>
+    <message>
+        <source>Leer: das eigene Archiv dieses Benutzers. Eine SQLite-Datei oder eine PostgreSQL-Verbindung (libpq); ein Passwort wird beim Verbinden erfragt und nicht gespeichert.</source>
+        <translation>Prázdné: vlastní archiv tohoto uživatele. Soubor SQLite nebo připojení PostgreSQL (libpq); heslo se zadává při připojení a neukládá se.</translation>
+    </message>
+    <message>
+        <source>Verbi&amp;nden</source>
+        <translation>Přip&amp;ojit</translation>
+    </message>
+    <message>
+        <source>&amp;Messstellen</source>
+        <translation>&amp;Místa měření</translation>
+    </message>
+    <message>
+        <source>&amp;Übersicht</source>
+        <translation>Pře&amp;hled</translation>
+    </message>
+    <message>
+        <source>Su&amp;chen:</source>
+        <translation>Hl&amp;edat:</translation>
+    </message>
+    <message>
+        <source>Name, Ort oder Notiz</source>
+        <translation>Název, obec nebo poznámka</translation>
+    </message>
+    <message>
+        <source>&amp;Aktuelle Datei ablegen</source>
+        <translation>Uložit &amp;aktuální soubor</translation>
+    </message>
+    <message>
+        <source>Die im Hauptfenster geöffnete Datei im Archiv ablegen</source>
+        <translation>Uložit soubor otevřený v hlavním okně do archivu</translation>
+    </message>
+    <message>
+        <source>&amp;Dateien ablegen...</source>
+        <translation>Uložit &amp;soubory...</translation>
+    </message>
+    <message>
+        <source>Ö&amp;ffnen</source>
+        <translation>Ot&amp;evřít</translation>
+    </message>
+    <message>
+        <source>Den Einsatz im Hauptfenster öffnen (Eingabetaste)</source>
+        <translation>Otevřít nasazení v hlavním okně (Enter)</translation>
+    </message>
+    <message>
+        <source>&amp;Bearbeiten...</source>
+        <translation>U&amp;pravit...</translation>
+    </message>
+    <message>
+        <source>&amp;Entfernen</source>
+        <translation>Odst&amp;ranit</translation>
+    </message>
+    <message>
+        <source>Die gewählten Einsätze oder, ohne Auswahl, die Messstelle aus dem Archiv entfernen (Entf)</source>
+        <translation>Odstranit vybraná nasazení, nebo bez výběru místo měření, z archivu (Del)</translation>
+    </message>
+    <message>
+        <source>&amp;Standortbericht...</source>
+        <translation>&amp;Zpráva o místě měření...</translation>
+    </message>
+    <message>
+        <source>&amp;Vergleichen...</source>
+        <translation>Po&amp;rovnat...</translation>
+    </message>
+    <message>
+        <source>Zwei Einsätze der Messstelle vergleichen: verdeckt als A, Anzeige an als B</source>
+        <translation>Porovnat dvě nasazení místa měření: skryté jako A, displej zapnutý jako B</translation>
+    </message>
+    <message>
+        <source>&amp;Jahr:</source>
+        <translation>&amp;Rok:</translation>
+    </message>
+    <message>
+        <source>alle Jahre</source>
+        <translation>všechny roky</translation>
+    </message>
+    <message>
+        <source>Der schlechteste Einsatz zuerst: nach V85 über der erlaubten Geschwindigkeit A der Messstelle; Einsätze ohne A am Ende.</source>
+        <translation>Nejhorší nasazení první: podle V85 nad povolenou rychlostí A místa měření; nasazení bez A na konci.</translation>
+    </message>
+    <message>
+        <source>Jahresübersicht d&amp;rucken...</source>
+        <translation>&amp;Tisk ročního přehledu...</translation>
+    </message>
+    <message>
+        <source>&amp;CSV exportieren...</source>
+        <translation>Export &amp;CSV...</translation>
+    </message>
+    <message>
+        <source>&amp;GeoJSON exportieren...</source>
+        <translation>Export &amp;GeoJSON...</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Zrušit</translation>
+    </message>
+    <message>
+        <source>Anzeige an</source>
+        <translation>displej zapnutý</translation>
+    </message>
+    <message>
+        <source>verdeckt</source>
+        <translation>skryté</translation>
+    </message>
+    <message>
+        <source>Zeitraum</source>
+        <translation>Období</translation>
+    </message>
+    <message>
+        <source>Modus</source>
+        <translation>Režim</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>V85 (%1)</source>
+        <translation>V85 (%1)</translation>
+    </message>
+    <message>
+        <source>&gt; A (%)</source>
+        <translation>&gt; A (%)</translation>
+    </message>
+    <message>
+        <source>Datei</source>
+        <translation>Soubor</translation>
+    </message>
+    <message>
+        <source>Rang</source>
+        <translation>Pořadí</translation>
+    </message>
+    <message>
+        <source>Messstelle</source>
+        <translation>Místo měření</translation>
+    </message>
+    <message>
+        <source>A (%1)</source>
+        <translation>A (%1)</translation>
+    </message>
+    <message>
+        <source>V85 − A</source>
+        <translation>V85 − A</translation>
+    </message>
+    <message>
+        <source>&gt; A + 10 (%)</source>
+        <translation>&gt; A + 10 (%)</translation>
+    </message>
+    <message>
+        <source>Der Server des Archivs %1 verlangt ein Passwort.</source>
+        <translation>Server archivu %1 vyžaduje heslo.</translation>
+    </message>
+    <message>
+        <source>Das Passwort für %1 wurde nicht angenommen. Bitte noch einmal:</source>
+        <translation>Heslo pro %1 nebylo přijato. Zadejte je znovu:</translation>
+    </message>
+    <message>
+        <source>Das Archiv %1 lässt sich nicht öffnen; es wurde nicht verändert.
+%2</source>
+        <translation>Archiv %1 nelze otevřít; nebyl změněn.
+%2</translation>
+    </message>
+    <message>
+        <source>Das Archiv ist leer. Legen Sie die Datei des Hauptfensters oder andere Dateien ab; jede kommt zu einer Messstelle.</source>
+        <translation>Archiv je prázdný. Uložte soubor hlavního okna nebo jiné soubory; každý patří k jednomu místu měření.</translation>
+    </message>
+    <message>
+        <source>erlaubt %1 %2</source>
+        <translation>povoleno %1 %2</translation>
+    </message>
+    <message>
+        <source>ohne erlaubte Geschwindigkeit</source>
+        <translation>bez povolené rychlosti</translation>
+    </message>
+    <message>
+        <source>„+“ %1, „−“ %2</source>
+        <translation>„+“ %1, „−“ %2</translation>
+    </message>
+    <message>
+        <source>Lage %1; %2</source>
+        <translation>poloha %1; %2</translation>
+    </message>
+    <message>
+        <source>Im Hauptfenster ist keine Datei geöffnet.</source>
+        <translation>V hlavním okně není otevřen žádný soubor.</translation>
+    </message>
+    <message>
+        <source>Das Archiv ist nicht geöffnet; die Datei wurde nicht abgelegt.</source>
+        <translation>Archiv není otevřen; soubor nebyl uložen.</translation>
+    </message>
+    <message>
+        <source>Dateien werden im Archiv abgelegt …</source>
+        <translation>Soubory se ukládají do archivu …</translation>
+    </message>
+    <message>
+        <source>Die Messstelle konnte nicht gespeichert werden:
+%1</source>
+        <translation>Místo měření nelze uložit:
+%1</translation>
+    </message>
+    <message>
+        <source>Abgelegt: %1 neu, %2 schon im Archiv.</source>
+        <translation>Uloženo: %1 nových, %2 již v archivu.</translation>
+    </message>
+    <message>
+        <source>Abgebrochen nach %1 von %2 Dateien.</source>
+        <translation>Zrušeno po %1 z %2 souborů.</translation>
+    </message>
+    <message>
+        <source>Nicht abgelegt:</source>
+        <translation>Neuloženo:</translation>
+    </message>
+    <message>
+        <source>Für die Dateien des Archivs gibt es keinen Arbeitsordner: %1</source>
+        <translation>Pro soubory archivu neexistuje pracovní složka: %1</translation>
+    </message>
+    <message>
+        <source>Der Einsatz wird aus dem Archiv gelesen …</source>
+        <translation>Nasazení se načítá z archivu …</translation>
+    </message>
+    <message>
+        <source>Der Einsatz ließ sich nicht aus dem Archiv lesen:
+%1</source>
+        <translation>Nasazení nelze načíst z archivu:
+%1</translation>
+    </message>
+    <message>
+        <source>Das Archiv wird geändert …</source>
+        <translation>Archiv se mění …</translation>
+    </message>
+    <message>
+        <source>Die Änderung wurde nicht gespeichert:
+%1</source>
+        <translation>Změna nebyla uložena:
+%1</translation>
+    </message>
+    <message>
+        <source>Den Einsatz %1 (%2) aus dem Archiv entfernen? Die Datei wird dabei nicht gelöscht, nur ihre Kopie im Archiv.</source>
+        <translation>Odstranit nasazení %1 (%2) z archivu? Soubor se nesmaže, jen jeho kopie v archivu.</translation>
+    </message>
+    <message>
+        <source>Die %1 gewählten Einsätze aus dem Archiv entfernen? Die Dateien werden dabei nicht gelöscht, nur ihre Kopien im Archiv.</source>
+        <translation>Odstranit %1 vybraná nasazení z archivu? Soubory se nesmažou, jen jejich kopie v archivu.</translation>
+    </message>
+    <message>
+        <source>Die Messstelle %1 mit allen ihren Einsätzen (%2) aus dem Archiv entfernen?</source>
+        <translation>Odstranit místo měření %1 se všemi jeho nasazeními (%2) z archivu?</translation>
+    </message>
+    <message>
+        <source>Nicht alles wurde entfernt:
+%1</source>
+        <translation>Ne vše bylo odstraněno:
+%1</translation>
+    </message>
+    <message>
+        <source>Die Messstelle wurde entfernt.</source>
+        <translation>Místo měření bylo odstraněno.</translation>
+    </message>
+    <message>
+        <source>Entfernt: %1 Einsätze.</source>
+        <translation>Odstraněno: %1 nasazení.</translation>
+    </message>
+    <message>
+        <source>Soll die bereits existierende Datei </source>
+        <translation>Má být již existující soubor </translation>
+    </message>
+    <message>
+        <source> ersetzt werden?</source>
+        <translation> nahrazen?</translation>
+    </message>
+    <message>
+        <source>Jahresuebersicht_%1.pdf</source>
+        <translation>Rocni_prehled_%1.pdf</translation>
+    </message>
+    <message>
+        <source>Uebersicht.pdf</source>
+        <translation>Prehled.pdf</translation>
+    </message>
+    <message>
+        <source>PDF-Dateien (*.pdf)|*.pdf</source>
+        <translation>Soubory PDF (*.pdf)|*.pdf</translation>
+    </message>
+    <message>
+        <source>Die Jahresübersicht wird gezeichnet …</source>
+        <translation>Roční přehled se kreslí …</translation>
+    </message>
+    <message>
+        <source>Messstellen.csv</source>
+        <translation>Mista_mereni.csv</translation>
+    </message>
+    <message>
+        <source>Messstellen.geojson</source>
+        <translation>Mista_mereni.geojson</translation>
+    </message>
+    <message>
+        <source>CSV-Dateien (*.csv)|*.csv</source>
+        <translation>Soubory CSV (*.csv)|*.csv</translation>
+    </message>
+    <message>
+        <source>GeoJSON-Dateien (*.geojson)|*.geojson</source>
+        <translation>Soubory GeoJSON (*.geojson)|*.geojson</translation>
+    </message>
+    <message>
+        <source>Die Messstellen werden exportiert …</source>
+        <translation>Místa měření se exportují …</translation>
+    </message>
+    <message>
+        <source>Nettowirkung (%1)</source>
+        <translation>Čistý účinek (%1)</translation>
+    </message>
+    <message>
+        <source>A: die erlaubte Geschwindigkeit der Messstelle. V85 interpoliert. Nettowirkung: wie viel mehr die zu schnell Ankommenden zwischen V1 und V2 bremsen als die übrigen.</source>
+        <translation>A: povolená rychlost místa měření. V85 interpolovaná. Čistý účinek: o kolik více brzdí příliš rychle přijíždějící mezi V1 a V2 než ostatní.</translation>
+    </message>
+</context>
+<context>
     <name>tvd::BT</name>
     <message>
         <source>Bluetooth Datenübertragung</source>
@@ -766,6 +1095,10 @@
     <message>
         <source>Die Übertragung läuft noch. Soll sie abgebrochen und das Fenster geschlossen werden?</source>
         <translation>Přenos stále probíhá. Má být přerušen a okno zavřeno?</translation>
+    </message>
+    <message>
+        <source>Im &amp;Archiv ablegen</source>
+        <translation>Uložit do &amp;archivu</translation>
     </message>
 </context>
 <context>
@@ -886,6 +1219,10 @@
     <message>
         <source>Die Übertragung läuft noch. Soll sie abgebrochen und das Fenster geschlossen werden?</source>
         <translation>Přenos stále probíhá. Má být přerušen a okno zavřeno?</translation>
+    </message>
+    <message>
+        <source>Die Übertragung ist vollständig. Soll %1 auch im Archiv abgelegt werden?</source>
+        <translation>Přenos je úplný. Má být %1 uložen také do archivu?</translation>
     </message>
 </context>
 <context>
@@ -1042,6 +1379,280 @@
         <source>:/hilfe/hilfe_de.md</source>
         <comment>the resource holding the help of this language</comment>
         <translation>:/hilfe/hilfe_en.md</translation>
+    </message>
+</context>
+<context>
+    <name>tvd::Jahresuebersicht</name>
+    <message>
+        <source>Jahresübersicht %1</source>
+        <translation>Roční přehled %1</translation>
+    </message>
+    <message>
+        <source>Übersicht aller Einsätze</source>
+        <translation>Přehled všech nasazení</translation>
+    </message>
+    <message>
+        <source>Jahresübersicht</source>
+        <translation>Roční přehled</translation>
+    </message>
+    <message>
+        <source>Zeitraum: %1</source>
+        <translation>Období: %1</translation>
+    </message>
+    <message>
+        <source>alle Einsätze</source>
+        <translation>všechna nasazení</translation>
+    </message>
+    <message>
+        <source>alle Einsätze (%1)</source>
+        <translation>všechna nasazení (%1)</translation>
+    </message>
+    <message>
+        <source>ab %1</source>
+        <translation>od %1</translation>
+    </message>
+    <message>
+        <source>bis %1</source>
+        <translation>do %1</translation>
+    </message>
+    <message>
+        <source>Messstellen: %1</source>
+        <translation>Místa měření: %1</translation>
+    </message>
+    <message>
+        <source>Einsätze: %1</source>
+        <translation>Nasazení: %1</translation>
+    </message>
+    <message>
+        <source>geordnet nach V85 − erlaubt, größte zuerst</source>
+        <translation>seřazeno podle V85 − povolená, největší první</translation>
+    </message>
+    <message>
+        <source>Rang</source>
+        <translation>Pořadí</translation>
+    </message>
+    <message>
+        <source>Messstelle</source>
+        <translation>Místo měření</translation>
+    </message>
+    <message>
+        <source>Ort</source>
+        <translation>Obec</translation>
+    </message>
+    <message>
+        <source>Zeitraum</source>
+        <translation>Období</translation>
+    </message>
+    <message>
+        <source>Modus</source>
+        <translation>Režim</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>Erlaubt</source>
+        <translation>Povolená</translation>
+    </message>
+    <message>
+        <source>V85</source>
+        <translation>V85</translation>
+    </message>
+    <message>
+        <source>V85 − erlaubt</source>
+        <translation>V85 − povolená</translation>
+    </message>
+    <message>
+        <source>Über erlaubt</source>
+        <translation>Nad povolenou</translation>
+    </message>
+    <message>
+        <source>Über erlaubt + 10</source>
+        <translation>Nad povolenou + 10</translation>
+    </message>
+    <message>
+        <source>Nettowirkung</source>
+        <translation>Čistý účinek</translation>
+    </message>
+    <message>
+        <source>Anzeige an</source>
+        <translation>displej zapnutý</translation>
+    </message>
+    <message>
+        <source>verdeckt</source>
+        <translation>skryté</translation>
+    </message>
+    <message>
+        <source>In diesem Zeitraum liegt kein Einsatz.</source>
+        <translation>V tomto období není žádné nasazení.</translation>
+    </message>
+    <message>
+        <source>Nettowirkung: so viel mehr bremsen die zu schnell Ankommenden vor der Anzeige als die übrigen Fahrzeuge. Ein leeres Feld: der Wert ist nicht bestimmbar.</source>
+        <translation>Čistý účinek: o kolik více brzdí vozidla přijíždějící příliš rychle před ukazatelem než ostatní vozidla. Prázdné pole: hodnotu nelze určit.</translation>
+    </message>
+    <message>
+        <source>V85 und erlaubte Geschwindigkeit je Einsatz</source>
+        <translation>V85 a povolená rychlost pro každé nasazení</translation>
+    </message>
+    <message>
+        <source>erlaubte Geschwindigkeit</source>
+        <translation>povolená rychlost</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit (%1)</source>
+        <translation>Rychlost (%1)</translation>
+    </message>
+    <message>
+        <source>Rang und Messstelle</source>
+        <translation>Pořadí a místo měření</translation>
+    </message>
+    <message>
+        <source>Seite %1 von %2</source>
+        <translation>Strana %1 z %2</translation>
+    </message>
+    <message>
+        <source>TVD Auswertung %1 · gedruckt am %2</source>
+        <translation>TVD Auswertung %1 · vytištěno %2</translation>
+    </message>
+    <message>
+        <source>Die Übersicht ließ sich nicht zeichnen.</source>
+        <translation>Přehled nelze vykreslit.</translation>
+    </message>
+</context>
+<context>
+    <name>tvd::Messstellendialog</name>
+    <message>
+        <source>Im Archiv ablegen</source>
+        <translation>Uložit do archivu</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 im Archiv ablegen. Wählen Sie ihre Messstelle oder legen Sie eine neue an.</source>
+        <translation>Uložit soubor %1 do archivu. Vyberte jeho místo měření nebo založte nové.</translation>
+    </message>
+    <message>
+        <source>%1 Dateien im Archiv ablegen: %2. Wählen Sie ihre Messstelle oder legen Sie eine neue an.</source>
+        <translation>Uložit %1 souborů do archivu: %2. Vyberte jejich místo měření nebo založte nové.</translation>
+    </message>
+    <message>
+        <source>Einsatz bearbeiten</source>
+        <translation>Upravit nasazení</translation>
+    </message>
+    <message>
+        <source>Der Einsatz %1 gehört zur gewählten Messstelle; ihre Angaben gelten für alle ihre Einsätze.</source>
+        <translation>Nasazení %1 patří k vybranému místu měření; jeho údaje platí pro všechna jeho nasazení.</translation>
+    </message>
+    <message>
+        <source>Messstelle bearbeiten</source>
+        <translation>Upravit místo měření</translation>
+    </message>
+    <message>
+        <source>Die Angaben gelten für alle Einsätze dieser Messstelle; ihre Kennwerte werden neu berechnet.</source>
+        <translation>Údaje platí pro všechna nasazení tohoto místa měření; jejich ukazatele se přepočítají.</translation>
+    </message>
+    <message>
+        <source>&amp;Messstelle:</source>
+        <translation>&amp;Místo měření:</translation>
+    </message>
+    <message>
+        <source>&amp;Name (Straße):</source>
+        <translation>&amp;Název (ulice):</translation>
+    </message>
+    <message>
+        <source>O&amp;rt:</source>
+        <translation>&amp;Obec:</translation>
+    </message>
+    <message>
+        <source>&amp;Breite (WGS 84):</source>
+        <translation>Zeměpisná &amp;šířka (WGS 84):</translation>
+    </message>
+    <message>
+        <source>&amp;Länge (WGS 84):</source>
+        <translation>Zeměpisná &amp;délka (WGS 84):</translation>
+    </message>
+    <message>
+        <source>&amp;Erlaubte Geschwindigkeit:</source>
+        <translation>Po&amp;volená rychlost:</translation>
+    </message>
+    <message>
+        <source>Richtung „+“:</source>
+        <translation>Směr „+“:</translation>
+    </message>
+    <message>
+        <source>Richtung „−“:</source>
+        <translation>Směr „−“:</translation>
+    </message>
+    <message>
+        <source>No&amp;tiz zur Messstelle:</source>
+        <translation>Poz&amp;námka k místu měření:</translation>
+    </message>
+    <message>
+        <source>&amp;Anzeige während der Messung:</source>
+        <translation>&amp;Displej během měření:</translation>
+    </message>
+    <message>
+        <source>Notiz zum &amp;Einsatz:</source>
+        <translation>Poznámka k &amp;nasazení:</translation>
+    </message>
+    <message>
+        <source>Neue Messstelle</source>
+        <translation>Nové místo měření</translation>
+    </message>
+    <message>
+        <source>z. B. Hauptstraße 12</source>
+        <translation>např. Hlavní 12</translation>
+    </message>
+    <message>
+        <source>z. B. Musterstadt</source>
+        <translation>např. Vzorov</translation>
+    </message>
+    <message>
+        <source>z. B. %1</source>
+        <translation>např. %1</translation>
+    </message>
+    <message>
+        <source>z. B. stadteinwärts</source>
+        <translation>např. do centra</translation>
+    </message>
+    <message>
+        <source>z. B. stadtauswärts</source>
+        <translation>např. z centra</translation>
+    </message>
+    <message>
+        <source>Anzeige an</source>
+        <translation>displej zapnutý</translation>
+    </message>
+    <message>
+        <source>verdeckt</source>
+        <translation>skryté</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Zrušit</translation>
+    </message>
+    <message>
+        <source>Eine Messstelle braucht einen Namen, etwa die Straße.</source>
+        <translation>Místo měření potřebuje název, například ulici.</translation>
+    </message>
+    <message>
+        <source>Die Breite muss leer bleiben oder eine Zahl von −90 bis 90 Grad sein.</source>
+        <translation>Zeměpisná šířka musí zůstat prázdná nebo být číslo od −90 do 90 stupňů.</translation>
+    </message>
+    <message>
+        <source>Die Länge muss leer bleiben oder eine Zahl von −180 bis 180 Grad sein.</source>
+        <translation>Zeměpisná délka musí zůstat prázdná nebo být číslo od −180 do 180 stupňů.</translation>
+    </message>
+    <message>
+        <source>Eine Lage braucht Breite und Länge.</source>
+        <translation>Poloha potřebuje šířku i délku.</translation>
+    </message>
+    <message>
+        <source>Die erlaubte Geschwindigkeit muss leer bleiben oder eine ganze Zahl von %1 bis %2 sein.</source>
+        <translation>Povolená rychlost musí zůstat prázdná nebo být celé číslo od %1 do %2.</translation>
     </message>
 </context>
 <context>
@@ -1771,6 +2382,14 @@
     <message>
         <source>&amp;Hilfe</source>
         <translation>&amp;Nápověda</translation>
+    </message>
+    <message>
+        <source>&amp;Archiv...</source>
+        <translation>&amp;Archiv...</translation>
+    </message>
+    <message>
+        <source>Archiv</source>
+        <translation>Archiv</translation>
     </message>
 </context>
 <context>

@@ -690,6 +690,335 @@
     </message>
 </context>
 <context>
+    <name>tvd::Archivfenster</name>
+    <message>
+        <source>Archiv</source>
+        <translation>Biblioteca</translation>
+    </message>
+    <message>
+        <source>Arc&amp;hiv:</source>
+        <translation>Bi&amp;blioteca:</translation>
+    </message>
+    <message>
+        <source>Eigenes Archiv (%1) – oder eine PostgreSQL-Verbindung, z. B. host=/run/postgresql dbname=tvd</source>
+        <translation>Biblioteca propia (%1) – o una conexión PostgreSQL, p. ej. host=/run/postgresql dbname=tvd</translation>
+    </message>
+    <message>
+        <source>Leer: das eigene Archiv dieses Benutzers. Eine SQLite-Datei oder eine PostgreSQL-Verbindung (libpq); ein Passwort wird beim Verbinden erfragt und nicht gespeichert.</source>
+        <translation>Vacío: la biblioteca propia de este usuario. Un archivo SQLite o una conexión PostgreSQL (libpq); la contraseña se pide al conectar y nunca se guarda.</translation>
+    </message>
+    <message>
+        <source>Verbi&amp;nden</source>
+        <translation>Co&amp;nectar</translation>
+    </message>
+    <message>
+        <source>&amp;Messstellen</source>
+        <translation>&amp;Emplazamientos</translation>
+    </message>
+    <message>
+        <source>&amp;Übersicht</source>
+        <translation>Res&amp;umen</translation>
+    </message>
+    <message>
+        <source>Su&amp;chen:</source>
+        <translation>Bu&amp;scar:</translation>
+    </message>
+    <message>
+        <source>Name, Ort oder Notiz</source>
+        <translation>Nombre, localidad o nota</translation>
+    </message>
+    <message>
+        <source>&amp;Aktuelle Datei ablegen</source>
+        <translation>&amp;Guardar archivo actual</translation>
+    </message>
+    <message>
+        <source>Die im Hauptfenster geöffnete Datei im Archiv ablegen</source>
+        <translation>Guardar en la biblioteca el archivo abierto en la ventana principal</translation>
+    </message>
+    <message>
+        <source>&amp;Dateien ablegen...</source>
+        <translation>Guardar a&amp;rchivos...</translation>
+    </message>
+    <message>
+        <source>Ö&amp;ffnen</source>
+        <translation>A&amp;brir</translation>
+    </message>
+    <message>
+        <source>Den Einsatz im Hauptfenster öffnen (Eingabetaste)</source>
+        <translation>Abrir la instalación en la ventana principal (Intro)</translation>
+    </message>
+    <message>
+        <source>&amp;Bearbeiten...</source>
+        <translation>&amp;Editar...</translation>
+    </message>
+    <message>
+        <source>&amp;Entfernen</source>
+        <translation>&amp;Quitar</translation>
+    </message>
+    <message>
+        <source>Die gewählten Einsätze oder, ohne Auswahl, die Messstelle aus dem Archiv entfernen (Entf)</source>
+        <translation>Quitar de la biblioteca las instalaciones elegidas o, sin selección, el emplazamiento (Supr)</translation>
+    </message>
+    <message>
+        <source>&amp;Standortbericht...</source>
+        <translation>&amp;Informe del emplazamiento...</translation>
+    </message>
+    <message>
+        <source>&amp;Vergleichen...</source>
+        <translation>&amp;Comparar...</translation>
+    </message>
+    <message>
+        <source>Zwei Einsätze der Messstelle vergleichen: verdeckt als A, Anzeige an als B</source>
+        <translation>Comparar dos instalaciones del emplazamiento: oculta como A, pantalla encendida como B</translation>
+    </message>
+    <message>
+        <source>&amp;Jahr:</source>
+        <translation>&amp;Año:</translation>
+    </message>
+    <message>
+        <source>alle Jahre</source>
+        <translation>todos los años</translation>
+    </message>
+    <message>
+        <source>Der schlechteste Einsatz zuerst: nach V85 über der erlaubten Geschwindigkeit A der Messstelle; Einsätze ohne A am Ende.</source>
+        <translation>La peor instalación primero: según V85 por encima de la velocidad permitida A del emplazamiento; instalaciones sin A al final.</translation>
+    </message>
+    <message>
+        <source>Jahresübersicht d&amp;rucken...</source>
+        <translation>Im&amp;primir resumen anual...</translation>
+    </message>
+    <message>
+        <source>&amp;CSV exportieren...</source>
+        <translation>Exportar &amp;CSV...</translation>
+    </message>
+    <message>
+        <source>&amp;GeoJSON exportieren...</source>
+        <translation>Exportar &amp;GeoJSON...</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Anzeige an</source>
+        <translation>pantalla encendida</translation>
+    </message>
+    <message>
+        <source>verdeckt</source>
+        <translation>oculta</translation>
+    </message>
+    <message>
+        <source>Zeitraum</source>
+        <translation>Periodo</translation>
+    </message>
+    <message>
+        <source>Modus</source>
+        <translation>Modo</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>V85 (%1)</source>
+        <translation>V85 (%1)</translation>
+    </message>
+    <message>
+        <source>&gt; A (%)</source>
+        <translation>&gt; A (%)</translation>
+    </message>
+    <message>
+        <source>Datei</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>Rang</source>
+        <translation>Puesto</translation>
+    </message>
+    <message>
+        <source>Messstelle</source>
+        <translation>Emplazamiento</translation>
+    </message>
+    <message>
+        <source>A (%1)</source>
+        <translation>A (%1)</translation>
+    </message>
+    <message>
+        <source>V85 − A</source>
+        <translation>V85 − A</translation>
+    </message>
+    <message>
+        <source>&gt; A + 10 (%)</source>
+        <translation>&gt; A + 10 (%)</translation>
+    </message>
+    <message>
+        <source>Der Server des Archivs %1 verlangt ein Passwort.</source>
+        <translation>El servidor de la biblioteca %1 pide una contraseña.</translation>
+    </message>
+    <message>
+        <source>Das Passwort für %1 wurde nicht angenommen. Bitte noch einmal:</source>
+        <translation>La contraseña para %1 no fue aceptada. Inténtelo de nuevo:</translation>
+    </message>
+    <message>
+        <source>Das Archiv %1 lässt sich nicht öffnen; es wurde nicht verändert.
+%2</source>
+        <translation>No se puede abrir la biblioteca %1; no se ha modificado.
+%2</translation>
+    </message>
+    <message>
+        <source>Das Archiv ist leer. Legen Sie die Datei des Hauptfensters oder andere Dateien ab; jede kommt zu einer Messstelle.</source>
+        <translation>La biblioteca está vacía. Guarde el archivo de la ventana principal u otros archivos; cada uno va a un emplazamiento.</translation>
+    </message>
+    <message>
+        <source>erlaubt %1 %2</source>
+        <translation>permitido %1 %2</translation>
+    </message>
+    <message>
+        <source>ohne erlaubte Geschwindigkeit</source>
+        <translation>sin velocidad permitida</translation>
+    </message>
+    <message>
+        <source>„+“ %1, „−“ %2</source>
+        <translation>«+» %1, «−» %2</translation>
+    </message>
+    <message>
+        <source>Lage %1; %2</source>
+        <translation>posición %1; %2</translation>
+    </message>
+    <message>
+        <source>Im Hauptfenster ist keine Datei geöffnet.</source>
+        <translation>No hay ningún archivo abierto en la ventana principal.</translation>
+    </message>
+    <message>
+        <source>Das Archiv ist nicht geöffnet; die Datei wurde nicht abgelegt.</source>
+        <translation>La biblioteca no está abierta; el archivo no se ha guardado.</translation>
+    </message>
+    <message>
+        <source>Dateien werden im Archiv abgelegt …</source>
+        <translation>Guardando archivos en la biblioteca …</translation>
+    </message>
+    <message>
+        <source>Die Messstelle konnte nicht gespeichert werden:
+%1</source>
+        <translation>No se pudo guardar el emplazamiento:
+%1</translation>
+    </message>
+    <message>
+        <source>Abgelegt: %1 neu, %2 schon im Archiv.</source>
+        <translation>Guardados: %1 nuevos, %2 ya en la biblioteca.</translation>
+    </message>
+    <message>
+        <source>Abgebrochen nach %1 von %2 Dateien.</source>
+        <translation>Cancelado tras %1 de %2 archivos.</translation>
+    </message>
+    <message>
+        <source>Nicht abgelegt:</source>
+        <translation>No guardados:</translation>
+    </message>
+    <message>
+        <source>Für die Dateien des Archivs gibt es keinen Arbeitsordner: %1</source>
+        <translation>No hay carpeta de trabajo para los archivos de la biblioteca: %1</translation>
+    </message>
+    <message>
+        <source>Der Einsatz wird aus dem Archiv gelesen …</source>
+        <translation>Leyendo la instalación de la biblioteca …</translation>
+    </message>
+    <message>
+        <source>Der Einsatz ließ sich nicht aus dem Archiv lesen:
+%1</source>
+        <translation>No se pudo leer la instalación de la biblioteca:
+%1</translation>
+    </message>
+    <message>
+        <source>Das Archiv wird geändert …</source>
+        <translation>Modificando la biblioteca …</translation>
+    </message>
+    <message>
+        <source>Die Änderung wurde nicht gespeichert:
+%1</source>
+        <translation>El cambio no se ha guardado:
+%1</translation>
+    </message>
+    <message>
+        <source>Den Einsatz %1 (%2) aus dem Archiv entfernen? Die Datei wird dabei nicht gelöscht, nur ihre Kopie im Archiv.</source>
+        <translation>¿Quitar la instalación %1 (%2) de la biblioteca? El archivo no se borra, solo su copia en la biblioteca.</translation>
+    </message>
+    <message>
+        <source>Die %1 gewählten Einsätze aus dem Archiv entfernen? Die Dateien werden dabei nicht gelöscht, nur ihre Kopien im Archiv.</source>
+        <translation>¿Quitar las %1 instalaciones elegidas de la biblioteca? Los archivos no se borran, solo sus copias en la biblioteca.</translation>
+    </message>
+    <message>
+        <source>Die Messstelle %1 mit allen ihren Einsätzen (%2) aus dem Archiv entfernen?</source>
+        <translation>¿Quitar de la biblioteca el emplazamiento %1 con todas sus instalaciones (%2)?</translation>
+    </message>
+    <message>
+        <source>Nicht alles wurde entfernt:
+%1</source>
+        <translation>No se ha quitado todo:
+%1</translation>
+    </message>
+    <message>
+        <source>Die Messstelle wurde entfernt.</source>
+        <translation>El emplazamiento se ha quitado.</translation>
+    </message>
+    <message>
+        <source>Entfernt: %1 Einsätze.</source>
+        <translation>Quitadas: %1 instalaciones.</translation>
+    </message>
+    <message>
+        <source>Soll die bereits existierende Datei </source>
+        <translation>¿Desea reemplazar el archivo ya existente </translation>
+    </message>
+    <message>
+        <source> ersetzt werden?</source>
+        <translation>?</translation>
+    </message>
+    <message>
+        <source>Jahresuebersicht_%1.pdf</source>
+        <translation>Resumen_anual_%1.pdf</translation>
+    </message>
+    <message>
+        <source>Uebersicht.pdf</source>
+        <translation>Resumen.pdf</translation>
+    </message>
+    <message>
+        <source>PDF-Dateien (*.pdf)|*.pdf</source>
+        <translation>Archivos PDF (*.pdf)|*.pdf</translation>
+    </message>
+    <message>
+        <source>Die Jahresübersicht wird gezeichnet …</source>
+        <translation>Dibujando el resumen anual …</translation>
+    </message>
+    <message>
+        <source>Messstellen.csv</source>
+        <translation>Emplazamientos.csv</translation>
+    </message>
+    <message>
+        <source>Messstellen.geojson</source>
+        <translation>Emplazamientos.geojson</translation>
+    </message>
+    <message>
+        <source>CSV-Dateien (*.csv)|*.csv</source>
+        <translation>Archivos CSV (*.csv)|*.csv</translation>
+    </message>
+    <message>
+        <source>GeoJSON-Dateien (*.geojson)|*.geojson</source>
+        <translation>Archivos GeoJSON (*.geojson)|*.geojson</translation>
+    </message>
+    <message>
+        <source>Die Messstellen werden exportiert …</source>
+        <translation>Exportando los emplazamientos …</translation>
+    </message>
+    <message>
+        <source>Nettowirkung (%1)</source>
+        <translation>Efecto neto (%1)</translation>
+    </message>
+    <message>
+        <source>A: die erlaubte Geschwindigkeit der Messstelle. V85 interpoliert. Nettowirkung: wie viel mehr die zu schnell Ankommenden zwischen V1 und V2 bremsen als die übrigen.</source>
+        <translation>A: la velocidad permitida del emplazamiento. V85 interpolada. Efecto neto: cuánto más frenan entre V1 y V2 los que llegan demasiado rápido que los demás.</translation>
+    </message>
+</context>
+<context>
     <name>tvd::BT</name>
     <message>
         <source>Bluetooth Datenübertragung</source>
@@ -766,6 +1095,10 @@
     <message>
         <source>Die Übertragung läuft noch. Soll sie abgebrochen und das Fenster geschlossen werden?</source>
         <translation>La transferencia sigue en curso. ¿Interrumpirla y cerrar la ventana?</translation>
+    </message>
+    <message>
+        <source>Im &amp;Archiv ablegen</source>
+        <translation>Guardar en la &amp;biblioteca</translation>
     </message>
 </context>
 <context>
@@ -886,6 +1219,10 @@
     <message>
         <source>Die Übertragung läuft noch. Soll sie abgebrochen und das Fenster geschlossen werden?</source>
         <translation>La transferencia sigue en curso. ¿Interrumpirla y cerrar la ventana?</translation>
+    </message>
+    <message>
+        <source>Die Übertragung ist vollständig. Soll %1 auch im Archiv abgelegt werden?</source>
+        <translation>La transferencia está completa. ¿Guardar %1 también en la biblioteca?</translation>
     </message>
 </context>
 <context>
@@ -1042,6 +1379,280 @@
         <source>:/hilfe/hilfe_de.md</source>
         <comment>the resource holding the help of this language</comment>
         <translation>:/hilfe/hilfe_en.md</translation>
+    </message>
+</context>
+<context>
+    <name>tvd::Jahresuebersicht</name>
+    <message>
+        <source>Jahresübersicht %1</source>
+        <translation>Resumen anual %1</translation>
+    </message>
+    <message>
+        <source>Übersicht aller Einsätze</source>
+        <translation>Resumen de todas las instalaciones</translation>
+    </message>
+    <message>
+        <source>Jahresübersicht</source>
+        <translation>Resumen anual</translation>
+    </message>
+    <message>
+        <source>Zeitraum: %1</source>
+        <translation>Periodo: %1</translation>
+    </message>
+    <message>
+        <source>alle Einsätze</source>
+        <translation>todas las instalaciones</translation>
+    </message>
+    <message>
+        <source>alle Einsätze (%1)</source>
+        <translation>todas las instalaciones (%1)</translation>
+    </message>
+    <message>
+        <source>ab %1</source>
+        <translation>desde el %1</translation>
+    </message>
+    <message>
+        <source>bis %1</source>
+        <translation>hasta el %1</translation>
+    </message>
+    <message>
+        <source>Messstellen: %1</source>
+        <translation>Emplazamientos: %1</translation>
+    </message>
+    <message>
+        <source>Einsätze: %1</source>
+        <translation>Instalaciones: %1</translation>
+    </message>
+    <message>
+        <source>geordnet nach V85 − erlaubt, größte zuerst</source>
+        <translation>ordenado por V85 − límite, el mayor primero</translation>
+    </message>
+    <message>
+        <source>Rang</source>
+        <translation>Puesto</translation>
+    </message>
+    <message>
+        <source>Messstelle</source>
+        <translation>Emplazamiento</translation>
+    </message>
+    <message>
+        <source>Ort</source>
+        <translation>Localidad</translation>
+    </message>
+    <message>
+        <source>Zeitraum</source>
+        <translation>Periodo</translation>
+    </message>
+    <message>
+        <source>Modus</source>
+        <translation>Modo</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>Erlaubt</source>
+        <translation>Límite</translation>
+    </message>
+    <message>
+        <source>V85</source>
+        <translation>V85</translation>
+    </message>
+    <message>
+        <source>V85 − erlaubt</source>
+        <translation>V85 − límite</translation>
+    </message>
+    <message>
+        <source>Über erlaubt</source>
+        <translation>Por encima del límite</translation>
+    </message>
+    <message>
+        <source>Über erlaubt + 10</source>
+        <translation>Por encima del límite + 10</translation>
+    </message>
+    <message>
+        <source>Nettowirkung</source>
+        <translation>Efecto neto</translation>
+    </message>
+    <message>
+        <source>Anzeige an</source>
+        <translation>pantalla encendida</translation>
+    </message>
+    <message>
+        <source>verdeckt</source>
+        <translation>oculto</translation>
+    </message>
+    <message>
+        <source>In diesem Zeitraum liegt kein Einsatz.</source>
+        <translation>No hay ninguna instalación en este periodo.</translation>
+    </message>
+    <message>
+        <source>Nettowirkung: so viel mehr bremsen die zu schnell Ankommenden vor der Anzeige als die übrigen Fahrzeuge. Ein leeres Feld: der Wert ist nicht bestimmbar.</source>
+        <translation>Efecto neto: cuánto más frenan ante el indicador los vehículos que llegan demasiado rápido que los demás vehículos. Campo vacío: el valor no se puede determinar.</translation>
+    </message>
+    <message>
+        <source>V85 und erlaubte Geschwindigkeit je Einsatz</source>
+        <translation>V85 y velocidad permitida por instalación</translation>
+    </message>
+    <message>
+        <source>erlaubte Geschwindigkeit</source>
+        <translation>velocidad permitida</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit (%1)</source>
+        <translation>Velocidad (%1)</translation>
+    </message>
+    <message>
+        <source>Rang und Messstelle</source>
+        <translation>Puesto y emplazamiento</translation>
+    </message>
+    <message>
+        <source>Seite %1 von %2</source>
+        <translation>Página %1 de %2</translation>
+    </message>
+    <message>
+        <source>TVD Auswertung %1 · gedruckt am %2</source>
+        <translation>TVD Auswertung %1 · impreso el %2</translation>
+    </message>
+    <message>
+        <source>Die Übersicht ließ sich nicht zeichnen.</source>
+        <translation>No se pudo dibujar el resumen.</translation>
+    </message>
+</context>
+<context>
+    <name>tvd::Messstellendialog</name>
+    <message>
+        <source>Im Archiv ablegen</source>
+        <translation>Guardar en la biblioteca</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 im Archiv ablegen. Wählen Sie ihre Messstelle oder legen Sie eine neue an.</source>
+        <translation>Guardar el archivo %1 en la biblioteca. Elija su emplazamiento o cree uno nuevo.</translation>
+    </message>
+    <message>
+        <source>%1 Dateien im Archiv ablegen: %2. Wählen Sie ihre Messstelle oder legen Sie eine neue an.</source>
+        <translation>Guardar %1 archivos en la biblioteca: %2. Elija su emplazamiento o cree uno nuevo.</translation>
+    </message>
+    <message>
+        <source>Einsatz bearbeiten</source>
+        <translation>Editar instalación</translation>
+    </message>
+    <message>
+        <source>Der Einsatz %1 gehört zur gewählten Messstelle; ihre Angaben gelten für alle ihre Einsätze.</source>
+        <translation>La instalación %1 pertenece al emplazamiento elegido; sus datos valen para todas sus instalaciones.</translation>
+    </message>
+    <message>
+        <source>Messstelle bearbeiten</source>
+        <translation>Editar emplazamiento</translation>
+    </message>
+    <message>
+        <source>Die Angaben gelten für alle Einsätze dieser Messstelle; ihre Kennwerte werden neu berechnet.</source>
+        <translation>Los datos valen para todas las instalaciones de este emplazamiento; sus indicadores se recalculan.</translation>
+    </message>
+    <message>
+        <source>&amp;Messstelle:</source>
+        <translation>&amp;Emplazamiento:</translation>
+    </message>
+    <message>
+        <source>&amp;Name (Straße):</source>
+        <translation>&amp;Nombre (calle):</translation>
+    </message>
+    <message>
+        <source>O&amp;rt:</source>
+        <translation>Locali&amp;dad:</translation>
+    </message>
+    <message>
+        <source>&amp;Breite (WGS 84):</source>
+        <translation>La&amp;titud (WGS 84):</translation>
+    </message>
+    <message>
+        <source>&amp;Länge (WGS 84):</source>
+        <translation>Lon&amp;gitud (WGS 84):</translation>
+    </message>
+    <message>
+        <source>&amp;Erlaubte Geschwindigkeit:</source>
+        <translation>&amp;Velocidad permitida:</translation>
+    </message>
+    <message>
+        <source>Richtung „+“:</source>
+        <translation>Sentido «+»:</translation>
+    </message>
+    <message>
+        <source>Richtung „−“:</source>
+        <translation>Sentido «−»:</translation>
+    </message>
+    <message>
+        <source>No&amp;tiz zur Messstelle:</source>
+        <translation>N&amp;ota del emplazamiento:</translation>
+    </message>
+    <message>
+        <source>&amp;Anzeige während der Messung:</source>
+        <translation>&amp;Pantalla durante la medición:</translation>
+    </message>
+    <message>
+        <source>Notiz zum &amp;Einsatz:</source>
+        <translation>Nota de la &amp;instalación:</translation>
+    </message>
+    <message>
+        <source>Neue Messstelle</source>
+        <translation>Nuevo emplazamiento</translation>
+    </message>
+    <message>
+        <source>z. B. Hauptstraße 12</source>
+        <translation>p. ej. Calle Mayor 12</translation>
+    </message>
+    <message>
+        <source>z. B. Musterstadt</source>
+        <translation>p. ej. Villanueva</translation>
+    </message>
+    <message>
+        <source>z. B. %1</source>
+        <translation>p. ej. %1</translation>
+    </message>
+    <message>
+        <source>z. B. stadteinwärts</source>
+        <translation>p. ej. hacia el centro</translation>
+    </message>
+    <message>
+        <source>z. B. stadtauswärts</source>
+        <translation>p. ej. desde el centro</translation>
+    </message>
+    <message>
+        <source>Anzeige an</source>
+        <translation>pantalla encendida</translation>
+    </message>
+    <message>
+        <source>verdeckt</source>
+        <translation>oculta</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Eine Messstelle braucht einen Namen, etwa die Straße.</source>
+        <translation>Un emplazamiento necesita un nombre, por ejemplo la calle.</translation>
+    </message>
+    <message>
+        <source>Die Breite muss leer bleiben oder eine Zahl von −90 bis 90 Grad sein.</source>
+        <translation>La latitud debe quedar vacía o ser un número de −90 a 90 grados.</translation>
+    </message>
+    <message>
+        <source>Die Länge muss leer bleiben oder eine Zahl von −180 bis 180 Grad sein.</source>
+        <translation>La longitud debe quedar vacía o ser un número de −180 a 180 grados.</translation>
+    </message>
+    <message>
+        <source>Eine Lage braucht Breite und Länge.</source>
+        <translation>Una posición necesita latitud y longitud.</translation>
+    </message>
+    <message>
+        <source>Die erlaubte Geschwindigkeit muss leer bleiben oder eine ganze Zahl von %1 bis %2 sein.</source>
+        <translation>La velocidad permitida debe quedar vacía o ser un número entero de %1 a %2.</translation>
     </message>
 </context>
 <context>
@@ -1771,6 +2382,14 @@
     <message>
         <source>&amp;Hilfe</source>
         <translation>&amp;Ayuda</translation>
+    </message>
+    <message>
+        <source>&amp;Archiv...</source>
+        <translation>&amp;Biblioteca...</translation>
+    </message>
+    <message>
+        <source>Archiv</source>
+        <translation>Biblioteca</translation>
     </message>
 </context>
 <context>

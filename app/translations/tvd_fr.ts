@@ -690,6 +690,335 @@
     </message>
 </context>
 <context>
+    <name>tvd::Archivfenster</name>
+    <message>
+        <source>Archiv</source>
+        <translation>Archives</translation>
+    </message>
+    <message>
+        <source>Arc&amp;hiv:</source>
+        <translation>Arc&amp;hives :</translation>
+    </message>
+    <message>
+        <source>Eigenes Archiv (%1) – oder eine PostgreSQL-Verbindung, z. B. host=/run/postgresql dbname=tvd</source>
+        <translation>Vos propres archives (%1) – ou une connexion PostgreSQL, p. ex. host=/run/postgresql dbname=tvd</translation>
+    </message>
+    <message>
+        <source>Leer: das eigene Archiv dieses Benutzers. Eine SQLite-Datei oder eine PostgreSQL-Verbindung (libpq); ein Passwort wird beim Verbinden erfragt und nicht gespeichert.</source>
+        <translation>Vide : les archives propres à cet utilisateur. Un fichier SQLite ou une connexion PostgreSQL (libpq) ; un mot de passe est demandé à la connexion et n&apos;est jamais enregistré.</translation>
+    </message>
+    <message>
+        <source>Verbi&amp;nden</source>
+        <translation>Co&amp;nnecter</translation>
+    </message>
+    <message>
+        <source>&amp;Messstellen</source>
+        <translation>&amp;Sites</translation>
+    </message>
+    <message>
+        <source>&amp;Übersicht</source>
+        <translation>&amp;Vue d&apos;ensemble</translation>
+    </message>
+    <message>
+        <source>Su&amp;chen:</source>
+        <translation>Reche&amp;rcher :</translation>
+    </message>
+    <message>
+        <source>Name, Ort oder Notiz</source>
+        <translation>Nom, commune ou note</translation>
+    </message>
+    <message>
+        <source>&amp;Aktuelle Datei ablegen</source>
+        <translation>&amp;Ajouter le fichier actuel</translation>
+    </message>
+    <message>
+        <source>Die im Hauptfenster geöffnete Datei im Archiv ablegen</source>
+        <translation>Ajouter aux archives le fichier ouvert dans la fenêtre principale</translation>
+    </message>
+    <message>
+        <source>&amp;Dateien ablegen...</source>
+        <translation>Ajouter &amp;des fichiers...</translation>
+    </message>
+    <message>
+        <source>Ö&amp;ffnen</source>
+        <translation>O&amp;uvrir</translation>
+    </message>
+    <message>
+        <source>Den Einsatz im Hauptfenster öffnen (Eingabetaste)</source>
+        <translation>Ouvrir le déploiement dans la fenêtre principale (Entrée)</translation>
+    </message>
+    <message>
+        <source>&amp;Bearbeiten...</source>
+        <translation>&amp;Modifier...</translation>
+    </message>
+    <message>
+        <source>&amp;Entfernen</source>
+        <translation>&amp;Retirer</translation>
+    </message>
+    <message>
+        <source>Die gewählten Einsätze oder, ohne Auswahl, die Messstelle aus dem Archiv entfernen (Entf)</source>
+        <translation>Retirer des archives les déploiements choisis ou, sans sélection, le site (Suppr)</translation>
+    </message>
+    <message>
+        <source>&amp;Standortbericht...</source>
+        <translation>Rapport de &amp;site...</translation>
+    </message>
+    <message>
+        <source>&amp;Vergleichen...</source>
+        <translation>&amp;Comparer...</translation>
+    </message>
+    <message>
+        <source>Zwei Einsätze der Messstelle vergleichen: verdeckt als A, Anzeige an als B</source>
+        <translation>Comparer deux déploiements du site : discret comme A, afficheur allumé comme B</translation>
+    </message>
+    <message>
+        <source>&amp;Jahr:</source>
+        <translation>&amp;Année :</translation>
+    </message>
+    <message>
+        <source>alle Jahre</source>
+        <translation>toutes les années</translation>
+    </message>
+    <message>
+        <source>Der schlechteste Einsatz zuerst: nach V85 über der erlaubten Geschwindigkeit A der Messstelle; Einsätze ohne A am Ende.</source>
+        <translation>Le pire déploiement d&apos;abord : selon V85 au-dessus de la vitesse autorisée A du site ; les déploiements sans A à la fin.</translation>
+    </message>
+    <message>
+        <source>Jahresübersicht d&amp;rucken...</source>
+        <translation>Im&amp;primer le bilan annuel...</translation>
+    </message>
+    <message>
+        <source>&amp;CSV exportieren...</source>
+        <translation>Exporter en &amp;CSV...</translation>
+    </message>
+    <message>
+        <source>&amp;GeoJSON exportieren...</source>
+        <translation>Exporter en &amp;GeoJSON...</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Anzeige an</source>
+        <translation>afficheur allumé</translation>
+    </message>
+    <message>
+        <source>verdeckt</source>
+        <translation>discret</translation>
+    </message>
+    <message>
+        <source>Zeitraum</source>
+        <translation>Période</translation>
+    </message>
+    <message>
+        <source>Modus</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>V85 (%1)</source>
+        <translation>V85 (%1)</translation>
+    </message>
+    <message>
+        <source>&gt; A (%)</source>
+        <translation>&gt; A (%)</translation>
+    </message>
+    <message>
+        <source>Datei</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>Rang</source>
+        <translation>Rang</translation>
+    </message>
+    <message>
+        <source>Messstelle</source>
+        <translation>Site</translation>
+    </message>
+    <message>
+        <source>A (%1)</source>
+        <translation>A (%1)</translation>
+    </message>
+    <message>
+        <source>V85 − A</source>
+        <translation>V85 − A</translation>
+    </message>
+    <message>
+        <source>&gt; A + 10 (%)</source>
+        <translation>&gt; A + 10 (%)</translation>
+    </message>
+    <message>
+        <source>Der Server des Archivs %1 verlangt ein Passwort.</source>
+        <translation>Le serveur des archives %1 demande un mot de passe.</translation>
+    </message>
+    <message>
+        <source>Das Passwort für %1 wurde nicht angenommen. Bitte noch einmal:</source>
+        <translation>Le mot de passe pour %1 n&apos;a pas été accepté. Veuillez réessayer :</translation>
+    </message>
+    <message>
+        <source>Das Archiv %1 lässt sich nicht öffnen; es wurde nicht verändert.
+%2</source>
+        <translation>Impossible d&apos;ouvrir les archives %1 ; elles n&apos;ont pas été modifiées.
+%2</translation>
+    </message>
+    <message>
+        <source>Das Archiv ist leer. Legen Sie die Datei des Hauptfensters oder andere Dateien ab; jede kommt zu einer Messstelle.</source>
+        <translation>Les archives sont vides. Ajoutez le fichier de la fenêtre principale ou d&apos;autres fichiers ; chacun est rattaché à un site.</translation>
+    </message>
+    <message>
+        <source>erlaubt %1 %2</source>
+        <translation>autorisé %1 %2</translation>
+    </message>
+    <message>
+        <source>ohne erlaubte Geschwindigkeit</source>
+        <translation>sans vitesse autorisée</translation>
+    </message>
+    <message>
+        <source>„+“ %1, „−“ %2</source>
+        <translation>« + » %1, « − » %2</translation>
+    </message>
+    <message>
+        <source>Lage %1; %2</source>
+        <translation>position %1 ; %2</translation>
+    </message>
+    <message>
+        <source>Im Hauptfenster ist keine Datei geöffnet.</source>
+        <translation>Aucun fichier n&apos;est ouvert dans la fenêtre principale.</translation>
+    </message>
+    <message>
+        <source>Das Archiv ist nicht geöffnet; die Datei wurde nicht abgelegt.</source>
+        <translation>Les archives ne sont pas ouvertes ; le fichier n&apos;a pas été ajouté.</translation>
+    </message>
+    <message>
+        <source>Dateien werden im Archiv abgelegt …</source>
+        <translation>Ajout des fichiers aux archives …</translation>
+    </message>
+    <message>
+        <source>Die Messstelle konnte nicht gespeichert werden:
+%1</source>
+        <translation>Impossible d&apos;enregistrer le site :
+%1</translation>
+    </message>
+    <message>
+        <source>Abgelegt: %1 neu, %2 schon im Archiv.</source>
+        <translation>Ajoutés : %1 nouveaux, %2 déjà dans les archives.</translation>
+    </message>
+    <message>
+        <source>Abgebrochen nach %1 von %2 Dateien.</source>
+        <translation>Annulé après %1 fichiers sur %2.</translation>
+    </message>
+    <message>
+        <source>Nicht abgelegt:</source>
+        <translation>Non ajoutés :</translation>
+    </message>
+    <message>
+        <source>Für die Dateien des Archivs gibt es keinen Arbeitsordner: %1</source>
+        <translation>Il n&apos;y a pas de dossier de travail pour les fichiers des archives : %1</translation>
+    </message>
+    <message>
+        <source>Der Einsatz wird aus dem Archiv gelesen …</source>
+        <translation>Lecture du déploiement depuis les archives …</translation>
+    </message>
+    <message>
+        <source>Der Einsatz ließ sich nicht aus dem Archiv lesen:
+%1</source>
+        <translation>Impossible de lire le déploiement depuis les archives :
+%1</translation>
+    </message>
+    <message>
+        <source>Das Archiv wird geändert …</source>
+        <translation>Modification des archives …</translation>
+    </message>
+    <message>
+        <source>Die Änderung wurde nicht gespeichert:
+%1</source>
+        <translation>La modification n&apos;a pas été enregistrée :
+%1</translation>
+    </message>
+    <message>
+        <source>Den Einsatz %1 (%2) aus dem Archiv entfernen? Die Datei wird dabei nicht gelöscht, nur ihre Kopie im Archiv.</source>
+        <translation>Retirer le déploiement %1 (%2) des archives ? Le fichier lui-même n&apos;est pas supprimé, seulement sa copie dans les archives.</translation>
+    </message>
+    <message>
+        <source>Die %1 gewählten Einsätze aus dem Archiv entfernen? Die Dateien werden dabei nicht gelöscht, nur ihre Kopien im Archiv.</source>
+        <translation>Retirer les %1 déploiements choisis des archives ? Les fichiers eux-mêmes ne sont pas supprimés, seulement leurs copies dans les archives.</translation>
+    </message>
+    <message>
+        <source>Die Messstelle %1 mit allen ihren Einsätzen (%2) aus dem Archiv entfernen?</source>
+        <translation>Retirer des archives le site %1 avec tous ses déploiements (%2) ?</translation>
+    </message>
+    <message>
+        <source>Nicht alles wurde entfernt:
+%1</source>
+        <translation>Tout n&apos;a pas été retiré :
+%1</translation>
+    </message>
+    <message>
+        <source>Die Messstelle wurde entfernt.</source>
+        <translation>Le site a été retiré.</translation>
+    </message>
+    <message>
+        <source>Entfernt: %1 Einsätze.</source>
+        <translation>Retirés : %1 déploiements.</translation>
+    </message>
+    <message>
+        <source>Soll die bereits existierende Datei </source>
+        <translation>Voulez-vous remplacer le fichier existant </translation>
+    </message>
+    <message>
+        <source> ersetzt werden?</source>
+        <translation> ?</translation>
+    </message>
+    <message>
+        <source>Jahresuebersicht_%1.pdf</source>
+        <translation>Bilan_annuel_%1.pdf</translation>
+    </message>
+    <message>
+        <source>Uebersicht.pdf</source>
+        <translation>Vue_d_ensemble.pdf</translation>
+    </message>
+    <message>
+        <source>PDF-Dateien (*.pdf)|*.pdf</source>
+        <translation>Fichiers PDF (*.pdf)|*.pdf</translation>
+    </message>
+    <message>
+        <source>Die Jahresübersicht wird gezeichnet …</source>
+        <translation>Dessin du bilan annuel …</translation>
+    </message>
+    <message>
+        <source>Messstellen.csv</source>
+        <translation>Sites.csv</translation>
+    </message>
+    <message>
+        <source>Messstellen.geojson</source>
+        <translation>Sites.geojson</translation>
+    </message>
+    <message>
+        <source>CSV-Dateien (*.csv)|*.csv</source>
+        <translation>Fichiers CSV (*.csv)|*.csv</translation>
+    </message>
+    <message>
+        <source>GeoJSON-Dateien (*.geojson)|*.geojson</source>
+        <translation>Fichiers GeoJSON (*.geojson)|*.geojson</translation>
+    </message>
+    <message>
+        <source>Die Messstellen werden exportiert …</source>
+        <translation>Export des sites …</translation>
+    </message>
+    <message>
+        <source>Nettowirkung (%1)</source>
+        <translation>Effet net (%1)</translation>
+    </message>
+    <message>
+        <source>A: die erlaubte Geschwindigkeit der Messstelle. V85 interpoliert. Nettowirkung: wie viel mehr die zu schnell Ankommenden zwischen V1 und V2 bremsen als die übrigen.</source>
+        <translation>A : la vitesse autorisée du site. V85 interpolée. Effet net : de combien les véhicules arrivant trop vite freinent davantage entre V1 et V2 que les autres.</translation>
+    </message>
+</context>
+<context>
     <name>tvd::BT</name>
     <message>
         <source>Bluetooth Datenübertragung</source>
@@ -766,6 +1095,10 @@
     <message>
         <source>Die Übertragung läuft noch. Soll sie abgebrochen und das Fenster geschlossen werden?</source>
         <translation>Le transfert est encore en cours. Faut-il l&apos;interrompre et fermer la fenêtre ?</translation>
+    </message>
+    <message>
+        <source>Im &amp;Archiv ablegen</source>
+        <translation>Ajouter aux &amp;archives</translation>
     </message>
 </context>
 <context>
@@ -886,6 +1219,10 @@
     <message>
         <source>Die Übertragung läuft noch. Soll sie abgebrochen und das Fenster geschlossen werden?</source>
         <translation>Le transfert est encore en cours. Faut-il l&apos;interrompre et fermer la fenêtre ?</translation>
+    </message>
+    <message>
+        <source>Die Übertragung ist vollständig. Soll %1 auch im Archiv abgelegt werden?</source>
+        <translation>Le transfert est complet. Ajouter aussi %1 aux archives ?</translation>
     </message>
 </context>
 <context>
@@ -1042,6 +1379,280 @@
         <source>:/hilfe/hilfe_de.md</source>
         <comment>the resource holding the help of this language</comment>
         <translation>:/hilfe/hilfe_en.md</translation>
+    </message>
+</context>
+<context>
+    <name>tvd::Jahresuebersicht</name>
+    <message>
+        <source>Jahresübersicht %1</source>
+        <translation>Bilan annuel %1</translation>
+    </message>
+    <message>
+        <source>Übersicht aller Einsätze</source>
+        <translation>Vue d&apos;ensemble de tous les déploiements</translation>
+    </message>
+    <message>
+        <source>Jahresübersicht</source>
+        <translation>Bilan annuel</translation>
+    </message>
+    <message>
+        <source>Zeitraum: %1</source>
+        <translation>Période : %1</translation>
+    </message>
+    <message>
+        <source>alle Einsätze</source>
+        <translation>tous les déploiements</translation>
+    </message>
+    <message>
+        <source>alle Einsätze (%1)</source>
+        <translation>tous les déploiements (%1)</translation>
+    </message>
+    <message>
+        <source>ab %1</source>
+        <translation>à partir du %1</translation>
+    </message>
+    <message>
+        <source>bis %1</source>
+        <translation>jusqu&apos;au %1</translation>
+    </message>
+    <message>
+        <source>Messstellen: %1</source>
+        <translation>Sites : %1</translation>
+    </message>
+    <message>
+        <source>Einsätze: %1</source>
+        <translation>Déploiements : %1</translation>
+    </message>
+    <message>
+        <source>geordnet nach V85 − erlaubt, größte zuerst</source>
+        <translation>classé par V85 − limite, le plus grand d&apos;abord</translation>
+    </message>
+    <message>
+        <source>Rang</source>
+        <translation>Rang</translation>
+    </message>
+    <message>
+        <source>Messstelle</source>
+        <translation>Site</translation>
+    </message>
+    <message>
+        <source>Ort</source>
+        <translation>Localité</translation>
+    </message>
+    <message>
+        <source>Zeitraum</source>
+        <translation>Période</translation>
+    </message>
+    <message>
+        <source>Modus</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>Erlaubt</source>
+        <translation>Limite</translation>
+    </message>
+    <message>
+        <source>V85</source>
+        <translation>V85</translation>
+    </message>
+    <message>
+        <source>V85 − erlaubt</source>
+        <translation>V85 − limite</translation>
+    </message>
+    <message>
+        <source>Über erlaubt</source>
+        <translation>Au-dessus de la limite</translation>
+    </message>
+    <message>
+        <source>Über erlaubt + 10</source>
+        <translation>Au-dessus de la limite + 10</translation>
+    </message>
+    <message>
+        <source>Nettowirkung</source>
+        <translation>Effet net</translation>
+    </message>
+    <message>
+        <source>Anzeige an</source>
+        <translation>afficheur allumé</translation>
+    </message>
+    <message>
+        <source>verdeckt</source>
+        <translation>discret</translation>
+    </message>
+    <message>
+        <source>In diesem Zeitraum liegt kein Einsatz.</source>
+        <translation>Aucun déploiement dans cette période.</translation>
+    </message>
+    <message>
+        <source>Nettowirkung: so viel mehr bremsen die zu schnell Ankommenden vor der Anzeige als die übrigen Fahrzeuge. Ein leeres Feld: der Wert ist nicht bestimmbar.</source>
+        <translation>Effet net : de combien les véhicules arrivant trop vite freinent davantage devant l&apos;afficheur que les autres véhicules. Case vide : la valeur ne peut pas être déterminée.</translation>
+    </message>
+    <message>
+        <source>V85 und erlaubte Geschwindigkeit je Einsatz</source>
+        <translation>V85 et vitesse autorisée par déploiement</translation>
+    </message>
+    <message>
+        <source>erlaubte Geschwindigkeit</source>
+        <translation>vitesse autorisée</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit (%1)</source>
+        <translation>Vitesse (%1)</translation>
+    </message>
+    <message>
+        <source>Rang und Messstelle</source>
+        <translation>Rang et site</translation>
+    </message>
+    <message>
+        <source>Seite %1 von %2</source>
+        <translation>Page %1 sur %2</translation>
+    </message>
+    <message>
+        <source>TVD Auswertung %1 · gedruckt am %2</source>
+        <translation>TVD Auswertung %1 · imprimé le %2</translation>
+    </message>
+    <message>
+        <source>Die Übersicht ließ sich nicht zeichnen.</source>
+        <translation>Impossible de dessiner la vue d&apos;ensemble.</translation>
+    </message>
+</context>
+<context>
+    <name>tvd::Messstellendialog</name>
+    <message>
+        <source>Im Archiv ablegen</source>
+        <translation>Ajouter aux archives</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 im Archiv ablegen. Wählen Sie ihre Messstelle oder legen Sie eine neue an.</source>
+        <translation>Ajouter le fichier %1 aux archives. Choisissez son site ou créez-en un nouveau.</translation>
+    </message>
+    <message>
+        <source>%1 Dateien im Archiv ablegen: %2. Wählen Sie ihre Messstelle oder legen Sie eine neue an.</source>
+        <translation>Ajouter %1 fichiers aux archives : %2. Choisissez leur site ou créez-en un nouveau.</translation>
+    </message>
+    <message>
+        <source>Einsatz bearbeiten</source>
+        <translation>Modifier le déploiement</translation>
+    </message>
+    <message>
+        <source>Der Einsatz %1 gehört zur gewählten Messstelle; ihre Angaben gelten für alle ihre Einsätze.</source>
+        <translation>Le déploiement %1 appartient au site choisi ; ses données valent pour tous ses déploiements.</translation>
+    </message>
+    <message>
+        <source>Messstelle bearbeiten</source>
+        <translation>Modifier le site</translation>
+    </message>
+    <message>
+        <source>Die Angaben gelten für alle Einsätze dieser Messstelle; ihre Kennwerte werden neu berechnet.</source>
+        <translation>Les données valent pour tous les déploiements de ce site ; leurs indicateurs sont recalculés.</translation>
+    </message>
+    <message>
+        <source>&amp;Messstelle:</source>
+        <translation>&amp;Site :</translation>
+    </message>
+    <message>
+        <source>&amp;Name (Straße):</source>
+        <translation>&amp;Nom (rue) :</translation>
+    </message>
+    <message>
+        <source>O&amp;rt:</source>
+        <translation>&amp;Commune :</translation>
+    </message>
+    <message>
+        <source>&amp;Breite (WGS 84):</source>
+        <translation>La&amp;titude (WGS 84) :</translation>
+    </message>
+    <message>
+        <source>&amp;Länge (WGS 84):</source>
+        <translation>Lon&amp;gitude (WGS 84) :</translation>
+    </message>
+    <message>
+        <source>&amp;Erlaubte Geschwindigkeit:</source>
+        <translation>Vitesse a&amp;utorisée :</translation>
+    </message>
+    <message>
+        <source>Richtung „+“:</source>
+        <translation>Sens « + » :</translation>
+    </message>
+    <message>
+        <source>Richtung „−“:</source>
+        <translation>Sens « − » :</translation>
+    </message>
+    <message>
+        <source>No&amp;tiz zur Messstelle:</source>
+        <translation>N&amp;ote sur le site :</translation>
+    </message>
+    <message>
+        <source>&amp;Anzeige während der Messung:</source>
+        <translation>&amp;Afficheur pendant la mesure :</translation>
+    </message>
+    <message>
+        <source>Notiz zum &amp;Einsatz:</source>
+        <translation>Note sur le &amp;déploiement :</translation>
+    </message>
+    <message>
+        <source>Neue Messstelle</source>
+        <translation>Nouveau site</translation>
+    </message>
+    <message>
+        <source>z. B. Hauptstraße 12</source>
+        <translation>p. ex. 12 rue Principale</translation>
+    </message>
+    <message>
+        <source>z. B. Musterstadt</source>
+        <translation>p. ex. Villeneuve</translation>
+    </message>
+    <message>
+        <source>z. B. %1</source>
+        <translation>p. ex. %1</translation>
+    </message>
+    <message>
+        <source>z. B. stadteinwärts</source>
+        <translation>p. ex. vers le centre</translation>
+    </message>
+    <message>
+        <source>z. B. stadtauswärts</source>
+        <translation>p. ex. vers la sortie</translation>
+    </message>
+    <message>
+        <source>Anzeige an</source>
+        <translation>afficheur allumé</translation>
+    </message>
+    <message>
+        <source>verdeckt</source>
+        <translation>discret</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Eine Messstelle braucht einen Namen, etwa die Straße.</source>
+        <translation>Un site a besoin d&apos;un nom, par exemple la rue.</translation>
+    </message>
+    <message>
+        <source>Die Breite muss leer bleiben oder eine Zahl von −90 bis 90 Grad sein.</source>
+        <translation>La latitude doit rester vide ou être un nombre de −90 à 90 degrés.</translation>
+    </message>
+    <message>
+        <source>Die Länge muss leer bleiben oder eine Zahl von −180 bis 180 Grad sein.</source>
+        <translation>La longitude doit rester vide ou être un nombre de −180 à 180 degrés.</translation>
+    </message>
+    <message>
+        <source>Eine Lage braucht Breite und Länge.</source>
+        <translation>Une position a besoin de la latitude et de la longitude.</translation>
+    </message>
+    <message>
+        <source>Die erlaubte Geschwindigkeit muss leer bleiben oder eine ganze Zahl von %1 bis %2 sein.</source>
+        <translation>La vitesse autorisée doit rester vide ou être un nombre entier de %1 à %2.</translation>
     </message>
 </context>
 <context>
@@ -1771,6 +2382,14 @@
     <message>
         <source>&amp;Hilfe</source>
         <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>&amp;Archiv...</source>
+        <translation>Arc&amp;hives...</translation>
+    </message>
+    <message>
+        <source>Archiv</source>
+        <translation>Archives</translation>
     </message>
 </context>
 <context>

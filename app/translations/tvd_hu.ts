@@ -690,6 +690,335 @@
     </message>
 </context>
 <context>
+    <name>tvd::Archivfenster</name>
+    <message>
+        <source>Archiv</source>
+        <translation>Archívum</translation>
+    </message>
+    <message>
+        <source>Arc&amp;hiv:</source>
+        <translation>Arc&amp;hívum:</translation>
+    </message>
+    <message>
+        <source>Eigenes Archiv (%1) – oder eine PostgreSQL-Verbindung, z. B. host=/run/postgresql dbname=tvd</source>
+        <translation>Saját archívum (%1) – vagy PostgreSQL-kapcsolat, pl. host=/run/postgresql dbname=tvd</translation>
+    </message>
+    <message>
+        <source>Leer: das eigene Archiv dieses Benutzers. Eine SQLite-Datei oder eine PostgreSQL-Verbindung (libpq); ein Passwort wird beim Verbinden erfragt und nicht gespeichert.</source>
+        <translation>Üres: a felhasználó saját archívuma. SQLite-fájl vagy PostgreSQL-kapcsolat (libpq); a jelszót csatlakozáskor kérdezi a program, és nem tárolja.</translation>
+    </message>
+    <message>
+        <source>Verbi&amp;nden</source>
+        <translation>Csatla&amp;kozás</translation>
+    </message>
+    <message>
+        <source>&amp;Messstellen</source>
+        <translation>&amp;Helyszínek</translation>
+    </message>
+    <message>
+        <source>&amp;Übersicht</source>
+        <translation>Á&amp;ttekintés</translation>
+    </message>
+    <message>
+        <source>Su&amp;chen:</source>
+        <translation>Ke&amp;resés:</translation>
+    </message>
+    <message>
+        <source>Name, Ort oder Notiz</source>
+        <translation>Név, település vagy megjegyzés</translation>
+    </message>
+    <message>
+        <source>&amp;Aktuelle Datei ablegen</source>
+        <translation>&amp;Aktuális fájl mentése</translation>
+    </message>
+    <message>
+        <source>Die im Hauptfenster geöffnete Datei im Archiv ablegen</source>
+        <translation>A főablakban megnyitott fájl mentése az archívumba</translation>
+    </message>
+    <message>
+        <source>&amp;Dateien ablegen...</source>
+        <translation>&amp;Fájlok mentése...</translation>
+    </message>
+    <message>
+        <source>Ö&amp;ffnen</source>
+        <translation>Meg&amp;nyitás</translation>
+    </message>
+    <message>
+        <source>Den Einsatz im Hauptfenster öffnen (Eingabetaste)</source>
+        <translation>A kihelyezés megnyitása a főablakban (Enter)</translation>
+    </message>
+    <message>
+        <source>&amp;Bearbeiten...</source>
+        <translation>&amp;Szerkesztés...</translation>
+    </message>
+    <message>
+        <source>&amp;Entfernen</source>
+        <translation>&amp;Eltávolítás</translation>
+    </message>
+    <message>
+        <source>Die gewählten Einsätze oder, ohne Auswahl, die Messstelle aus dem Archiv entfernen (Entf)</source>
+        <translation>A kijelölt kihelyezések vagy kijelölés nélkül a helyszín eltávolítása az archívumból (Del)</translation>
+    </message>
+    <message>
+        <source>&amp;Standortbericht...</source>
+        <translation>&amp;Helyszíni jelentés...</translation>
+    </message>
+    <message>
+        <source>&amp;Vergleichen...</source>
+        <translation>Össze&amp;hasonlítás...</translation>
+    </message>
+    <message>
+        <source>Zwei Einsätze der Messstelle vergleichen: verdeckt als A, Anzeige an als B</source>
+        <translation>A helyszín két kihelyezésének összehasonlítása: rejtett mint A, bekapcsolt kijelző mint B</translation>
+    </message>
+    <message>
+        <source>&amp;Jahr:</source>
+        <translation>&amp;Év:</translation>
+    </message>
+    <message>
+        <source>alle Jahre</source>
+        <translation>minden év</translation>
+    </message>
+    <message>
+        <source>Der schlechteste Einsatz zuerst: nach V85 über der erlaubten Geschwindigkeit A der Messstelle; Einsätze ohne A am Ende.</source>
+        <translation>A legrosszabb kihelyezés elöl: a V85 és a helyszín megengedett sebessége (A) különbsége szerint; A nélküli kihelyezések a végén.</translation>
+    </message>
+    <message>
+        <source>Jahresübersicht d&amp;rucken...</source>
+        <translation>Éves áttekintés &amp;nyomtatása...</translation>
+    </message>
+    <message>
+        <source>&amp;CSV exportieren...</source>
+        <translation>&amp;CSV exportálása...</translation>
+    </message>
+    <message>
+        <source>&amp;GeoJSON exportieren...</source>
+        <translation>&amp;GeoJSON exportálása...</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Mégse</translation>
+    </message>
+    <message>
+        <source>Anzeige an</source>
+        <translation>kijelző bekapcsolva</translation>
+    </message>
+    <message>
+        <source>verdeckt</source>
+        <translation>rejtett</translation>
+    </message>
+    <message>
+        <source>Zeitraum</source>
+        <translation>Időszak</translation>
+    </message>
+    <message>
+        <source>Modus</source>
+        <translation>Mód</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>V85 (%1)</source>
+        <translation>V85 (%1)</translation>
+    </message>
+    <message>
+        <source>&gt; A (%)</source>
+        <translation>&gt; A (%)</translation>
+    </message>
+    <message>
+        <source>Datei</source>
+        <translation>Fájl</translation>
+    </message>
+    <message>
+        <source>Rang</source>
+        <translation>Hely</translation>
+    </message>
+    <message>
+        <source>Messstelle</source>
+        <translation>Helyszín</translation>
+    </message>
+    <message>
+        <source>A (%1)</source>
+        <translation>A (%1)</translation>
+    </message>
+    <message>
+        <source>V85 − A</source>
+        <translation>V85 − A</translation>
+    </message>
+    <message>
+        <source>&gt; A + 10 (%)</source>
+        <translation>&gt; A + 10 (%)</translation>
+    </message>
+    <message>
+        <source>Der Server des Archivs %1 verlangt ein Passwort.</source>
+        <translation>A(z) %1 archívum kiszolgálója jelszót kér.</translation>
+    </message>
+    <message>
+        <source>Das Passwort für %1 wurde nicht angenommen. Bitte noch einmal:</source>
+        <translation>A(z) %1 jelszavát nem fogadta el. Kérem, újra:</translation>
+    </message>
+    <message>
+        <source>Das Archiv %1 lässt sich nicht öffnen; es wurde nicht verändert.
+%2</source>
+        <translation>A(z) %1 archívum nem nyitható meg; nem változott.
+%2</translation>
+    </message>
+    <message>
+        <source>Das Archiv ist leer. Legen Sie die Datei des Hauptfensters oder andere Dateien ab; jede kommt zu einer Messstelle.</source>
+        <translation>Az archívum üres. Mentse a főablak fájlját vagy más fájlokat; mindegyik egy helyszínhez kerül.</translation>
+    </message>
+    <message>
+        <source>erlaubt %1 %2</source>
+        <translation>megengedett %1 %2</translation>
+    </message>
+    <message>
+        <source>ohne erlaubte Geschwindigkeit</source>
+        <translation>megengedett sebesség nélkül</translation>
+    </message>
+    <message>
+        <source>„+“ %1, „−“ %2</source>
+        <translation>„+” %1, „−” %2</translation>
+    </message>
+    <message>
+        <source>Lage %1; %2</source>
+        <translation>hely %1; %2</translation>
+    </message>
+    <message>
+        <source>Im Hauptfenster ist keine Datei geöffnet.</source>
+        <translation>A főablakban nincs megnyitott fájl.</translation>
+    </message>
+    <message>
+        <source>Das Archiv ist nicht geöffnet; die Datei wurde nicht abgelegt.</source>
+        <translation>Az archívum nincs megnyitva; a fájl nem lett mentve.</translation>
+    </message>
+    <message>
+        <source>Dateien werden im Archiv abgelegt …</source>
+        <translation>Fájlok mentése az archívumba …</translation>
+    </message>
+    <message>
+        <source>Die Messstelle konnte nicht gespeichert werden:
+%1</source>
+        <translation>A helyszín nem menthető:
+%1</translation>
+    </message>
+    <message>
+        <source>Abgelegt: %1 neu, %2 schon im Archiv.</source>
+        <translation>Mentve: %1 új, %2 már az archívumban.</translation>
+    </message>
+    <message>
+        <source>Abgebrochen nach %1 von %2 Dateien.</source>
+        <translation>Megszakítva %2 fájlból %1 után.</translation>
+    </message>
+    <message>
+        <source>Nicht abgelegt:</source>
+        <translation>Nem mentve:</translation>
+    </message>
+    <message>
+        <source>Für die Dateien des Archivs gibt es keinen Arbeitsordner: %1</source>
+        <translation>Nincs munkamappa az archívum fájljai számára: %1</translation>
+    </message>
+    <message>
+        <source>Der Einsatz wird aus dem Archiv gelesen …</source>
+        <translation>A kihelyezés beolvasása az archívumból …</translation>
+    </message>
+    <message>
+        <source>Der Einsatz ließ sich nicht aus dem Archiv lesen:
+%1</source>
+        <translation>A kihelyezés nem olvasható be az archívumból:
+%1</translation>
+    </message>
+    <message>
+        <source>Das Archiv wird geändert …</source>
+        <translation>Az archívum módosítása …</translation>
+    </message>
+    <message>
+        <source>Die Änderung wurde nicht gespeichert:
+%1</source>
+        <translation>A módosítás nem lett mentve:
+%1</translation>
+    </message>
+    <message>
+        <source>Den Einsatz %1 (%2) aus dem Archiv entfernen? Die Datei wird dabei nicht gelöscht, nur ihre Kopie im Archiv.</source>
+        <translation>Eltávolítja a(z) %1 (%2) kihelyezést az archívumból? Maga a fájl nem törlődik, csak a másolata az archívumban.</translation>
+    </message>
+    <message>
+        <source>Die %1 gewählten Einsätze aus dem Archiv entfernen? Die Dateien werden dabei nicht gelöscht, nur ihre Kopien im Archiv.</source>
+        <translation>Eltávolítja a kijelölt %1 kihelyezést az archívumból? Maguk a fájlok nem törlődnek, csak a másolataik az archívumban.</translation>
+    </message>
+    <message>
+        <source>Die Messstelle %1 mit allen ihren Einsätzen (%2) aus dem Archiv entfernen?</source>
+        <translation>Eltávolítja a(z) %1 helyszínt az összes kihelyezésével (%2) együtt az archívumból?</translation>
+    </message>
+    <message>
+        <source>Nicht alles wurde entfernt:
+%1</source>
+        <translation>Nem minden lett eltávolítva:
+%1</translation>
+    </message>
+    <message>
+        <source>Die Messstelle wurde entfernt.</source>
+        <translation>A helyszín eltávolítva.</translation>
+    </message>
+    <message>
+        <source>Entfernt: %1 Einsätze.</source>
+        <translation>Eltávolítva: %1 kihelyezés.</translation>
+    </message>
+    <message>
+        <source>Soll die bereits existierende Datei </source>
+        <translation>Lecseréli a már létező </translation>
+    </message>
+    <message>
+        <source> ersetzt werden?</source>
+        <translation> fájlt?</translation>
+    </message>
+    <message>
+        <source>Jahresuebersicht_%1.pdf</source>
+        <translation>Eves_attekintes_%1.pdf</translation>
+    </message>
+    <message>
+        <source>Uebersicht.pdf</source>
+        <translation>Attekintes.pdf</translation>
+    </message>
+    <message>
+        <source>PDF-Dateien (*.pdf)|*.pdf</source>
+        <translation>PDF-fájlok (*.pdf)|*.pdf</translation>
+    </message>
+    <message>
+        <source>Die Jahresübersicht wird gezeichnet …</source>
+        <translation>Az éves áttekintés rajzolása …</translation>
+    </message>
+    <message>
+        <source>Messstellen.csv</source>
+        <translation>Helyszinek.csv</translation>
+    </message>
+    <message>
+        <source>Messstellen.geojson</source>
+        <translation>Helyszinek.geojson</translation>
+    </message>
+    <message>
+        <source>CSV-Dateien (*.csv)|*.csv</source>
+        <translation>CSV-fájlok (*.csv)|*.csv</translation>
+    </message>
+    <message>
+        <source>GeoJSON-Dateien (*.geojson)|*.geojson</source>
+        <translation>GeoJSON-fájlok (*.geojson)|*.geojson</translation>
+    </message>
+    <message>
+        <source>Die Messstellen werden exportiert …</source>
+        <translation>A helyszínek exportálása …</translation>
+    </message>
+    <message>
+        <source>Nettowirkung (%1)</source>
+        <translation>Nettó hatás (%1)</translation>
+    </message>
+    <message>
+        <source>A: die erlaubte Geschwindigkeit der Messstelle. V85 interpoliert. Nettowirkung: wie viel mehr die zu schnell Ankommenden zwischen V1 und V2 bremsen als die übrigen.</source>
+        <translation>A: a helyszín megengedett sebessége. V85 interpolált. Nettó hatás: mennyivel jobban fékeznek V1 és V2 között a túl gyorsan érkezők, mint a többiek.</translation>
+    </message>
+</context>
+<context>
     <name>tvd::BT</name>
     <message>
         <source>Bluetooth Datenübertragung</source>
@@ -766,6 +1095,10 @@
     <message>
         <source>Die Übertragung läuft noch. Soll sie abgebrochen und das Fenster geschlossen werden?</source>
         <translation>Az átvitel még folyamatban van. Megszakítja, és bezárja az ablakot?</translation>
+    </message>
+    <message>
+        <source>Im &amp;Archiv ablegen</source>
+        <translation>Mentés az &amp;archívumba</translation>
     </message>
 </context>
 <context>
@@ -886,6 +1219,10 @@
     <message>
         <source>Die Übertragung läuft noch. Soll sie abgebrochen und das Fenster geschlossen werden?</source>
         <translation>Az átvitel még folyamatban van. Megszakítja, és bezárja az ablakot?</translation>
+    </message>
+    <message>
+        <source>Die Übertragung ist vollständig. Soll %1 auch im Archiv abgelegt werden?</source>
+        <translation>Az átvitel teljes. Mentse a(z) %1 fájlt az archívumba is?</translation>
     </message>
 </context>
 <context>
@@ -1042,6 +1379,280 @@
         <source>:/hilfe/hilfe_de.md</source>
         <comment>the resource holding the help of this language</comment>
         <translation>:/hilfe/hilfe_en.md</translation>
+    </message>
+</context>
+<context>
+    <name>tvd::Jahresuebersicht</name>
+    <message>
+        <source>Jahresübersicht %1</source>
+        <translation>Éves áttekintés %1</translation>
+    </message>
+    <message>
+        <source>Übersicht aller Einsätze</source>
+        <translation>Az összes kihelyezés áttekintése</translation>
+    </message>
+    <message>
+        <source>Jahresübersicht</source>
+        <translation>Éves áttekintés</translation>
+    </message>
+    <message>
+        <source>Zeitraum: %1</source>
+        <translation>Időszak: %1</translation>
+    </message>
+    <message>
+        <source>alle Einsätze</source>
+        <translation>minden kihelyezés</translation>
+    </message>
+    <message>
+        <source>alle Einsätze (%1)</source>
+        <translation>minden kihelyezés (%1)</translation>
+    </message>
+    <message>
+        <source>ab %1</source>
+        <translation>kezdete: %1</translation>
+    </message>
+    <message>
+        <source>bis %1</source>
+        <translation>vége: %1</translation>
+    </message>
+    <message>
+        <source>Messstellen: %1</source>
+        <translation>Helyszínek: %1</translation>
+    </message>
+    <message>
+        <source>Einsätze: %1</source>
+        <translation>Kihelyezések: %1</translation>
+    </message>
+    <message>
+        <source>geordnet nach V85 − erlaubt, größte zuerst</source>
+        <translation>V85 − határ szerint rendezve, a legnagyobb elöl</translation>
+    </message>
+    <message>
+        <source>Rang</source>
+        <translation>Sorszám</translation>
+    </message>
+    <message>
+        <source>Messstelle</source>
+        <translation>Helyszín</translation>
+    </message>
+    <message>
+        <source>Ort</source>
+        <translation>Település</translation>
+    </message>
+    <message>
+        <source>Zeitraum</source>
+        <translation>Időszak</translation>
+    </message>
+    <message>
+        <source>Modus</source>
+        <translation>Mód</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>Erlaubt</source>
+        <translation>Határ</translation>
+    </message>
+    <message>
+        <source>V85</source>
+        <translation>V85</translation>
+    </message>
+    <message>
+        <source>V85 − erlaubt</source>
+        <translation>V85 − határ</translation>
+    </message>
+    <message>
+        <source>Über erlaubt</source>
+        <translation>Határ felett</translation>
+    </message>
+    <message>
+        <source>Über erlaubt + 10</source>
+        <translation>Határ + 10 felett</translation>
+    </message>
+    <message>
+        <source>Nettowirkung</source>
+        <translation>Nettó hatás</translation>
+    </message>
+    <message>
+        <source>Anzeige an</source>
+        <translation>kijelző bekapcsolva</translation>
+    </message>
+    <message>
+        <source>verdeckt</source>
+        <translation>rejtett</translation>
+    </message>
+    <message>
+        <source>In diesem Zeitraum liegt kein Einsatz.</source>
+        <translation>Ebben az időszakban nincs kihelyezés.</translation>
+    </message>
+    <message>
+        <source>Nettowirkung: so viel mehr bremsen die zu schnell Ankommenden vor der Anzeige als die übrigen Fahrzeuge. Ein leeres Feld: der Wert ist nicht bestimmbar.</source>
+        <translation>Nettó hatás: a túl gyorsan érkező járművek ennyivel jobban fékeznek a kijelző előtt, mint a többi jármű. Üres mező: az érték nem határozható meg.</translation>
+    </message>
+    <message>
+        <source>V85 und erlaubte Geschwindigkeit je Einsatz</source>
+        <translation>V85 és megengedett sebesség kihelyezésenként</translation>
+    </message>
+    <message>
+        <source>erlaubte Geschwindigkeit</source>
+        <translation>megengedett sebesség</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit (%1)</source>
+        <translation>Sebesség (%1)</translation>
+    </message>
+    <message>
+        <source>Rang und Messstelle</source>
+        <translation>Sorszám és helyszín</translation>
+    </message>
+    <message>
+        <source>Seite %1 von %2</source>
+        <translation>Oldal: %1 / %2</translation>
+    </message>
+    <message>
+        <source>TVD Auswertung %1 · gedruckt am %2</source>
+        <translation>TVD Auswertung %1 · nyomtatva: %2</translation>
+    </message>
+    <message>
+        <source>Die Übersicht ließ sich nicht zeichnen.</source>
+        <translation>Az áttekintést nem sikerült megrajzolni.</translation>
+    </message>
+</context>
+<context>
+    <name>tvd::Messstellendialog</name>
+    <message>
+        <source>Im Archiv ablegen</source>
+        <translation>Mentés az archívumba</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 im Archiv ablegen. Wählen Sie ihre Messstelle oder legen Sie eine neue an.</source>
+        <translation>A(z) %1 fájl mentése az archívumba. Válassza ki a helyszínét, vagy hozzon létre újat.</translation>
+    </message>
+    <message>
+        <source>%1 Dateien im Archiv ablegen: %2. Wählen Sie ihre Messstelle oder legen Sie eine neue an.</source>
+        <translation>%1 fájl mentése az archívumba: %2. Válassza ki a helyszínüket, vagy hozzon létre újat.</translation>
+    </message>
+    <message>
+        <source>Einsatz bearbeiten</source>
+        <translation>Kihelyezés szerkesztése</translation>
+    </message>
+    <message>
+        <source>Der Einsatz %1 gehört zur gewählten Messstelle; ihre Angaben gelten für alle ihre Einsätze.</source>
+        <translation>A(z) %1 kihelyezés a kiválasztott helyszínhez tartozik; annak adatai minden kihelyezésére érvényesek.</translation>
+    </message>
+    <message>
+        <source>Messstelle bearbeiten</source>
+        <translation>Helyszín szerkesztése</translation>
+    </message>
+    <message>
+        <source>Die Angaben gelten für alle Einsätze dieser Messstelle; ihre Kennwerte werden neu berechnet.</source>
+        <translation>Az adatok a helyszín minden kihelyezésére érvényesek; mutatóikat a program újraszámolja.</translation>
+    </message>
+    <message>
+        <source>&amp;Messstelle:</source>
+        <translation>&amp;Helyszín:</translation>
+    </message>
+    <message>
+        <source>&amp;Name (Straße):</source>
+        <translation>&amp;Név (utca):</translation>
+    </message>
+    <message>
+        <source>O&amp;rt:</source>
+        <translation>&amp;Település:</translation>
+    </message>
+    <message>
+        <source>&amp;Breite (WGS 84):</source>
+        <translation>&amp;Szélesség (WGS 84):</translation>
+    </message>
+    <message>
+        <source>&amp;Länge (WGS 84):</source>
+        <translation>H&amp;osszúság (WGS 84):</translation>
+    </message>
+    <message>
+        <source>&amp;Erlaubte Geschwindigkeit:</source>
+        <translation>Megengedett &amp;sebesség:</translation>
+    </message>
+    <message>
+        <source>Richtung „+“:</source>
+        <translation>„+” irány:</translation>
+    </message>
+    <message>
+        <source>Richtung „−“:</source>
+        <translation>„−” irány:</translation>
+    </message>
+    <message>
+        <source>No&amp;tiz zur Messstelle:</source>
+        <translation>Megje&amp;gyzés a helyszínhez:</translation>
+    </message>
+    <message>
+        <source>&amp;Anzeige während der Messung:</source>
+        <translation>&amp;Kijelző a mérés alatt:</translation>
+    </message>
+    <message>
+        <source>Notiz zum &amp;Einsatz:</source>
+        <translation>Megjegyzés a &amp;kihelyezéshez:</translation>
+    </message>
+    <message>
+        <source>Neue Messstelle</source>
+        <translation>Új helyszín</translation>
+    </message>
+    <message>
+        <source>z. B. Hauptstraße 12</source>
+        <translation>pl. Fő utca 12.</translation>
+    </message>
+    <message>
+        <source>z. B. Musterstadt</source>
+        <translation>pl. Mintaváros</translation>
+    </message>
+    <message>
+        <source>z. B. %1</source>
+        <translation>pl. %1</translation>
+    </message>
+    <message>
+        <source>z. B. stadteinwärts</source>
+        <translation>pl. befelé a városba</translation>
+    </message>
+    <message>
+        <source>z. B. stadtauswärts</source>
+        <translation>pl. kifelé a városból</translation>
+    </message>
+    <message>
+        <source>Anzeige an</source>
+        <translation>kijelző bekapcsolva</translation>
+    </message>
+    <message>
+        <source>verdeckt</source>
+        <translation>rejtett</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Mégse</translation>
+    </message>
+    <message>
+        <source>Eine Messstelle braucht einen Namen, etwa die Straße.</source>
+        <translation>A helyszínnek név kell, például az utca.</translation>
+    </message>
+    <message>
+        <source>Die Breite muss leer bleiben oder eine Zahl von −90 bis 90 Grad sein.</source>
+        <translation>A szélesség maradjon üres, vagy legyen −90 és 90 fok közötti szám.</translation>
+    </message>
+    <message>
+        <source>Die Länge muss leer bleiben oder eine Zahl von −180 bis 180 Grad sein.</source>
+        <translation>A hosszúság maradjon üres, vagy legyen −180 és 180 fok közötti szám.</translation>
+    </message>
+    <message>
+        <source>Eine Lage braucht Breite und Länge.</source>
+        <translation>A helyhez szélesség és hosszúság is kell.</translation>
+    </message>
+    <message>
+        <source>Die erlaubte Geschwindigkeit muss leer bleiben oder eine ganze Zahl von %1 bis %2 sein.</source>
+        <translation>A megengedett sebesség maradjon üres, vagy legyen %1 és %2 közötti egész szám.</translation>
     </message>
 </context>
 <context>
@@ -1771,6 +2382,14 @@
     <message>
         <source>&amp;Hilfe</source>
         <translation>&amp;Súgó</translation>
+    </message>
+    <message>
+        <source>&amp;Archiv...</source>
+        <translation>&amp;Archívum...</translation>
+    </message>
+    <message>
+        <source>Archiv</source>
+        <translation>Archívum</translation>
     </message>
 </context>
 <context>

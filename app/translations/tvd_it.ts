@@ -690,6 +690,335 @@
     </message>
 </context>
 <context>
+    <name>tvd::Archivfenster</name>
+    <message>
+        <source>Archiv</source>
+        <translation>Archivio</translation>
+    </message>
+    <message>
+        <source>Arc&amp;hiv:</source>
+        <translation>Arc&amp;hivio:</translation>
+    </message>
+    <message>
+        <source>Eigenes Archiv (%1) – oder eine PostgreSQL-Verbindung, z. B. host=/run/postgresql dbname=tvd</source>
+        <translation>Archivio personale (%1) – oppure una connessione PostgreSQL, ad es. host=/run/postgresql dbname=tvd</translation>
+    </message>
+    <message>
+        <source>Leer: das eigene Archiv dieses Benutzers. Eine SQLite-Datei oder eine PostgreSQL-Verbindung (libpq); ein Passwort wird beim Verbinden erfragt und nicht gespeichert.</source>
+        <translation>Vuoto: l&apos;archivio personale di questo utente. Un file SQLite o una connessione PostgreSQL (libpq); la password viene chiesta alla connessione e non viene salvata.</translation>
+    </message>
+    <message>
+        <source>Verbi&amp;nden</source>
+        <translation>Co&amp;nnetti</translation>
+    </message>
+    <message>
+        <source>&amp;Messstellen</source>
+        <translation>&amp;Postazioni</translation>
+    </message>
+    <message>
+        <source>&amp;Übersicht</source>
+        <translation>&amp;Riepilogo</translation>
+    </message>
+    <message>
+        <source>Su&amp;chen:</source>
+        <translation>Ce&amp;rca:</translation>
+    </message>
+    <message>
+        <source>Name, Ort oder Notiz</source>
+        <translation>Nome, località o nota</translation>
+    </message>
+    <message>
+        <source>&amp;Aktuelle Datei ablegen</source>
+        <translation>&amp;Aggiungi file attuale</translation>
+    </message>
+    <message>
+        <source>Die im Hauptfenster geöffnete Datei im Archiv ablegen</source>
+        <translation>Aggiungere all&apos;archivio il file aperto nella finestra principale</translation>
+    </message>
+    <message>
+        <source>&amp;Dateien ablegen...</source>
+        <translation>Aggiungi &amp;file...</translation>
+    </message>
+    <message>
+        <source>Ö&amp;ffnen</source>
+        <translation>A&amp;pri</translation>
+    </message>
+    <message>
+        <source>Den Einsatz im Hauptfenster öffnen (Eingabetaste)</source>
+        <translation>Aprire l&apos;installazione nella finestra principale (Invio)</translation>
+    </message>
+    <message>
+        <source>&amp;Bearbeiten...</source>
+        <translation>&amp;Modifica...</translation>
+    </message>
+    <message>
+        <source>&amp;Entfernen</source>
+        <translation>&amp;Rimuovi</translation>
+    </message>
+    <message>
+        <source>Die gewählten Einsätze oder, ohne Auswahl, die Messstelle aus dem Archiv entfernen (Entf)</source>
+        <translation>Rimuovere dall&apos;archivio le installazioni scelte o, senza selezione, la postazione (Canc)</translation>
+    </message>
+    <message>
+        <source>&amp;Standortbericht...</source>
+        <translation>Rapporto della &amp;postazione...</translation>
+    </message>
+    <message>
+        <source>&amp;Vergleichen...</source>
+        <translation>&amp;Confronta...</translation>
+    </message>
+    <message>
+        <source>Zwei Einsätze der Messstelle vergleichen: verdeckt als A, Anzeige an als B</source>
+        <translation>Confrontare due installazioni della postazione: nascosta come A, display acceso come B</translation>
+    </message>
+    <message>
+        <source>&amp;Jahr:</source>
+        <translation>&amp;Anno:</translation>
+    </message>
+    <message>
+        <source>alle Jahre</source>
+        <translation>tutti gli anni</translation>
+    </message>
+    <message>
+        <source>Der schlechteste Einsatz zuerst: nach V85 über der erlaubten Geschwindigkeit A der Messstelle; Einsätze ohne A am Ende.</source>
+        <translation>Prima l&apos;installazione peggiore: secondo V85 oltre la velocità consentita A della postazione; installazioni senza A alla fine.</translation>
+    </message>
+    <message>
+        <source>Jahresübersicht d&amp;rucken...</source>
+        <translation>Stam&amp;pa riepilogo annuale...</translation>
+    </message>
+    <message>
+        <source>&amp;CSV exportieren...</source>
+        <translation>Esporta &amp;CSV...</translation>
+    </message>
+    <message>
+        <source>&amp;GeoJSON exportieren...</source>
+        <translation>Esporta &amp;GeoJSON...</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Anzeige an</source>
+        <translation>display acceso</translation>
+    </message>
+    <message>
+        <source>verdeckt</source>
+        <translation>nascosto</translation>
+    </message>
+    <message>
+        <source>Zeitraum</source>
+        <translation>Periodo</translation>
+    </message>
+    <message>
+        <source>Modus</source>
+        <translation>Modo</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>V85 (%1)</source>
+        <translation>V85 (%1)</translation>
+    </message>
+    <message>
+        <source>&gt; A (%)</source>
+        <translation>&gt; A (%)</translation>
+    </message>
+    <message>
+        <source>Datei</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Rang</source>
+        <translation>Posto</translation>
+    </message>
+    <message>
+        <source>Messstelle</source>
+        <translation>Postazione</translation>
+    </message>
+    <message>
+        <source>A (%1)</source>
+        <translation>A (%1)</translation>
+    </message>
+    <message>
+        <source>V85 − A</source>
+        <translation>V85 − A</translation>
+    </message>
+    <message>
+        <source>&gt; A + 10 (%)</source>
+        <translation>&gt; A + 10 (%)</translation>
+    </message>
+    <message>
+        <source>Der Server des Archivs %1 verlangt ein Passwort.</source>
+        <translation>Il server dell&apos;archivio %1 richiede una password.</translation>
+    </message>
+    <message>
+        <source>Das Passwort für %1 wurde nicht angenommen. Bitte noch einmal:</source>
+        <translation>La password per %1 non è stata accettata. Riprovare:</translation>
+    </message>
+    <message>
+        <source>Das Archiv %1 lässt sich nicht öffnen; es wurde nicht verändert.
+%2</source>
+        <translation>Impossibile aprire l&apos;archivio %1; non è stato modificato.
+%2</translation>
+    </message>
+    <message>
+        <source>Das Archiv ist leer. Legen Sie die Datei des Hauptfensters oder andere Dateien ab; jede kommt zu einer Messstelle.</source>
+        <translation>L&apos;archivio è vuoto. Aggiungere il file della finestra principale o altri file; ognuno va a una postazione.</translation>
+    </message>
+    <message>
+        <source>erlaubt %1 %2</source>
+        <translation>consentito %1 %2</translation>
+    </message>
+    <message>
+        <source>ohne erlaubte Geschwindigkeit</source>
+        <translation>senza velocità consentita</translation>
+    </message>
+    <message>
+        <source>„+“ %1, „−“ %2</source>
+        <translation>«+» %1, «−» %2</translation>
+    </message>
+    <message>
+        <source>Lage %1; %2</source>
+        <translation>posizione %1; %2</translation>
+    </message>
+    <message>
+        <source>Im Hauptfenster ist keine Datei geöffnet.</source>
+        <translation>Nessun file è aperto nella finestra principale.</translation>
+    </message>
+    <message>
+        <source>Das Archiv ist nicht geöffnet; die Datei wurde nicht abgelegt.</source>
+        <translation>L&apos;archivio non è aperto; il file non è stato aggiunto.</translation>
+    </message>
+    <message>
+        <source>Dateien werden im Archiv abgelegt …</source>
+        <translation>Aggiunta dei file all&apos;archivio …</translation>
+    </message>
+    <message>
+        <source>Die Messstelle konnte nicht gespeichert werden:
+%1</source>
+        <translation>Impossibile salvare la postazione:
+%1</translation>
+    </message>
+    <message>
+        <source>Abgelegt: %1 neu, %2 schon im Archiv.</source>
+        <translation>Aggiunti: %1 nuovi, %2 già nell&apos;archivio.</translation>
+    </message>
+    <message>
+        <source>Abgebrochen nach %1 von %2 Dateien.</source>
+        <translation>Annullato dopo %1 file su %2.</translation>
+    </message>
+    <message>
+        <source>Nicht abgelegt:</source>
+        <translation>Non aggiunti:</translation>
+    </message>
+    <message>
+        <source>Für die Dateien des Archivs gibt es keinen Arbeitsordner: %1</source>
+        <translation>Non esiste una cartella di lavoro per i file dell&apos;archivio: %1</translation>
+    </message>
+    <message>
+        <source>Der Einsatz wird aus dem Archiv gelesen …</source>
+        <translation>Lettura dell&apos;installazione dall&apos;archivio …</translation>
+    </message>
+    <message>
+        <source>Der Einsatz ließ sich nicht aus dem Archiv lesen:
+%1</source>
+        <translation>Impossibile leggere l&apos;installazione dall&apos;archivio:
+%1</translation>
+    </message>
+    <message>
+        <source>Das Archiv wird geändert …</source>
+        <translation>Modifica dell&apos;archivio …</translation>
+    </message>
+    <message>
+        <source>Die Änderung wurde nicht gespeichert:
+%1</source>
+        <translation>La modifica non è stata salvata:
+%1</translation>
+    </message>
+    <message>
+        <source>Den Einsatz %1 (%2) aus dem Archiv entfernen? Die Datei wird dabei nicht gelöscht, nur ihre Kopie im Archiv.</source>
+        <translation>Rimuovere l&apos;installazione %1 (%2) dall&apos;archivio? Il file non viene cancellato, solo la sua copia nell&apos;archivio.</translation>
+    </message>
+    <message>
+        <source>Die %1 gewählten Einsätze aus dem Archiv entfernen? Die Dateien werden dabei nicht gelöscht, nur ihre Kopien im Archiv.</source>
+        <translation>Rimuovere le %1 installazioni scelte dall&apos;archivio? I file non vengono cancellati, solo le loro copie nell&apos;archivio.</translation>
+    </message>
+    <message>
+        <source>Die Messstelle %1 mit allen ihren Einsätzen (%2) aus dem Archiv entfernen?</source>
+        <translation>Rimuovere dall&apos;archivio la postazione %1 con tutte le sue installazioni (%2)?</translation>
+    </message>
+    <message>
+        <source>Nicht alles wurde entfernt:
+%1</source>
+        <translation>Non tutto è stato rimosso:
+%1</translation>
+    </message>
+    <message>
+        <source>Die Messstelle wurde entfernt.</source>
+        <translation>La postazione è stata rimossa.</translation>
+    </message>
+    <message>
+        <source>Entfernt: %1 Einsätze.</source>
+        <translation>Rimosse: %1 installazioni.</translation>
+    </message>
+    <message>
+        <source>Soll die bereits existierende Datei </source>
+        <translation>Sostituire il file già esistente </translation>
+    </message>
+    <message>
+        <source> ersetzt werden?</source>
+        <translation>?</translation>
+    </message>
+    <message>
+        <source>Jahresuebersicht_%1.pdf</source>
+        <translation>Riepilogo_annuale_%1.pdf</translation>
+    </message>
+    <message>
+        <source>Uebersicht.pdf</source>
+        <translation>Riepilogo.pdf</translation>
+    </message>
+    <message>
+        <source>PDF-Dateien (*.pdf)|*.pdf</source>
+        <translation>File PDF (*.pdf)|*.pdf</translation>
+    </message>
+    <message>
+        <source>Die Jahresübersicht wird gezeichnet …</source>
+        <translation>Disegno del riepilogo annuale …</translation>
+    </message>
+    <message>
+        <source>Messstellen.csv</source>
+        <translation>Postazioni.csv</translation>
+    </message>
+    <message>
+        <source>Messstellen.geojson</source>
+        <translation>Postazioni.geojson</translation>
+    </message>
+    <message>
+        <source>CSV-Dateien (*.csv)|*.csv</source>
+        <translation>File CSV (*.csv)|*.csv</translation>
+    </message>
+    <message>
+        <source>GeoJSON-Dateien (*.geojson)|*.geojson</source>
+        <translation>File GeoJSON (*.geojson)|*.geojson</translation>
+    </message>
+    <message>
+        <source>Die Messstellen werden exportiert …</source>
+        <translation>Esportazione delle postazioni …</translation>
+    </message>
+    <message>
+        <source>Nettowirkung (%1)</source>
+        <translation>Effetto netto (%1)</translation>
+    </message>
+    <message>
+        <source>A: die erlaubte Geschwindigkeit der Messstelle. V85 interpoliert. Nettowirkung: wie viel mehr die zu schnell Ankommenden zwischen V1 und V2 bremsen als die übrigen.</source>
+        <translation>A: la velocità consentita della postazione. V85 interpolata. Effetto netto: quanto più frenano tra V1 e V2 i veicoli che arrivano troppo veloci rispetto agli altri.</translation>
+    </message>
+</context>
+<context>
     <name>tvd::BT</name>
     <message>
         <source>Bluetooth Datenübertragung</source>
@@ -766,6 +1095,10 @@
     <message>
         <source>Die Übertragung läuft noch. Soll sie abgebrochen und das Fenster geschlossen werden?</source>
         <translation>Il trasferimento è ancora in corso. Interromperlo e chiudere la finestra?</translation>
+    </message>
+    <message>
+        <source>Im &amp;Archiv ablegen</source>
+        <translation>Aggiungi all&apos;&amp;archivio</translation>
     </message>
 </context>
 <context>
@@ -886,6 +1219,10 @@
     <message>
         <source>Die Übertragung läuft noch. Soll sie abgebrochen und das Fenster geschlossen werden?</source>
         <translation>Il trasferimento è ancora in corso. Interromperlo e chiudere la finestra?</translation>
+    </message>
+    <message>
+        <source>Die Übertragung ist vollständig. Soll %1 auch im Archiv abgelegt werden?</source>
+        <translation>Il trasferimento è completo. Aggiungere %1 anche all&apos;archivio?</translation>
     </message>
 </context>
 <context>
@@ -1042,6 +1379,280 @@
         <source>:/hilfe/hilfe_de.md</source>
         <comment>the resource holding the help of this language</comment>
         <translation>:/hilfe/hilfe_en.md</translation>
+    </message>
+</context>
+<context>
+    <name>tvd::Jahresuebersicht</name>
+    <message>
+        <source>Jahresübersicht %1</source>
+        <translation>Riepilogo annuale %1</translation>
+    </message>
+    <message>
+        <source>Übersicht aller Einsätze</source>
+        <translation>Riepilogo di tutte le installazioni</translation>
+    </message>
+    <message>
+        <source>Jahresübersicht</source>
+        <translation>Riepilogo annuale</translation>
+    </message>
+    <message>
+        <source>Zeitraum: %1</source>
+        <translation>Periodo: %1</translation>
+    </message>
+    <message>
+        <source>alle Einsätze</source>
+        <translation>tutte le installazioni</translation>
+    </message>
+    <message>
+        <source>alle Einsätze (%1)</source>
+        <translation>tutte le installazioni (%1)</translation>
+    </message>
+    <message>
+        <source>ab %1</source>
+        <translation>dal %1</translation>
+    </message>
+    <message>
+        <source>bis %1</source>
+        <translation>fino al %1</translation>
+    </message>
+    <message>
+        <source>Messstellen: %1</source>
+        <translation>Postazioni: %1</translation>
+    </message>
+    <message>
+        <source>Einsätze: %1</source>
+        <translation>Installazioni: %1</translation>
+    </message>
+    <message>
+        <source>geordnet nach V85 − erlaubt, größte zuerst</source>
+        <translation>ordinato per V85 − limite, il maggiore prima</translation>
+    </message>
+    <message>
+        <source>Rang</source>
+        <translation>Pos.</translation>
+    </message>
+    <message>
+        <source>Messstelle</source>
+        <translation>Postazione</translation>
+    </message>
+    <message>
+        <source>Ort</source>
+        <translation>Località</translation>
+    </message>
+    <message>
+        <source>Zeitraum</source>
+        <translation>Periodo</translation>
+    </message>
+    <message>
+        <source>Modus</source>
+        <translation>Modalità</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>Erlaubt</source>
+        <translation>Limite</translation>
+    </message>
+    <message>
+        <source>V85</source>
+        <translation>V85</translation>
+    </message>
+    <message>
+        <source>V85 − erlaubt</source>
+        <translation>V85 − limite</translation>
+    </message>
+    <message>
+        <source>Über erlaubt</source>
+        <translation>Oltre il limite</translation>
+    </message>
+    <message>
+        <source>Über erlaubt + 10</source>
+        <translation>Oltre il limite + 10</translation>
+    </message>
+    <message>
+        <source>Nettowirkung</source>
+        <translation>Effetto netto</translation>
+    </message>
+    <message>
+        <source>Anzeige an</source>
+        <translation>display acceso</translation>
+    </message>
+    <message>
+        <source>verdeckt</source>
+        <translation>nascosto</translation>
+    </message>
+    <message>
+        <source>In diesem Zeitraum liegt kein Einsatz.</source>
+        <translation>Nessuna installazione in questo periodo.</translation>
+    </message>
+    <message>
+        <source>Nettowirkung: so viel mehr bremsen die zu schnell Ankommenden vor der Anzeige als die übrigen Fahrzeuge. Ein leeres Feld: der Wert ist nicht bestimmbar.</source>
+        <translation>Effetto netto: quanto più frenano davanti al display i veicoli che arrivano troppo veloci rispetto agli altri veicoli. Campo vuoto: il valore non è determinabile.</translation>
+    </message>
+    <message>
+        <source>V85 und erlaubte Geschwindigkeit je Einsatz</source>
+        <translation>V85 e velocità consentita per installazione</translation>
+    </message>
+    <message>
+        <source>erlaubte Geschwindigkeit</source>
+        <translation>velocità consentita</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit (%1)</source>
+        <translation>Velocità (%1)</translation>
+    </message>
+    <message>
+        <source>Rang und Messstelle</source>
+        <translation>Posizione e postazione</translation>
+    </message>
+    <message>
+        <source>Seite %1 von %2</source>
+        <translation>Pagina %1 di %2</translation>
+    </message>
+    <message>
+        <source>TVD Auswertung %1 · gedruckt am %2</source>
+        <translation>TVD Auswertung %1 · stampato il %2</translation>
+    </message>
+    <message>
+        <source>Die Übersicht ließ sich nicht zeichnen.</source>
+        <translation>Impossibile disegnare il riepilogo.</translation>
+    </message>
+</context>
+<context>
+    <name>tvd::Messstellendialog</name>
+    <message>
+        <source>Im Archiv ablegen</source>
+        <translation>Aggiungi all&apos;archivio</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 im Archiv ablegen. Wählen Sie ihre Messstelle oder legen Sie eine neue an.</source>
+        <translation>Aggiungere il file %1 all&apos;archivio. Scegliere la sua postazione o crearne una nuova.</translation>
+    </message>
+    <message>
+        <source>%1 Dateien im Archiv ablegen: %2. Wählen Sie ihre Messstelle oder legen Sie eine neue an.</source>
+        <translation>Aggiungere %1 file all&apos;archivio: %2. Scegliere la loro postazione o crearne una nuova.</translation>
+    </message>
+    <message>
+        <source>Einsatz bearbeiten</source>
+        <translation>Modifica installazione</translation>
+    </message>
+    <message>
+        <source>Der Einsatz %1 gehört zur gewählten Messstelle; ihre Angaben gelten für alle ihre Einsätze.</source>
+        <translation>L&apos;installazione %1 appartiene alla postazione scelta; i suoi dati valgono per tutte le sue installazioni.</translation>
+    </message>
+    <message>
+        <source>Messstelle bearbeiten</source>
+        <translation>Modifica postazione</translation>
+    </message>
+    <message>
+        <source>Die Angaben gelten für alle Einsätze dieser Messstelle; ihre Kennwerte werden neu berechnet.</source>
+        <translation>I dati valgono per tutte le installazioni di questa postazione; i loro indicatori vengono ricalcolati.</translation>
+    </message>
+    <message>
+        <source>&amp;Messstelle:</source>
+        <translation>&amp;Postazione:</translation>
+    </message>
+    <message>
+        <source>&amp;Name (Straße):</source>
+        <translation>&amp;Nome (via):</translation>
+    </message>
+    <message>
+        <source>O&amp;rt:</source>
+        <translation>&amp;Località:</translation>
+    </message>
+    <message>
+        <source>&amp;Breite (WGS 84):</source>
+        <translation>La&amp;titudine (WGS 84):</translation>
+    </message>
+    <message>
+        <source>&amp;Länge (WGS 84):</source>
+        <translation>Lon&amp;gitudine (WGS 84):</translation>
+    </message>
+    <message>
+        <source>&amp;Erlaubte Geschwindigkeit:</source>
+        <translation>V&amp;elocità consentita:</translation>
+    </message>
+    <message>
+        <source>Richtung „+“:</source>
+        <translation>Direzione «+»:</translation>
+    </message>
+    <message>
+        <source>Richtung „−“:</source>
+        <translation>Direzione «−»:</translation>
+    </message>
+    <message>
+        <source>No&amp;tiz zur Messstelle:</source>
+        <translation>N&amp;ota sulla postazione:</translation>
+    </message>
+    <message>
+        <source>&amp;Anzeige während der Messung:</source>
+        <translation>&amp;Display durante la misura:</translation>
+    </message>
+    <message>
+        <source>Notiz zum &amp;Einsatz:</source>
+        <translation>Nota sull&apos;&amp;installazione:</translation>
+    </message>
+    <message>
+        <source>Neue Messstelle</source>
+        <translation>Nuova postazione</translation>
+    </message>
+    <message>
+        <source>z. B. Hauptstraße 12</source>
+        <translation>ad es. Via Roma 12</translation>
+    </message>
+    <message>
+        <source>z. B. Musterstadt</source>
+        <translation>ad es. Paesenuovo</translation>
+    </message>
+    <message>
+        <source>z. B. %1</source>
+        <translation>ad es. %1</translation>
+    </message>
+    <message>
+        <source>z. B. stadteinwärts</source>
+        <translation>ad es. verso il centro</translation>
+    </message>
+    <message>
+        <source>z. B. stadtauswärts</source>
+        <translation>ad es. verso l&apos;esterno</translation>
+    </message>
+    <message>
+        <source>Anzeige an</source>
+        <translation>display acceso</translation>
+    </message>
+    <message>
+        <source>verdeckt</source>
+        <translation>nascosto</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Eine Messstelle braucht einen Namen, etwa die Straße.</source>
+        <translation>Una postazione ha bisogno di un nome, ad esempio la via.</translation>
+    </message>
+    <message>
+        <source>Die Breite muss leer bleiben oder eine Zahl von −90 bis 90 Grad sein.</source>
+        <translation>La latitudine deve restare vuota o essere un numero da −90 a 90 gradi.</translation>
+    </message>
+    <message>
+        <source>Die Länge muss leer bleiben oder eine Zahl von −180 bis 180 Grad sein.</source>
+        <translation>La longitudine deve restare vuota o essere un numero da −180 a 180 gradi.</translation>
+    </message>
+    <message>
+        <source>Eine Lage braucht Breite und Länge.</source>
+        <translation>Una posizione ha bisogno di latitudine e longitudine.</translation>
+    </message>
+    <message>
+        <source>Die erlaubte Geschwindigkeit muss leer bleiben oder eine ganze Zahl von %1 bis %2 sein.</source>
+        <translation>La velocità consentita deve restare vuota o essere un numero intero da %1 a %2.</translation>
     </message>
 </context>
 <context>
@@ -1771,6 +2382,14 @@
     <message>
         <source>&amp;Hilfe</source>
         <translation>&amp;Guida</translation>
+    </message>
+    <message>
+        <source>&amp;Archiv...</source>
+        <translation>&amp;Archivio...</translation>
+    </message>
+    <message>
+        <source>Archiv</source>
+        <translation>Archivio</translation>
     </message>
 </context>
 <context>

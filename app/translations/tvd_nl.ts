@@ -690,6 +690,335 @@
     </message>
 </context>
 <context>
+    <name>tvd::Archivfenster</name>
+    <message>
+        <source>Archiv</source>
+        <translation>Archief</translation>
+    </message>
+    <message>
+        <source>Arc&amp;hiv:</source>
+        <translation>Arc&amp;hief:</translation>
+    </message>
+    <message>
+        <source>Eigenes Archiv (%1) – oder eine PostgreSQL-Verbindung, z. B. host=/run/postgresql dbname=tvd</source>
+        <translation>Eigen archief (%1) – of een PostgreSQL-verbinding, bijv. host=/run/postgresql dbname=tvd</translation>
+    </message>
+    <message>
+        <source>Leer: das eigene Archiv dieses Benutzers. Eine SQLite-Datei oder eine PostgreSQL-Verbindung (libpq); ein Passwort wird beim Verbinden erfragt und nicht gespeichert.</source>
+        <translation>Leeg: het eigen archief van deze gebruiker. Een SQLite-bestand of een PostgreSQL-verbinding (libpq); een wachtwoord wordt bij het verbinden gevraagd en niet opgeslagen.</translation>
+    </message>
+    <message>
+        <source>Verbi&amp;nden</source>
+        <translation>Verbi&amp;nden</translation>
+    </message>
+    <message>
+        <source>&amp;Messstellen</source>
+        <translation>&amp;Locaties</translation>
+    </message>
+    <message>
+        <source>&amp;Übersicht</source>
+        <translation>&amp;Overzicht</translation>
+    </message>
+    <message>
+        <source>Su&amp;chen:</source>
+        <translation>Zo&amp;eken:</translation>
+    </message>
+    <message>
+        <source>Name, Ort oder Notiz</source>
+        <translation>Naam, plaats of notitie</translation>
+    </message>
+    <message>
+        <source>&amp;Aktuelle Datei ablegen</source>
+        <translation>&amp;Huidig bestand opslaan</translation>
+    </message>
+    <message>
+        <source>Die im Hauptfenster geöffnete Datei im Archiv ablegen</source>
+        <translation>Het in het hoofdvenster geopende bestand in het archief opslaan</translation>
+    </message>
+    <message>
+        <source>&amp;Dateien ablegen...</source>
+        <translation>&amp;Bestanden opslaan...</translation>
+    </message>
+    <message>
+        <source>Ö&amp;ffnen</source>
+        <translation>O&amp;penen</translation>
+    </message>
+    <message>
+        <source>Den Einsatz im Hauptfenster öffnen (Eingabetaste)</source>
+        <translation>De plaatsing in het hoofdvenster openen (Enter)</translation>
+    </message>
+    <message>
+        <source>&amp;Bearbeiten...</source>
+        <translation>&amp;Bewerken...</translation>
+    </message>
+    <message>
+        <source>&amp;Entfernen</source>
+        <translation>&amp;Verwijderen</translation>
+    </message>
+    <message>
+        <source>Die gewählten Einsätze oder, ohne Auswahl, die Messstelle aus dem Archiv entfernen (Entf)</source>
+        <translation>De gekozen plaatsingen of, zonder selectie, de locatie uit het archief verwijderen (Del)</translation>
+    </message>
+    <message>
+        <source>&amp;Standortbericht...</source>
+        <translation>&amp;Locatierapport...</translation>
+    </message>
+    <message>
+        <source>&amp;Vergleichen...</source>
+        <translation>Ver&amp;gelijken...</translation>
+    </message>
+    <message>
+        <source>Zwei Einsätze der Messstelle vergleichen: verdeckt als A, Anzeige an als B</source>
+        <translation>Twee plaatsingen van de locatie vergelijken: verborgen als A, display aan als B</translation>
+    </message>
+    <message>
+        <source>&amp;Jahr:</source>
+        <translation>&amp;Jaar:</translation>
+    </message>
+    <message>
+        <source>alle Jahre</source>
+        <translation>alle jaren</translation>
+    </message>
+    <message>
+        <source>Der schlechteste Einsatz zuerst: nach V85 über der erlaubten Geschwindigkeit A der Messstelle; Einsätze ohne A am Ende.</source>
+        <translation>De slechtste plaatsing eerst: naar V85 boven de toegestane snelheid A van de locatie; plaatsingen zonder A aan het eind.</translation>
+    </message>
+    <message>
+        <source>Jahresübersicht d&amp;rucken...</source>
+        <translation>Jaaroverzicht af&amp;drukken...</translation>
+    </message>
+    <message>
+        <source>&amp;CSV exportieren...</source>
+        <translation>&amp;CSV exporteren...</translation>
+    </message>
+    <message>
+        <source>&amp;GeoJSON exportieren...</source>
+        <translation>&amp;GeoJSON exporteren...</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Anzeige an</source>
+        <translation>display aan</translation>
+    </message>
+    <message>
+        <source>verdeckt</source>
+        <translation>verborgen</translation>
+    </message>
+    <message>
+        <source>Zeitraum</source>
+        <translation>Periode</translation>
+    </message>
+    <message>
+        <source>Modus</source>
+        <translation>Modus</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>V85 (%1)</source>
+        <translation>V85 (%1)</translation>
+    </message>
+    <message>
+        <source>&gt; A (%)</source>
+        <translation>&gt; A (%)</translation>
+    </message>
+    <message>
+        <source>Datei</source>
+        <translation>Bestand</translation>
+    </message>
+    <message>
+        <source>Rang</source>
+        <translation>Rang</translation>
+    </message>
+    <message>
+        <source>Messstelle</source>
+        <translation>Locatie</translation>
+    </message>
+    <message>
+        <source>A (%1)</source>
+        <translation>A (%1)</translation>
+    </message>
+    <message>
+        <source>V85 − A</source>
+        <translation>V85 − A</translation>
+    </message>
+    <message>
+        <source>&gt; A + 10 (%)</source>
+        <translation>&gt; A + 10 (%)</translation>
+    </message>
+    <message>
+        <source>Der Server des Archivs %1 verlangt ein Passwort.</source>
+        <translation>De server van het archief %1 vraagt om een wachtwoord.</translation>
+    </message>
+    <message>
+        <source>Das Passwort für %1 wurde nicht angenommen. Bitte noch einmal:</source>
+        <translation>Het wachtwoord voor %1 is niet geaccepteerd. Nogmaals:</translation>
+    </message>
+    <message>
+        <source>Das Archiv %1 lässt sich nicht öffnen; es wurde nicht verändert.
+%2</source>
+        <translation>Het archief %1 kan niet worden geopend; het is niet gewijzigd.
+%2</translation>
+    </message>
+    <message>
+        <source>Das Archiv ist leer. Legen Sie die Datei des Hauptfensters oder andere Dateien ab; jede kommt zu einer Messstelle.</source>
+        <translation>Het archief is leeg. Sla het bestand van het hoofdvenster of andere bestanden op; elk hoort bij een locatie.</translation>
+    </message>
+    <message>
+        <source>erlaubt %1 %2</source>
+        <translation>toegestaan %1 %2</translation>
+    </message>
+    <message>
+        <source>ohne erlaubte Geschwindigkeit</source>
+        <translation>zonder toegestane snelheid</translation>
+    </message>
+    <message>
+        <source>„+“ %1, „−“ %2</source>
+        <translation>„+” %1, „−” %2</translation>
+    </message>
+    <message>
+        <source>Lage %1; %2</source>
+        <translation>ligging %1; %2</translation>
+    </message>
+    <message>
+        <source>Im Hauptfenster ist keine Datei geöffnet.</source>
+        <translation>In het hoofdvenster is geen bestand geopend.</translation>
+    </message>
+    <message>
+        <source>Das Archiv ist nicht geöffnet; die Datei wurde nicht abgelegt.</source>
+        <translation>Het archief is niet geopend; het bestand is niet opgeslagen.</translation>
+    </message>
+    <message>
+        <source>Dateien werden im Archiv abgelegt …</source>
+        <translation>Bestanden worden in het archief opgeslagen …</translation>
+    </message>
+    <message>
+        <source>Die Messstelle konnte nicht gespeichert werden:
+%1</source>
+        <translation>De locatie kon niet worden opgeslagen:
+%1</translation>
+    </message>
+    <message>
+        <source>Abgelegt: %1 neu, %2 schon im Archiv.</source>
+        <translation>Opgeslagen: %1 nieuw, %2 al in het archief.</translation>
+    </message>
+    <message>
+        <source>Abgebrochen nach %1 von %2 Dateien.</source>
+        <translation>Afgebroken na %1 van %2 bestanden.</translation>
+    </message>
+    <message>
+        <source>Nicht abgelegt:</source>
+        <translation>Niet opgeslagen:</translation>
+    </message>
+    <message>
+        <source>Für die Dateien des Archivs gibt es keinen Arbeitsordner: %1</source>
+        <translation>Er is geen werkmap voor de bestanden van het archief: %1</translation>
+    </message>
+    <message>
+        <source>Der Einsatz wird aus dem Archiv gelesen …</source>
+        <translation>De plaatsing wordt uit het archief gelezen …</translation>
+    </message>
+    <message>
+        <source>Der Einsatz ließ sich nicht aus dem Archiv lesen:
+%1</source>
+        <translation>De plaatsing kon niet uit het archief worden gelezen:
+%1</translation>
+    </message>
+    <message>
+        <source>Das Archiv wird geändert …</source>
+        <translation>Het archief wordt gewijzigd …</translation>
+    </message>
+    <message>
+        <source>Die Änderung wurde nicht gespeichert:
+%1</source>
+        <translation>De wijziging is niet opgeslagen:
+%1</translation>
+    </message>
+    <message>
+        <source>Den Einsatz %1 (%2) aus dem Archiv entfernen? Die Datei wird dabei nicht gelöscht, nur ihre Kopie im Archiv.</source>
+        <translation>De plaatsing %1 (%2) uit het archief verwijderen? Het bestand zelf wordt niet gewist, alleen de kopie in het archief.</translation>
+    </message>
+    <message>
+        <source>Die %1 gewählten Einsätze aus dem Archiv entfernen? Die Dateien werden dabei nicht gelöscht, nur ihre Kopien im Archiv.</source>
+        <translation>De %1 gekozen plaatsingen uit het archief verwijderen? De bestanden zelf worden niet gewist, alleen de kopieën in het archief.</translation>
+    </message>
+    <message>
+        <source>Die Messstelle %1 mit allen ihren Einsätzen (%2) aus dem Archiv entfernen?</source>
+        <translation>De locatie %1 met al haar plaatsingen (%2) uit het archief verwijderen?</translation>
+    </message>
+    <message>
+        <source>Nicht alles wurde entfernt:
+%1</source>
+        <translation>Niet alles is verwijderd:
+%1</translation>
+    </message>
+    <message>
+        <source>Die Messstelle wurde entfernt.</source>
+        <translation>De locatie is verwijderd.</translation>
+    </message>
+    <message>
+        <source>Entfernt: %1 Einsätze.</source>
+        <translation>Verwijderd: %1 plaatsingen.</translation>
+    </message>
+    <message>
+        <source>Soll die bereits existierende Datei </source>
+        <translation>Moet het reeds bestaande bestand </translation>
+    </message>
+    <message>
+        <source> ersetzt werden?</source>
+        <translation> worden vervangen?</translation>
+    </message>
+    <message>
+        <source>Jahresuebersicht_%1.pdf</source>
+        <translation>Jaaroverzicht_%1.pdf</translation>
+    </message>
+    <message>
+        <source>Uebersicht.pdf</source>
+        <translation>Overzicht.pdf</translation>
+    </message>
+    <message>
+        <source>PDF-Dateien (*.pdf)|*.pdf</source>
+        <translation>PDF-bestanden (*.pdf)|*.pdf</translation>
+    </message>
+    <message>
+        <source>Die Jahresübersicht wird gezeichnet …</source>
+        <translation>Het jaaroverzicht wordt getekend …</translation>
+    </message>
+    <message>
+        <source>Messstellen.csv</source>
+        <translation>Locaties.csv</translation>
+    </message>
+    <message>
+        <source>Messstellen.geojson</source>
+        <translation>Locaties.geojson</translation>
+    </message>
+    <message>
+        <source>CSV-Dateien (*.csv)|*.csv</source>
+        <translation>CSV-bestanden (*.csv)|*.csv</translation>
+    </message>
+    <message>
+        <source>GeoJSON-Dateien (*.geojson)|*.geojson</source>
+        <translation>GeoJSON-bestanden (*.geojson)|*.geojson</translation>
+    </message>
+    <message>
+        <source>Die Messstellen werden exportiert …</source>
+        <translation>De locaties worden geëxporteerd …</translation>
+    </message>
+    <message>
+        <source>Nettowirkung (%1)</source>
+        <translation>Netto-effect (%1)</translation>
+    </message>
+    <message>
+        <source>A: die erlaubte Geschwindigkeit der Messstelle. V85 interpoliert. Nettowirkung: wie viel mehr die zu schnell Ankommenden zwischen V1 und V2 bremsen als die übrigen.</source>
+        <translation>A: de toegestane snelheid van de locatie. V85 geïnterpoleerd. Netto-effect: hoeveel meer de te snel naderenden tussen V1 en V2 remmen dan de overige.</translation>
+    </message>
+</context>
+<context>
     <name>tvd::BT</name>
     <message>
         <source>Bluetooth Datenübertragung</source>
@@ -766,6 +1095,10 @@
     <message>
         <source>Die Übertragung läuft noch. Soll sie abgebrochen und das Fenster geschlossen werden?</source>
         <translation>De overdracht loopt nog. Afbreken en het venster sluiten?</translation>
+    </message>
+    <message>
+        <source>Im &amp;Archiv ablegen</source>
+        <translation>In &amp;archief opslaan</translation>
     </message>
 </context>
 <context>
@@ -886,6 +1219,10 @@
     <message>
         <source>Die Übertragung läuft noch. Soll sie abgebrochen und das Fenster geschlossen werden?</source>
         <translation>De overdracht loopt nog. Afbreken en het venster sluiten?</translation>
+    </message>
+    <message>
+        <source>Die Übertragung ist vollständig. Soll %1 auch im Archiv abgelegt werden?</source>
+        <translation>De overdracht is volledig. Moet %1 ook in het archief worden opgeslagen?</translation>
     </message>
 </context>
 <context>
@@ -1042,6 +1379,280 @@
         <source>:/hilfe/hilfe_de.md</source>
         <comment>the resource holding the help of this language</comment>
         <translation>:/hilfe/hilfe_en.md</translation>
+    </message>
+</context>
+<context>
+    <name>tvd::Jahresuebersicht</name>
+    <message>
+        <source>Jahresübersicht %1</source>
+        <translation>Jaaroverzicht %1</translation>
+    </message>
+    <message>
+        <source>Übersicht aller Einsätze</source>
+        <translation>Overzicht van alle inzetten</translation>
+    </message>
+    <message>
+        <source>Jahresübersicht</source>
+        <translation>Jaaroverzicht</translation>
+    </message>
+    <message>
+        <source>Zeitraum: %1</source>
+        <translation>Periode: %1</translation>
+    </message>
+    <message>
+        <source>alle Einsätze</source>
+        <translation>alle plaatsingen</translation>
+    </message>
+    <message>
+        <source>alle Einsätze (%1)</source>
+        <translation>alle plaatsingen (%1)</translation>
+    </message>
+    <message>
+        <source>ab %1</source>
+        <translation>vanaf %1</translation>
+    </message>
+    <message>
+        <source>bis %1</source>
+        <translation>tot %1</translation>
+    </message>
+    <message>
+        <source>Messstellen: %1</source>
+        <translation>Locaties: %1</translation>
+    </message>
+    <message>
+        <source>Einsätze: %1</source>
+        <translation>Plaatsingen: %1</translation>
+    </message>
+    <message>
+        <source>geordnet nach V85 − erlaubt, größte zuerst</source>
+        <translation>gesorteerd op V85 − limiet, grootste eerst</translation>
+    </message>
+    <message>
+        <source>Rang</source>
+        <translation>Rang</translation>
+    </message>
+    <message>
+        <source>Messstelle</source>
+        <translation>Locatie</translation>
+    </message>
+    <message>
+        <source>Ort</source>
+        <translation>Plaats</translation>
+    </message>
+    <message>
+        <source>Zeitraum</source>
+        <translation>Periode</translation>
+    </message>
+    <message>
+        <source>Modus</source>
+        <translation>Modus</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>Erlaubt</source>
+        <translation>Limiet</translation>
+    </message>
+    <message>
+        <source>V85</source>
+        <translation>V85</translation>
+    </message>
+    <message>
+        <source>V85 − erlaubt</source>
+        <translation>V85 − limiet</translation>
+    </message>
+    <message>
+        <source>Über erlaubt</source>
+        <translation>Boven limiet</translation>
+    </message>
+    <message>
+        <source>Über erlaubt + 10</source>
+        <translation>Boven limiet + 10</translation>
+    </message>
+    <message>
+        <source>Nettowirkung</source>
+        <translation>Netto-effect</translation>
+    </message>
+    <message>
+        <source>Anzeige an</source>
+        <translation>display aan</translation>
+    </message>
+    <message>
+        <source>verdeckt</source>
+        <translation>verborgen</translation>
+    </message>
+    <message>
+        <source>In diesem Zeitraum liegt kein Einsatz.</source>
+        <translation>In deze periode is er geen plaatsing.</translation>
+    </message>
+    <message>
+        <source>Nettowirkung: so viel mehr bremsen die zu schnell Ankommenden vor der Anzeige als die übrigen Fahrzeuge. Ein leeres Feld: der Wert ist nicht bestimmbar.</source>
+        <translation>Netto-effect: hoeveel meer de te snel aankomende voertuigen voor het display remmen dan de overige voertuigen. Een leeg veld: de waarde is niet te bepalen.</translation>
+    </message>
+    <message>
+        <source>V85 und erlaubte Geschwindigkeit je Einsatz</source>
+        <translation>V85 en toegestane snelheid per plaatsing</translation>
+    </message>
+    <message>
+        <source>erlaubte Geschwindigkeit</source>
+        <translation>toegestane snelheid</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit (%1)</source>
+        <translation>Snelheid (%1)</translation>
+    </message>
+    <message>
+        <source>Rang und Messstelle</source>
+        <translation>Rang en locatie</translation>
+    </message>
+    <message>
+        <source>Seite %1 von %2</source>
+        <translation>Pagina %1 van %2</translation>
+    </message>
+    <message>
+        <source>TVD Auswertung %1 · gedruckt am %2</source>
+        <translation>TVD Auswertung %1 · afgedrukt op %2</translation>
+    </message>
+    <message>
+        <source>Die Übersicht ließ sich nicht zeichnen.</source>
+        <translation>Het overzicht kon niet worden getekend.</translation>
+    </message>
+</context>
+<context>
+    <name>tvd::Messstellendialog</name>
+    <message>
+        <source>Im Archiv ablegen</source>
+        <translation>In archief opslaan</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 im Archiv ablegen. Wählen Sie ihre Messstelle oder legen Sie eine neue an.</source>
+        <translation>Het bestand %1 in het archief opslaan. Kies de locatie of maak een nieuwe aan.</translation>
+    </message>
+    <message>
+        <source>%1 Dateien im Archiv ablegen: %2. Wählen Sie ihre Messstelle oder legen Sie eine neue an.</source>
+        <translation>%1 bestanden in het archief opslaan: %2. Kies de locatie of maak een nieuwe aan.</translation>
+    </message>
+    <message>
+        <source>Einsatz bearbeiten</source>
+        <translation>Plaatsing bewerken</translation>
+    </message>
+    <message>
+        <source>Der Einsatz %1 gehört zur gewählten Messstelle; ihre Angaben gelten für alle ihre Einsätze.</source>
+        <translation>De plaatsing %1 hoort bij de gekozen locatie; haar gegevens gelden voor al haar plaatsingen.</translation>
+    </message>
+    <message>
+        <source>Messstelle bearbeiten</source>
+        <translation>Locatie bewerken</translation>
+    </message>
+    <message>
+        <source>Die Angaben gelten für alle Einsätze dieser Messstelle; ihre Kennwerte werden neu berechnet.</source>
+        <translation>De gegevens gelden voor alle plaatsingen van deze locatie; hun kengetallen worden opnieuw berekend.</translation>
+    </message>
+    <message>
+        <source>&amp;Messstelle:</source>
+        <translation>&amp;Locatie:</translation>
+    </message>
+    <message>
+        <source>&amp;Name (Straße):</source>
+        <translation>&amp;Naam (straat):</translation>
+    </message>
+    <message>
+        <source>O&amp;rt:</source>
+        <translation>Pl&amp;aats:</translation>
+    </message>
+    <message>
+        <source>&amp;Breite (WGS 84):</source>
+        <translation>&amp;Breedte (WGS 84):</translation>
+    </message>
+    <message>
+        <source>&amp;Länge (WGS 84):</source>
+        <translation>&amp;Lengte (WGS 84):</translation>
+    </message>
+    <message>
+        <source>&amp;Erlaubte Geschwindigkeit:</source>
+        <translation>&amp;Toegestane snelheid:</translation>
+    </message>
+    <message>
+        <source>Richtung „+“:</source>
+        <translation>Richting „+”:</translation>
+    </message>
+    <message>
+        <source>Richtung „−“:</source>
+        <translation>Richting „−”:</translation>
+    </message>
+    <message>
+        <source>No&amp;tiz zur Messstelle:</source>
+        <translation>No&amp;titie bij de locatie:</translation>
+    </message>
+    <message>
+        <source>&amp;Anzeige während der Messung:</source>
+        <translation>&amp;Display tijdens de meting:</translation>
+    </message>
+    <message>
+        <source>Notiz zum &amp;Einsatz:</source>
+        <translation>Notitie bij de &amp;plaatsing:</translation>
+    </message>
+    <message>
+        <source>Neue Messstelle</source>
+        <translation>Nieuwe locatie</translation>
+    </message>
+    <message>
+        <source>z. B. Hauptstraße 12</source>
+        <translation>bijv. Hoofdstraat 12</translation>
+    </message>
+    <message>
+        <source>z. B. Musterstadt</source>
+        <translation>bijv. Voorbeeldstad</translation>
+    </message>
+    <message>
+        <source>z. B. %1</source>
+        <translation>bijv. %1</translation>
+    </message>
+    <message>
+        <source>z. B. stadteinwärts</source>
+        <translation>bijv. richting centrum</translation>
+    </message>
+    <message>
+        <source>z. B. stadtauswärts</source>
+        <translation>bijv. uit het centrum</translation>
+    </message>
+    <message>
+        <source>Anzeige an</source>
+        <translation>display aan</translation>
+    </message>
+    <message>
+        <source>verdeckt</source>
+        <translation>verborgen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Eine Messstelle braucht einen Namen, etwa die Straße.</source>
+        <translation>Een locatie heeft een naam nodig, bijvoorbeeld de straat.</translation>
+    </message>
+    <message>
+        <source>Die Breite muss leer bleiben oder eine Zahl von −90 bis 90 Grad sein.</source>
+        <translation>De breedte moet leeg blijven of een getal van −90 tot 90 graden zijn.</translation>
+    </message>
+    <message>
+        <source>Die Länge muss leer bleiben oder eine Zahl von −180 bis 180 Grad sein.</source>
+        <translation>De lengte moet leeg blijven of een getal van −180 tot 180 graden zijn.</translation>
+    </message>
+    <message>
+        <source>Eine Lage braucht Breite und Länge.</source>
+        <translation>Een ligging heeft breedte en lengte nodig.</translation>
+    </message>
+    <message>
+        <source>Die erlaubte Geschwindigkeit muss leer bleiben oder eine ganze Zahl von %1 bis %2 sein.</source>
+        <translation>De toegestane snelheid moet leeg blijven of een geheel getal van %1 tot %2 zijn.</translation>
     </message>
 </context>
 <context>
@@ -1771,6 +2382,14 @@
     <message>
         <source>&amp;Hilfe</source>
         <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>&amp;Archiv...</source>
+        <translation>&amp;Archief...</translation>
+    </message>
+    <message>
+        <source>Archiv</source>
+        <translation>Archief</translation>
     </message>
 </context>
 <context>

@@ -690,6 +690,335 @@
     </message>
 </context>
 <context>
+    <name>tvd::Archivfenster</name>
+    <message>
+        <source>Archiv</source>
+        <translation>Arkiv</translation>
+    </message>
+    <message>
+        <source>Arc&amp;hiv:</source>
+        <translation>Ar&amp;kiv:</translation>
+    </message>
+    <message>
+        <source>Eigenes Archiv (%1) – oder eine PostgreSQL-Verbindung, z. B. host=/run/postgresql dbname=tvd</source>
+        <translation>Eget arkiv (%1) – eller en PostgreSQL-anslutning, t.ex. host=/run/postgresql dbname=tvd</translation>
+    </message>
+    <message>
+        <source>Leer: das eigene Archiv dieses Benutzers. Eine SQLite-Datei oder eine PostgreSQL-Verbindung (libpq); ein Passwort wird beim Verbinden erfragt und nicht gespeichert.</source>
+        <translation>Tomt: användarens eget arkiv. En SQLite-fil eller en PostgreSQL-anslutning (libpq); ett lösenord efterfrågas vid anslutning och sparas aldrig.</translation>
+    </message>
+    <message>
+        <source>Verbi&amp;nden</source>
+        <translation>A&amp;nslut</translation>
+    </message>
+    <message>
+        <source>&amp;Messstellen</source>
+        <translation>&amp;Platser</translation>
+    </message>
+    <message>
+        <source>&amp;Übersicht</source>
+        <translation>Ö&amp;versikt</translation>
+    </message>
+    <message>
+        <source>Su&amp;chen:</source>
+        <translation>Sö&amp;k:</translation>
+    </message>
+    <message>
+        <source>Name, Ort oder Notiz</source>
+        <translation>Namn, ort eller anteckning</translation>
+    </message>
+    <message>
+        <source>&amp;Aktuelle Datei ablegen</source>
+        <translation>Lägg till &amp;aktuell fil</translation>
+    </message>
+    <message>
+        <source>Die im Hauptfenster geöffnete Datei im Archiv ablegen</source>
+        <translation>Lägg till filen som är öppen i huvudfönstret i arkivet</translation>
+    </message>
+    <message>
+        <source>&amp;Dateien ablegen...</source>
+        <translation>Lägg till &amp;filer...</translation>
+    </message>
+    <message>
+        <source>Ö&amp;ffnen</source>
+        <translation>Ö&amp;ppna</translation>
+    </message>
+    <message>
+        <source>Den Einsatz im Hauptfenster öffnen (Eingabetaste)</source>
+        <translation>Öppna placeringen i huvudfönstret (Retur)</translation>
+    </message>
+    <message>
+        <source>&amp;Bearbeiten...</source>
+        <translation>&amp;Redigera...</translation>
+    </message>
+    <message>
+        <source>&amp;Entfernen</source>
+        <translation>&amp;Ta bort</translation>
+    </message>
+    <message>
+        <source>Die gewählten Einsätze oder, ohne Auswahl, die Messstelle aus dem Archiv entfernen (Entf)</source>
+        <translation>Ta bort de valda placeringarna eller, utan val, platsen från arkivet (Del)</translation>
+    </message>
+    <message>
+        <source>&amp;Standortbericht...</source>
+        <translation>&amp;Platsrapport...</translation>
+    </message>
+    <message>
+        <source>&amp;Vergleichen...</source>
+        <translation>&amp;Jämför...</translation>
+    </message>
+    <message>
+        <source>Zwei Einsätze der Messstelle vergleichen: verdeckt als A, Anzeige an als B</source>
+        <translation>Jämför två placeringar på platsen: dold som A, display på som B</translation>
+    </message>
+    <message>
+        <source>&amp;Jahr:</source>
+        <translation>&amp;År:</translation>
+    </message>
+    <message>
+        <source>alle Jahre</source>
+        <translation>alla år</translation>
+    </message>
+    <message>
+        <source>Der schlechteste Einsatz zuerst: nach V85 über der erlaubten Geschwindigkeit A der Messstelle; Einsätze ohne A am Ende.</source>
+        <translation>Den sämsta placeringen först: efter V85 över platsens tillåtna hastighet A; placeringar utan A sist.</translation>
+    </message>
+    <message>
+        <source>Jahresübersicht d&amp;rucken...</source>
+        <translation>Skriv &amp;ut årsöversikt...</translation>
+    </message>
+    <message>
+        <source>&amp;CSV exportieren...</source>
+        <translation>Exportera &amp;CSV...</translation>
+    </message>
+    <message>
+        <source>&amp;GeoJSON exportieren...</source>
+        <translation>Exportera &amp;GeoJSON...</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Anzeige an</source>
+        <translation>display på</translation>
+    </message>
+    <message>
+        <source>verdeckt</source>
+        <translation>dold</translation>
+    </message>
+    <message>
+        <source>Zeitraum</source>
+        <translation>Period</translation>
+    </message>
+    <message>
+        <source>Modus</source>
+        <translation>Läge</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>V85 (%1)</source>
+        <translation>V85 (%1)</translation>
+    </message>
+    <message>
+        <source>&gt; A (%)</source>
+        <translation>&gt; A (%)</translation>
+    </message>
+    <message>
+        <source>Datei</source>
+        <translation>Fil</translation>
+    </message>
+    <message>
+        <source>Rang</source>
+        <translation>Rang</translation>
+    </message>
+    <message>
+        <source>Messstelle</source>
+        <translation>Plats</translation>
+    </message>
+    <message>
+        <source>A (%1)</source>
+        <translation>A (%1)</translation>
+    </message>
+    <message>
+        <source>V85 − A</source>
+        <translation>V85 − A</translation>
+    </message>
+    <message>
+        <source>&gt; A + 10 (%)</source>
+        <translation>&gt; A + 10 (%)</translation>
+    </message>
+    <message>
+        <source>Der Server des Archivs %1 verlangt ein Passwort.</source>
+        <translation>Servern för arkivet %1 kräver ett lösenord.</translation>
+    </message>
+    <message>
+        <source>Das Passwort für %1 wurde nicht angenommen. Bitte noch einmal:</source>
+        <translation>Lösenordet för %1 godtogs inte. Försök igen:</translation>
+    </message>
+    <message>
+        <source>Das Archiv %1 lässt sich nicht öffnen; es wurde nicht verändert.
+%2</source>
+        <translation>Arkivet %1 kan inte öppnas; det har inte ändrats.
+%2</translation>
+    </message>
+    <message>
+        <source>Das Archiv ist leer. Legen Sie die Datei des Hauptfensters oder andere Dateien ab; jede kommt zu einer Messstelle.</source>
+        <translation>Arkivet är tomt. Lägg till huvudfönstrets fil eller andra filer; var och en hör till en plats.</translation>
+    </message>
+    <message>
+        <source>erlaubt %1 %2</source>
+        <translation>tillåtet %1 %2</translation>
+    </message>
+    <message>
+        <source>ohne erlaubte Geschwindigkeit</source>
+        <translation>utan tillåten hastighet</translation>
+    </message>
+    <message>
+        <source>„+“ %1, „−“ %2</source>
+        <translation>”+” %1, ”−” %2</translation>
+    </message>
+    <message>
+        <source>Lage %1; %2</source>
+        <translation>läge %1; %2</translation>
+    </message>
+    <message>
+        <source>Im Hauptfenster ist keine Datei geöffnet.</source>
+        <translation>Ingen fil är öppen i huvudfönstret.</translation>
+    </message>
+    <message>
+        <source>Das Archiv ist nicht geöffnet; die Datei wurde nicht abgelegt.</source>
+        <translation>Arkivet är inte öppet; filen lades inte till.</translation>
+    </message>
+    <message>
+        <source>Dateien werden im Archiv abgelegt …</source>
+        <translation>Filer läggs till i arkivet …</translation>
+    </message>
+    <message>
+        <source>Die Messstelle konnte nicht gespeichert werden:
+%1</source>
+        <translation>Platsen kunde inte sparas:
+%1</translation>
+    </message>
+    <message>
+        <source>Abgelegt: %1 neu, %2 schon im Archiv.</source>
+        <translation>Tillagda: %1 nya, %2 redan i arkivet.</translation>
+    </message>
+    <message>
+        <source>Abgebrochen nach %1 von %2 Dateien.</source>
+        <translation>Avbrutet efter %1 av %2 filer.</translation>
+    </message>
+    <message>
+        <source>Nicht abgelegt:</source>
+        <translation>Inte tillagda:</translation>
+    </message>
+    <message>
+        <source>Für die Dateien des Archivs gibt es keinen Arbeitsordner: %1</source>
+        <translation>Det finns ingen arbetsmapp för arkivets filer: %1</translation>
+    </message>
+    <message>
+        <source>Der Einsatz wird aus dem Archiv gelesen …</source>
+        <translation>Placeringen läses från arkivet …</translation>
+    </message>
+    <message>
+        <source>Der Einsatz ließ sich nicht aus dem Archiv lesen:
+%1</source>
+        <translation>Placeringen kunde inte läsas från arkivet:
+%1</translation>
+    </message>
+    <message>
+        <source>Das Archiv wird geändert …</source>
+        <translation>Arkivet ändras …</translation>
+    </message>
+    <message>
+        <source>Die Änderung wurde nicht gespeichert:
+%1</source>
+        <translation>Ändringen sparades inte:
+%1</translation>
+    </message>
+    <message>
+        <source>Den Einsatz %1 (%2) aus dem Archiv entfernen? Die Datei wird dabei nicht gelöscht, nur ihre Kopie im Archiv.</source>
+        <translation>Ta bort placeringen %1 (%2) från arkivet? Själva filen raderas inte, bara dess kopia i arkivet.</translation>
+    </message>
+    <message>
+        <source>Die %1 gewählten Einsätze aus dem Archiv entfernen? Die Dateien werden dabei nicht gelöscht, nur ihre Kopien im Archiv.</source>
+        <translation>Ta bort de %1 valda placeringarna från arkivet? Själva filerna raderas inte, bara deras kopior i arkivet.</translation>
+    </message>
+    <message>
+        <source>Die Messstelle %1 mit allen ihren Einsätzen (%2) aus dem Archiv entfernen?</source>
+        <translation>Ta bort platsen %1 med alla dess placeringar (%2) från arkivet?</translation>
+    </message>
+    <message>
+        <source>Nicht alles wurde entfernt:
+%1</source>
+        <translation>Allt togs inte bort:
+%1</translation>
+    </message>
+    <message>
+        <source>Die Messstelle wurde entfernt.</source>
+        <translation>Platsen togs bort.</translation>
+    </message>
+    <message>
+        <source>Entfernt: %1 Einsätze.</source>
+        <translation>Borttagna: %1 placeringar.</translation>
+    </message>
+    <message>
+        <source>Soll die bereits existierende Datei </source>
+        <translation>Ska den redan befintliga filen </translation>
+    </message>
+    <message>
+        <source> ersetzt werden?</source>
+        <translation> ersättas?</translation>
+    </message>
+    <message>
+        <source>Jahresuebersicht_%1.pdf</source>
+        <translation>Arsoversikt_%1.pdf</translation>
+    </message>
+    <message>
+        <source>Uebersicht.pdf</source>
+        <translation>Oversikt.pdf</translation>
+    </message>
+    <message>
+        <source>PDF-Dateien (*.pdf)|*.pdf</source>
+        <translation>PDF-filer (*.pdf)|*.pdf</translation>
+    </message>
+    <message>
+        <source>Die Jahresübersicht wird gezeichnet …</source>
+        <translation>Årsöversikten ritas …</translation>
+    </message>
+    <message>
+        <source>Messstellen.csv</source>
+        <translation>Platser.csv</translation>
+    </message>
+    <message>
+        <source>Messstellen.geojson</source>
+        <translation>Platser.geojson</translation>
+    </message>
+    <message>
+        <source>CSV-Dateien (*.csv)|*.csv</source>
+        <translation>CSV-filer (*.csv)|*.csv</translation>
+    </message>
+    <message>
+        <source>GeoJSON-Dateien (*.geojson)|*.geojson</source>
+        <translation>GeoJSON-filer (*.geojson)|*.geojson</translation>
+    </message>
+    <message>
+        <source>Die Messstellen werden exportiert …</source>
+        <translation>Platserna exporteras …</translation>
+    </message>
+    <message>
+        <source>Nettowirkung (%1)</source>
+        <translation>Nettoeffekt (%1)</translation>
+    </message>
+    <message>
+        <source>A: die erlaubte Geschwindigkeit der Messstelle. V85 interpoliert. Nettowirkung: wie viel mehr die zu schnell Ankommenden zwischen V1 und V2 bremsen als die übrigen.</source>
+        <translation>A: platsens tillåtna hastighet. V85 interpolerad. Nettoeffekt: hur mycket mer de som kommer för fort bromsar mellan V1 och V2 än de övriga.</translation>
+    </message>
+</context>
+<context>
     <name>tvd::BT</name>
     <message>
         <source>Bluetooth Datenübertragung</source>
@@ -766,6 +1095,10 @@
     <message>
         <source>Die Übertragung läuft noch. Soll sie abgebrochen und das Fenster geschlossen werden?</source>
         <translation>Överföringen pågår fortfarande. Ska den avbrytas och fönstret stängas?</translation>
+    </message>
+    <message>
+        <source>Im &amp;Archiv ablegen</source>
+        <translation>Lägg till i &amp;arkivet</translation>
     </message>
 </context>
 <context>
@@ -886,6 +1219,10 @@
     <message>
         <source>Die Übertragung läuft noch. Soll sie abgebrochen und das Fenster geschlossen werden?</source>
         <translation>Överföringen pågår fortfarande. Ska den avbrytas och fönstret stängas?</translation>
+    </message>
+    <message>
+        <source>Die Übertragung ist vollständig. Soll %1 auch im Archiv abgelegt werden?</source>
+        <translation>Överföringen är fullständig. Ska %1 även läggas till i arkivet?</translation>
     </message>
 </context>
 <context>
@@ -1042,6 +1379,280 @@
         <source>:/hilfe/hilfe_de.md</source>
         <comment>the resource holding the help of this language</comment>
         <translation>:/hilfe/hilfe_en.md</translation>
+    </message>
+</context>
+<context>
+    <name>tvd::Jahresuebersicht</name>
+    <message>
+        <source>Jahresübersicht %1</source>
+        <translation>Årsöversikt %1</translation>
+    </message>
+    <message>
+        <source>Übersicht aller Einsätze</source>
+        <translation>Översikt över alla placeringar</translation>
+    </message>
+    <message>
+        <source>Jahresübersicht</source>
+        <translation>Årsöversikt</translation>
+    </message>
+    <message>
+        <source>Zeitraum: %1</source>
+        <translation>Period: %1</translation>
+    </message>
+    <message>
+        <source>alle Einsätze</source>
+        <translation>alla placeringar</translation>
+    </message>
+    <message>
+        <source>alle Einsätze (%1)</source>
+        <translation>alla placeringar (%1)</translation>
+    </message>
+    <message>
+        <source>ab %1</source>
+        <translation>från %1</translation>
+    </message>
+    <message>
+        <source>bis %1</source>
+        <translation>till %1</translation>
+    </message>
+    <message>
+        <source>Messstellen: %1</source>
+        <translation>Platser: %1</translation>
+    </message>
+    <message>
+        <source>Einsätze: %1</source>
+        <translation>Placeringar: %1</translation>
+    </message>
+    <message>
+        <source>geordnet nach V85 − erlaubt, größte zuerst</source>
+        <translation>ordnat efter V85 − gräns, största först</translation>
+    </message>
+    <message>
+        <source>Rang</source>
+        <translation>Rang</translation>
+    </message>
+    <message>
+        <source>Messstelle</source>
+        <translation>Plats</translation>
+    </message>
+    <message>
+        <source>Ort</source>
+        <translation>Ort</translation>
+    </message>
+    <message>
+        <source>Zeitraum</source>
+        <translation>Period</translation>
+    </message>
+    <message>
+        <source>Modus</source>
+        <translation>Läge</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>Erlaubt</source>
+        <translation>Gräns</translation>
+    </message>
+    <message>
+        <source>V85</source>
+        <translation>V85</translation>
+    </message>
+    <message>
+        <source>V85 − erlaubt</source>
+        <translation>V85 − gräns</translation>
+    </message>
+    <message>
+        <source>Über erlaubt</source>
+        <translation>Över gräns</translation>
+    </message>
+    <message>
+        <source>Über erlaubt + 10</source>
+        <translation>Över gräns + 10</translation>
+    </message>
+    <message>
+        <source>Nettowirkung</source>
+        <translation>Nettoeffekt</translation>
+    </message>
+    <message>
+        <source>Anzeige an</source>
+        <translation>display på</translation>
+    </message>
+    <message>
+        <source>verdeckt</source>
+        <translation>dold</translation>
+    </message>
+    <message>
+        <source>In diesem Zeitraum liegt kein Einsatz.</source>
+        <translation>Ingen placering under denna period.</translation>
+    </message>
+    <message>
+        <source>Nettowirkung: so viel mehr bremsen die zu schnell Ankommenden vor der Anzeige als die übrigen Fahrzeuge. Ein leeres Feld: der Wert ist nicht bestimmbar.</source>
+        <translation>Nettoeffekt: hur mycket mer de fordon som kommer för fort bromsar framför displayen än övriga fordon. Tom ruta: värdet kan inte bestämmas.</translation>
+    </message>
+    <message>
+        <source>V85 und erlaubte Geschwindigkeit je Einsatz</source>
+        <translation>V85 och tillåten hastighet per placering</translation>
+    </message>
+    <message>
+        <source>erlaubte Geschwindigkeit</source>
+        <translation>tillåten hastighet</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit (%1)</source>
+        <translation>Hastighet (%1)</translation>
+    </message>
+    <message>
+        <source>Rang und Messstelle</source>
+        <translation>Rang och plats</translation>
+    </message>
+    <message>
+        <source>Seite %1 von %2</source>
+        <translation>Sida %1 av %2</translation>
+    </message>
+    <message>
+        <source>TVD Auswertung %1 · gedruckt am %2</source>
+        <translation>TVD Auswertung %1 · utskrivet %2</translation>
+    </message>
+    <message>
+        <source>Die Übersicht ließ sich nicht zeichnen.</source>
+        <translation>Översikten kunde inte ritas.</translation>
+    </message>
+</context>
+<context>
+    <name>tvd::Messstellendialog</name>
+    <message>
+        <source>Im Archiv ablegen</source>
+        <translation>Lägg till i arkivet</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 im Archiv ablegen. Wählen Sie ihre Messstelle oder legen Sie eine neue an.</source>
+        <translation>Lägg till filen %1 i arkivet. Välj dess plats eller skapa en ny.</translation>
+    </message>
+    <message>
+        <source>%1 Dateien im Archiv ablegen: %2. Wählen Sie ihre Messstelle oder legen Sie eine neue an.</source>
+        <translation>Lägg till %1 filer i arkivet: %2. Välj deras plats eller skapa en ny.</translation>
+    </message>
+    <message>
+        <source>Einsatz bearbeiten</source>
+        <translation>Redigera placering</translation>
+    </message>
+    <message>
+        <source>Der Einsatz %1 gehört zur gewählten Messstelle; ihre Angaben gelten für alle ihre Einsätze.</source>
+        <translation>Placeringen %1 hör till den valda platsen; dess uppgifter gäller för alla dess placeringar.</translation>
+    </message>
+    <message>
+        <source>Messstelle bearbeiten</source>
+        <translation>Redigera plats</translation>
+    </message>
+    <message>
+        <source>Die Angaben gelten für alle Einsätze dieser Messstelle; ihre Kennwerte werden neu berechnet.</source>
+        <translation>Uppgifterna gäller för alla placeringar på platsen; deras nyckeltal räknas om.</translation>
+    </message>
+    <message>
+        <source>&amp;Messstelle:</source>
+        <translation>&amp;Plats:</translation>
+    </message>
+    <message>
+        <source>&amp;Name (Straße):</source>
+        <translation>&amp;Namn (gata):</translation>
+    </message>
+    <message>
+        <source>O&amp;rt:</source>
+        <translation>&amp;Ort:</translation>
+    </message>
+    <message>
+        <source>&amp;Breite (WGS 84):</source>
+        <translation>&amp;Latitud (WGS 84):</translation>
+    </message>
+    <message>
+        <source>&amp;Länge (WGS 84):</source>
+        <translation>Lo&amp;ngitud (WGS 84):</translation>
+    </message>
+    <message>
+        <source>&amp;Erlaubte Geschwindigkeit:</source>
+        <translation>&amp;Tillåten hastighet:</translation>
+    </message>
+    <message>
+        <source>Richtung „+“:</source>
+        <translation>Riktning ”+”:</translation>
+    </message>
+    <message>
+        <source>Richtung „−“:</source>
+        <translation>Riktning ”−”:</translation>
+    </message>
+    <message>
+        <source>No&amp;tiz zur Messstelle:</source>
+        <translation>Ante&amp;ckning om platsen:</translation>
+    </message>
+    <message>
+        <source>&amp;Anzeige während der Messung:</source>
+        <translation>&amp;Display under mätningen:</translation>
+    </message>
+    <message>
+        <source>Notiz zum &amp;Einsatz:</source>
+        <translation>Anteckning om pla&amp;ceringen:</translation>
+    </message>
+    <message>
+        <source>Neue Messstelle</source>
+        <translation>Ny plats</translation>
+    </message>
+    <message>
+        <source>z. B. Hauptstraße 12</source>
+        <translation>t.ex. Storgatan 12</translation>
+    </message>
+    <message>
+        <source>z. B. Musterstadt</source>
+        <translation>t.ex. Exempelstad</translation>
+    </message>
+    <message>
+        <source>z. B. %1</source>
+        <translation>t.ex. %1</translation>
+    </message>
+    <message>
+        <source>z. B. stadteinwärts</source>
+        <translation>t.ex. in mot centrum</translation>
+    </message>
+    <message>
+        <source>z. B. stadtauswärts</source>
+        <translation>t.ex. ut från centrum</translation>
+    </message>
+    <message>
+        <source>Anzeige an</source>
+        <translation>display på</translation>
+    </message>
+    <message>
+        <source>verdeckt</source>
+        <translation>dold</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Eine Messstelle braucht einen Namen, etwa die Straße.</source>
+        <translation>En plats behöver ett namn, till exempel gatan.</translation>
+    </message>
+    <message>
+        <source>Die Breite muss leer bleiben oder eine Zahl von −90 bis 90 Grad sein.</source>
+        <translation>Latituden måste vara tom eller ett tal från −90 till 90 grader.</translation>
+    </message>
+    <message>
+        <source>Die Länge muss leer bleiben oder eine Zahl von −180 bis 180 Grad sein.</source>
+        <translation>Longituden måste vara tom eller ett tal från −180 till 180 grader.</translation>
+    </message>
+    <message>
+        <source>Eine Lage braucht Breite und Länge.</source>
+        <translation>Ett läge behöver både latitud och longitud.</translation>
+    </message>
+    <message>
+        <source>Die erlaubte Geschwindigkeit muss leer bleiben oder eine ganze Zahl von %1 bis %2 sein.</source>
+        <translation>Den tillåtna hastigheten måste vara tom eller ett heltal från %1 till %2.</translation>
     </message>
 </context>
 <context>
@@ -1771,6 +2382,14 @@
     <message>
         <source>&amp;Hilfe</source>
         <translation>&amp;Hjälp</translation>
+    </message>
+    <message>
+        <source>&amp;Archiv...</source>
+        <translation>&amp;Arkiv...</translation>
+    </message>
+    <message>
+        <source>Archiv</source>
+        <translation>Arkiv</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,8 @@
 // The Bluetooth window, driven through its controls: over an in-memory line
 // with the scripted device, and once over tvd-devsim's pseudo-terminal.
 
+#include "archiv.h"
+#include "archivfenster.h"
 #include "bluetooth_geraet.h"
 #include "bt.h"
 #include "einstellungen.h"
@@ -352,6 +354,42 @@ private slots:
         QTRY_VERIFY(!bt);
     }
 
+    // Im Archiv ablegen waits for a complete download; pressed, it adds the
+    // file to the library through the site dialog, once.
+    void imArchivAblegenNachVollstaendigemDownload()
+    {
+        const QString archiv = m_dir.filePath(QStringLiteral("archiv_bt.sqlite"));
+        m_fenster->setArchivziel(archiv);
+        int dialoge = 0;
+        m_fenster->setMessstellenabfrage([&dialoge](Messstellendialog &d) {
+            ++dialoge;
+            d.findChild<QLineEdit *>(QStringLiteral("Name"))->setText(QStringLiteral("Feldweg"));
+            d.findChild<QPushButton *>(QStringLiteral("OK_button"))->click();
+            return d.result();
+        });
+        QPointer<BT> bt = oeffnen();
+        QPushButton *ablegen = kind<QPushButton>(bt, "ImArchivAblegen");
+        QVERIFY(!ablegen->isVisible());
+        geraet();
+        const QString ziel = m_dir.filePath(QStringLiteral("feldweg.TVD"));
+        m_skript->waehleDatei(ziel);
+        QVERIFY(austauschen(bt));
+        QCOMPARE(bt->uebertragung().ergebnis(), BluetoothAblauf::Ergebnis::Erfolg);
+        QVERIFY(ablegen->isVisible() && ablegen->isEnabled());
+        QCOMPARE(ablegen->text(), QStringLiteral("Im &Archiv ablegen"));
+        fertigWarten();
+        ablegen->click();
+        QVERIFY(!ablegen->isEnabled());
+        QTRY_VERIFY_WITH_TIMEOUT(dialoge == 1 && m_fenster->archivfenster() && !m_fenster->archivfenster()->beschaeftigt(),
+                                 kFrist);
+        QString fehler;
+        const std::unique_ptr<Archiv> a = Archiv::oeffnen(archiv, fehler);
+        QVERIFY2(a, qPrintable(fehler));
+        const std::vector<Einsatz> e = a->einsaetze();
+        QCOMPARE(e.size(), size_t(1));
+        QCOMPARE(a->einsatzBytes(e[0].id).value_or(QByteArray()), inhalt(ziel));
+    }
+
     void abbruchDesSpeicherdialogsStelltNurEin()
     {
         BT *bt = oeffnen();
@@ -366,6 +404,8 @@ private slots:
         QCOMPARE(sichtbareHaken(bt),
                  QStringList({"Timeok", "dateok", "suok", "sook", "sbok", "SNok", "SHok"}));
         QVERIFY(!kind(bt, "DUEProgressBar")->isVisible());
+        // Nothing came: nothing to keep in the library.
+        QVERIFY(!kind(bt, "ImArchivAblegen")->isVisible());
         fertigWarten();
         QCOMPARE(hauptText("Dateiname"), dateinameVorher);
         QVERIFY(m_skript->aufrufeDerArt(Art::Meldung).isEmpty());

@@ -1,3 +1,5 @@
+#include "archiv.h"
+#include "archivfenster.h"
 #include "due.h"
 #include "einstellungen.h"
 #include "kodieren.h"
@@ -15,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -283,6 +286,41 @@ private slots:
         QCOMPARE(text("AnzdFzge"), QStringLiteral("4"));
         QCOMPARE(text("Vmax"), QStringLiteral("80"));
         QCOMPARE(m_fenster->basisEinstellungen().letzterOrdner, m_dir.path());
+    }
+
+    // A complete transfer offers the site library; Yes adds the file there
+    // through the site dialog, once the main window has loaded it.
+    void vollstaendigeUebertragungKommtAufWunschInsArchiv()
+    {
+        const QString archiv = m_dir.filePath(QStringLiteral("archiv_due.sqlite"));
+        m_fenster->setArchivziel(archiv);
+        int dialoge = 0;
+        m_fenster->setMessstellenabfrage([&dialoge](Messstellendialog &d) {
+            ++dialoge;
+            d.findChild<QLineEdit *>(QStringLiteral("Name"))->setText(QStringLiteral("Dorfstraße 1"));
+            d.findChild<QPushButton *>(QStringLiteral("OK_button"))->click();
+            return d.result();
+        });
+        QPointer<DUe> d = oeffnen();
+        XModemGeraet geraet(*m_port, speicher());
+        const QString ziel = m_dir.filePath(QStringLiteral("archivieren.TVD"));
+        m_skript->waehleDatei(ziel);
+        m_skript->antworte(Interaktion::Antwort::Ja);
+        kind<QPushButton>(d, "StartButton")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!d, 10000);
+        const auto fragen = m_skript->aufrufeDerArt(Art::Frage);
+        QCOMPARE(fragen.size(), 1);
+        QCOMPARE(fragen[0].text, QStringLiteral("Die Übertragung ist vollständig. Soll %1 auch im Archiv abgelegt werden?")
+                                     .arg(QDir::toNativeSeparators(ziel)));
+        fertigWarten();
+        QTRY_VERIFY_WITH_TIMEOUT(dialoge == 1 && !m_fenster->archivfenster()->beschaeftigt(), 30000);
+        QString fehler;
+        const std::unique_ptr<Archiv> a = Archiv::oeffnen(archiv, fehler);
+        QVERIFY2(a, qPrintable(fehler));
+        const std::vector<Einsatz> e = a->einsaetze();
+        QCOMPARE(e.size(), size_t(1));
+        QCOMPARE(a->einsatzBytes(e[0].id).value_or(QByteArray()), inhalt(ziel));
+        QCOMPARE(a->messstelle(e[0].messstelle)->name, QStringLiteral("Dorfstraße 1"));
     }
 
     // The hand-over loads as opening a file does, but keeps the filter

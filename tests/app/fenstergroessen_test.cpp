@@ -1,5 +1,6 @@
 // The windows of the main window on a laptop's 1366 × 768 screen (the test is
 // registered with an offscreen screen of that size).
+#include "archivfenster.h"
 #include "fenster_fixture.h"
 
 class FenstergroessenTest : public FensterFixture
@@ -16,7 +17,7 @@ private slots:
 
     // Every window the main window opens fits a 1366 × 768 screen less a
     // title bar and a panel: the diagram windows, the comparison, both
-    // downloads, the help and the site dialog.
+    // downloads, the help, the library and the site dialog.
     void jedesFensterPasstAufEinen1366x768Bildschirm()
     {
         // Registered with a screen of that size: on another the figures below mean nothing.
@@ -43,6 +44,9 @@ private slots:
         fenster.emplace_back(QStringLiteral("BT"), m_fenster->bt());
         ausloesen("Hilfetext");
         fenster.emplace_back(QStringLiteral("Hilfe"), m_fenster->hilfefenster());
+        m_fenster->setArchivziel(m_dir.filePath(QStringLiteral("archiv.sqlite")));
+        ausloesen("Archiv");
+        fenster.emplace_back(QStringLiteral("Archiv"), m_fenster->archivfenster());
         for (const auto &[name, f] : fenster) {
             QVERIFY2(f, qPrintable(name));
             QVERIFY2(passt(*f), qPrintable(name + QStringLiteral(": ") + m_mass));
