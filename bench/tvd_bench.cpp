@@ -1,3 +1,4 @@
+#include "arbeitsmappe.h"
 #include "datensatz_export.h"
 #include "datentabelle.h"
 #include "diagramm1.h"
@@ -20,6 +21,8 @@
 #include <benchmark/benchmark.h>
 
 #include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <QLocale>
 #include <cmath>
@@ -417,6 +420,34 @@ void BM_Vergleich(benchmark::State &state)
     zaehlerSetzen(state, 2 * n);
 }
 BENCHMARK(BM_Vergleich)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+
+// The workbook of a year's 1,000,000 vehicles, both directions: statistics,
+// the records, six diagram grids, weekday × hour, site and runs, written
+// whole into a scratch folder. Target: under 5 s.
+void BM_Arbeitsmappe(benchmark::State &state)
+{
+    const int64_t n = state.range(0);
+    ArbeitsmappeEingabe e;
+    const StatistikErgebnis s = oeffnen(datei(n), e.tabelle);
+    e.statistik = {s.anzdFzge.value_or(QString()), s.vd.value_or(QString()), s.v85.value_or(QString()),
+                   s.vmax.value_or(QString()), s.vred.value_or(QString()), s.vuebertretung.value_or(QString())};
+    e.erlaubt = 50;
+    e.regional = regional();
+    e.dateiname = QStringLiteral("jahr.TVD");
+    e.version = QStringLiteral("bench");
+    const QTemporaryDir ordner;
+    const QString pfad = ordner.filePath(QStringLiteral("jahr.xlsx"));
+    for (auto _ : state) {
+        const Arbeitsmappenergebnis r = arbeitsmappeSchreiben(pfad, e);
+        if (r.ausgang != Arbeitsmappenausgang::Geschrieben) {
+            state.SkipWithError(("the workbook was not written: " + r.grund).toStdString().c_str());
+            break;
+        }
+    }
+    state.counters["bytes_per_record"] = static_cast<double>(QFileInfo(pfad).size()) / static_cast<double>(n);
+    zaehlerSetzen(state, n);
+}
+BENCHMARK(BM_Arbeitsmappe)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 }  // namespace
 

@@ -122,6 +122,8 @@ int xmodemLauf(Sitzung &s, Ausgabe &o);
 int bluetoothLauf(Sitzung &s, Ausgabe &o);
 // The site library links Qt SQL, which tvd-cli itself does not load.
 int archivLauf(Sitzung &s, Ausgabe &o);
+// The workbook links libxlsxwriter, which tvd-cli itself does not load either.
+int arbeitsmappeLauf(Sitzung &s, Ausgabe &o);
 
 // The commands' entries, one file each.
 Befehl befehlDecode();
@@ -132,6 +134,7 @@ Befehl befehlDiagram();
 Befehl befehlReport();
 Befehl befehlSummary();
 Befehl befehlSiteReport();
+Befehl befehlWorkbook();
 Befehl befehlCompare();
 Befehl befehlGenerate();
 Befehl befehlXmodem();

@@ -54,8 +54,8 @@ const std::vector<Befehl> &befehle()
     static const std::vector<Befehl> alle = {
         befehlDecode(),     befehlRuns(),    befehlStats(),    befehlTable(),
         befehlDiagram(),    befehlReport(),  befehlSummary(),  befehlSiteReport(),
-        befehlCompare(),    befehlGenerate(), befehlXmodem(),  befehlBluetooth(),
-        befehlArchive(),
+        befehlWorkbook(),   befehlCompare(), befehlGenerate(), befehlXmodem(),
+        befehlBluetooth(),  befehlArchive(),
     };
     return alle;
 }

@@ -63,4 +63,9 @@ int archivLauf(Sitzung &, Ausgabe &o)
     return uebergeben(o);
 }
 
+int arbeitsmappeLauf(Sitzung &, Ausgabe &o)
+{
+    return uebergeben(o);
+}
+
 }  // namespace tvd

@@ -124,9 +124,11 @@ TEST_F(CliTest, OptionenDieDasFensterAblehntSindBenutzungsfehlerInJedemBefehl)
 {
     const QString f = m_dir.filePath(QStringLiteral("fehlt.TVD"));
     const QString pdf = m_dir.filePath(QStringLiteral("r.pdf"));
-    const QList<QStringList> mitProzent = {{"stats", f}, {"report", f}, {"diagram", "1", f}, {"site-report", f, "--pdf", pdf}};
+    const QString xlsx = m_dir.filePath(QStringLiteral("m.xlsx"));
+    const QList<QStringList> mitProzent = {{"stats", f}, {"report", f}, {"diagram", "1", f}, {"site-report", f, "--pdf", pdf},
+                                           {"workbook", f, xlsx}};
     const QList<QStringList> mitErlaubt = {{"stats", f}, {"report", f}, {"summary", f}, {"site-report", f, "--pdf", pdf},
-                                           {"compare", f, f}};
+                                           {"workbook", f, xlsx}, {"compare", f, f}};
     const QList<QStringList> mitFilter = mitErlaubt + QList<QStringList>{{"table", f}, {"diagram", "4", f}};
     const struct {
         const QList<QStringList> *befehle;
@@ -566,9 +568,9 @@ TEST_F(CliTest, JederBefehlNenntSeineBenutzungUndAlleSeineOptionen)
         {"stats", "the statistics panel", true},         {"table", "export of filtered records", true},
         {"diagram", "the data grid of diagram N", true}, {"report", "the daily speed report", true},
         {"summary", "one JSON object", true},            {"site-report", "the site report as PDF", true},
-        {"compare", "before and after", true},           {"generate", "generated traffic", false},
-        {"xmodem", "by XModem", false},                  {"bluetooth", "the Bluetooth window", false},
-        {"archive", "the site library", false},
+        {"workbook", "the workbook (.xlsx)", true},      {"compare", "before and after", true},
+        {"generate", "generated traffic", false},        {"xmodem", "by XModem", false},
+        {"bluetooth", "the Bluetooth window", false},    {"archive", "the site library", false},
     };
     QStringList namen;
     for (const Befehl &b : befehle())

@@ -23,9 +23,9 @@ for befehl in "--help" "stats $sample" "diagram 4 $sample" "summary $sample" "co
     [ -s "$scratch/aus" ] || fail "'$befehl' printed nothing alone"
 done
 
-# Drawing and serial-port commands say what is missing and write nothing.
+# Drawing, serial-port and workbook commands say what is missing and write nothing.
 for befehl in "diagram 2 $sample --svg $scratch/out" "site-report $sample --pdf $scratch/out" \
-              "xmodem /dev/null $scratch/out" "bluetooth /dev/null $scratch/out"; do
+              "xmodem /dev/null $scratch/out" "bluetooth /dev/null $scratch/out" "workbook $sample $scratch/out"; do
     set +e
     # shellcheck disable=SC2086
     "$allein" $befehl >/dev/null 2>"$scratch/fehler"
@@ -56,6 +56,7 @@ done <<LISTE
 diagram|1|$sample|--png|$scratch/d.png|--header|Straße 7, Nord
 diagram|6|$sample|--svg|$scratch/d.svg|--interval|01:00
 site-report|$sample|--pdf|$scratch/kein Ordner/b.pdf
+workbook|$sample|$scratch/kein Ordner/m.xlsx
 xmodem|$scratch/kein Port|$scratch/x.TVD
 bluetooth|$scratch/kein Port
 LISTE

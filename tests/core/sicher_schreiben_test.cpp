@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QIODevice>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include <csignal>
 #include <functional>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace tvd {
 namespace {
@@ -145,6 +147,79 @@ TEST_F(SicherSchreiben, EinAbgebrochenerSchreiberLaesstDieAlteDatei)
                                  nullptr),
                  Halt);
     EXPECT_EQ(inhalt(), QByteArray("old contents\r\n"));
+    EXPECT_EQ(dateien(), QStringList{QStringLiteral("bericht.txt")});
+}
+
+// A writer that opens its output by name (a library writing its own zip) gets
+// a new file beside the target; only its success replaces the target, with
+// the target's permissions; a failure gives the writer's reason, or one of
+// its own, and leaves the old file and nothing else.
+TEST_F(SicherSchreiben, UeberPfadErsetztGanzOderGarNicht)
+{
+    const QFileDevice::Permissions rechte = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup;
+    ASSERT_TRUE(QFile::setPermissions(m_ziel, rechte));
+    const auto schreiben = [](const QString &pfad, const QByteArray &daten) {
+        QFile f(pfad);
+        return f.open(QIODevice::WriteOnly) && f.write(daten) == daten.size();
+    };
+    const struct {
+        const char *name;
+        std::function<bool(const QString &, QString &)> schreiber;
+        bool ok;
+        QString fehler;  // empty: any reason
+    } faelle[] = {
+        {"success", [&](const QString &t, QString &) { return schreiben(t, "new contents"); }, true, {}},
+        {"a reason of the writer's own",
+         [&](const QString &t, QString &grund) {
+             schreiben(t, "half of it");
+             grund = QStringLiteral("Kein Speicherplatz");
+             return false;
+         },
+         false, QStringLiteral("Kein Speicherplatz")},
+        {"no reason", [&](const QString &t, QString &) { return !schreiben(t, "half of it"); }, false, {}},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.name);
+        QString temp;
+        QString fehler;
+        const bool ok = sicherSchreibenUeberPfad(
+            m_ziel, [&](const QString &t, QString &grund) { temp = t; return f.schreiber(t, grund); }, &fehler);
+        EXPECT_EQ(ok, f.ok);
+        EXPECT_EQ(QFileInfo(temp).absolutePath(), QFileInfo(m_ziel).absolutePath());
+        EXPECT_NE(QFileInfo(temp).fileName(), QStringLiteral("bericht.txt"));
+        EXPECT_EQ(inhalt(), f.ok ? QByteArray("new contents") : QByteArray("old contents\r\n"));
+        // The owner's, group's and others' bits; Qt adds the current user's.
+        EXPECT_EQ(QFile::permissions(m_ziel) & QFileDevice::Permissions(0x7077), rechte);
+        EXPECT_EQ(fehler.isEmpty(), f.ok) << fehler.toStdString();
+        if (!f.fehler.isEmpty()) {
+            EXPECT_EQ(fehler, f.fehler);
+        }
+        EXPECT_EQ(dateien(), QStringList({QStringLiteral("bericht.txt")}));
+        // The next case starts from the old file again.
+        QFile alt(m_ziel);
+        ASSERT_TRUE(alt.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        alt.write("old contents\r\n");
+    }
+
+    struct Halt {};
+    EXPECT_THROW(sicherSchreibenUeberPfad(
+                     m_ziel, [&](const QString &t, QString &) -> bool { schreiben(t, "half"); throw Halt{}; }, nullptr),
+                 Halt);
+    EXPECT_EQ(inhalt(), QByteArray("old contents\r\n"));
+    EXPECT_EQ(dateien(), QStringList{QStringLiteral("bericht.txt")});
+
+    // A target the writer cannot reach, or that is no file (a folder, a
+    // pipe), is refused before it starts.
+    const QString rohr = m_dir.filePath(QStringLiteral("rohr"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(rohr).constData(), 0600), 0);
+    for (const QString &ziel : {m_dir.filePath(QStringLiteral("fehlt/mappe.xlsx")), m_dir.path(), rohr}) {
+        SCOPED_TRACE(ziel.toStdString());
+        bool gerufen = false;
+        QString fehler;
+        EXPECT_FALSE(sicherSchreibenUeberPfad(ziel, [&](const QString &, QString &) { return gerufen = true; }, &fehler));
+        EXPECT_FALSE(gerufen);
+        EXPECT_FALSE(fehler.isEmpty());
+    }
     EXPECT_EQ(dateien(), QStringList{QStringLiteral("bericht.txt")});
 }
 
