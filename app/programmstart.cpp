@@ -6,11 +6,13 @@
 #include "sprache.h"
 #include "startfenster.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWindow>
 #include <algorithm>
+#include <utility>
 
 namespace tvd {
 
@@ -35,6 +37,9 @@ void zentrieren(QWidget &fenster)
 Programmstart::Programmstart(Interaktion &interaktion, Einstellungsorte orte, Regional regional, QObject *eltern)
     : QObject(eltern), m_interaktion(interaktion), m_orte(std::move(orte)), m_regional(std::move(regional))
 {
+    m_spaeter.setSingleShot(true);
+    m_spaeter.setInterval(200);
+    connect(&m_spaeter, &QTimer::timeout, this, &Programmstart::wartendeOeffnen);
 }
 
 Programmstart::~Programmstart()
@@ -88,6 +93,8 @@ void Programmstart::splashZeigen(const QString &sprache, int ms)
         m_fenster->setEnabled(true);
         if (m_splash)
             m_splash->close();
+        m_gestartet = true;
+        wartendeOeffnen();
         emit gestartet();
     });
     m_splash->zeigenFuer(ms);
@@ -153,6 +160,46 @@ void Programmstart::infoZeigen()
     }
     m_about->show();
     m_about->raise();
+}
+
+void Programmstart::dateiOeffnen(const QString &pfad)
+{
+    m_wartend = pfad;
+    wartendeOeffnen();
+}
+
+void Programmstart::uebernehmen(const QStringList &dateien)
+{
+    if (!dateien.isEmpty())
+        dateiOeffnen(dateien.last());
+    nachVorn();
+}
+
+void Programmstart::wartendeOeffnen()
+{
+    if (!m_gestartet || m_wartend.isEmpty())
+        return;
+    // A load now would stop the window's own work, or hand its result over
+    // under a dialog that still waits for an answer about the old table;
+    // the menu's Öffnen cannot be reached then either.
+    if (m_fenster->beschaeftigt() || QApplication::activeModalWidget()) {
+        m_spaeter.start();
+        return;
+    }
+    m_fenster->dateiLaden(std::exchange(m_wartend, QString()));
+}
+
+void Programmstart::nachVorn()
+{
+    QWidget *vorn = m_fenster && m_fenster->isVisible() ? static_cast<QWidget *>(m_fenster) : m_optionen.data();
+    if (QWidget *dialog = QApplication::activeModalWidget())
+        vorn = dialog;
+    if (!vorn)
+        return;
+    if (vorn->isMinimized())
+        vorn->setWindowState(vorn->windowState() & ~Qt::WindowMinimized);
+    vorn->raise();
+    vorn->activateWindow();
 }
 
 }  // namespace tvd

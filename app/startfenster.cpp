@@ -1,11 +1,13 @@
 #include "startfenster.h"
 
+#include "arbeitsmappe.h"
 #include "archivfenster.h"
 #include "diagramm_seite.h"
 #include "diagramm_texte.h"
 #include "export_form.h"
 #include "interaktion.h"
 #include "raster.h"
+#include "pruefsumme.h"
 #include "sprache.h"
 #include "standortbericht.h"
 #include "standortbericht_lauf.h"
@@ -83,8 +85,9 @@ Startfenster::~Startfenster()
     delete m_arbeit;
     // The export dialog has no parent; it goes with the main window all the same.
     delete m_exportForm.data();
-    // A report still being made is stopped; its file is left as it was.
+    // A report or workbook still being made is stopped; its file is left as it was.
     delete m_bericht;
+    delete m_mappe;
     // The library's window has no parent; its work is stopped with it.
     delete m_archiv.data();
 }
@@ -378,6 +381,7 @@ void Startfenster::dateinameZeigen()
 {
     m_dateiname->setText(m_auswertung.hatDatei() ? m_auswertung.datei() : m_texte.dateinameUnbenannt);
     m_standortAktion->setEnabled(m_auswertung.hatDatei() && !m_bericht);
+    m_mappeAktion->setEnabled(m_auswertung.hatDatei() && !m_mappe);
     m_vergleichAktion->setEnabled(m_auswertung.hatDatei());
     emit dateiGeaendert();
 }
@@ -677,6 +681,87 @@ void Startfenster::standortberichtFertig(bool ok, const QString &grund)
     else
         m_interaktion.meldung(this, m_texte.schreibfehler.arg(QDir::toNativeSeparators(pfad), grund), QString(),
                               Interaktion::Symbol::Fehler);
+}
+
+// ---------------------------------------------------------------- workbook
+
+void Startfenster::arbeitsmappeExportieren()
+{
+    if (!m_auswertung.hatDatei() || m_mappe)
+        return;
+    if (tabelle().istLeer()) {
+        m_interaktion.meldung(this, m_texte.standortberichtLeer, QString(), Interaktion::Symbol::Information);
+        return;
+    }
+    const std::optional<int64_t> erlaubt = erlaubtLesen();
+    if (!erlaubt)
+        return;
+    const QString datei = m_auswertung.datei();
+    const QFileInfo info(datei);
+    const QString stamm = info.suffix().isEmpty() ? datei : datei.chopped(info.suffix().size() + 1);
+    const std::optional<QString> pfad = m_exporte.dateiWaehlen(
+        stamm + QStringLiteral(".xlsx"), tr("Arbeitsmappen (*.xlsx)|*.xlsx|Alle Dateien (*.*)|*.*"));
+    if (!pfad || m_auswertung.datei() != datei || m_mappe)
+        return;
+
+    // The evaluation as it stands now; the window may change while the worker writes.
+    auto e = std::make_shared<ArbeitsmappeEingabe>();
+    e->tabelle = m_auswertung.tabelle();
+    e->laeufe = m_auswertung.laeufe();
+    e->statistik = m_auswertung.statistik();
+    e->prozent = m_auswertung.x();
+    e->erlaubt = *erlaubt;
+    e->einheit = m_einst.einheit;
+    e->regional = m_auswertung.regional();
+    const FilterWerte &w = m_auswertung.filterwerte();
+    e->startdatum = w.startdatum;
+    e->enddatum = w.enddatum;
+    e->filter = filterbeschreibungen(m_auswertung.angewandteFilter(), m_auswertung.regional());
+    e->dateiname = info.fileName();
+    e->version = QCoreApplication::applicationVersion();
+    if (const Standortangaben *bekannt = standortSuchen(m_einst.standorte, info.absoluteFilePath()))
+        e->standort = *bekannt;
+    auto ergebnis = std::make_shared<Arbeitsmappenergebnis>();
+    const QString ziel = *pfad;
+    m_mappe = new Hintergrundlauf(
+        [e, ergebnis, ziel, datei](const Fortschritt &fortschritt) {
+            e->sha256 = dateiSha256(datei);
+            // The writer stops at its own flag and leaves the target as it
+            // was; the run's progress report says when by throwing.
+            std::atomic<bool> halt{false};
+            *ergebnis = arbeitsmappeSchreiben(
+                ziel, *e,
+                [&](int prozent) {
+                    try {
+                        fortschritt(prozent);
+                    } catch (const Abgebrochen &) {
+                        halt = true;
+                    }
+                },
+                &halt);
+            if (halt)
+                throw Abgebrochen{};
+        },
+        this);
+    const Hintergrundlauf *lauf = m_mappe;
+    connect(m_mappe, &Hintergrundlauf::fortschrittGeaendert, this,
+            [this, lauf](int prozent) { m_anzeige->setzen(lauf, prozent); });
+    connect(m_mappe, &Hintergrundlauf::fertig, this, [this, lauf, ergebnis, ziel](Hintergrundlauf::Ende ende) {
+        m_anzeige->beenden(lauf);
+        m_mappe->deleteLater();
+        m_mappe = nullptr;
+        m_mappeAktion->setEnabled(m_auswertung.hatDatei());
+        if (ende == Hintergrundlauf::Ende::KeinSpeicher)
+            m_interaktion.meldung(this, m_texte.speicherFehlt, QString(), Interaktion::Symbol::Fehler);
+        else if (ende == Hintergrundlauf::Ende::Fertig && ergebnis->ausgang == Arbeitsmappenausgang::Geschrieben)
+            geschrieben(ziel);
+        else if (ende == Hintergrundlauf::Ende::Fertig)
+            m_interaktion.meldung(this, m_texte.schreibfehler.arg(QDir::toNativeSeparators(ziel), ergebnis->grund),
+                                  QString(), Interaktion::Symbol::Fehler);
+    });
+    m_mappeAktion->setEnabled(false);
+    m_anzeige->beginnen(lauf, tr("Arbeitsmappe wird geschrieben"));
+    m_mappe->starten();
 }
 
 // ---------------------------------------------------------------- comparison

@@ -129,6 +129,12 @@ public:
     // The report being made, or nullptr.
     StandortberichtLauf *standortbericht() const { return m_bericht; }
 
+    // Asks for a target and writes the evaluation as one spreadsheet workbook
+    // on a worker, the window usable meanwhile; one at a time.
+    void arbeitsmappeExportieren();
+    // The workbook being written, or nullptr.
+    Hintergrundlauf *arbeitsmappe() const { return m_mappe; }
+
     // Before and after: the comparison dialog for the file loaded; one at a time.
     void vergleichZeigen();
     // The same with both sides set (two deployments of the site library).
@@ -261,6 +267,7 @@ private:
     QAction *m_oeffnenAktion = nullptr;
     QAction *m_exportAktion = nullptr;
     QAction *m_standortAktion = nullptr;
+    QAction *m_mappeAktion = nullptr;
     QAction *m_trenn6 = nullptr;
     std::array<QAction *, 5> m_f{};
     QAction *m_exit = nullptr;
@@ -314,6 +321,7 @@ private:
     Diagrammsteuerung m_diagramme;
 
     StandortberichtLauf *m_bericht = nullptr;
+    Hintergrundlauf *m_mappe = nullptr;
     Standortabfrage m_standortabfrage = [](Standortdialog &d) { return d.exec(); };
     QPointer<VergleichDialog> m_vergleich;
     QPointer<Archivfenster> m_archiv;

@@ -160,6 +160,8 @@ void Startfenster::menuesAufbauen()
     m_exportAktion = aktion("Exportieren", m_datei);
     m_standortAktion = aktion("Standortbericht", m_datei);
     m_standortAktion->setEnabled(false);
+    m_mappeAktion = aktion("Arbeitsmappe", m_datei);
+    m_mappeAktion->setEnabled(false);
     m_archivAktion = aktion("Archiv", m_datei);
     m_trenn6 = m_datei->addSeparator();
     m_trenn6->setObjectName(QStringLiteral("trenn6"));
@@ -221,6 +223,7 @@ void Startfenster::menuesAufbauen()
     connect(m_standortAktion, &QAction::triggered, this, qOverload<>(&Startfenster::standortberichtErstellen));
     connect(m_vergleichAktion, &QAction::triggered, this, qOverload<>(&Startfenster::vergleichZeigen));
     connect(m_archivAktion, &QAction::triggered, this, &Startfenster::archivZeigen);
+    connect(m_mappeAktion, &QAction::triggered, this, &Startfenster::arbeitsmappeExportieren);
     connect(m_toolAktionen[4], &QAction::triggered, this, &Startfenster::archivZeigen);
 }
 

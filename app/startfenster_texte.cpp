@@ -40,6 +40,7 @@ void Startfenster::Sprache_Startfenster()
     setze("Öffnen", tr("Ö&ffnen..."));
     setze("Exportieren", tr("&Exportieren..."));
     setze("Standortbericht", tr("&Standortbericht..."));
+    setze("Arbeitsmappe", tr("Als Arbeits&mappe exportieren..."));
     setze("Archiv", tr("&Archiv..."));
     setze("Exit", tr("&Beenden"));
     setze("Datenübertragung", tr("Daten&übertragung"));

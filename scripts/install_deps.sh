@@ -22,6 +22,8 @@ packages=(
     socat lrzsz
     # The full-disk tests mount a small tmpfs (mount, umount, mountpoint, cmp).
     mount util-linux diffutils
+    # The Debian package: CPack's dependencies (dpkg-shlibdeps) and its checks.
+    dpkg-dev lintian appstream desktop-file-utils shared-mime-info xdg-utils libfile-mimeinfo-perl file
     "$@"
 )
 

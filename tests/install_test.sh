@@ -12,12 +12,15 @@ for f in bin/tvd bin/tvd-cli bin/tvd-cli-grafik bin/logo.wmf share/applications/
          share/tvd/examples/one_week_one_direction.TVD; do
     [ -e "$scratch/prefix/$f" ] || { echo "missing after install: $f"; exit 1; }
 done
-grep -q '^Exec=tvd$' "$scratch/prefix/share/applications/tvd.desktop"
+grep -q '^Exec=tvd %f$' "$scratch/prefix/share/applications/tvd.desktop"
 
 # The program folder of an installed program is read-only for its users.
+# A runtime folder of its own keeps it from handing over to a program the
+# user runs.
 chmod a-w "$scratch/prefix/bin"
+mkdir -m 700 "$scratch/run"
 set +e
-HOME="$scratch/home" XDG_CONFIG_HOME="$scratch/home/.config" QT_QPA_PLATFORM=offscreen \
+HOME="$scratch/home" XDG_CONFIG_HOME="$scratch/home/.config" XDG_RUNTIME_DIR="$scratch/run" QT_QPA_PLATFORM=offscreen \
     timeout 3 "$scratch/prefix/bin/tvd"
 status=$?
 set -e

@@ -2,6 +2,297 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="cs">
 <context>
+    <name>Arbeitsmappe</name>
+    <message>
+        <source>Statistik</source>
+        <translation>Statistika</translation>
+    </message>
+    <message>
+        <source>Messungen</source>
+        <translation>Měření</translation>
+    </message>
+    <message>
+        <source>Diagramm %1</source>
+        <translation>Graf %1</translation>
+    </message>
+    <message>
+        <source>Wochentag × Stunde</source>
+        <translation>Den v týdnu × hodina</translation>
+    </message>
+    <message>
+        <source>Standort und Datei</source>
+        <translation>Místo měření a soubor</translation>
+    </message>
+    <message>
+        <source>Anzahl der Messwerte</source>
+        <translation>Počet měření</translation>
+    </message>
+    <message>
+        <source>Vd (%1)</source>
+        <translation>Vd (%1)</translation>
+    </message>
+    <message>
+        <source>Vmax (%1)</source>
+        <translation>Vmax (%1)</translation>
+    </message>
+    <message>
+        <source>Vred (%1)</source>
+        <translation>Vred (%1)</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeitsübertretung (%)</source>
+        <translation>Překročení rychlosti (%)</translation>
+    </message>
+    <message>
+        <source>Erlaubte Geschwindigkeit (%1)</source>
+        <translation>Povolená rychlost (%1)</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeiten</source>
+        <translation>Rychlosti</translation>
+    </message>
+    <message>
+        <source>Alle</source>
+        <translation>Vše</translation>
+    </message>
+    <message>
+        <source>Richtung +</source>
+        <translation>Směr +</translation>
+    </message>
+    <message>
+        <source>Richtung −</source>
+        <translation>Směr −</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Standardabweichung (%1)</source>
+        <translation>Směrodatná odchylka (%1)</translation>
+    </message>
+    <message>
+        <source>V%1 interpoliert (%2)</source>
+        <translation>V%1 interpolovaná (%2)</translation>
+    </message>
+    <message>
+        <source>V85, 95-%-Intervall von (%1)</source>
+        <translation>V85, 95% interval, dolní mez (%1)</translation>
+    </message>
+    <message>
+        <source>V85, 95-%-Intervall bis (%1)</source>
+        <translation>V85, 95% interval, horní mez (%1)</translation>
+    </message>
+    <message>
+        <source>Anteil über %1 %2 (%)</source>
+        <translation>Podíl nad %1 %2 (%)</translation>
+    </message>
+    <message>
+        <source>Mittlere V1 der Fahrzeuge über %1 %2 (%2)</source>
+        <translation>Průměrná V1 vozidel nad %1 %2 (%2)</translation>
+    </message>
+    <message>
+        <source>Wirkung der Anzeige</source>
+        <translation>Účinek ukazatele</translation>
+    </message>
+    <message>
+        <source>Fahrzeuge mit V2</source>
+        <translation>Vozidla s V2</translation>
+    </message>
+    <message>
+        <source>Zu schnell bei der Einfahrt, über %1 %2 (%)</source>
+        <translation>Příliš rychlá při vjezdu, nad %1 %2 (%)</translation>
+    </message>
+    <message>
+        <source>Davon auf %1 %2 gebremst (%)</source>
+        <translation>Z nich zpomalila na %1 %2 (%)</translation>
+    </message>
+    <message>
+        <source>Davon langsamer geworden (%)</source>
+        <translation>Z nich zpomalila (%)</translation>
+    </message>
+    <message>
+        <source>Davon um 3 %1 oder mehr langsamer (%)</source>
+        <translation>Z nich zpomalila o 3 %1 a více (%)</translation>
+    </message>
+    <message>
+        <source>Mittlere Reduktion der zu Schnellen (%1)</source>
+        <translation>Průměrné snížení u příliš rychlých (%1)</translation>
+    </message>
+    <message>
+        <source>Mittlere Reduktion der übrigen (%1)</source>
+        <translation>Průměrné snížení u ostatních (%1)</translation>
+    </message>
+    <message>
+        <source>Eigene Wirkung der Anzeige (%1)</source>
+        <translation>Vlastní účinek ukazatele (%1)</translation>
+    </message>
+    <message>
+        <source>Eigene Wirkung, 95-%-Intervall von (%1)</source>
+        <translation>Vlastní účinek, 95% interval, dolní mez (%1)</translation>
+    </message>
+    <message>
+        <source>Eigene Wirkung, 95-%-Intervall bis (%1)</source>
+        <translation>Vlastní účinek, 95% interval, horní mez (%1)</translation>
+    </message>
+    <message>
+        <source>Umfang und Herkunft</source>
+        <translation>Rozsah a původ</translation>
+    </message>
+    <message>
+        <source>Datei</source>
+        <translation>Soubor</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filtr</translation>
+    </message>
+    <message>
+        <source>keiner: alle Datensätze der Datei</source>
+        <translation>žádný: všechny záznamy souboru</translation>
+    </message>
+    <message>
+        <source>Erster Datensatz</source>
+        <translation>První záznam</translation>
+    </message>
+    <message>
+        <source>Letzter Datensatz</source>
+        <translation>Poslední záznam</translation>
+    </message>
+    <message>
+        <source>Tage mit Daten</source>
+        <translation>Dny s daty</translation>
+    </message>
+    <message>
+        <source>Ausgelassen als unplausibel (V1 &gt; %1 %2)</source>
+        <translation>Vynecháno jako nevěrohodné (V1 &gt; %1 %2)</translation>
+    </message>
+    <message>
+        <source>Programmversion</source>
+        <translation>Verze programu</translation>
+    </message>
+    <message>
+        <source>Erstellt am</source>
+        <translation>Vytvořeno dne</translation>
+    </message>
+    <message>
+        <source>Die Messungen stehen auf %1 Blättern: %2.</source>
+        <translation>Měření pokračují na %1 listech: %2.</translation>
+    </message>
+    <message>
+        <source>Anzahl der Messwerte je Wochentag und Stunde</source>
+        <translation>Počet měření podle dne v týdnu a hodiny</translation>
+    </message>
+    <message>
+        <source>V85 je Wochentag und Stunde (%1, ab %2 Messwerten)</source>
+        <translation>V85 podle dne v týdnu a hodiny (%1, od %2 měření)</translation>
+    </message>
+    <message>
+        <source>Anteil über %1 %2 je Wochentag und Stunde (%)</source>
+        <translation>Podíl nad %1 %2 podle dne v týdnu a hodiny (%)</translation>
+    </message>
+    <message>
+        <source>Wochentag</source>
+        <translation>Den v týdnu</translation>
+    </message>
+    <message>
+        <source>Standort</source>
+        <translation>Místo měření</translation>
+    </message>
+    <message>
+        <source>Ort</source>
+        <translation>Obec</translation>
+    </message>
+    <message>
+        <source>Name der Richtung +</source>
+        <translation>Název směru +</translation>
+    </message>
+    <message>
+        <source>Name der Richtung −</source>
+        <translation>Název směru −</translation>
+    </message>
+    <message>
+        <source>Anzeige während der Messung</source>
+        <translation>Ukazatel během měření</translation>
+    </message>
+    <message>
+        <source>nicht angegeben</source>
+        <translation>neuvedeno</translation>
+    </message>
+    <message>
+        <source>Notiz</source>
+        <translation>Poznámka</translation>
+    </message>
+    <message>
+        <source>Plausibilitätsgrenze (%1)</source>
+        <translation>Mez věrohodnosti (%1)</translation>
+    </message>
+    <message>
+        <source>Datendatei</source>
+        <translation>Datový soubor</translation>
+    </message>
+    <message>
+        <source>Messwerte in der Datei</source>
+        <translation>Měření v souboru</translation>
+    </message>
+    <message>
+        <source>Richtungen</source>
+        <translation>Směry</translation>
+    </message>
+    <message>
+        <source>beide</source>
+        <translation>oba</translation>
+    </message>
+    <message>
+        <source>eine</source>
+        <translation>jeden</translation>
+    </message>
+    <message>
+        <source>Messläufe</source>
+        <translation>Série měření</translation>
+    </message>
+    <message>
+        <source>Lauf</source>
+        <translation>Série</translation>
+    </message>
+    <message>
+        <source>Beginn</source>
+        <translation>Začátek</translation>
+    </message>
+    <message>
+        <source>Messwerte</source>
+        <translation>Měření</translation>
+    </message>
+    <message>
+        <source>Datenqualität</source>
+        <translation>Kvalita dat</translation>
+    </message>
+    <message>
+        <source>Lücken über 2 Stunden</source>
+        <translation>Mezery delší než 2 hodiny</translation>
+    </message>
+    <message>
+        <source>V1 = 255, der höchste Wert des Geräts</source>
+        <translation>V1 = 255, nejvyšší hodnota přístroje</translation>
+    </message>
+    <message>
+        <source>V2 über V1 + 20</source>
+        <translation>V2 nad V1 + 20</translation>
+    </message>
+    <message>
+        <source>Anzeige an</source>
+        <translation>displej zapnutý</translation>
+    </message>
+    <message>
+        <source>verdeckt messend</source>
+        <translation>skryté měření</translation>
+    </message>
+    <message>
+        <source>Zeit läuft in einem Messlauf rückwärts</source>
+        <translation>Čas v sérii měření běží zpět</translation>
+    </message>
+</context>
+<context>
     <name>BT</name>
     <message>
         <source>Die untere oder obere Schwelle liegt ausserhalb des vorgegebenen Bereichs (0 bis 200 %1)</source>
@@ -593,6 +884,10 @@
     <message>
         <source>Der Wochentag ist ungültig.</source>
         <translation>Den v týdnu je neplatný.</translation>
+    </message>
+    <message>
+        <source>%1 ist keine gewöhnliche Datei und wird nicht ersetzt.</source>
+        <translation>%1 není běžný soubor a nebude nahrazen.</translation>
     </message>
 </context>
 <context>
@@ -2390,6 +2685,18 @@
     <message>
         <source>Archiv</source>
         <translation>Archiv</translation>
+    </message>
+    <message>
+        <source>Arbeitsmappen (*.xlsx)|*.xlsx|Alle Dateien (*.*)|*.*</source>
+        <translation>Sešity (*.xlsx)|*.xlsx|Všechny soubory (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>Arbeitsmappe wird geschrieben</source>
+        <translation>Zapisuje se sešit</translation>
+    </message>
+    <message>
+        <source>Als Arbeits&amp;mappe exportieren...</source>
+        <translation>Exportovat jako &amp;sešit...</translation>
     </message>
 </context>
 <context>

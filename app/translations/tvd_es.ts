@@ -2,6 +2,297 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>Arbeitsmappe</name>
+    <message>
+        <source>Statistik</source>
+        <translation>Estadística</translation>
+    </message>
+    <message>
+        <source>Messungen</source>
+        <translation>Mediciones</translation>
+    </message>
+    <message>
+        <source>Diagramm %1</source>
+        <translation>Diagrama %1</translation>
+    </message>
+    <message>
+        <source>Wochentag × Stunde</source>
+        <translation>Día × hora</translation>
+    </message>
+    <message>
+        <source>Standort und Datei</source>
+        <translation>Emplazamiento y archivo</translation>
+    </message>
+    <message>
+        <source>Anzahl der Messwerte</source>
+        <translation>Número de mediciones</translation>
+    </message>
+    <message>
+        <source>Vd (%1)</source>
+        <translation>Vd (%1)</translation>
+    </message>
+    <message>
+        <source>Vmax (%1)</source>
+        <translation>Vmax (%1)</translation>
+    </message>
+    <message>
+        <source>Vred (%1)</source>
+        <translation>Vred (%1)</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeitsübertretung (%)</source>
+        <translation>Exceso de velocidad (%)</translation>
+    </message>
+    <message>
+        <source>Erlaubte Geschwindigkeit (%1)</source>
+        <translation>Velocidad permitida (%1)</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeiten</source>
+        <translation>Velocidades</translation>
+    </message>
+    <message>
+        <source>Alle</source>
+        <translation>Todos</translation>
+    </message>
+    <message>
+        <source>Richtung +</source>
+        <translation>Sentido +</translation>
+    </message>
+    <message>
+        <source>Richtung −</source>
+        <translation>Sentido −</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Standardabweichung (%1)</source>
+        <translation>Desviación estándar (%1)</translation>
+    </message>
+    <message>
+        <source>V%1 interpoliert (%2)</source>
+        <translation>V%1 interpolada (%2)</translation>
+    </message>
+    <message>
+        <source>V85, 95-%-Intervall von (%1)</source>
+        <translation>V85, intervalo del 95 %, límite inferior (%1)</translation>
+    </message>
+    <message>
+        <source>V85, 95-%-Intervall bis (%1)</source>
+        <translation>V85, intervalo del 95 %, límite superior (%1)</translation>
+    </message>
+    <message>
+        <source>Anteil über %1 %2 (%)</source>
+        <translation>Proporción por encima de %1 %2 (%)</translation>
+    </message>
+    <message>
+        <source>Mittlere V1 der Fahrzeuge über %1 %2 (%2)</source>
+        <translation>V1 media de los vehículos por encima de %1 %2 (%2)</translation>
+    </message>
+    <message>
+        <source>Wirkung der Anzeige</source>
+        <translation>Efecto del indicador</translation>
+    </message>
+    <message>
+        <source>Fahrzeuge mit V2</source>
+        <translation>Vehículos con V2</translation>
+    </message>
+    <message>
+        <source>Zu schnell bei der Einfahrt, über %1 %2 (%)</source>
+        <translation>Demasiado rápidos a la llegada, por encima de %1 %2 (%)</translation>
+    </message>
+    <message>
+        <source>Davon auf %1 %2 gebremst (%)</source>
+        <translation>De ellos, frenaron a %1 %2 (%)</translation>
+    </message>
+    <message>
+        <source>Davon langsamer geworden (%)</source>
+        <translation>De ellos, redujeron la velocidad (%)</translation>
+    </message>
+    <message>
+        <source>Davon um 3 %1 oder mehr langsamer (%)</source>
+        <translation>De ellos, redujeron 3 %1 o más (%)</translation>
+    </message>
+    <message>
+        <source>Mittlere Reduktion der zu Schnellen (%1)</source>
+        <translation>Reducción media de los demasiado rápidos (%1)</translation>
+    </message>
+    <message>
+        <source>Mittlere Reduktion der übrigen (%1)</source>
+        <translation>Reducción media de los demás (%1)</translation>
+    </message>
+    <message>
+        <source>Eigene Wirkung der Anzeige (%1)</source>
+        <translation>Efecto propio del indicador (%1)</translation>
+    </message>
+    <message>
+        <source>Eigene Wirkung, 95-%-Intervall von (%1)</source>
+        <translation>Efecto propio, intervalo del 95 %, límite inferior (%1)</translation>
+    </message>
+    <message>
+        <source>Eigene Wirkung, 95-%-Intervall bis (%1)</source>
+        <translation>Efecto propio, intervalo del 95 %, límite superior (%1)</translation>
+    </message>
+    <message>
+        <source>Umfang und Herkunft</source>
+        <translation>Alcance y origen</translation>
+    </message>
+    <message>
+        <source>Datei</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filtro</translation>
+    </message>
+    <message>
+        <source>keiner: alle Datensätze der Datei</source>
+        <translation>ninguno: todos los registros del archivo</translation>
+    </message>
+    <message>
+        <source>Erster Datensatz</source>
+        <translation>Primer registro</translation>
+    </message>
+    <message>
+        <source>Letzter Datensatz</source>
+        <translation>Último registro</translation>
+    </message>
+    <message>
+        <source>Tage mit Daten</source>
+        <translation>Días con datos</translation>
+    </message>
+    <message>
+        <source>Ausgelassen als unplausibel (V1 &gt; %1 %2)</source>
+        <translation>Excluidas por no plausibles (V1 &gt; %1 %2)</translation>
+    </message>
+    <message>
+        <source>Programmversion</source>
+        <translation>Versión del programa</translation>
+    </message>
+    <message>
+        <source>Erstellt am</source>
+        <translation>Creado el</translation>
+    </message>
+    <message>
+        <source>Die Messungen stehen auf %1 Blättern: %2.</source>
+        <translation>Las mediciones ocupan %1 hojas: %2.</translation>
+    </message>
+    <message>
+        <source>Anzahl der Messwerte je Wochentag und Stunde</source>
+        <translation>Número de mediciones por día de la semana y hora</translation>
+    </message>
+    <message>
+        <source>V85 je Wochentag und Stunde (%1, ab %2 Messwerten)</source>
+        <translation>V85 por día de la semana y hora (%1, a partir de %2 mediciones)</translation>
+    </message>
+    <message>
+        <source>Anteil über %1 %2 je Wochentag und Stunde (%)</source>
+        <translation>Proporción por encima de %1 %2 por día de la semana y hora (%)</translation>
+    </message>
+    <message>
+        <source>Wochentag</source>
+        <translation>Día de la semana</translation>
+    </message>
+    <message>
+        <source>Standort</source>
+        <translation>Emplazamiento</translation>
+    </message>
+    <message>
+        <source>Ort</source>
+        <translation>Localidad</translation>
+    </message>
+    <message>
+        <source>Name der Richtung +</source>
+        <translation>Nombre del sentido +</translation>
+    </message>
+    <message>
+        <source>Name der Richtung −</source>
+        <translation>Nombre del sentido −</translation>
+    </message>
+    <message>
+        <source>Anzeige während der Messung</source>
+        <translation>Indicador durante la medición</translation>
+    </message>
+    <message>
+        <source>nicht angegeben</source>
+        <translation>no indicado</translation>
+    </message>
+    <message>
+        <source>Notiz</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>Plausibilitätsgrenze (%1)</source>
+        <translation>Límite de plausibilidad (%1)</translation>
+    </message>
+    <message>
+        <source>Datendatei</source>
+        <translation>Archivo de datos</translation>
+    </message>
+    <message>
+        <source>Messwerte in der Datei</source>
+        <translation>Mediciones en el archivo</translation>
+    </message>
+    <message>
+        <source>Richtungen</source>
+        <translation>Sentidos</translation>
+    </message>
+    <message>
+        <source>beide</source>
+        <translation>ambos</translation>
+    </message>
+    <message>
+        <source>eine</source>
+        <translation>uno</translation>
+    </message>
+    <message>
+        <source>Messläufe</source>
+        <translation>Series de mediciones</translation>
+    </message>
+    <message>
+        <source>Lauf</source>
+        <translation>Serie</translation>
+    </message>
+    <message>
+        <source>Beginn</source>
+        <translation>Inicio</translation>
+    </message>
+    <message>
+        <source>Messwerte</source>
+        <translation>Mediciones</translation>
+    </message>
+    <message>
+        <source>Datenqualität</source>
+        <translation>Calidad de los datos</translation>
+    </message>
+    <message>
+        <source>Lücken über 2 Stunden</source>
+        <translation>Interrupciones de más de 2 horas</translation>
+    </message>
+    <message>
+        <source>V1 = 255, der höchste Wert des Geräts</source>
+        <translation>V1 = 255, el valor máximo del equipo</translation>
+    </message>
+    <message>
+        <source>V2 über V1 + 20</source>
+        <translation>V2 por encima de V1 + 20</translation>
+    </message>
+    <message>
+        <source>Anzeige an</source>
+        <translation>pantalla encendida</translation>
+    </message>
+    <message>
+        <source>verdeckt messend</source>
+        <translation>medición oculta</translation>
+    </message>
+    <message>
+        <source>Zeit läuft in einem Messlauf rückwärts</source>
+        <translation>La hora retrocede en una serie de mediciones</translation>
+    </message>
+</context>
+<context>
     <name>BT</name>
     <message>
         <source>Die untere oder obere Schwelle liegt ausserhalb des vorgegebenen Bereichs (0 bis 200 %1)</source>
@@ -593,6 +884,10 @@
     <message>
         <source>Der Wochentag ist ungültig.</source>
         <translation>El día de la semana no es válido.</translation>
+    </message>
+    <message>
+        <source>%1 ist keine gewöhnliche Datei und wird nicht ersetzt.</source>
+        <translation>%1 no es un archivo normal y no se reemplaza.</translation>
     </message>
 </context>
 <context>
@@ -2390,6 +2685,18 @@
     <message>
         <source>Archiv</source>
         <translation>Biblioteca</translation>
+    </message>
+    <message>
+        <source>Arbeitsmappen (*.xlsx)|*.xlsx|Alle Dateien (*.*)|*.*</source>
+        <translation>Libros de trabajo (*.xlsx)|*.xlsx|Todos los archivos (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>Arbeitsmappe wird geschrieben</source>
+        <translation>Escribiendo el libro de trabajo</translation>
+    </message>
+    <message>
+        <source>Als Arbeits&amp;mappe exportieren...</source>
+        <translation>Exportar como &amp;libro de trabajo...</translation>
     </message>
 </context>
 <context>

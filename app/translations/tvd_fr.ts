@@ -2,6 +2,297 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>Arbeitsmappe</name>
+    <message>
+        <source>Statistik</source>
+        <translation>Statistiques</translation>
+    </message>
+    <message>
+        <source>Messungen</source>
+        <translation>Mesures</translation>
+    </message>
+    <message>
+        <source>Diagramm %1</source>
+        <translation>Diagramme %1</translation>
+    </message>
+    <message>
+        <source>Wochentag × Stunde</source>
+        <translation>Jour × heure</translation>
+    </message>
+    <message>
+        <source>Standort und Datei</source>
+        <translation>Site et fichier</translation>
+    </message>
+    <message>
+        <source>Anzahl der Messwerte</source>
+        <translation>Nombre de mesures</translation>
+    </message>
+    <message>
+        <source>Vd (%1)</source>
+        <translation>Vd (%1)</translation>
+    </message>
+    <message>
+        <source>Vmax (%1)</source>
+        <translation>Vmax (%1)</translation>
+    </message>
+    <message>
+        <source>Vred (%1)</source>
+        <translation>Vred (%1)</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeitsübertretung (%)</source>
+        <translation>Excès de vitesse (%)</translation>
+    </message>
+    <message>
+        <source>Erlaubte Geschwindigkeit (%1)</source>
+        <translation>Vitesse autorisée (%1)</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeiten</source>
+        <translation>Vitesses</translation>
+    </message>
+    <message>
+        <source>Alle</source>
+        <translation>Tous</translation>
+    </message>
+    <message>
+        <source>Richtung +</source>
+        <translation>Sens +</translation>
+    </message>
+    <message>
+        <source>Richtung −</source>
+        <translation>Sens −</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Standardabweichung (%1)</source>
+        <translation>Écart type (%1)</translation>
+    </message>
+    <message>
+        <source>V%1 interpoliert (%2)</source>
+        <translation>V%1 interpolée (%2)</translation>
+    </message>
+    <message>
+        <source>V85, 95-%-Intervall von (%1)</source>
+        <translation>V85, intervalle à 95 %, borne inférieure (%1)</translation>
+    </message>
+    <message>
+        <source>V85, 95-%-Intervall bis (%1)</source>
+        <translation>V85, intervalle à 95 %, borne supérieure (%1)</translation>
+    </message>
+    <message>
+        <source>Anteil über %1 %2 (%)</source>
+        <translation>Part au-dessus de %1 %2 (%)</translation>
+    </message>
+    <message>
+        <source>Mittlere V1 der Fahrzeuge über %1 %2 (%2)</source>
+        <translation>V1 moyenne des véhicules au-dessus de %1 %2 (%2)</translation>
+    </message>
+    <message>
+        <source>Wirkung der Anzeige</source>
+        <translation>Effet de l&apos;afficheur</translation>
+    </message>
+    <message>
+        <source>Fahrzeuge mit V2</source>
+        <translation>Véhicules avec V2</translation>
+    </message>
+    <message>
+        <source>Zu schnell bei der Einfahrt, über %1 %2 (%)</source>
+        <translation>Trop rapides à l&apos;arrivée, au-dessus de %1 %2 (%)</translation>
+    </message>
+    <message>
+        <source>Davon auf %1 %2 gebremst (%)</source>
+        <translation>Dont ralentis à %1 %2 (%)</translation>
+    </message>
+    <message>
+        <source>Davon langsamer geworden (%)</source>
+        <translation>Dont ralentis (%)</translation>
+    </message>
+    <message>
+        <source>Davon um 3 %1 oder mehr langsamer (%)</source>
+        <translation>Dont ralentis de 3 %1 ou plus (%)</translation>
+    </message>
+    <message>
+        <source>Mittlere Reduktion der zu Schnellen (%1)</source>
+        <translation>Réduction moyenne des trop rapides (%1)</translation>
+    </message>
+    <message>
+        <source>Mittlere Reduktion der übrigen (%1)</source>
+        <translation>Réduction moyenne des autres (%1)</translation>
+    </message>
+    <message>
+        <source>Eigene Wirkung der Anzeige (%1)</source>
+        <translation>Effet propre de l&apos;afficheur (%1)</translation>
+    </message>
+    <message>
+        <source>Eigene Wirkung, 95-%-Intervall von (%1)</source>
+        <translation>Effet propre, intervalle à 95 %, borne inférieure (%1)</translation>
+    </message>
+    <message>
+        <source>Eigene Wirkung, 95-%-Intervall bis (%1)</source>
+        <translation>Effet propre, intervalle à 95 %, borne supérieure (%1)</translation>
+    </message>
+    <message>
+        <source>Umfang und Herkunft</source>
+        <translation>Portée et source</translation>
+    </message>
+    <message>
+        <source>Datei</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filtre</translation>
+    </message>
+    <message>
+        <source>keiner: alle Datensätze der Datei</source>
+        <translation>aucun : tous les enregistrements du fichier</translation>
+    </message>
+    <message>
+        <source>Erster Datensatz</source>
+        <translation>Premier enregistrement</translation>
+    </message>
+    <message>
+        <source>Letzter Datensatz</source>
+        <translation>Dernier enregistrement</translation>
+    </message>
+    <message>
+        <source>Tage mit Daten</source>
+        <translation>Jours avec données</translation>
+    </message>
+    <message>
+        <source>Ausgelassen als unplausibel (V1 &gt; %1 %2)</source>
+        <translation>Écartées car non plausibles (V1 &gt; %1 %2)</translation>
+    </message>
+    <message>
+        <source>Programmversion</source>
+        <translation>Version du programme</translation>
+    </message>
+    <message>
+        <source>Erstellt am</source>
+        <translation>Créé le</translation>
+    </message>
+    <message>
+        <source>Die Messungen stehen auf %1 Blättern: %2.</source>
+        <translation>Les mesures s&apos;étendent sur %1 feuilles : %2.</translation>
+    </message>
+    <message>
+        <source>Anzahl der Messwerte je Wochentag und Stunde</source>
+        <translation>Nombre de mesures par jour de la semaine et par heure</translation>
+    </message>
+    <message>
+        <source>V85 je Wochentag und Stunde (%1, ab %2 Messwerten)</source>
+        <translation>V85 par jour de la semaine et par heure (%1, à partir de %2 mesures)</translation>
+    </message>
+    <message>
+        <source>Anteil über %1 %2 je Wochentag und Stunde (%)</source>
+        <translation>Part au-dessus de %1 %2 par jour de la semaine et par heure (%)</translation>
+    </message>
+    <message>
+        <source>Wochentag</source>
+        <translation>Jour de la semaine</translation>
+    </message>
+    <message>
+        <source>Standort</source>
+        <translation>Site</translation>
+    </message>
+    <message>
+        <source>Ort</source>
+        <translation>Localité</translation>
+    </message>
+    <message>
+        <source>Name der Richtung +</source>
+        <translation>Nom du sens +</translation>
+    </message>
+    <message>
+        <source>Name der Richtung −</source>
+        <translation>Nom du sens −</translation>
+    </message>
+    <message>
+        <source>Anzeige während der Messung</source>
+        <translation>Afficheur pendant la mesure</translation>
+    </message>
+    <message>
+        <source>nicht angegeben</source>
+        <translation>non indiqué</translation>
+    </message>
+    <message>
+        <source>Notiz</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Plausibilitätsgrenze (%1)</source>
+        <translation>Limite de plausibilité (%1)</translation>
+    </message>
+    <message>
+        <source>Datendatei</source>
+        <translation>Fichier de données</translation>
+    </message>
+    <message>
+        <source>Messwerte in der Datei</source>
+        <translation>Mesures dans le fichier</translation>
+    </message>
+    <message>
+        <source>Richtungen</source>
+        <translation>Sens</translation>
+    </message>
+    <message>
+        <source>beide</source>
+        <translation>les deux</translation>
+    </message>
+    <message>
+        <source>eine</source>
+        <translation>un seul</translation>
+    </message>
+    <message>
+        <source>Messläufe</source>
+        <translation>Séries de mesures</translation>
+    </message>
+    <message>
+        <source>Lauf</source>
+        <translation>Série</translation>
+    </message>
+    <message>
+        <source>Beginn</source>
+        <translation>Début</translation>
+    </message>
+    <message>
+        <source>Messwerte</source>
+        <translation>Mesures</translation>
+    </message>
+    <message>
+        <source>Datenqualität</source>
+        <translation>Qualité des données</translation>
+    </message>
+    <message>
+        <source>Lücken über 2 Stunden</source>
+        <translation>Interruptions de plus de 2 heures</translation>
+    </message>
+    <message>
+        <source>V1 = 255, der höchste Wert des Geräts</source>
+        <translation>V1 = 255, valeur maximale de l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>V2 über V1 + 20</source>
+        <translation>V2 au-dessus de V1 + 20</translation>
+    </message>
+    <message>
+        <source>Anzeige an</source>
+        <translation>afficheur allumé</translation>
+    </message>
+    <message>
+        <source>verdeckt messend</source>
+        <translation>mesure discrète</translation>
+    </message>
+    <message>
+        <source>Zeit läuft in einem Messlauf rückwärts</source>
+        <translation>Le temps recule au sein d&apos;une série de mesures</translation>
+    </message>
+</context>
+<context>
     <name>BT</name>
     <message>
         <source>Die untere oder obere Schwelle liegt ausserhalb des vorgegebenen Bereichs (0 bis 200 %1)</source>
@@ -593,6 +884,10 @@
     <message>
         <source>Der Wochentag ist ungültig.</source>
         <translation>Le jour de la semaine n&apos;est pas valide.</translation>
+    </message>
+    <message>
+        <source>%1 ist keine gewöhnliche Datei und wird nicht ersetzt.</source>
+        <translation>%1 n&apos;est pas un fichier ordinaire et n&apos;est pas remplacé.</translation>
     </message>
 </context>
 <context>
@@ -2390,6 +2685,18 @@
     <message>
         <source>Archiv</source>
         <translation>Archives</translation>
+    </message>
+    <message>
+        <source>Arbeitsmappen (*.xlsx)|*.xlsx|Alle Dateien (*.*)|*.*</source>
+        <translation>Classeurs (*.xlsx)|*.xlsx|Tous les fichiers (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>Arbeitsmappe wird geschrieben</source>
+        <translation>Écriture du classeur</translation>
+    </message>
+    <message>
+        <source>Als Arbeits&amp;mappe exportieren...</source>
+        <translation>Exporter en &amp;classeur...</translation>
     </message>
 </context>
 <context>

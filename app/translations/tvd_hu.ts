@@ -2,6 +2,297 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="hu">
 <context>
+    <name>Arbeitsmappe</name>
+    <message>
+        <source>Statistik</source>
+        <translation>Statisztika</translation>
+    </message>
+    <message>
+        <source>Messungen</source>
+        <translation>Mérések</translation>
+    </message>
+    <message>
+        <source>Diagramm %1</source>
+        <translation>%1. diagram</translation>
+    </message>
+    <message>
+        <source>Wochentag × Stunde</source>
+        <translation>Nap × óra</translation>
+    </message>
+    <message>
+        <source>Standort und Datei</source>
+        <translation>Helyszín és fájl</translation>
+    </message>
+    <message>
+        <source>Anzahl der Messwerte</source>
+        <translation>Mérések száma</translation>
+    </message>
+    <message>
+        <source>Vd (%1)</source>
+        <translation>Vd (%1)</translation>
+    </message>
+    <message>
+        <source>Vmax (%1)</source>
+        <translation>Vmax (%1)</translation>
+    </message>
+    <message>
+        <source>Vred (%1)</source>
+        <translation>Vred (%1)</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeitsübertretung (%)</source>
+        <translation>Sebességtúllépés (%)</translation>
+    </message>
+    <message>
+        <source>Erlaubte Geschwindigkeit (%1)</source>
+        <translation>Megengedett sebesség (%1)</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeiten</source>
+        <translation>Sebességek</translation>
+    </message>
+    <message>
+        <source>Alle</source>
+        <translation>Összes</translation>
+    </message>
+    <message>
+        <source>Richtung +</source>
+        <translation>Irány +</translation>
+    </message>
+    <message>
+        <source>Richtung −</source>
+        <translation>Irány −</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Standardabweichung (%1)</source>
+        <translation>Szórás (%1)</translation>
+    </message>
+    <message>
+        <source>V%1 interpoliert (%2)</source>
+        <translation>V%1 interpolált (%2)</translation>
+    </message>
+    <message>
+        <source>V85, 95-%-Intervall von (%1)</source>
+        <translation>V85, 95%-os intervallum alsó határa (%1)</translation>
+    </message>
+    <message>
+        <source>V85, 95-%-Intervall bis (%1)</source>
+        <translation>V85, 95%-os intervallum felső határa (%1)</translation>
+    </message>
+    <message>
+        <source>Anteil über %1 %2 (%)</source>
+        <translation>%1 %2 feletti arány (%)</translation>
+    </message>
+    <message>
+        <source>Mittlere V1 der Fahrzeuge über %1 %2 (%2)</source>
+        <translation>A %1 %2 feletti járművek átlagos V1-e (%2)</translation>
+    </message>
+    <message>
+        <source>Wirkung der Anzeige</source>
+        <translation>A kijelző hatása</translation>
+    </message>
+    <message>
+        <source>Fahrzeuge mit V2</source>
+        <translation>Járművek V2-vel</translation>
+    </message>
+    <message>
+        <source>Zu schnell bei der Einfahrt, über %1 %2 (%)</source>
+        <translation>Túl gyors érkezéskor, %1 %2 felett (%)</translation>
+    </message>
+    <message>
+        <source>Davon auf %1 %2 gebremst (%)</source>
+        <translation>Ebből %1 %2 sebességre lassított (%)</translation>
+    </message>
+    <message>
+        <source>Davon langsamer geworden (%)</source>
+        <translation>Ebből lassított (%)</translation>
+    </message>
+    <message>
+        <source>Davon um 3 %1 oder mehr langsamer (%)</source>
+        <translation>Ebből legalább 3 %1 lassulás (%)</translation>
+    </message>
+    <message>
+        <source>Mittlere Reduktion der zu Schnellen (%1)</source>
+        <translation>A túl gyorsak átlagos lassulása (%1)</translation>
+    </message>
+    <message>
+        <source>Mittlere Reduktion der übrigen (%1)</source>
+        <translation>A többiek átlagos lassulása (%1)</translation>
+    </message>
+    <message>
+        <source>Eigene Wirkung der Anzeige (%1)</source>
+        <translation>A kijelző saját hatása (%1)</translation>
+    </message>
+    <message>
+        <source>Eigene Wirkung, 95-%-Intervall von (%1)</source>
+        <translation>Saját hatás, 95%-os intervallum alsó határa (%1)</translation>
+    </message>
+    <message>
+        <source>Eigene Wirkung, 95-%-Intervall bis (%1)</source>
+        <translation>Saját hatás, 95%-os intervallum felső határa (%1)</translation>
+    </message>
+    <message>
+        <source>Umfang und Herkunft</source>
+        <translation>Terjedelem és forrás</translation>
+    </message>
+    <message>
+        <source>Datei</source>
+        <translation>Fájl</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Szűrő</translation>
+    </message>
+    <message>
+        <source>keiner: alle Datensätze der Datei</source>
+        <translation>nincs: a fájl összes rekordja</translation>
+    </message>
+    <message>
+        <source>Erster Datensatz</source>
+        <translation>Első rekord</translation>
+    </message>
+    <message>
+        <source>Letzter Datensatz</source>
+        <translation>Utolsó rekord</translation>
+    </message>
+    <message>
+        <source>Tage mit Daten</source>
+        <translation>Adatot tartalmazó napok</translation>
+    </message>
+    <message>
+        <source>Ausgelassen als unplausibel (V1 &gt; %1 %2)</source>
+        <translation>Nem hihetőként kihagyva (V1 &gt; %1 %2)</translation>
+    </message>
+    <message>
+        <source>Programmversion</source>
+        <translation>Programverzió</translation>
+    </message>
+    <message>
+        <source>Erstellt am</source>
+        <translation>Létrehozva</translation>
+    </message>
+    <message>
+        <source>Die Messungen stehen auf %1 Blättern: %2.</source>
+        <translation>A mérések %1 munkalapon folytatódnak: %2.</translation>
+    </message>
+    <message>
+        <source>Anzahl der Messwerte je Wochentag und Stunde</source>
+        <translation>Mérések száma a hét napjai és órák szerint</translation>
+    </message>
+    <message>
+        <source>V85 je Wochentag und Stunde (%1, ab %2 Messwerten)</source>
+        <translation>V85 a hét napjai és órák szerint (%1, %2 méréstől)</translation>
+    </message>
+    <message>
+        <source>Anteil über %1 %2 je Wochentag und Stunde (%)</source>
+        <translation>%1 %2 feletti arány a hét napjai és órák szerint (%)</translation>
+    </message>
+    <message>
+        <source>Wochentag</source>
+        <translation>A hét napja</translation>
+    </message>
+    <message>
+        <source>Standort</source>
+        <translation>Helyszín</translation>
+    </message>
+    <message>
+        <source>Ort</source>
+        <translation>Település</translation>
+    </message>
+    <message>
+        <source>Name der Richtung +</source>
+        <translation>A + irány neve</translation>
+    </message>
+    <message>
+        <source>Name der Richtung −</source>
+        <translation>A − irány neve</translation>
+    </message>
+    <message>
+        <source>Anzeige während der Messung</source>
+        <translation>Kijelző a mérés alatt</translation>
+    </message>
+    <message>
+        <source>nicht angegeben</source>
+        <translation>nincs megadva</translation>
+    </message>
+    <message>
+        <source>Notiz</source>
+        <translation>Megjegyzés</translation>
+    </message>
+    <message>
+        <source>Plausibilitätsgrenze (%1)</source>
+        <translation>Hihetőségi határ (%1)</translation>
+    </message>
+    <message>
+        <source>Datendatei</source>
+        <translation>Adatfájl</translation>
+    </message>
+    <message>
+        <source>Messwerte in der Datei</source>
+        <translation>Mérések a fájlban</translation>
+    </message>
+    <message>
+        <source>Richtungen</source>
+        <translation>Irányok</translation>
+    </message>
+    <message>
+        <source>beide</source>
+        <translation>mindkettő</translation>
+    </message>
+    <message>
+        <source>eine</source>
+        <translation>egy</translation>
+    </message>
+    <message>
+        <source>Messläufe</source>
+        <translation>Mérési sorozatok</translation>
+    </message>
+    <message>
+        <source>Lauf</source>
+        <translation>Sorozat</translation>
+    </message>
+    <message>
+        <source>Beginn</source>
+        <translation>Kezdet</translation>
+    </message>
+    <message>
+        <source>Messwerte</source>
+        <translation>Mérések</translation>
+    </message>
+    <message>
+        <source>Datenqualität</source>
+        <translation>Adatminőség</translation>
+    </message>
+    <message>
+        <source>Lücken über 2 Stunden</source>
+        <translation>2 óránál hosszabb szünetek</translation>
+    </message>
+    <message>
+        <source>V1 = 255, der höchste Wert des Geräts</source>
+        <translation>V1 = 255, a készülék legnagyobb értéke</translation>
+    </message>
+    <message>
+        <source>V2 über V1 + 20</source>
+        <translation>V2 nagyobb, mint V1 + 20</translation>
+    </message>
+    <message>
+        <source>Anzeige an</source>
+        <translation>kijelző bekapcsolva</translation>
+    </message>
+    <message>
+        <source>verdeckt messend</source>
+        <translation>rejtett mérés</translation>
+    </message>
+    <message>
+        <source>Zeit läuft in einem Messlauf rückwärts</source>
+        <translation>Az idő visszafelé halad egy mérési sorozatban</translation>
+    </message>
+</context>
+<context>
     <name>BT</name>
     <message>
         <source>Die untere oder obere Schwelle liegt ausserhalb des vorgegebenen Bereichs (0 bis 200 %1)</source>
@@ -593,6 +884,10 @@
     <message>
         <source>Der Wochentag ist ungültig.</source>
         <translation>A hét napja érvénytelen.</translation>
+    </message>
+    <message>
+        <source>%1 ist keine gewöhnliche Datei und wird nicht ersetzt.</source>
+        <translation>%1 nem közönséges fájl, ezért nem cserélődik le.</translation>
     </message>
 </context>
 <context>
@@ -2390,6 +2685,18 @@
     <message>
         <source>Archiv</source>
         <translation>Archívum</translation>
+    </message>
+    <message>
+        <source>Arbeitsmappen (*.xlsx)|*.xlsx|Alle Dateien (*.*)|*.*</source>
+        <translation>Munkafüzetek (*.xlsx)|*.xlsx|Minden fájl (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>Arbeitsmappe wird geschrieben</source>
+        <translation>A munkafüzet írása</translation>
+    </message>
+    <message>
+        <source>Als Arbeits&amp;mappe exportieren...</source>
+        <translation>Exportálás &amp;munkafüzetként...</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,297 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it">
 <context>
+    <name>Arbeitsmappe</name>
+    <message>
+        <source>Statistik</source>
+        <translation>Statistica</translation>
+    </message>
+    <message>
+        <source>Messungen</source>
+        <translation>Misurazioni</translation>
+    </message>
+    <message>
+        <source>Diagramm %1</source>
+        <translation>Diagramma %1</translation>
+    </message>
+    <message>
+        <source>Wochentag × Stunde</source>
+        <translation>Giorno × ora</translation>
+    </message>
+    <message>
+        <source>Standort und Datei</source>
+        <translation>Postazione e file</translation>
+    </message>
+    <message>
+        <source>Anzahl der Messwerte</source>
+        <translation>Numero di misurazioni</translation>
+    </message>
+    <message>
+        <source>Vd (%1)</source>
+        <translation>Vd (%1)</translation>
+    </message>
+    <message>
+        <source>Vmax (%1)</source>
+        <translation>Vmax (%1)</translation>
+    </message>
+    <message>
+        <source>Vred (%1)</source>
+        <translation>Vred (%1)</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeitsübertretung (%)</source>
+        <translation>Eccesso di velocità (%)</translation>
+    </message>
+    <message>
+        <source>Erlaubte Geschwindigkeit (%1)</source>
+        <translation>Velocità consentita (%1)</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeiten</source>
+        <translation>Velocità</translation>
+    </message>
+    <message>
+        <source>Alle</source>
+        <translation>Tutti</translation>
+    </message>
+    <message>
+        <source>Richtung +</source>
+        <translation>Direzione +</translation>
+    </message>
+    <message>
+        <source>Richtung −</source>
+        <translation>Direzione −</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Standardabweichung (%1)</source>
+        <translation>Deviazione standard (%1)</translation>
+    </message>
+    <message>
+        <source>V%1 interpoliert (%2)</source>
+        <translation>V%1 interpolata (%2)</translation>
+    </message>
+    <message>
+        <source>V85, 95-%-Intervall von (%1)</source>
+        <translation>V85, intervallo al 95%, limite inferiore (%1)</translation>
+    </message>
+    <message>
+        <source>V85, 95-%-Intervall bis (%1)</source>
+        <translation>V85, intervallo al 95%, limite superiore (%1)</translation>
+    </message>
+    <message>
+        <source>Anteil über %1 %2 (%)</source>
+        <translation>Quota sopra %1 %2 (%)</translation>
+    </message>
+    <message>
+        <source>Mittlere V1 der Fahrzeuge über %1 %2 (%2)</source>
+        <translation>V1 media dei veicoli sopra %1 %2 (%2)</translation>
+    </message>
+    <message>
+        <source>Wirkung der Anzeige</source>
+        <translation>Effetto del display</translation>
+    </message>
+    <message>
+        <source>Fahrzeuge mit V2</source>
+        <translation>Veicoli con V2</translation>
+    </message>
+    <message>
+        <source>Zu schnell bei der Einfahrt, über %1 %2 (%)</source>
+        <translation>Troppo veloci all&apos;arrivo, sopra %1 %2 (%)</translation>
+    </message>
+    <message>
+        <source>Davon auf %1 %2 gebremst (%)</source>
+        <translation>Di cui rallentati a %1 %2 (%)</translation>
+    </message>
+    <message>
+        <source>Davon langsamer geworden (%)</source>
+        <translation>Di cui rallentati (%)</translation>
+    </message>
+    <message>
+        <source>Davon um 3 %1 oder mehr langsamer (%)</source>
+        <translation>Di cui rallentati di 3 %1 o più (%)</translation>
+    </message>
+    <message>
+        <source>Mittlere Reduktion der zu Schnellen (%1)</source>
+        <translation>Riduzione media dei troppo veloci (%1)</translation>
+    </message>
+    <message>
+        <source>Mittlere Reduktion der übrigen (%1)</source>
+        <translation>Riduzione media degli altri (%1)</translation>
+    </message>
+    <message>
+        <source>Eigene Wirkung der Anzeige (%1)</source>
+        <translation>Effetto proprio del display (%1)</translation>
+    </message>
+    <message>
+        <source>Eigene Wirkung, 95-%-Intervall von (%1)</source>
+        <translation>Effetto proprio, intervallo al 95%, limite inferiore (%1)</translation>
+    </message>
+    <message>
+        <source>Eigene Wirkung, 95-%-Intervall bis (%1)</source>
+        <translation>Effetto proprio, intervallo al 95%, limite superiore (%1)</translation>
+    </message>
+    <message>
+        <source>Umfang und Herkunft</source>
+        <translation>Ambito e origine</translation>
+    </message>
+    <message>
+        <source>Datei</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filtro</translation>
+    </message>
+    <message>
+        <source>keiner: alle Datensätze der Datei</source>
+        <translation>nessuno: tutti i record del file</translation>
+    </message>
+    <message>
+        <source>Erster Datensatz</source>
+        <translation>Primo record</translation>
+    </message>
+    <message>
+        <source>Letzter Datensatz</source>
+        <translation>Ultimo record</translation>
+    </message>
+    <message>
+        <source>Tage mit Daten</source>
+        <translation>Giorni con dati</translation>
+    </message>
+    <message>
+        <source>Ausgelassen als unplausibel (V1 &gt; %1 %2)</source>
+        <translation>Esclusi perché non plausibili (V1 &gt; %1 %2)</translation>
+    </message>
+    <message>
+        <source>Programmversion</source>
+        <translation>Versione del programma</translation>
+    </message>
+    <message>
+        <source>Erstellt am</source>
+        <translation>Creato il</translation>
+    </message>
+    <message>
+        <source>Die Messungen stehen auf %1 Blättern: %2.</source>
+        <translation>Le misurazioni continuano su %1 fogli: %2.</translation>
+    </message>
+    <message>
+        <source>Anzahl der Messwerte je Wochentag und Stunde</source>
+        <translation>Numero di misurazioni per giorno della settimana e ora</translation>
+    </message>
+    <message>
+        <source>V85 je Wochentag und Stunde (%1, ab %2 Messwerten)</source>
+        <translation>V85 per giorno della settimana e ora (%1, da %2 misurazioni)</translation>
+    </message>
+    <message>
+        <source>Anteil über %1 %2 je Wochentag und Stunde (%)</source>
+        <translation>Quota sopra %1 %2 per giorno della settimana e ora (%)</translation>
+    </message>
+    <message>
+        <source>Wochentag</source>
+        <translation>Giorno della settimana</translation>
+    </message>
+    <message>
+        <source>Standort</source>
+        <translation>Postazione</translation>
+    </message>
+    <message>
+        <source>Ort</source>
+        <translation>Località</translation>
+    </message>
+    <message>
+        <source>Name der Richtung +</source>
+        <translation>Nome della direzione +</translation>
+    </message>
+    <message>
+        <source>Name der Richtung −</source>
+        <translation>Nome della direzione −</translation>
+    </message>
+    <message>
+        <source>Anzeige während der Messung</source>
+        <translation>Display durante la misurazione</translation>
+    </message>
+    <message>
+        <source>nicht angegeben</source>
+        <translation>non indicato</translation>
+    </message>
+    <message>
+        <source>Notiz</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>Plausibilitätsgrenze (%1)</source>
+        <translation>Limite di plausibilità (%1)</translation>
+    </message>
+    <message>
+        <source>Datendatei</source>
+        <translation>File di dati</translation>
+    </message>
+    <message>
+        <source>Messwerte in der Datei</source>
+        <translation>Misurazioni nel file</translation>
+    </message>
+    <message>
+        <source>Richtungen</source>
+        <translation>Direzioni</translation>
+    </message>
+    <message>
+        <source>beide</source>
+        <translation>entrambe</translation>
+    </message>
+    <message>
+        <source>eine</source>
+        <translation>una</translation>
+    </message>
+    <message>
+        <source>Messläufe</source>
+        <translation>Serie di misurazioni</translation>
+    </message>
+    <message>
+        <source>Lauf</source>
+        <translation>Serie</translation>
+    </message>
+    <message>
+        <source>Beginn</source>
+        <translation>Inizio</translation>
+    </message>
+    <message>
+        <source>Messwerte</source>
+        <translation>Misurazioni</translation>
+    </message>
+    <message>
+        <source>Datenqualität</source>
+        <translation>Qualità dei dati</translation>
+    </message>
+    <message>
+        <source>Lücken über 2 Stunden</source>
+        <translation>Interruzioni oltre 2 ore</translation>
+    </message>
+    <message>
+        <source>V1 = 255, der höchste Wert des Geräts</source>
+        <translation>V1 = 255, valore massimo del dispositivo</translation>
+    </message>
+    <message>
+        <source>V2 über V1 + 20</source>
+        <translation>V2 sopra V1 + 20</translation>
+    </message>
+    <message>
+        <source>Anzeige an</source>
+        <translation>display acceso</translation>
+    </message>
+    <message>
+        <source>verdeckt messend</source>
+        <translation>misura nascosta</translation>
+    </message>
+    <message>
+        <source>Zeit läuft in einem Messlauf rückwärts</source>
+        <translation>Il tempo va all&apos;indietro in una serie di misurazioni</translation>
+    </message>
+</context>
+<context>
     <name>BT</name>
     <message>
         <source>Die untere oder obere Schwelle liegt ausserhalb des vorgegebenen Bereichs (0 bis 200 %1)</source>
@@ -593,6 +884,10 @@
     <message>
         <source>Der Wochentag ist ungültig.</source>
         <translation>Il giorno della settimana non è valido.</translation>
+    </message>
+    <message>
+        <source>%1 ist keine gewöhnliche Datei und wird nicht ersetzt.</source>
+        <translation>%1 non è un file normale e non viene sostituito.</translation>
     </message>
 </context>
 <context>
@@ -2390,6 +2685,18 @@
     <message>
         <source>Archiv</source>
         <translation>Archivio</translation>
+    </message>
+    <message>
+        <source>Arbeitsmappen (*.xlsx)|*.xlsx|Alle Dateien (*.*)|*.*</source>
+        <translation>Cartelle di lavoro (*.xlsx)|*.xlsx|Tutti i file (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>Arbeitsmappe wird geschrieben</source>
+        <translation>Scrittura della cartella di lavoro</translation>
+    </message>
+    <message>
+        <source>Als Arbeits&amp;mappe exportieren...</source>
+        <translation>Esporta come cartella di la&amp;voro...</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,297 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl">
 <context>
+    <name>Arbeitsmappe</name>
+    <message>
+        <source>Statistik</source>
+        <translation>Statistiek</translation>
+    </message>
+    <message>
+        <source>Messungen</source>
+        <translation>Metingen</translation>
+    </message>
+    <message>
+        <source>Diagramm %1</source>
+        <translation>Diagram %1</translation>
+    </message>
+    <message>
+        <source>Wochentag × Stunde</source>
+        <translation>Weekdag × uur</translation>
+    </message>
+    <message>
+        <source>Standort und Datei</source>
+        <translation>Locatie en bestand</translation>
+    </message>
+    <message>
+        <source>Anzahl der Messwerte</source>
+        <translation>Aantal metingen</translation>
+    </message>
+    <message>
+        <source>Vd (%1)</source>
+        <translation>Vd (%1)</translation>
+    </message>
+    <message>
+        <source>Vmax (%1)</source>
+        <translation>Vmax (%1)</translation>
+    </message>
+    <message>
+        <source>Vred (%1)</source>
+        <translation>Vred (%1)</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeitsübertretung (%)</source>
+        <translation>Snelheidsovertreding (%)</translation>
+    </message>
+    <message>
+        <source>Erlaubte Geschwindigkeit (%1)</source>
+        <translation>Toegestane snelheid (%1)</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeiten</source>
+        <translation>Snelheden</translation>
+    </message>
+    <message>
+        <source>Alle</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>Richtung +</source>
+        <translation>Richting +</translation>
+    </message>
+    <message>
+        <source>Richtung −</source>
+        <translation>Richting −</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Standardabweichung (%1)</source>
+        <translation>Standaardafwijking (%1)</translation>
+    </message>
+    <message>
+        <source>V%1 interpoliert (%2)</source>
+        <translation>V%1 geïnterpoleerd (%2)</translation>
+    </message>
+    <message>
+        <source>V85, 95-%-Intervall von (%1)</source>
+        <translation>V85, 95%-interval, ondergrens (%1)</translation>
+    </message>
+    <message>
+        <source>V85, 95-%-Intervall bis (%1)</source>
+        <translation>V85, 95%-interval, bovengrens (%1)</translation>
+    </message>
+    <message>
+        <source>Anteil über %1 %2 (%)</source>
+        <translation>Aandeel boven %1 %2 (%)</translation>
+    </message>
+    <message>
+        <source>Mittlere V1 der Fahrzeuge über %1 %2 (%2)</source>
+        <translation>Gemiddelde V1 van de voertuigen boven %1 %2 (%2)</translation>
+    </message>
+    <message>
+        <source>Wirkung der Anzeige</source>
+        <translation>Effect van het display</translation>
+    </message>
+    <message>
+        <source>Fahrzeuge mit V2</source>
+        <translation>Voertuigen met V2</translation>
+    </message>
+    <message>
+        <source>Zu schnell bei der Einfahrt, über %1 %2 (%)</source>
+        <translation>Te snel bij aankomst, boven %1 %2 (%)</translation>
+    </message>
+    <message>
+        <source>Davon auf %1 %2 gebremst (%)</source>
+        <translation>Waarvan afgeremd tot %1 %2 (%)</translation>
+    </message>
+    <message>
+        <source>Davon langsamer geworden (%)</source>
+        <translation>Waarvan langzamer geworden (%)</translation>
+    </message>
+    <message>
+        <source>Davon um 3 %1 oder mehr langsamer (%)</source>
+        <translation>Waarvan 3 %1 of meer langzamer (%)</translation>
+    </message>
+    <message>
+        <source>Mittlere Reduktion der zu Schnellen (%1)</source>
+        <translation>Gemiddelde vermindering van de te snellen (%1)</translation>
+    </message>
+    <message>
+        <source>Mittlere Reduktion der übrigen (%1)</source>
+        <translation>Gemiddelde vermindering van de overige (%1)</translation>
+    </message>
+    <message>
+        <source>Eigene Wirkung der Anzeige (%1)</source>
+        <translation>Eigen effect van het display (%1)</translation>
+    </message>
+    <message>
+        <source>Eigene Wirkung, 95-%-Intervall von (%1)</source>
+        <translation>Eigen effect, 95%-interval, ondergrens (%1)</translation>
+    </message>
+    <message>
+        <source>Eigene Wirkung, 95-%-Intervall bis (%1)</source>
+        <translation>Eigen effect, 95%-interval, bovengrens (%1)</translation>
+    </message>
+    <message>
+        <source>Umfang und Herkunft</source>
+        <translation>Omvang en herkomst</translation>
+    </message>
+    <message>
+        <source>Datei</source>
+        <translation>Bestand</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>keiner: alle Datensätze der Datei</source>
+        <translation>geen: alle records van het bestand</translation>
+    </message>
+    <message>
+        <source>Erster Datensatz</source>
+        <translation>Eerste record</translation>
+    </message>
+    <message>
+        <source>Letzter Datensatz</source>
+        <translation>Laatste record</translation>
+    </message>
+    <message>
+        <source>Tage mit Daten</source>
+        <translation>Dagen met gegevens</translation>
+    </message>
+    <message>
+        <source>Ausgelassen als unplausibel (V1 &gt; %1 %2)</source>
+        <translation>Weggelaten als niet plausibel (V1 &gt; %1 %2)</translation>
+    </message>
+    <message>
+        <source>Programmversion</source>
+        <translation>Programmaversie</translation>
+    </message>
+    <message>
+        <source>Erstellt am</source>
+        <translation>Gemaakt op</translation>
+    </message>
+    <message>
+        <source>Die Messungen stehen auf %1 Blättern: %2.</source>
+        <translation>De metingen staan op %1 bladen: %2.</translation>
+    </message>
+    <message>
+        <source>Anzahl der Messwerte je Wochentag und Stunde</source>
+        <translation>Aantal metingen per weekdag en uur</translation>
+    </message>
+    <message>
+        <source>V85 je Wochentag und Stunde (%1, ab %2 Messwerten)</source>
+        <translation>V85 per weekdag en uur (%1, vanaf %2 metingen)</translation>
+    </message>
+    <message>
+        <source>Anteil über %1 %2 je Wochentag und Stunde (%)</source>
+        <translation>Aandeel boven %1 %2 per weekdag en uur (%)</translation>
+    </message>
+    <message>
+        <source>Wochentag</source>
+        <translation>Weekdag</translation>
+    </message>
+    <message>
+        <source>Standort</source>
+        <translation>Locatie</translation>
+    </message>
+    <message>
+        <source>Ort</source>
+        <translation>Plaats</translation>
+    </message>
+    <message>
+        <source>Name der Richtung +</source>
+        <translation>Naam van richting +</translation>
+    </message>
+    <message>
+        <source>Name der Richtung −</source>
+        <translation>Naam van richting −</translation>
+    </message>
+    <message>
+        <source>Anzeige während der Messung</source>
+        <translation>Display tijdens de meting</translation>
+    </message>
+    <message>
+        <source>nicht angegeben</source>
+        <translation>niet opgegeven</translation>
+    </message>
+    <message>
+        <source>Notiz</source>
+        <translation>Notitie</translation>
+    </message>
+    <message>
+        <source>Plausibilitätsgrenze (%1)</source>
+        <translation>Plausibiliteitsgrens (%1)</translation>
+    </message>
+    <message>
+        <source>Datendatei</source>
+        <translation>Gegevensbestand</translation>
+    </message>
+    <message>
+        <source>Messwerte in der Datei</source>
+        <translation>Metingen in het bestand</translation>
+    </message>
+    <message>
+        <source>Richtungen</source>
+        <translation>Richtingen</translation>
+    </message>
+    <message>
+        <source>beide</source>
+        <translation>beide</translation>
+    </message>
+    <message>
+        <source>eine</source>
+        <translation>één</translation>
+    </message>
+    <message>
+        <source>Messläufe</source>
+        <translation>Meetreeksen</translation>
+    </message>
+    <message>
+        <source>Lauf</source>
+        <translation>Reeks</translation>
+    </message>
+    <message>
+        <source>Beginn</source>
+        <translation>Begin</translation>
+    </message>
+    <message>
+        <source>Messwerte</source>
+        <translation>Metingen</translation>
+    </message>
+    <message>
+        <source>Datenqualität</source>
+        <translation>Gegevenskwaliteit</translation>
+    </message>
+    <message>
+        <source>Lücken über 2 Stunden</source>
+        <translation>Onderbrekingen langer dan 2 uur</translation>
+    </message>
+    <message>
+        <source>V1 = 255, der höchste Wert des Geräts</source>
+        <translation>V1 = 255, de hoogste waarde van het apparaat</translation>
+    </message>
+    <message>
+        <source>V2 über V1 + 20</source>
+        <translation>V2 boven V1 + 20</translation>
+    </message>
+    <message>
+        <source>Anzeige an</source>
+        <translation>display aan</translation>
+    </message>
+    <message>
+        <source>verdeckt messend</source>
+        <translation>verborgen meting</translation>
+    </message>
+    <message>
+        <source>Zeit läuft in einem Messlauf rückwärts</source>
+        <translation>Tijd loopt terug binnen een meetreeks</translation>
+    </message>
+</context>
+<context>
     <name>BT</name>
     <message>
         <source>Die untere oder obere Schwelle liegt ausserhalb des vorgegebenen Bereichs (0 bis 200 %1)</source>
@@ -593,6 +884,10 @@
     <message>
         <source>Der Wochentag ist ungültig.</source>
         <translation>De weekdag is ongeldig.</translation>
+    </message>
+    <message>
+        <source>%1 ist keine gewöhnliche Datei und wird nicht ersetzt.</source>
+        <translation>%1 is geen gewoon bestand en wordt niet vervangen.</translation>
     </message>
 </context>
 <context>
@@ -2390,6 +2685,18 @@
     <message>
         <source>Archiv</source>
         <translation>Archief</translation>
+    </message>
+    <message>
+        <source>Arbeitsmappen (*.xlsx)|*.xlsx|Alle Dateien (*.*)|*.*</source>
+        <translation>Werkmappen (*.xlsx)|*.xlsx|Alle bestanden (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>Arbeitsmappe wird geschrieben</source>
+        <translation>Werkmap wordt geschreven</translation>
+    </message>
+    <message>
+        <source>Als Arbeits&amp;mappe exportieren...</source>
+        <translation>Exporteren als &amp;werkmap...</translation>
     </message>
 </context>
 <context>

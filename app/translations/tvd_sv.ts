@@ -2,6 +2,297 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="sv">
 <context>
+    <name>Arbeitsmappe</name>
+    <message>
+        <source>Statistik</source>
+        <translation>Statistik</translation>
+    </message>
+    <message>
+        <source>Messungen</source>
+        <translation>Mätningar</translation>
+    </message>
+    <message>
+        <source>Diagramm %1</source>
+        <translation>Diagram %1</translation>
+    </message>
+    <message>
+        <source>Wochentag × Stunde</source>
+        <translation>Veckodag × timme</translation>
+    </message>
+    <message>
+        <source>Standort und Datei</source>
+        <translation>Plats och fil</translation>
+    </message>
+    <message>
+        <source>Anzahl der Messwerte</source>
+        <translation>Antal mätvärden</translation>
+    </message>
+    <message>
+        <source>Vd (%1)</source>
+        <translation>Vd (%1)</translation>
+    </message>
+    <message>
+        <source>Vmax (%1)</source>
+        <translation>Vmax (%1)</translation>
+    </message>
+    <message>
+        <source>Vred (%1)</source>
+        <translation>Vred (%1)</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeitsübertretung (%)</source>
+        <translation>Hastighetsöverträdelse (%)</translation>
+    </message>
+    <message>
+        <source>Erlaubte Geschwindigkeit (%1)</source>
+        <translation>Tillåten hastighet (%1)</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeiten</source>
+        <translation>Hastigheter</translation>
+    </message>
+    <message>
+        <source>Alle</source>
+        <translation>Alla</translation>
+    </message>
+    <message>
+        <source>Richtung +</source>
+        <translation>Riktning +</translation>
+    </message>
+    <message>
+        <source>Richtung −</source>
+        <translation>Riktning −</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Standardabweichung (%1)</source>
+        <translation>Standardavvikelse (%1)</translation>
+    </message>
+    <message>
+        <source>V%1 interpoliert (%2)</source>
+        <translation>V%1 interpolerad (%2)</translation>
+    </message>
+    <message>
+        <source>V85, 95-%-Intervall von (%1)</source>
+        <translation>V85, 95 %-intervall, nedre gräns (%1)</translation>
+    </message>
+    <message>
+        <source>V85, 95-%-Intervall bis (%1)</source>
+        <translation>V85, 95 %-intervall, övre gräns (%1)</translation>
+    </message>
+    <message>
+        <source>Anteil über %1 %2 (%)</source>
+        <translation>Andel över %1 %2 (%)</translation>
+    </message>
+    <message>
+        <source>Mittlere V1 der Fahrzeuge über %1 %2 (%2)</source>
+        <translation>Medel-V1 för fordonen över %1 %2 (%2)</translation>
+    </message>
+    <message>
+        <source>Wirkung der Anzeige</source>
+        <translation>Displayens effekt</translation>
+    </message>
+    <message>
+        <source>Fahrzeuge mit V2</source>
+        <translation>Fordon med V2</translation>
+    </message>
+    <message>
+        <source>Zu schnell bei der Einfahrt, über %1 %2 (%)</source>
+        <translation>För snabba vid ankomst, över %1 %2 (%)</translation>
+    </message>
+    <message>
+        <source>Davon auf %1 %2 gebremst (%)</source>
+        <translation>Varav inbromsade till %1 %2 (%)</translation>
+    </message>
+    <message>
+        <source>Davon langsamer geworden (%)</source>
+        <translation>Varav saktade in (%)</translation>
+    </message>
+    <message>
+        <source>Davon um 3 %1 oder mehr langsamer (%)</source>
+        <translation>Varav minst 3 %1 långsammare (%)</translation>
+    </message>
+    <message>
+        <source>Mittlere Reduktion der zu Schnellen (%1)</source>
+        <translation>Medelminskning för de för snabba (%1)</translation>
+    </message>
+    <message>
+        <source>Mittlere Reduktion der übrigen (%1)</source>
+        <translation>Medelminskning för övriga (%1)</translation>
+    </message>
+    <message>
+        <source>Eigene Wirkung der Anzeige (%1)</source>
+        <translation>Displayens egen effekt (%1)</translation>
+    </message>
+    <message>
+        <source>Eigene Wirkung, 95-%-Intervall von (%1)</source>
+        <translation>Egen effekt, 95 %-intervall, nedre gräns (%1)</translation>
+    </message>
+    <message>
+        <source>Eigene Wirkung, 95-%-Intervall bis (%1)</source>
+        <translation>Egen effekt, 95 %-intervall, övre gräns (%1)</translation>
+    </message>
+    <message>
+        <source>Umfang und Herkunft</source>
+        <translation>Omfattning och källa</translation>
+    </message>
+    <message>
+        <source>Datei</source>
+        <translation>Fil</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>keiner: alle Datensätze der Datei</source>
+        <translation>inget: alla poster i filen</translation>
+    </message>
+    <message>
+        <source>Erster Datensatz</source>
+        <translation>Första posten</translation>
+    </message>
+    <message>
+        <source>Letzter Datensatz</source>
+        <translation>Sista posten</translation>
+    </message>
+    <message>
+        <source>Tage mit Daten</source>
+        <translation>Dagar med data</translation>
+    </message>
+    <message>
+        <source>Ausgelassen als unplausibel (V1 &gt; %1 %2)</source>
+        <translation>Utelämnade som orimliga (V1 &gt; %1 %2)</translation>
+    </message>
+    <message>
+        <source>Programmversion</source>
+        <translation>Programversion</translation>
+    </message>
+    <message>
+        <source>Erstellt am</source>
+        <translation>Skapad den</translation>
+    </message>
+    <message>
+        <source>Die Messungen stehen auf %1 Blättern: %2.</source>
+        <translation>Mätningarna fortsätter på %1 blad: %2.</translation>
+    </message>
+    <message>
+        <source>Anzahl der Messwerte je Wochentag und Stunde</source>
+        <translation>Antal mätvärden per veckodag och timme</translation>
+    </message>
+    <message>
+        <source>V85 je Wochentag und Stunde (%1, ab %2 Messwerten)</source>
+        <translation>V85 per veckodag och timme (%1, från %2 mätvärden)</translation>
+    </message>
+    <message>
+        <source>Anteil über %1 %2 je Wochentag und Stunde (%)</source>
+        <translation>Andel över %1 %2 per veckodag och timme (%)</translation>
+    </message>
+    <message>
+        <source>Wochentag</source>
+        <translation>Veckodag</translation>
+    </message>
+    <message>
+        <source>Standort</source>
+        <translation>Plats</translation>
+    </message>
+    <message>
+        <source>Ort</source>
+        <translation>Ort</translation>
+    </message>
+    <message>
+        <source>Name der Richtung +</source>
+        <translation>Namn på riktning +</translation>
+    </message>
+    <message>
+        <source>Name der Richtung −</source>
+        <translation>Namn på riktning −</translation>
+    </message>
+    <message>
+        <source>Anzeige während der Messung</source>
+        <translation>Display under mätningen</translation>
+    </message>
+    <message>
+        <source>nicht angegeben</source>
+        <translation>inte angivet</translation>
+    </message>
+    <message>
+        <source>Notiz</source>
+        <translation>Anteckning</translation>
+    </message>
+    <message>
+        <source>Plausibilitätsgrenze (%1)</source>
+        <translation>Rimlighetsgräns (%1)</translation>
+    </message>
+    <message>
+        <source>Datendatei</source>
+        <translation>Datafil</translation>
+    </message>
+    <message>
+        <source>Messwerte in der Datei</source>
+        <translation>Mätvärden i filen</translation>
+    </message>
+    <message>
+        <source>Richtungen</source>
+        <translation>Riktningar</translation>
+    </message>
+    <message>
+        <source>beide</source>
+        <translation>båda</translation>
+    </message>
+    <message>
+        <source>eine</source>
+        <translation>en</translation>
+    </message>
+    <message>
+        <source>Messläufe</source>
+        <translation>Mätserier</translation>
+    </message>
+    <message>
+        <source>Lauf</source>
+        <translation>Serie</translation>
+    </message>
+    <message>
+        <source>Beginn</source>
+        <translation>Början</translation>
+    </message>
+    <message>
+        <source>Messwerte</source>
+        <translation>Mätvärden</translation>
+    </message>
+    <message>
+        <source>Datenqualität</source>
+        <translation>Datakvalitet</translation>
+    </message>
+    <message>
+        <source>Lücken über 2 Stunden</source>
+        <translation>Luckor över 2 timmar</translation>
+    </message>
+    <message>
+        <source>V1 = 255, der höchste Wert des Geräts</source>
+        <translation>V1 = 255, enhetens högsta värde</translation>
+    </message>
+    <message>
+        <source>V2 über V1 + 20</source>
+        <translation>V2 över V1 + 20</translation>
+    </message>
+    <message>
+        <source>Anzeige an</source>
+        <translation>display på</translation>
+    </message>
+    <message>
+        <source>verdeckt messend</source>
+        <translation>dold mätning</translation>
+    </message>
+    <message>
+        <source>Zeit läuft in einem Messlauf rückwärts</source>
+        <translation>Tiden går bakåt inom en mätserie</translation>
+    </message>
+</context>
+<context>
     <name>BT</name>
     <message>
         <source>Die untere oder obere Schwelle liegt ausserhalb des vorgegebenen Bereichs (0 bis 200 %1)</source>
@@ -593,6 +884,10 @@
     <message>
         <source>Der Wochentag ist ungültig.</source>
         <translation>Veckodagen är ogiltig.</translation>
+    </message>
+    <message>
+        <source>%1 ist keine gewöhnliche Datei und wird nicht ersetzt.</source>
+        <translation>%1 är ingen vanlig fil och ersätts inte.</translation>
     </message>
 </context>
 <context>
@@ -2390,6 +2685,18 @@
     <message>
         <source>Archiv</source>
         <translation>Arkiv</translation>
+    </message>
+    <message>
+        <source>Arbeitsmappen (*.xlsx)|*.xlsx|Alle Dateien (*.*)|*.*</source>
+        <translation>Arbetsböcker (*.xlsx)|*.xlsx|Alla filer (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>Arbeitsmappe wird geschrieben</source>
+        <translation>Arbetsboken skrivs</translation>
+    </message>
+    <message>
+        <source>Als Arbeits&amp;mappe exportieren...</source>
+        <translation>Exportera som &amp;arbetsbok...</translation>
     </message>
 </context>
 <context>
