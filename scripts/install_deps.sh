@@ -13,7 +13,7 @@ packages=(
     # PostgreSQL cluster (initdb, pg_ctl) and talk to it with psql.
     libqt6sql6-sqlite libqt6sql6-psql postgresql
     # The workbook export writes .xlsx with libxlsxwriter; its tests read it back with openpyxl.
-    libxlsxwriter-dev python3-openpyxl
+    libxlsxwriter-dev pkg-config python3-openpyxl
     # Off-screen text, and Arial's metrics for the printed page.
     fonts-dejavu-core fonts-liberation
     # The page and chart tests read PDFs and PNGs back with these.
