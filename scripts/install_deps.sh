@@ -12,8 +12,9 @@ packages=(
     # The site library on SQLite and PostgreSQL; its tests start a throwaway
     # PostgreSQL cluster (initdb, pg_ctl) and talk to it with psql.
     libqt6sql6-sqlite libqt6sql6-psql postgresql
-    # The workbook export writes .xlsx with libxlsxwriter; its tests read it back with openpyxl.
-    libxlsxwriter-dev pkg-config python3-openpyxl
+    # The workbook export writes .xlsx with libxlsxwriter (found by pkg-config, which
+    # also names zlib); its tests read it back with openpyxl.
+    libxlsxwriter-dev zlib1g-dev pkg-config python3-openpyxl
     # Off-screen text, and Arial's metrics for the printed page.
     fonts-dejavu-core fonts-liberation
     # The page and chart tests read PDFs and PNGs back with these.
