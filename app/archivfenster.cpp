@@ -340,6 +340,10 @@ void Archivfenster::Sprache_Archiv()
     m_reiter->setTabText(0, tr("&Messstellen"));
     m_reiter->setTabText(1, tr("&Übersicht"));
     m_sucheText->setText(tr("Su&chen:"));
+    // The lists have no label of their own; a screen reader names them.
+    m_stellen->setAccessibleName(tr("Messstellen"));
+    m_einsaetze->setAccessibleName(tr("Einsätze der Messstelle"));
+    m_uebersicht->setAccessibleName(tr("Übersicht der Einsätze"));
     m_suche->setPlaceholderText(tr("Name, Ort oder Notiz"));
     m_aktuelleDatei->setText(tr("&Aktuelle Datei ablegen"));
     m_aktuelleDatei->setToolTip(tr("Die im Hauptfenster geöffnete Datei im Archiv ablegen"));

@@ -204,7 +204,9 @@ void BT::aufbauen()
     raster->addWidget(m_fortschritt, zeile++, 0, 1, 3);
     raster->setRowMinimumHeight(zeile++, 6);
     const auto wertzeile = [&](const char *beschriftungName, QWidget *wert, QWidget *einheit, const char *hakenName) {
-        raster->addWidget(beschriftung(beschriftungName, this), zeile, 0);
+        QLabel *text = beschriftung(beschriftungName, this);
+        text->setBuddy(wert);
+        raster->addWidget(text, zeile, 0);
         if (einheit) {
             raster->addWidget(wert, zeile, 1, Qt::AlignRight);
             raster->addWidget(einheit, zeile, 2);
@@ -264,6 +266,8 @@ void BT::Sprache_BT(const QString &einheit)
     setWindowTitle(tr("Bluetooth Datenübertragung"));
     m_ueberspringen->setText(tr("Datenübertragung überspringen"));
     m_dut1->setText(tr("Serieller Bluetooth Anschluß an COM:"));
+    // The label above also tells the state of the exchange: the port box keeps a name of its own.
+    m_comNrBox->setAccessibleName(tr("Schnittstelle"));
     findChild<QLabel *>(QStringLiteral("dut2"))->setText(tr("Datensätze im Speicher:"));
     findChild<QLabel *>(QStringLiteral("Uhrzeitlbl"))->setText(tr("Uhrzeit:"));
     findChild<QLabel *>(QStringLiteral("Datumlbl"))->setText(tr("Datum:"));

@@ -50,7 +50,9 @@ DUe::DUe(Interaktion &interaktion, std::unique_ptr<SerielleSchnittstelle> port, 
     m_wiederholungen = wert("Wiederholungen");
 
     auto *raster = new QGridLayout;
-    raster->addWidget(beschriftung("Label2", this), 0, 0);
+    QLabel *schnittstelle = beschriftung("Label2", this);
+    schnittstelle->setBuddy(m_comNrBox);
+    raster->addWidget(schnittstelle, 0, 0);
     raster->addWidget(m_comNrBox, 0, 1);
     raster->addWidget(beschriftung("Label1", this), 1, 0);
     QLabel *geschwindigkeit = beschriftung("Label3", this);

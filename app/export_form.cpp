@@ -51,16 +51,21 @@ Export_Form::Export_Form(Exporte &exporte, const StartfensterTexte &texte, Inter
     m_v1 = zahlenfeld("V1", this, QStringLiteral("35"));
     m_v2 = zahlenfeld("V2", this, QStringLiteral("90"));
     m_sl1 = zahlenfeld("SL1", this, QStringLiteral("15"));
+    // The labels name the fields for a screen reader.
+    const auto benannt = [](QLabel *l, QWidget *feld) {
+        l->setBuddy(feld);
+        return l;
+    };
     auto *parameter = new QGridLayout;
     parameter->setContentsMargins(24, 0, 0, 0);
-    parameter->addWidget(beschriftung("Label4", this, QStringLiteral("V1:")), 0, 0);
+    parameter->addWidget(benannt(beschriftung("Label4", this, QStringLiteral("V1:")), m_v1), 0, 0);
     parameter->addWidget(m_v1, 0, 1);
     parameter->addWidget(beschriftung("ELabel1", this), 0, 2);
-    parameter->addWidget(beschriftung("Label5", this, QStringLiteral("V2:")), 1, 0);
+    parameter->addWidget(benannt(beschriftung("Label5", this, QStringLiteral("V2:")), m_v2), 1, 0);
     parameter->addWidget(m_v2, 1, 1);
     parameter->addWidget(beschriftung("ELabel2", this), 1, 2);
     parameter->addItem(new QSpacerItem(24, 1), 0, 3);
-    parameter->addWidget(beschriftung("Label3", this, QStringLiteral("Speed Limit SL1 = SL +")), 0, 4);
+    parameter->addWidget(benannt(beschriftung("Label3", this, QStringLiteral("Speed Limit SL1 = SL +")), m_sl1), 0, 4);
     parameter->addWidget(m_sl1, 0, 5);
     parameter->addWidget(beschriftung("ELabel3", this), 0, 6);
     parameter->setColumnStretch(7, 1);

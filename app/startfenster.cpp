@@ -1,4 +1,5 @@
 #include "startfenster.h"
+#include "zugang.h"
 
 #include "arbeitsmappe.h"
 #include "archivfenster.h"
@@ -67,6 +68,7 @@ Startfenster::Startfenster(Interaktion &interaktion, QString iniPfad, Regional r
                    [this] { return m_einst.letzterOrdner; },
                    [this](QWidget &f) { return m_fensterlagen.einrichten(f); }})
 {
+    zugangEinrichten();
     // A download keeps the filter controls and the recent files as they are.
     connect(&m_uebertragungen, &Uebertragungen::uebernehmen, this,
             [this](const QString &pfad) { laden(pfad, Filter::Behalten); });

@@ -227,6 +227,7 @@ private:
     void tabelleZeigen(Tabellenaenderung art);
     void filterstandZeigen();
     void rasterbreiteSetzen();
+    void namenSetzen();
     void vProzentGeaendert(const QString &text);
     void beepen(int anzahl);
     FilterWerte filterwerteLesen() const;

@@ -61,6 +61,13 @@ QComboBox *auswahl(const char *name, QWidget *eltern, bool editierbar)
     return c;
 }
 
+// The label that names one field, for a screen reader and a mnemonic.
+QLabel *fuer(QLabel *l, QWidget *feld)
+{
+    l->setBuddy(feld);
+    return l;
+}
+
 QPixmap logoBild(int breite, int hoehe)
 {
     QPixmap p(breite, hoehe);
@@ -277,13 +284,13 @@ QGroupBox *Startfenster::zeitraumAufbauen()
     }
     m_startzeit = auswahl("Startzeit", g, true);
     m_endzeit = auswahl("Endzeit", g, true);
-    l->addWidget(beschriftung("Label2", g), 0, 0);
+    l->addWidget(fuer(beschriftung("Label2", g), m_startdatum), 0, 0);
     l->addWidget(m_startdatum, 0, 1);
-    l->addWidget(beschriftung("Label3", g), 0, 2);
+    l->addWidget(fuer(beschriftung("Label3", g), m_enddatum), 0, 2);
     l->addWidget(m_enddatum, 0, 3);
-    l->addWidget(beschriftung("Label1", g), 1, 0);
+    l->addWidget(fuer(beschriftung("Label1", g), m_startzeit), 1, 0);
     l->addWidget(m_startzeit, 1, 1);
-    l->addWidget(beschriftung("Label28", g), 1, 2);
+    l->addWidget(fuer(beschriftung("Label28", g), m_endzeit), 1, 2);
     l->addWidget(m_endzeit, 1, 3);
     l->setColumnStretch(1, 1);
     l->setColumnStretch(3, 1);
@@ -340,7 +347,7 @@ QGroupBox *Startfenster::statistikAufbauen()
     m_verlaubt->setAlignment(Qt::AlignRight);
     m_verlaubt->setText(QStringLiteral("250"));
     m_verlaubt->setFixedWidth(m_verlaubt->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 12);
-    l->addWidget(beschriftung("Label16", g), 4, 0, 1, 4);
+    l->addWidget(fuer(beschriftung("Label16", g), m_verlaubt), 4, 0, 1, 4);
     l->addWidget(m_verlaubt, 4, 4, Qt::AlignRight);
     l->addWidget(einheit("Label15"), 4, 5);
     l->setColumnStretch(0, 0);
@@ -384,6 +391,7 @@ QGroupBox *Startfenster::filterAufbauen()
     m_richtungText = beschriftung("RichtungText", g);
     m_rAuswahl = auswahl("RAuswahl", g, true);
     m_rAuswahl->addItems({QStringLiteral("+"), QStringLiteral("-"), QStringLiteral("+-")});
+    m_richtungText->setBuddy(m_rAuswahl);
     l->addWidget(m_richtungText, 4, 0);
     l->addWidget(m_rAuswahl, 4, 2);
     // The direction row keeps its room while hidden: a file of both

@@ -5,6 +5,7 @@
 #include "raster.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -111,6 +112,7 @@ void Startfenster::Sprache_Startfenster()
     for (const char *name : {"Label18", "Label36", "Label45"})
         setze(name, tr("Std."));
     setze("Frame9", tr("Textfeld im Diagramm"));
+    namenSetzen();
     if (m_text1->text().isEmpty() || m_text1->text() == alteVorlage)
         m_text1->setText(m_texte.diagrammtextVorlage);
     // Open diagram windows speak the new language too.
@@ -135,6 +137,36 @@ void Startfenster::Sprache_Startfenster()
     m_modell->setKopf(kopf);
     m_grid1->setBreiten(kopf.breiten);
     rasterbreiteSetzen();
+}
+
+void Startfenster::namenSetzen()
+{
+    // What a screen reader says for a control that shares its label with
+    // another or has none: each its own name, never its value.
+    const auto benennen = [this](const char *name, const QString &text) {
+        if (auto *w = findChild<QWidget *>(QString::fromUtf8(name)))
+            w->setAccessibleName(text);
+    };
+    benennen("Startdatum", tr("Zeitraum von"));
+    benennen("Enddatum", tr("Zeitraum bis"));
+    benennen("Zeit_von", tr("Uhrzeit von"));
+    benennen("Zeit_bis", tr("Uhrzeit bis"));
+    benennen("Starttag", tr("Wochentag von"));
+    benennen("Endtag", tr("Wochentag bis"));
+    benennen("filtervmin", tr("Geschwindigkeit von"));
+    benennen("filtervmax", tr("Geschwindigkeit bis"));
+    benennen("VProzentBox", tr("Prozent x"));
+    benennen("Text1", tr("Textfeld im Diagramm"));
+    benennen("Grid1", tr("Messwerte"));
+    benennen("Grid2", tr("Diagrammdaten"));
+    for (size_t i = 0; i < m_dButton.size(); ++i) {
+        const int n = static_cast<int>(i) + 1;
+        m_dButton[i]->setAccessibleName(tr("Diagramm %1 erstellen").arg(n));
+        if (i < m_schritte.size() && m_schritte[i])
+            m_schritte[i]->setAccessibleName(tr("Intervall Diagramm %1").arg(n));
+        if (i < m_d3d.size() && m_d3d[i])
+            m_d3d[i]->setAccessibleName(tr("Diagramm %1 dreidimensional").arg(n));
+    }
 }
 
 void Startfenster::rasterbreiteSetzen()

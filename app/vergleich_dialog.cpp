@@ -85,6 +85,8 @@ VergleichDialog::VergleichDialog(Interaktion &interaktion, const Auswertung &hau
     const Vergleichsmargen vorgabe;
     m_margeTempo = marge(QStringLiteral("MargeTempo"), tr("&Relevanz:"), vorgabe.tempo, einheit);
     m_margeAnteil = marge(QStringLiteral("MargeAnteil"), QString(), vorgabe.anteil, tr("Prozentpunkte"));
+    m_margeTempo->setAccessibleName(tr("Relevanz Geschwindigkeit"));
+    m_margeAnteil->setAccessibleName(tr("Relevanz Anteil"));
     m_vergleichen = new QPushButton(tr("&Vergleichen"), this);
     m_vergleichen->setObjectName(QStringLiteral("Vergleichen"));
     m_vergleichen->setDefault(true);
@@ -105,6 +107,8 @@ VergleichDialog::VergleichDialog(Interaktion &interaktion, const Auswertung &hau
     m_tabelle->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_chart = new ChartWidget(this);
     m_chart->setObjectName(QStringLiteral("Vergleichsdiagramm"));
+    m_tabelle->setAccessibleName(tr("Vergleichstabelle"));
+    m_chart->setAccessibleName(tr("Vergleichsdiagramm"));
     m_chart->setMinimumSize(320, 280);
     m_teiler->addWidget(m_tabelle);
     m_teiler->addWidget(m_chart);
@@ -197,6 +201,15 @@ QWidget *VergleichDialog::seiteAufbauen(Seite &s, const QString &name, const QSt
     };
     beschriftet(tr("Richtung:"), s.richtung, 4, 0);
     beschriftet(tr("Erlaubt:"), s.erlaubt, 4, 2);
+    // Both sides have the same labels: a screen reader says which side a control is on.
+    const auto benennen = [&name](QWidget *w, const QString &text) { w->setAccessibleName(name + QStringLiteral(": ") + text); };
+    benennen(s.diese, tr("diese Datei"));
+    benennen(s.andere, tr("andere Datei"));
+    benennen(s.waehlen, tr("Datei wählen"));
+    benennen(s.von, tr("Zeitraum von"));
+    benennen(s.bis, tr("Zeitraum bis"));
+    benennen(s.richtung, tr("Richtung"));
+    benennen(s.erlaubt, tr("Erlaubte Geschwindigkeit"));
     connect(s.waehlen, &QPushButton::clicked, this, [this, &s] { dateiWaehlen(s); });
     connect(s.diese, &QRadioButton::toggled, this, [this, &s](bool an) {
         s.datei->setText(QDir::toNativeSeparators(an ? m_haupt.datei() : s.pfad));

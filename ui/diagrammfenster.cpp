@@ -230,6 +230,9 @@ void Diagrammfenster::Sprache_Diagramm()
     m_druckAktion->setToolTip(m_texte.druckenTipp);
     m_druckAktion->setText(m_texte.druckenTipp);
     ansichtEinrichten(m_chart->chart(), m_nummer, m_texte);
+    // The header's text is what the user typed; the field itself needs a name.
+    m_text1->setAccessibleName(tr("Diagrammüberschrift"));
+    m_chart->setAccessibleName(tr("Diagramm %1").arg(m_nummer));
     m_chart->update();
 }
 

@@ -1312,6 +1312,18 @@
         <source>A: die erlaubte Geschwindigkeit der Messstelle. V85 interpoliert. Nettowirkung: wie viel mehr die zu schnell Ankommenden zwischen V1 und V2 bremsen als die übrigen.</source>
         <translation>A: povolená rychlost místa měření. V85 interpolovaná. Čistý účinek: o kolik více brzdí příliš rychle přijíždějící mezi V1 a V2 než ostatní.</translation>
     </message>
+    <message>
+        <source>Messstellen</source>
+        <translation>Měřicí místa</translation>
+    </message>
+    <message>
+        <source>Einsätze der Messstelle</source>
+        <translation>Nasazení měřicího místa</translation>
+    </message>
+    <message>
+        <source>Übersicht der Einsätze</source>
+        <translation>Přehled nasazení</translation>
+    </message>
 </context>
 <context>
     <name>tvd::BT</name>
@@ -1394,6 +1406,10 @@
     <message>
         <source>Im &amp;Archiv ablegen</source>
         <translation>Uložit do &amp;archivu</translation>
+    </message>
+    <message>
+        <source>Schnittstelle</source>
+        <translation>Rozhraní</translation>
     </message>
 </context>
 <context>
@@ -1518,6 +1534,17 @@
     <message>
         <source>Die Übertragung ist vollständig. Soll %1 auch im Archiv abgelegt werden?</source>
         <translation>Přenos je úplný. Má být %1 uložen také do archivu?</translation>
+    </message>
+</context>
+<context>
+    <name>tvd::Diagrammfenster</name>
+    <message>
+        <source>Diagrammüberschrift</source>
+        <translation>Nadpis grafu</translation>
+    </message>
+    <message>
+        <source>Diagramm %1</source>
+        <translation>Graf %1</translation>
     </message>
 </context>
 <context>
@@ -2698,6 +2725,62 @@
         <source>Als Arbeits&amp;mappe exportieren...</source>
         <translation>Exportovat jako &amp;sešit...</translation>
     </message>
+    <message>
+        <source>Zeitraum von</source>
+        <translation>Období od</translation>
+    </message>
+    <message>
+        <source>Zeitraum bis</source>
+        <translation>Období do</translation>
+    </message>
+    <message>
+        <source>Uhrzeit von</source>
+        <translation>Čas od</translation>
+    </message>
+    <message>
+        <source>Uhrzeit bis</source>
+        <translation>Čas do</translation>
+    </message>
+    <message>
+        <source>Wochentag von</source>
+        <translation>Den v týdnu od</translation>
+    </message>
+    <message>
+        <source>Wochentag bis</source>
+        <translation>Den v týdnu do</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit von</source>
+        <translation>Rychlost od</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit bis</source>
+        <translation>Rychlost do</translation>
+    </message>
+    <message>
+        <source>Prozent x</source>
+        <translation>Procento x</translation>
+    </message>
+    <message>
+        <source>Messwerte</source>
+        <translation>Naměřené hodnoty</translation>
+    </message>
+    <message>
+        <source>Diagrammdaten</source>
+        <translation>Data grafu</translation>
+    </message>
+    <message>
+        <source>Diagramm %1 erstellen</source>
+        <translation>Vytvořit graf %1</translation>
+    </message>
+    <message>
+        <source>Intervall Diagramm %1</source>
+        <translation>Interval grafu %1</translation>
+    </message>
+    <message>
+        <source>Diagramm %1 dreidimensional</source>
+        <translation>Graf %1 trojrozměrně</translation>
+    </message>
 </context>
 <context>
     <name>tvd::Vergleich</name>
@@ -2995,6 +3078,46 @@
     <message>
         <source>Erlaubt:</source>
         <translation>Povoleno:</translation>
+    </message>
+    <message>
+        <source>Relevanz Geschwindigkeit</source>
+        <translation>Relevance rychlosti</translation>
+    </message>
+    <message>
+        <source>Relevanz Anteil</source>
+        <translation>Relevance podílu</translation>
+    </message>
+    <message>
+        <source>Vergleichstabelle</source>
+        <translation>Srovnávací tabulka</translation>
+    </message>
+    <message>
+        <source>Vergleichsdiagramm</source>
+        <translation>Srovnávací graf</translation>
+    </message>
+    <message>
+        <source>andere Datei</source>
+        <translation>jiný soubor</translation>
+    </message>
+    <message>
+        <source>Datei wählen</source>
+        <translation>Vybrat soubor</translation>
+    </message>
+    <message>
+        <source>Zeitraum von</source>
+        <translation>Období od</translation>
+    </message>
+    <message>
+        <source>Zeitraum bis</source>
+        <translation>Období do</translation>
+    </message>
+    <message>
+        <source>Richtung</source>
+        <translation>Směr</translation>
+    </message>
+    <message>
+        <source>Erlaubte Geschwindigkeit</source>
+        <translation>Povolená rychlost</translation>
     </message>
 </context>
 </TS>

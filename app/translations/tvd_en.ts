@@ -1312,6 +1312,18 @@
         <source>A: die erlaubte Geschwindigkeit der Messstelle. V85 interpoliert. Nettowirkung: wie viel mehr die zu schnell Ankommenden zwischen V1 und V2 bremsen als die übrigen.</source>
         <translation>A: the site&apos;s speed limit. V85 interpolated. Net effect: how much more the vehicles arriving too fast brake between V1 and V2 than the others.</translation>
     </message>
+    <message>
+        <source>Messstellen</source>
+        <translation>Measuring sites</translation>
+    </message>
+    <message>
+        <source>Einsätze der Messstelle</source>
+        <translation>Deployments of the site</translation>
+    </message>
+    <message>
+        <source>Übersicht der Einsätze</source>
+        <translation>Overview of deployments</translation>
+    </message>
 </context>
 <context>
     <name>tvd::BT</name>
@@ -1394,6 +1406,10 @@
     <message>
         <source>Im &amp;Archiv ablegen</source>
         <translation>Add to &amp;library</translation>
+    </message>
+    <message>
+        <source>Schnittstelle</source>
+        <translation>Interface</translation>
     </message>
 </context>
 <context>
@@ -1518,6 +1534,17 @@
     <message>
         <source>Die Übertragung ist vollständig. Soll %1 auch im Archiv abgelegt werden?</source>
         <translation>The transfer is complete. Add %1 to the library as well?</translation>
+    </message>
+</context>
+<context>
+    <name>tvd::Diagrammfenster</name>
+    <message>
+        <source>Diagrammüberschrift</source>
+        <translation>Diagram heading</translation>
+    </message>
+    <message>
+        <source>Diagramm %1</source>
+        <translation>Diagram %1</translation>
     </message>
 </context>
 <context>
@@ -2698,6 +2725,62 @@
         <source>Als Arbeits&amp;mappe exportieren...</source>
         <translation>Export as &amp;workbook...</translation>
     </message>
+    <message>
+        <source>Zeitraum von</source>
+        <translation>Period from</translation>
+    </message>
+    <message>
+        <source>Zeitraum bis</source>
+        <translation>Period to</translation>
+    </message>
+    <message>
+        <source>Uhrzeit von</source>
+        <translation>Time from</translation>
+    </message>
+    <message>
+        <source>Uhrzeit bis</source>
+        <translation>Time to</translation>
+    </message>
+    <message>
+        <source>Wochentag von</source>
+        <translation>Weekday from</translation>
+    </message>
+    <message>
+        <source>Wochentag bis</source>
+        <translation>Weekday to</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit von</source>
+        <translation>Speed from</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit bis</source>
+        <translation>Speed to</translation>
+    </message>
+    <message>
+        <source>Prozent x</source>
+        <translation>Percentage x</translation>
+    </message>
+    <message>
+        <source>Messwerte</source>
+        <translation>Measured values</translation>
+    </message>
+    <message>
+        <source>Diagrammdaten</source>
+        <translation>Diagram data</translation>
+    </message>
+    <message>
+        <source>Diagramm %1 erstellen</source>
+        <translation>Create diagram %1</translation>
+    </message>
+    <message>
+        <source>Intervall Diagramm %1</source>
+        <translation>Interval diagram %1</translation>
+    </message>
+    <message>
+        <source>Diagramm %1 dreidimensional</source>
+        <translation>Diagram %1 three-dimensional</translation>
+    </message>
 </context>
 <context>
     <name>tvd::Vergleich</name>
@@ -2995,6 +3078,46 @@
     <message>
         <source>Erlaubt:</source>
         <translation>Allowed:</translation>
+    </message>
+    <message>
+        <source>Relevanz Geschwindigkeit</source>
+        <translation>Relevance speed</translation>
+    </message>
+    <message>
+        <source>Relevanz Anteil</source>
+        <translation>Relevance share</translation>
+    </message>
+    <message>
+        <source>Vergleichstabelle</source>
+        <translation>Comparison table</translation>
+    </message>
+    <message>
+        <source>Vergleichsdiagramm</source>
+        <translation>Comparison diagram</translation>
+    </message>
+    <message>
+        <source>andere Datei</source>
+        <translation>another file</translation>
+    </message>
+    <message>
+        <source>Datei wählen</source>
+        <translation>Choose file</translation>
+    </message>
+    <message>
+        <source>Zeitraum von</source>
+        <translation>Period from</translation>
+    </message>
+    <message>
+        <source>Zeitraum bis</source>
+        <translation>Period to</translation>
+    </message>
+    <message>
+        <source>Richtung</source>
+        <translation>Direction</translation>
+    </message>
+    <message>
+        <source>Erlaubte Geschwindigkeit</source>
+        <translation>Speed limit</translation>
     </message>
 </context>
 </TS>

@@ -1312,6 +1312,18 @@
         <source>A: die erlaubte Geschwindigkeit der Messstelle. V85 interpoliert. Nettowirkung: wie viel mehr die zu schnell Ankommenden zwischen V1 und V2 bremsen als die übrigen.</source>
         <translation>A: la velocidad permitida del emplazamiento. V85 interpolada. Efecto neto: cuánto más frenan entre V1 y V2 los que llegan demasiado rápido que los demás.</translation>
     </message>
+    <message>
+        <source>Messstellen</source>
+        <translation>Puntos de medición</translation>
+    </message>
+    <message>
+        <source>Einsätze der Messstelle</source>
+        <translation>Instalaciones del punto de medición</translation>
+    </message>
+    <message>
+        <source>Übersicht der Einsätze</source>
+        <translation>Resumen de las instalaciones</translation>
+    </message>
 </context>
 <context>
     <name>tvd::BT</name>
@@ -1394,6 +1406,10 @@
     <message>
         <source>Im &amp;Archiv ablegen</source>
         <translation>Guardar en la &amp;biblioteca</translation>
+    </message>
+    <message>
+        <source>Schnittstelle</source>
+        <translation>Puerto</translation>
     </message>
 </context>
 <context>
@@ -1518,6 +1534,17 @@
     <message>
         <source>Die Übertragung ist vollständig. Soll %1 auch im Archiv abgelegt werden?</source>
         <translation>La transferencia está completa. ¿Guardar %1 también en la biblioteca?</translation>
+    </message>
+</context>
+<context>
+    <name>tvd::Diagrammfenster</name>
+    <message>
+        <source>Diagrammüberschrift</source>
+        <translation>Encabezado del diagrama</translation>
+    </message>
+    <message>
+        <source>Diagramm %1</source>
+        <translation>Diagrama %1</translation>
     </message>
 </context>
 <context>
@@ -2698,6 +2725,62 @@
         <source>Als Arbeits&amp;mappe exportieren...</source>
         <translation>Exportar como &amp;libro de trabajo...</translation>
     </message>
+    <message>
+        <source>Zeitraum von</source>
+        <translation>Período desde</translation>
+    </message>
+    <message>
+        <source>Zeitraum bis</source>
+        <translation>Período hasta</translation>
+    </message>
+    <message>
+        <source>Uhrzeit von</source>
+        <translation>Hora desde</translation>
+    </message>
+    <message>
+        <source>Uhrzeit bis</source>
+        <translation>Hora hasta</translation>
+    </message>
+    <message>
+        <source>Wochentag von</source>
+        <translation>Día desde</translation>
+    </message>
+    <message>
+        <source>Wochentag bis</source>
+        <translation>Día hasta</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit von</source>
+        <translation>Velocidad desde</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit bis</source>
+        <translation>Velocidad hasta</translation>
+    </message>
+    <message>
+        <source>Prozent x</source>
+        <translation>Porcentaje x</translation>
+    </message>
+    <message>
+        <source>Messwerte</source>
+        <translation>Valores medidos</translation>
+    </message>
+    <message>
+        <source>Diagrammdaten</source>
+        <translation>Datos del diagrama</translation>
+    </message>
+    <message>
+        <source>Diagramm %1 erstellen</source>
+        <translation>Crear diagrama %1</translation>
+    </message>
+    <message>
+        <source>Intervall Diagramm %1</source>
+        <translation>Intervalo del diagrama %1</translation>
+    </message>
+    <message>
+        <source>Diagramm %1 dreidimensional</source>
+        <translation>Diagrama %1 tridimensional</translation>
+    </message>
 </context>
 <context>
     <name>tvd::Vergleich</name>
@@ -2995,6 +3078,46 @@
     <message>
         <source>Erlaubt:</source>
         <translation>Permitido:</translation>
+    </message>
+    <message>
+        <source>Relevanz Geschwindigkeit</source>
+        <translation>Relevancia velocidad</translation>
+    </message>
+    <message>
+        <source>Relevanz Anteil</source>
+        <translation>Relevancia proporción</translation>
+    </message>
+    <message>
+        <source>Vergleichstabelle</source>
+        <translation>Tabla de comparación</translation>
+    </message>
+    <message>
+        <source>Vergleichsdiagramm</source>
+        <translation>Diagrama de comparación</translation>
+    </message>
+    <message>
+        <source>andere Datei</source>
+        <translation>otro archivo</translation>
+    </message>
+    <message>
+        <source>Datei wählen</source>
+        <translation>Elegir archivo</translation>
+    </message>
+    <message>
+        <source>Zeitraum von</source>
+        <translation>Período desde</translation>
+    </message>
+    <message>
+        <source>Zeitraum bis</source>
+        <translation>Período hasta</translation>
+    </message>
+    <message>
+        <source>Richtung</source>
+        <translation>Sentido</translation>
+    </message>
+    <message>
+        <source>Erlaubte Geschwindigkeit</source>
+        <translation>Velocidad permitida</translation>
     </message>
 </context>
 </TS>

@@ -1312,6 +1312,18 @@
         <source>A: die erlaubte Geschwindigkeit der Messstelle. V85 interpoliert. Nettowirkung: wie viel mehr die zu schnell Ankommenden zwischen V1 und V2 bremsen als die übrigen.</source>
         <translation>A : la vitesse autorisée du site. V85 interpolée. Effet net : de combien les véhicules arrivant trop vite freinent davantage entre V1 et V2 que les autres.</translation>
     </message>
+    <message>
+        <source>Messstellen</source>
+        <translation>Sites de mesure</translation>
+    </message>
+    <message>
+        <source>Einsätze der Messstelle</source>
+        <translation>Déploiements du site</translation>
+    </message>
+    <message>
+        <source>Übersicht der Einsätze</source>
+        <translation>Vue d&apos;ensemble des déploiements</translation>
+    </message>
 </context>
 <context>
     <name>tvd::BT</name>
@@ -1394,6 +1406,10 @@
     <message>
         <source>Im &amp;Archiv ablegen</source>
         <translation>Ajouter aux &amp;archives</translation>
+    </message>
+    <message>
+        <source>Schnittstelle</source>
+        <translation>Port</translation>
     </message>
 </context>
 <context>
@@ -1518,6 +1534,17 @@
     <message>
         <source>Die Übertragung ist vollständig. Soll %1 auch im Archiv abgelegt werden?</source>
         <translation>Le transfert est complet. Ajouter aussi %1 aux archives ?</translation>
+    </message>
+</context>
+<context>
+    <name>tvd::Diagrammfenster</name>
+    <message>
+        <source>Diagrammüberschrift</source>
+        <translation>Titre du diagramme</translation>
+    </message>
+    <message>
+        <source>Diagramm %1</source>
+        <translation>Diagramme %1</translation>
     </message>
 </context>
 <context>
@@ -2698,6 +2725,62 @@
         <source>Als Arbeits&amp;mappe exportieren...</source>
         <translation>Exporter en &amp;classeur...</translation>
     </message>
+    <message>
+        <source>Zeitraum von</source>
+        <translation>Période du</translation>
+    </message>
+    <message>
+        <source>Zeitraum bis</source>
+        <translation>Période au</translation>
+    </message>
+    <message>
+        <source>Uhrzeit von</source>
+        <translation>Heure de</translation>
+    </message>
+    <message>
+        <source>Uhrzeit bis</source>
+        <translation>Heure à</translation>
+    </message>
+    <message>
+        <source>Wochentag von</source>
+        <translation>Jour de</translation>
+    </message>
+    <message>
+        <source>Wochentag bis</source>
+        <translation>Jour à</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit von</source>
+        <translation>Vitesse de</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit bis</source>
+        <translation>Vitesse à</translation>
+    </message>
+    <message>
+        <source>Prozent x</source>
+        <translation>Pourcentage x</translation>
+    </message>
+    <message>
+        <source>Messwerte</source>
+        <translation>Valeurs mesurées</translation>
+    </message>
+    <message>
+        <source>Diagrammdaten</source>
+        <translation>Données du diagramme</translation>
+    </message>
+    <message>
+        <source>Diagramm %1 erstellen</source>
+        <translation>Créer le diagramme %1</translation>
+    </message>
+    <message>
+        <source>Intervall Diagramm %1</source>
+        <translation>Intervalle du diagramme %1</translation>
+    </message>
+    <message>
+        <source>Diagramm %1 dreidimensional</source>
+        <translation>Diagramme %1 en trois dimensions</translation>
+    </message>
 </context>
 <context>
     <name>tvd::Vergleich</name>
@@ -2995,6 +3078,46 @@
     <message>
         <source>Erlaubt:</source>
         <translation>Autorisé :</translation>
+    </message>
+    <message>
+        <source>Relevanz Geschwindigkeit</source>
+        <translation>Pertinence vitesse</translation>
+    </message>
+    <message>
+        <source>Relevanz Anteil</source>
+        <translation>Pertinence part</translation>
+    </message>
+    <message>
+        <source>Vergleichstabelle</source>
+        <translation>Tableau de comparaison</translation>
+    </message>
+    <message>
+        <source>Vergleichsdiagramm</source>
+        <translation>Diagramme de comparaison</translation>
+    </message>
+    <message>
+        <source>andere Datei</source>
+        <translation>autre fichier</translation>
+    </message>
+    <message>
+        <source>Datei wählen</source>
+        <translation>Choisir un fichier</translation>
+    </message>
+    <message>
+        <source>Zeitraum von</source>
+        <translation>Période du</translation>
+    </message>
+    <message>
+        <source>Zeitraum bis</source>
+        <translation>Période au</translation>
+    </message>
+    <message>
+        <source>Richtung</source>
+        <translation>Sens</translation>
+    </message>
+    <message>
+        <source>Erlaubte Geschwindigkeit</source>
+        <translation>Vitesse autorisée</translation>
     </message>
 </context>
 </TS>

@@ -1312,6 +1312,18 @@
         <source>A: die erlaubte Geschwindigkeit der Messstelle. V85 interpoliert. Nettowirkung: wie viel mehr die zu schnell Ankommenden zwischen V1 und V2 bremsen als die übrigen.</source>
         <translation>A: a helyszín megengedett sebessége. V85 interpolált. Nettó hatás: mennyivel jobban fékeznek V1 és V2 között a túl gyorsan érkezők, mint a többiek.</translation>
     </message>
+    <message>
+        <source>Messstellen</source>
+        <translation>Mérési helyek</translation>
+    </message>
+    <message>
+        <source>Einsätze der Messstelle</source>
+        <translation>A mérési hely telepítései</translation>
+    </message>
+    <message>
+        <source>Übersicht der Einsätze</source>
+        <translation>Telepítések áttekintése</translation>
+    </message>
 </context>
 <context>
     <name>tvd::BT</name>
@@ -1394,6 +1406,10 @@
     <message>
         <source>Im &amp;Archiv ablegen</source>
         <translation>Mentés az &amp;archívumba</translation>
+    </message>
+    <message>
+        <source>Schnittstelle</source>
+        <translation>Port</translation>
     </message>
 </context>
 <context>
@@ -1518,6 +1534,17 @@
     <message>
         <source>Die Übertragung ist vollständig. Soll %1 auch im Archiv abgelegt werden?</source>
         <translation>Az átvitel teljes. Mentse a(z) %1 fájlt az archívumba is?</translation>
+    </message>
+</context>
+<context>
+    <name>tvd::Diagrammfenster</name>
+    <message>
+        <source>Diagrammüberschrift</source>
+        <translation>Diagram fejléce</translation>
+    </message>
+    <message>
+        <source>Diagramm %1</source>
+        <translation>%1. diagram</translation>
     </message>
 </context>
 <context>
@@ -2698,6 +2725,62 @@
         <source>Als Arbeits&amp;mappe exportieren...</source>
         <translation>Exportálás &amp;munkafüzetként...</translation>
     </message>
+    <message>
+        <source>Zeitraum von</source>
+        <translation>Időszak ettől</translation>
+    </message>
+    <message>
+        <source>Zeitraum bis</source>
+        <translation>Időszak eddig</translation>
+    </message>
+    <message>
+        <source>Uhrzeit von</source>
+        <translation>Időpont ettől</translation>
+    </message>
+    <message>
+        <source>Uhrzeit bis</source>
+        <translation>Időpont eddig</translation>
+    </message>
+    <message>
+        <source>Wochentag von</source>
+        <translation>Nap ettől</translation>
+    </message>
+    <message>
+        <source>Wochentag bis</source>
+        <translation>Nap eddig</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit von</source>
+        <translation>Sebesség ettől</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit bis</source>
+        <translation>Sebesség eddig</translation>
+    </message>
+    <message>
+        <source>Prozent x</source>
+        <translation>Százalék x</translation>
+    </message>
+    <message>
+        <source>Messwerte</source>
+        <translation>Mért értékek</translation>
+    </message>
+    <message>
+        <source>Diagrammdaten</source>
+        <translation>Diagram adatai</translation>
+    </message>
+    <message>
+        <source>Diagramm %1 erstellen</source>
+        <translation>%1. diagram létrehozása</translation>
+    </message>
+    <message>
+        <source>Intervall Diagramm %1</source>
+        <translation>%1. diagram intervalluma</translation>
+    </message>
+    <message>
+        <source>Diagramm %1 dreidimensional</source>
+        <translation>%1. diagram háromdimenziós</translation>
+    </message>
 </context>
 <context>
     <name>tvd::Vergleich</name>
@@ -2995,6 +3078,46 @@
     <message>
         <source>Erlaubt:</source>
         <translation>Megengedett:</translation>
+    </message>
+    <message>
+        <source>Relevanz Geschwindigkeit</source>
+        <translation>Relevancia sebesség</translation>
+    </message>
+    <message>
+        <source>Relevanz Anteil</source>
+        <translation>Relevancia arány</translation>
+    </message>
+    <message>
+        <source>Vergleichstabelle</source>
+        <translation>Összehasonlító táblázat</translation>
+    </message>
+    <message>
+        <source>Vergleichsdiagramm</source>
+        <translation>Összehasonlító diagram</translation>
+    </message>
+    <message>
+        <source>andere Datei</source>
+        <translation>másik fájl</translation>
+    </message>
+    <message>
+        <source>Datei wählen</source>
+        <translation>Fájl kiválasztása</translation>
+    </message>
+    <message>
+        <source>Zeitraum von</source>
+        <translation>Időszak ettől</translation>
+    </message>
+    <message>
+        <source>Zeitraum bis</source>
+        <translation>Időszak eddig</translation>
+    </message>
+    <message>
+        <source>Richtung</source>
+        <translation>Irány</translation>
+    </message>
+    <message>
+        <source>Erlaubte Geschwindigkeit</source>
+        <translation>Megengedett sebesség</translation>
     </message>
 </context>
 </TS>

@@ -1312,6 +1312,18 @@
         <source>A: die erlaubte Geschwindigkeit der Messstelle. V85 interpoliert. Nettowirkung: wie viel mehr die zu schnell Ankommenden zwischen V1 und V2 bremsen als die übrigen.</source>
         <translation>A: la velocità consentita della postazione. V85 interpolata. Effetto netto: quanto più frenano tra V1 e V2 i veicoli che arrivano troppo veloci rispetto agli altri.</translation>
     </message>
+    <message>
+        <source>Messstellen</source>
+        <translation>Punti di misura</translation>
+    </message>
+    <message>
+        <source>Einsätze der Messstelle</source>
+        <translation>Installazioni del punto di misura</translation>
+    </message>
+    <message>
+        <source>Übersicht der Einsätze</source>
+        <translation>Panoramica delle installazioni</translation>
+    </message>
 </context>
 <context>
     <name>tvd::BT</name>
@@ -1394,6 +1406,10 @@
     <message>
         <source>Im &amp;Archiv ablegen</source>
         <translation>Aggiungi all&apos;&amp;archivio</translation>
+    </message>
+    <message>
+        <source>Schnittstelle</source>
+        <translation>Porta</translation>
     </message>
 </context>
 <context>
@@ -1518,6 +1534,17 @@
     <message>
         <source>Die Übertragung ist vollständig. Soll %1 auch im Archiv abgelegt werden?</source>
         <translation>Il trasferimento è completo. Aggiungere %1 anche all&apos;archivio?</translation>
+    </message>
+</context>
+<context>
+    <name>tvd::Diagrammfenster</name>
+    <message>
+        <source>Diagrammüberschrift</source>
+        <translation>Titolo del diagramma</translation>
+    </message>
+    <message>
+        <source>Diagramm %1</source>
+        <translation>Diagramma %1</translation>
     </message>
 </context>
 <context>
@@ -2698,6 +2725,62 @@
         <source>Als Arbeits&amp;mappe exportieren...</source>
         <translation>Esporta come cartella di la&amp;voro...</translation>
     </message>
+    <message>
+        <source>Zeitraum von</source>
+        <translation>Periodo dal</translation>
+    </message>
+    <message>
+        <source>Zeitraum bis</source>
+        <translation>Periodo al</translation>
+    </message>
+    <message>
+        <source>Uhrzeit von</source>
+        <translation>Ora da</translation>
+    </message>
+    <message>
+        <source>Uhrzeit bis</source>
+        <translation>Ora a</translation>
+    </message>
+    <message>
+        <source>Wochentag von</source>
+        <translation>Giorno da</translation>
+    </message>
+    <message>
+        <source>Wochentag bis</source>
+        <translation>Giorno a</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit von</source>
+        <translation>Velocità da</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit bis</source>
+        <translation>Velocità a</translation>
+    </message>
+    <message>
+        <source>Prozent x</source>
+        <translation>Percentuale x</translation>
+    </message>
+    <message>
+        <source>Messwerte</source>
+        <translation>Valori misurati</translation>
+    </message>
+    <message>
+        <source>Diagrammdaten</source>
+        <translation>Dati del diagramma</translation>
+    </message>
+    <message>
+        <source>Diagramm %1 erstellen</source>
+        <translation>Crea diagramma %1</translation>
+    </message>
+    <message>
+        <source>Intervall Diagramm %1</source>
+        <translation>Intervallo diagramma %1</translation>
+    </message>
+    <message>
+        <source>Diagramm %1 dreidimensional</source>
+        <translation>Diagramma %1 tridimensionale</translation>
+    </message>
 </context>
 <context>
     <name>tvd::Vergleich</name>
@@ -2995,6 +3078,46 @@
     <message>
         <source>Erlaubt:</source>
         <translation>Consentito:</translation>
+    </message>
+    <message>
+        <source>Relevanz Geschwindigkeit</source>
+        <translation>Rilevanza velocità</translation>
+    </message>
+    <message>
+        <source>Relevanz Anteil</source>
+        <translation>Rilevanza quota</translation>
+    </message>
+    <message>
+        <source>Vergleichstabelle</source>
+        <translation>Tabella di confronto</translation>
+    </message>
+    <message>
+        <source>Vergleichsdiagramm</source>
+        <translation>Diagramma di confronto</translation>
+    </message>
+    <message>
+        <source>andere Datei</source>
+        <translation>altro file</translation>
+    </message>
+    <message>
+        <source>Datei wählen</source>
+        <translation>Scegli file</translation>
+    </message>
+    <message>
+        <source>Zeitraum von</source>
+        <translation>Periodo dal</translation>
+    </message>
+    <message>
+        <source>Zeitraum bis</source>
+        <translation>Periodo al</translation>
+    </message>
+    <message>
+        <source>Richtung</source>
+        <translation>Direzione</translation>
+    </message>
+    <message>
+        <source>Erlaubte Geschwindigkeit</source>
+        <translation>Velocità consentita</translation>
     </message>
 </context>
 </TS>

@@ -1312,6 +1312,18 @@
         <source>A: die erlaubte Geschwindigkeit der Messstelle. V85 interpoliert. Nettowirkung: wie viel mehr die zu schnell Ankommenden zwischen V1 und V2 bremsen als die übrigen.</source>
         <translation>A: de toegestane snelheid van de locatie. V85 geïnterpoleerd. Netto-effect: hoeveel meer de te snel naderenden tussen V1 en V2 remmen dan de overige.</translation>
     </message>
+    <message>
+        <source>Messstellen</source>
+        <translation>Meetlocaties</translation>
+    </message>
+    <message>
+        <source>Einsätze der Messstelle</source>
+        <translation>Inzetten van de meetlocatie</translation>
+    </message>
+    <message>
+        <source>Übersicht der Einsätze</source>
+        <translation>Overzicht van de inzetten</translation>
+    </message>
 </context>
 <context>
     <name>tvd::BT</name>
@@ -1394,6 +1406,10 @@
     <message>
         <source>Im &amp;Archiv ablegen</source>
         <translation>In &amp;archief opslaan</translation>
+    </message>
+    <message>
+        <source>Schnittstelle</source>
+        <translation>Poort</translation>
     </message>
 </context>
 <context>
@@ -1518,6 +1534,17 @@
     <message>
         <source>Die Übertragung ist vollständig. Soll %1 auch im Archiv abgelegt werden?</source>
         <translation>De overdracht is volledig. Moet %1 ook in het archief worden opgeslagen?</translation>
+    </message>
+</context>
+<context>
+    <name>tvd::Diagrammfenster</name>
+    <message>
+        <source>Diagrammüberschrift</source>
+        <translation>Diagramkop</translation>
+    </message>
+    <message>
+        <source>Diagramm %1</source>
+        <translation>Diagram %1</translation>
     </message>
 </context>
 <context>
@@ -2698,6 +2725,62 @@
         <source>Als Arbeits&amp;mappe exportieren...</source>
         <translation>Exporteren als &amp;werkmap...</translation>
     </message>
+    <message>
+        <source>Zeitraum von</source>
+        <translation>Periode van</translation>
+    </message>
+    <message>
+        <source>Zeitraum bis</source>
+        <translation>Periode tot</translation>
+    </message>
+    <message>
+        <source>Uhrzeit von</source>
+        <translation>Tijd van</translation>
+    </message>
+    <message>
+        <source>Uhrzeit bis</source>
+        <translation>Tijd tot</translation>
+    </message>
+    <message>
+        <source>Wochentag von</source>
+        <translation>Weekdag van</translation>
+    </message>
+    <message>
+        <source>Wochentag bis</source>
+        <translation>Weekdag tot</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit von</source>
+        <translation>Snelheid van</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit bis</source>
+        <translation>Snelheid tot</translation>
+    </message>
+    <message>
+        <source>Prozent x</source>
+        <translation>Percentage x</translation>
+    </message>
+    <message>
+        <source>Messwerte</source>
+        <translation>Meetwaarden</translation>
+    </message>
+    <message>
+        <source>Diagrammdaten</source>
+        <translation>Diagramgegevens</translation>
+    </message>
+    <message>
+        <source>Diagramm %1 erstellen</source>
+        <translation>Diagram %1 maken</translation>
+    </message>
+    <message>
+        <source>Intervall Diagramm %1</source>
+        <translation>Interval diagram %1</translation>
+    </message>
+    <message>
+        <source>Diagramm %1 dreidimensional</source>
+        <translation>Diagram %1 driedimensionaal</translation>
+    </message>
 </context>
 <context>
     <name>tvd::Vergleich</name>
@@ -2995,6 +3078,46 @@
     <message>
         <source>Erlaubt:</source>
         <translation>Toegestaan:</translation>
+    </message>
+    <message>
+        <source>Relevanz Geschwindigkeit</source>
+        <translation>Relevantie snelheid</translation>
+    </message>
+    <message>
+        <source>Relevanz Anteil</source>
+        <translation>Relevantie aandeel</translation>
+    </message>
+    <message>
+        <source>Vergleichstabelle</source>
+        <translation>Vergelijkingstabel</translation>
+    </message>
+    <message>
+        <source>Vergleichsdiagramm</source>
+        <translation>Vergelijkingsdiagram</translation>
+    </message>
+    <message>
+        <source>andere Datei</source>
+        <translation>ander bestand</translation>
+    </message>
+    <message>
+        <source>Datei wählen</source>
+        <translation>Bestand kiezen</translation>
+    </message>
+    <message>
+        <source>Zeitraum von</source>
+        <translation>Periode van</translation>
+    </message>
+    <message>
+        <source>Zeitraum bis</source>
+        <translation>Periode tot</translation>
+    </message>
+    <message>
+        <source>Richtung</source>
+        <translation>Richting</translation>
+    </message>
+    <message>
+        <source>Erlaubte Geschwindigkeit</source>
+        <translation>Toegestane snelheid</translation>
     </message>
 </context>
 </TS>

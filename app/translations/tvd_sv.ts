@@ -1312,6 +1312,18 @@
         <source>A: die erlaubte Geschwindigkeit der Messstelle. V85 interpoliert. Nettowirkung: wie viel mehr die zu schnell Ankommenden zwischen V1 und V2 bremsen als die übrigen.</source>
         <translation>A: platsens tillåtna hastighet. V85 interpolerad. Nettoeffekt: hur mycket mer de som kommer för fort bromsar mellan V1 och V2 än de övriga.</translation>
     </message>
+    <message>
+        <source>Messstellen</source>
+        <translation>Mätplatser</translation>
+    </message>
+    <message>
+        <source>Einsätze der Messstelle</source>
+        <translation>Mätplatsens uppsättningar</translation>
+    </message>
+    <message>
+        <source>Übersicht der Einsätze</source>
+        <translation>Översikt över uppsättningar</translation>
+    </message>
 </context>
 <context>
     <name>tvd::BT</name>
@@ -1394,6 +1406,10 @@
     <message>
         <source>Im &amp;Archiv ablegen</source>
         <translation>Lägg till i &amp;arkivet</translation>
+    </message>
+    <message>
+        <source>Schnittstelle</source>
+        <translation>Port</translation>
     </message>
 </context>
 <context>
@@ -1518,6 +1534,17 @@
     <message>
         <source>Die Übertragung ist vollständig. Soll %1 auch im Archiv abgelegt werden?</source>
         <translation>Överföringen är fullständig. Ska %1 även läggas till i arkivet?</translation>
+    </message>
+</context>
+<context>
+    <name>tvd::Diagrammfenster</name>
+    <message>
+        <source>Diagrammüberschrift</source>
+        <translation>Diagramrubrik</translation>
+    </message>
+    <message>
+        <source>Diagramm %1</source>
+        <translation>Diagram %1</translation>
     </message>
 </context>
 <context>
@@ -2698,6 +2725,62 @@
         <source>Als Arbeits&amp;mappe exportieren...</source>
         <translation>Exportera som &amp;arbetsbok...</translation>
     </message>
+    <message>
+        <source>Zeitraum von</source>
+        <translation>Period från</translation>
+    </message>
+    <message>
+        <source>Zeitraum bis</source>
+        <translation>Period till</translation>
+    </message>
+    <message>
+        <source>Uhrzeit von</source>
+        <translation>Tid från</translation>
+    </message>
+    <message>
+        <source>Uhrzeit bis</source>
+        <translation>Tid till</translation>
+    </message>
+    <message>
+        <source>Wochentag von</source>
+        <translation>Veckodag från</translation>
+    </message>
+    <message>
+        <source>Wochentag bis</source>
+        <translation>Veckodag till</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit von</source>
+        <translation>Hastighet från</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit bis</source>
+        <translation>Hastighet till</translation>
+    </message>
+    <message>
+        <source>Prozent x</source>
+        <translation>Procent x</translation>
+    </message>
+    <message>
+        <source>Messwerte</source>
+        <translation>Mätvärden</translation>
+    </message>
+    <message>
+        <source>Diagrammdaten</source>
+        <translation>Diagramdata</translation>
+    </message>
+    <message>
+        <source>Diagramm %1 erstellen</source>
+        <translation>Skapa diagram %1</translation>
+    </message>
+    <message>
+        <source>Intervall Diagramm %1</source>
+        <translation>Intervall diagram %1</translation>
+    </message>
+    <message>
+        <source>Diagramm %1 dreidimensional</source>
+        <translation>Diagram %1 tredimensionellt</translation>
+    </message>
 </context>
 <context>
     <name>tvd::Vergleich</name>
@@ -2995,6 +3078,46 @@
     <message>
         <source>Erlaubt:</source>
         <translation>Tillåtet:</translation>
+    </message>
+    <message>
+        <source>Relevanz Geschwindigkeit</source>
+        <translation>Relevans hastighet</translation>
+    </message>
+    <message>
+        <source>Relevanz Anteil</source>
+        <translation>Relevans andel</translation>
+    </message>
+    <message>
+        <source>Vergleichstabelle</source>
+        <translation>Jämförelsetabell</translation>
+    </message>
+    <message>
+        <source>Vergleichsdiagramm</source>
+        <translation>Jämförelsediagram</translation>
+    </message>
+    <message>
+        <source>andere Datei</source>
+        <translation>en annan fil</translation>
+    </message>
+    <message>
+        <source>Datei wählen</source>
+        <translation>Välj fil</translation>
+    </message>
+    <message>
+        <source>Zeitraum von</source>
+        <translation>Period från</translation>
+    </message>
+    <message>
+        <source>Zeitraum bis</source>
+        <translation>Period till</translation>
+    </message>
+    <message>
+        <source>Richtung</source>
+        <translation>Riktning</translation>
+    </message>
+    <message>
+        <source>Erlaubte Geschwindigkeit</source>
+        <translation>Tillåten hastighet</translation>
     </message>
 </context>
 </TS>
