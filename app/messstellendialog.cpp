@@ -1,6 +1,7 @@
 #include "messstellendialog.h"
 
 #include "einstellungen.h"
+#include "formulardialog.h"
 #include "interaktion.h"
 #include "zahlenfeld.h"
 
@@ -14,6 +15,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <cmath>
+#include <tuple>
 
 namespace tvd {
 
@@ -133,26 +135,7 @@ Messstellendialog::Messstellendialog(Interaktion &interaktion, Messstellenvorgab
     m_formular->setRowVisible(m_modus, einsatz);
     m_formular->setRowVisible(m_einsatzNotiz, einsatz);
 
-    m_ok = new QPushButton(this);
-    m_ok->setObjectName(QStringLiteral("OK_button"));
-    m_ok->setDefault(true);
-    m_abbrechen = new QPushButton(this);
-    m_abbrechen->setObjectName(QStringLiteral("Cancel_button"));
-    auto *knoepfe = new QHBoxLayout;
-    knoepfe->addStretch(1);
-    knoepfe->addWidget(m_ok);
-    knoepfe->addWidget(m_abbrechen);
-
-    auto *haupt = new QVBoxLayout(this);
-    haupt->addWidget(m_hinweis);
-    haupt->addSpacing(4);
-    haupt->addLayout(m_formular);
-    haupt->addStretch(1);
-    haupt->addSpacing(6);
-    haupt->addLayout(knoepfe);
-
-    connect(m_ok, &QPushButton::clicked, this, &Messstellendialog::accept);
-    connect(m_abbrechen, &QPushButton::clicked, this, &Messstellendialog::reject);
+    std::tie(m_ok, m_abbrechen) = formulardialogAnordnen(*this, m_hinweis, m_formular);
     connect(m_wahl, &QComboBox::currentIndexChanged, this, &Messstellendialog::stelleZeigen);
 
     Sprache_Messstellendialog();

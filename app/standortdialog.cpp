@@ -1,6 +1,7 @@
 #include "standortdialog.h"
 
 #include "einstellungen.h"
+#include "formulardialog.h"
 #include "interaktion.h"
 #include "zahlenfeld.h"
 
@@ -13,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <tuple>
 
 namespace tvd {
 
@@ -100,27 +102,7 @@ Standortdialog::Standortdialog(Interaktion &interaktion, const Standortangaben &
     m_formular->setRowVisible(m_plus, beideRichtungen);
     m_formular->setRowVisible(m_minus, beideRichtungen);
 
-    m_ok = new QPushButton(this);
-    m_ok->setObjectName(QStringLiteral("OK_button"));
-    m_ok->setDefault(true);
-    m_abbrechen = new QPushButton(this);
-    m_abbrechen->setObjectName(QStringLiteral("Cancel_button"));
-    auto *knoepfe = new QHBoxLayout;
-    knoepfe->addStretch(1);
-    knoepfe->addWidget(m_ok);
-    knoepfe->addWidget(m_abbrechen);
-
-    auto *haupt = new QVBoxLayout(this);
-    haupt->addWidget(m_hinweis);
-    haupt->addSpacing(4);
-    haupt->addLayout(m_formular);
-    // Whatever height the wrapped texts leave over goes above the buttons.
-    haupt->addStretch(1);
-    haupt->addSpacing(6);
-    haupt->addLayout(knoepfe);
-
-    connect(m_ok, &QPushButton::clicked, this, &Standortdialog::accept);
-    connect(m_abbrechen, &QPushButton::clicked, this, &Standortdialog::reject);
+    std::tie(m_ok, m_abbrechen) = formulardialogAnordnen(*this, m_hinweis, m_formular);
 
     Sprache_Standortdialog();
     setMinimumWidth(540);
