@@ -1,5 +1,6 @@
 #include "vergleich_dialog.h"
 
+#include "chart_tabelle.h"
 #include "chart_widget.h"
 #include "diagramm_uebertragen.h"
 #include "interaktion.h"
@@ -108,10 +109,25 @@ VergleichDialog::VergleichDialog(Interaktion &interaktion, const Auswertung &hau
     m_chart = new ChartWidget(this);
     m_chart->setObjectName(QStringLiteral("Vergleichsdiagramm"));
     m_tabelle->setAccessibleName(tr("Vergleichstabelle"));
-    m_chart->setAccessibleName(tr("Vergleichsdiagramm"));
+    m_chart->setZugang(tr("Summenkurven der Geschwindigkeit, A und B"), m_einheit);
     m_chart->setMinimumSize(320, 280);
+    m_kurvendaten = new ChartTabelle(m_chart, this);
+    // The chart's tool tip names the key.
+    addAction(m_kurvendaten->umschaltAktion());
     m_teiler->addWidget(m_tabelle);
     m_teiler->addWidget(m_chart);
+    m_teiler->addWidget(m_kurvendaten);
+    m_teiler->setStretchFactor(2, 0);
+    // Shown, the curves' table takes its room from the chart, down to the chart's minimum.
+    connect(m_kurvendaten, &ChartTabelle::sichtbarkeitGeaendert, this, [this](bool sichtbar) {
+        QList<int> g = m_teiler->sizes();
+        if (!sichtbar || g.size() < 3)
+            return;
+        const int daten = std::max(0, std::min(m_kurvendaten->sizeHint().width(), g[1] - m_chart->minimumWidth()));
+        g[1] = g[1] + g[2] - daten;
+        g[2] = daten;
+        m_teiler->setSizes(g);
+    });
     // The table is as wide as its columns need (see tabelleEinpassen), the
     // chart takes what the dialog has beyond that.
     m_teiler->setStretchFactor(0, 0);
@@ -424,7 +440,7 @@ void VergleichDialog::anzeigen()
     diagrammUebertragen(chart, d);
     chart.setAchsentitel(Achse::X, d.xAchsentitel, 10, true);
     chart.setAchsentitel(Achse::Y, d.yAchsentitel, 10, true);
-    m_chart->update();
+    m_chart->datenGeaendert();
     m_urteil->setText(vergleichUrteil(s.vergleich, s.regional, s.einheit));
     m_hinweise->setText(t.hinweise.join(QLatin1Char('\n')));
 }

@@ -23,6 +23,7 @@ class QTableWidget;
 
 namespace tvd {
 
+class ChartTabelle;
 class ChartWidget;
 class Interaktion;
 
@@ -115,6 +116,8 @@ private:
     QSplitter *m_teiler = nullptr;
     QTableWidget *m_tabelle = nullptr;
     ChartWidget *m_chart = nullptr;
+    // The curves' data for the keyboard (Ctrl+T), right of the chart while shown.
+    ChartTabelle *m_kurvendaten = nullptr;
     QLabel *m_urteil = nullptr;
     QLabel *m_hinweise = nullptr;
     QLabel *m_gespeichert = nullptr;

@@ -7,6 +7,7 @@
 #include <QPolygonF>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 // The perspective views (3D bars and lines): a small camera projects the
 // chart's box onto the target, and the faces are painted back to front.
@@ -78,6 +79,14 @@ struct Flaeche {
     QLineF kante = {};
     double kantenbreite = 0;
     QColor kantenfarbe = {};
+    Qt::PenStyle strich = Qt::SolidLine;
+    double strichversatz = 0;  // where the dash stands at the start of the edge, in line widths
+    Schraffur schraffur = Schraffur::Keine;
+    // A marker on the ribbon's front edge, painted with its piece so nearer
+    // pieces cover it as they cover the ribbon.
+    std::optional<QPointF> marker = {};
+    Markerform markerform = Markerform::Keine;
+    QColor markerfarbe = {};
 };
 
 QColor mischen(const QColor &a, const QColor &b, double t)
@@ -93,21 +102,24 @@ QColor mischen(const QColor &a, const QColor &b, double t)
 void ChartControl::zeichnen3D(QPainter &p, const QRectF &ziel) const
 {
     const double u = einheitFuer(ziel);
+    const double mindest = mindestschrift(&p);
     const double rand = 12 * u;
-    const QFont f = schrift(12 * u);
+    const QFont f = schrift(12 * u, mindest);
     const QFontMetricsF fm(f);
     p.setFont(f);
 
-    const double lh = legendenHoehe(ziel.width() - 2 * rand, u);
+    const double lh = legendenHoehe(ziel.width() - 2 * rand, u, mindest);
     const QRectF legende(ziel.left() + rand, ziel.top() + rand * 0.7, ziel.width() - 2 * rand, lh);
     const bool mitY2 = hatSekundaerachse();
     const double hoeheSchaetzung = (ziel.height() - lh) * 0.6;
-    const Achsenteilung ty = teilung(Achse::Y, hoeheSchaetzung, u);
-    const Achsenteilung ty2 = teilung(Achse::Y2, hoeheSchaetzung, u);
+    const double stufe = std::max(u, fm.height() * 2.2 / 48);
+    const Achsenteilung ty = teilung(Achse::Y, hoeheSchaetzung, stufe);
+    const Achsenteilung ty2 = teilung(Achse::Y2, hoeheSchaetzung, stufe);
 
-    const double tx = titelHoehe(m_titel[0], u);
-    const double tyh = titelHoehe(m_titel[1], u);
-    const double ty2h = mitY2 ? titelHoehe(m_titel[2], u) : 0;
+    // Room for the titles as the flat view has it about; a long one wraps.
+    const double tx = titelHoehe(m_titel[0], u, mindest, ziel.width() - 32 * u);
+    const double tyh = titelHoehe(m_titel[1], u, mindest, (ziel.height() - lh) * 0.7);
+    const double ty2h = mitY2 ? titelHoehe(m_titel[2], u, mindest, (ziel.height() - lh) * 0.7) : 0;
     QRectF frei = ziel.adjusted(rand + (tyh > 0 ? tyh + 8 * u : 0) + breiteste(m_locale, fm, ty) + 12 * u,
                                 rand * 0.7 + lh + rand + fm.height() / 2,
                                 -(rand + (ty2h > 0 ? ty2h + 8 * u : 0) + (mitY2 ? breiteste(m_locale, fm, ty2) + 12 * u : rand)),
@@ -176,7 +188,8 @@ void ChartControl::zeichnen3D(QPainter &p, const QRectF &ziel) const
     const Vek licht{-0.35, 0.85, -0.4};
     for (int s = 0; s < m_spalten; ++s) {
         const Achsenteilung &t = m_sekundaer[s] ? ty2 : ty;
-        const QColor c = reihenfarbe(s);
+        const Reihenstil stil = reihenstil(s);
+        const QColor c = stil.farbe;
         const double z0 = s * slot;
         if (!istLinie(s)) {
             const double basis = hoehe(t, std::clamp(0.0, t.min, t.max));
@@ -210,8 +223,9 @@ void ChartControl::zeichnen3D(QPainter &p, const QRectF &ziel) const
                     double tiefe = 0;
                     bild(m, &tiefe);
                     const QColor fuell = sd.ton >= 100 ? c.darker(sd.ton) : c.lighter(100 + (100 - sd.ton));
-                    flaechen.push_back(
-                        {viereck(sd.e[0], sd.e[1], sd.e[2], sd.e[3]), gruppe, tiefe, fuell, c.darker(150)});
+                    Flaeche fl{viereck(sd.e[0], sd.e[1], sd.e[2], sd.e[3]), gruppe, tiefe, fuell, c.darker(150)};
+                    fl.schraffur = stil.schraffur;
+                    flaechen.push_back(fl);
                 }
             }
         } else {
@@ -220,7 +234,13 @@ void ChartControl::zeichnen3D(QPainter &p, const QRectF &ziel) const
             const double anteil =
                 std::clamp(0.3 + m_breiten[s] / 100.0, 0.3, 0.9) * std::clamp(150.0 / n, 0.25, 1.0);
             const double zA = z0 + slot * (1 - anteil) / 2, zB = z0 + slot * (1 + anteil) / 2;
-            auto band3 = [&](Vek a, Vek b) {
+            const double kantenbreite = std::max(1.0, m_breiten[s] / 20.0 * u);
+            double strecke = 0;
+            // Markers as in the flat view: no closer than about 18 units on screen.
+            const double bandBild = QLineF(bild({0, 0, 0}), bild({band, 0, 0})).length();
+            const int markerSchritt = std::max(1, static_cast<int>(std::ceil(18 * u / std::max(1e-9, bandBild))));
+            const int versatz = s * markerSchritt / ns;
+            auto band3 = [&](Vek a, Vek b, std::optional<QPointF> marker) {
                 const Vek q[4] = {{a.x, a.y, zA}, {b.x, b.y, zA}, {b.x, b.y, zB}, {a.x, a.y, zB}};
                 Vek nv = kreuz(minus(q[1], q[0]), minus(q[3], q[0]));
                 const double len = std::sqrt(punktprodukt(nv, nv));
@@ -232,9 +252,15 @@ void ChartControl::zeichnen3D(QPainter &p, const QRectF &ziel) const
                 double tiefe = 0;
                 bild({(a.x + b.x) / 2, (a.y + b.y) / 2, (zA + zB) / 2}, &tiefe);
                 const QColor fuell = mischen(c.darker(125), c.lighter(135), hell);
-                flaechen.push_back({viereck(q[0], q[1], q[2], q[3]), tiefe, tiefe, fuell, fuell,
-                                    QLineF(bild(q[0]), bild(q[1])), std::max(1.0, m_breiten[s] / 20.0 * u),
-                                    c.darker(115)});
+                Flaeche fl{viereck(q[0], q[1], q[2], q[3]), tiefe, tiefe, fuell, fuell,
+                           QLineF(bild(q[0]), bild(q[1])), kantenbreite, c.darker(115)};
+                fl.strich = stil.strich;
+                fl.strichversatz = strecke / kantenbreite;
+                strecke += fl.kante.length();
+                fl.marker = marker;
+                fl.markerform = stil.marker;
+                fl.markerfarbe = c;
+                flaechen.push_back(fl);
             };
             for (int r = 0; r < m_zeilen; ++r) {
                 const auto v = punkt(r, s);
@@ -243,10 +269,22 @@ void ChartControl::zeichnen3D(QPainter &p, const QRectF &ziel) const
                 const double x = (r + 0.5) * band, y = hoehe(t, *v);
                 const auto naechster = r + 1 < m_zeilen ? punkt(r + 1, s) : std::nullopt;
                 const bool vorher = r > 0 && punkt(r - 1, s).has_value();
+                const bool mitMarker = (r - versatz) % markerSchritt == 0 || (!vorher && !naechster);
+                const std::optional<QPointF> marker =
+                    mitMarker ? std::optional<QPointF>(bild({x, y, zA})) : std::nullopt;
                 if (naechster)
-                    band3({x, y, 0}, {x + band, hoehe(t, *naechster), 0});
+                    band3({x, y, 0}, {x + band, hoehe(t, *naechster), 0}, marker);
                 else if (!vorher)
-                    band3({x - band * 0.25, y, 0}, {x + band * 0.25, y, 0});
+                    band3({x - band * 0.25, y, 0}, {x + band * 0.25, y, 0}, marker);
+                else if (marker)
+                    // The last point of a run ends the piece before it; its
+                    // marker goes with that piece.
+                    for (auto it = flaechen.rbegin(); it != flaechen.rend(); ++it)
+                        if (it->kantenbreite > 0) {
+                            if (!it->marker)
+                                it->marker = marker;
+                            break;
+                        }
             }
         }
     }
@@ -257,11 +295,17 @@ void ChartControl::zeichnen3D(QPainter &p, const QRectF &ziel) const
         p.setBrush(fl.fuellung);
         p.setPen(QPen(fl.rand, std::max(0.6, 0.6 * u)));
         p.drawPolygon(fl.ecken);
+        schraffurZeichnen(p, fl.ecken, fl.schraffur, schraffurAbstand(u), std::max(1.0, 1.2 * u));
         if (fl.kantenbreite > 0) {
-            // The ribbon's front edge carries the line itself.
-            p.setPen(QPen(fl.kantenfarbe, fl.kantenbreite, Qt::SolidLine, Qt::RoundCap));
+            // The ribbon's front edge carries the line itself, with the series' dash.
+            QPen stift = linienStift(fl.kantenfarbe, fl.kantenbreite, fl.strich);
+            stift.setDashOffset(fl.strichversatz);
+            p.setPen(stift);
             p.drawLine(fl.kante);
         }
+        if (fl.marker)
+            markerZeichnen(p, *fl.marker, markerRadius(fl.kantenbreite, u), fl.markerform, fl.markerfarbe,
+                           std::max(1.0, 0.8 * u));
     }
 
     // Value labels beside the outer front edges, category labels under the front.
@@ -318,14 +362,14 @@ void ChartControl::zeichnen3D(QPainter &p, const QRectF &ziel) const
     labelUnten = std::max({labelUnten, bild({0, 0, 0}).y(), bild({W, 0, 0}).y()});
 
     const QPointF linksOben = bild({0, H, 0}), linksUnten = bild({0, 0, 0});
-    titelZeichnen(p, m_titel[0], u, {frei.center().x(), labelUnten + 4 * u + tx / 2}, 0, ziel);
-    titelZeichnen(p, m_titel[1], u, {labelsLinks - 8 * u - tyh / 2, (linksOben.y() + linksUnten.y()) / 2}, -90, ziel);
+    titelZeichnen(p, m_titel[0], u, mindest, {frei.center().x(), labelUnten + 4 * u + tx / 2}, 0, ziel);
+    titelZeichnen(p, m_titel[1], u, mindest, {labelsLinks - 8 * u - tyh / 2, (linksOben.y() + linksUnten.y()) / 2}, -90, ziel);
     if (mitY2) {
         const QPointF rechtsOben = bild({W, H, 0}), rechtsUnten = bild({W, 0, 0});
-        titelZeichnen(p, m_titel[2], u, {labelsRechts + 8 * u + ty2h / 2, (rechtsOben.y() + rechtsUnten.y()) / 2}, 90,
+        titelZeichnen(p, m_titel[2], u, mindest, {labelsRechts + 8 * u + ty2h / 2, (rechtsOben.y() + rechtsUnten.y()) / 2}, 90,
                      ziel);
     }
-    legendeZeichnen(p, legende, u);
+    legendeZeichnen(p, legende, u, mindest);
 }
 
 }  // namespace tvd

@@ -1,5 +1,6 @@
 #include "chart_control.h"
 #include "chart_zeichnung.h"
+#include "kontrast.h"
 
 #include <QBuffer>
 #include <QFontMetricsF>
@@ -19,9 +20,15 @@ namespace {
 
 constexpr double leer = std::numeric_limits<double>::quiet_NaN();
 
-// Muted, well separated colours, as the common plotting libraries use them.
+// Muted, well separated colours, as the common plotting libraries use them;
+// reihenfarbe darkens the light ones until they stand out from white.
 constexpr std::array<QRgb, 10> palette = {0x1f77b4, 0xff7f0e, 0x2ca02c, 0xd62728, 0x9467bd,
                                           0x8c564b, 0xe377c2, 0x7f7f7f, 0xbcbd22, 0x17becf};
+
+// Markers and dashes of the series of no known quantity, by position.
+constexpr std::array<Markerform, 5> markerReihe = {Markerform::Kreis, Markerform::Quadrat, Markerform::Dreieck,
+                                                   Markerform::Raute, Markerform::DreieckUnten};
+constexpr std::array<Qt::PenStyle, 4> strichReihe = {Qt::SolidLine, Qt::DashLine, Qt::DashDotLine, Qt::DotLine};
 
 }  // namespace
 
@@ -34,11 +41,84 @@ double einheitFuer(const QRectF &ziel)
     return std::max(0.6, std::min(ziel.width() / 960.0, ziel.height() / 600.0));
 }
 
-QFont schrift(double pixel)
+double mindestschrift(const QPainter *p)
+{
+    double dpi = 96;
+    double skala = 1;
+    if (p && p->device()) {
+        dpi = p->device()->logicalDpiY();
+        const double det = std::abs(p->combinedTransform().determinant());
+        if (det > 0)
+            skala = std::sqrt(det);
+    }
+    return 8.0 * dpi / 72.0 / skala;
+}
+
+QFont schrift(double pixel, double mindest)
 {
     QFont f;
-    f.setPixelSize(std::max(6, static_cast<int>(std::lround(pixel))));
+    f.setPixelSize(std::max(1, static_cast<int>(std::ceil(std::max(pixel, mindest) - 1e-6))));
     return f;
+}
+
+QPen linienStift(const QColor &farbe, double breite, Qt::PenStyle strich)
+{
+    QPen stift(farbe, breite, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    // In line widths; the round caps eat half a width into each gap.
+    switch (strich) {
+    case Qt::DashLine: stift.setDashPattern({3.5, 2.5}); break;
+    case Qt::DotLine: stift.setDashPattern({0.01, 2.2}); break;
+    case Qt::DashDotLine: stift.setDashPattern({3.5, 2.2, 0.01, 2.2}); break;
+    case Qt::DashDotDotLine: stift.setDashPattern({3.5, 2.2, 0.01, 2.2, 0.01, 2.2}); break;
+    default: break;
+    }
+    return stift;
+}
+
+void markerZeichnen(QPainter &p, QPointF m, double r, Markerform form, const QColor &farbe, double rand)
+{
+    if (form == Markerform::Keine)
+        return;
+    p.save();
+    p.setPen(QPen(Qt::white, rand, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(farbe);
+    switch (form) {
+    case Markerform::Kreis: p.drawEllipse(m, r, r); break;
+    case Markerform::Quadrat: p.drawRect(QRectF(m.x() - r * 0.9, m.y() - r * 0.9, r * 1.8, r * 1.8)); break;
+    case Markerform::Dreieck:
+        p.drawPolygon(QPolygonF({m + QPointF(0, -r * 1.25), m + QPointF(r * 1.1, r * 0.75), m + QPointF(-r * 1.1, r * 0.75)}));
+        break;
+    case Markerform::DreieckUnten:
+        p.drawPolygon(QPolygonF({m + QPointF(0, r * 1.25), m + QPointF(r * 1.1, -r * 0.75), m + QPointF(-r * 1.1, -r * 0.75)}));
+        break;
+    case Markerform::Raute:
+        p.drawPolygon(QPolygonF({m + QPointF(0, -r * 1.3), m + QPointF(r * 1.1, 0), m + QPointF(0, r * 1.3), m + QPointF(-r * 1.1, 0)}));
+        break;
+    case Markerform::Keine: break;
+    }
+    p.restore();
+}
+
+void schraffurZeichnen(QPainter &p, const QPolygonF &flaeche, Schraffur art, double abstand, double breite)
+{
+    if (art == Schraffur::Keine || flaeche.size() < 3 || abstand <= 0)
+        return;
+    const QRectF r = flaeche.boundingRect();
+    QPainterPath rand;
+    rand.addPolygon(flaeche);
+    p.save();
+    p.setClipPath(rand, Qt::IntersectClip);
+    p.setPen(QPen(Qt::white, breite, Qt::SolidLine, Qt::FlatCap));
+    // Lines at 45 degrees across the box; anchored to the painter's origin, so
+    // neighbouring bars of one series carry one continuous pattern.
+    const double richtung = art == Schraffur::Schraeg ? 1 : -1;
+    const double lo = richtung > 0 ? r.left() + r.top() : r.left() - r.bottom();
+    const double hi = richtung > 0 ? r.right() + r.bottom() : r.right() - r.top();
+    for (double k = std::floor(lo / abstand) * abstand; k <= hi; k += abstand) {
+        // x + richtung * y = k
+        p.drawLine(QPointF(k - richtung * r.top(), r.top()), QPointF(k - richtung * r.bottom(), r.bottom()));
+    }
+    p.restore();
 }
 
 QString zahlText(const QLocale &locale, double v, double schritt)
@@ -51,41 +131,91 @@ QString zahlText(const QLocale &locale, double v, double schritt)
     return locale.toString(v, 'f', stellen);
 }
 
-double titelHoehe(const Achsentitel &t, double u)
+namespace {
+
+// A title's font and lines for the room it has: one line at its size, or set
+// smaller to fit; below the smallest size it wraps at the words (three lines
+// at most, the last cut short only if even they do not hold it).
+struct Titelsatz {
+    QFont schrift;
+    QStringList zeilen;
+};
+
+Titelsatz titelSetzen(const Achsentitel &t, double u, double mindest, double platz)
+{
+    Titelsatz satz{schrift(t.punkte * 4.0 / 3.0 * u, mindest), {t.text}};
+    const double w = QFontMetricsF(satz.schrift).horizontalAdvance(t.text);
+    if (w <= platz)
+        return satz;
+    satz.schrift = schrift(std::floor(satz.schrift.pixelSize() * platz / w), mindest);
+    const QFontMetricsF fm(satz.schrift);
+    if (fm.horizontalAdvance(t.text) <= platz)
+        return satz;
+    satz.zeilen.clear();
+    QString zeile;
+    for (const QString &wort : t.text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QString laenger = zeile.isEmpty() ? wort : zeile + QLatin1Char(' ') + wort;
+        if (!zeile.isEmpty() && fm.horizontalAdvance(laenger) > platz) {
+            satz.zeilen << zeile;
+            zeile = wort;
+        } else {
+            zeile = laenger;
+        }
+    }
+    satz.zeilen << zeile;
+    constexpr int hoechstens = 3;
+    if (satz.zeilen.size() > hoechstens) {
+        const QString rest = satz.zeilen.mid(hoechstens - 1).join(QLatin1Char(' '));
+        satz.zeilen = satz.zeilen.first(hoechstens - 1);
+        satz.zeilen << rest;
+    }
+    for (QString &z : satz.zeilen)
+        if (fm.horizontalAdvance(z) > platz)
+            z = fm.elidedText(z, Qt::ElideRight, platz);
+    return satz;
+}
+
+double titelPlatz(QPointF mitte, double drehung, const QRectF &rahmen, double u)
+{
+    const bool waagrecht = drehung == 0;
+    return std::max(10.0, 2 * (waagrecht ? std::min(mitte.x() - rahmen.left(), rahmen.right() - mitte.x())
+                                         : std::min(mitte.y() - rahmen.top(), rahmen.bottom() - mitte.y())) -
+                              8 * u);
+}
+
+}  // namespace
+
+double titelHoehe(const Achsentitel &t, double u, double mindest, double platz)
 {
     if (!t.sichtbar || t.text.isEmpty())
         return 0;
-    return QFontMetricsF(schrift(t.punkte * 4.0 / 3.0 * u)).height();
+    const double eine = QFontMetricsF(schrift(t.punkte * 4.0 / 3.0 * u, mindest)).height();
+    const Titelsatz satz = titelSetzen(t, u, mindest, platz);
+    return std::max(eine, satz.zeilen.size() * QFontMetricsF(satz.schrift).height());
 }
 
 // An axis title centred on mitte, kept inside rahmen: a title longer than the
-// room it has there is set smaller, and cut short only below the smallest size.
-void titelZeichnen(QPainter &p, const Achsentitel &t, double u, QPointF mitte, double drehung, const QRectF &rahmen)
+// room it has there is set smaller, down to the smallest size, then wrapped.
+void titelZeichnen(QPainter &p, const Achsentitel &t, double u, double mindest, QPointF mitte, double drehung,
+                   const QRectF &rahmen)
 {
     if (!t.sichtbar || t.text.isEmpty())
         return;
-    const bool waagrecht = drehung == 0;
-    const double platz = std::max(
-        10.0, 2 * (waagrecht ? std::min(mitte.x() - rahmen.left(), rahmen.right() - mitte.x())
-                             : std::min(mitte.y() - rahmen.top(), rahmen.bottom() - mitte.y())) -
-                  8 * u);
-    QFont f = schrift(t.punkte * 4.0 / 3.0 * u);
-    QString text = t.text;
-    double w = QFontMetricsF(f).horizontalAdvance(text);
-    if (w > platz) {
-        f = schrift(std::max(6.0, std::floor(f.pixelSize() * platz / w)));
-        const QFontMetricsF kleiner(f);
-        if (kleiner.horizontalAdvance(text) > platz)
-            text = kleiner.elidedText(text, Qt::ElideRight, platz);
-        w = kleiner.horizontalAdvance(text);
-    }
-    const QFontMetricsF fm(f);
+    const double platz = titelPlatz(mitte, drehung, rahmen, u);
+    const Titelsatz satz = titelSetzen(t, u, mindest, platz);
+    const QFontMetricsF fm(satz.schrift);
     p.save();
-    p.setFont(f);
+    p.setFont(satz.schrift);
     p.setPen(textFarbe);
     p.translate(mitte);
     p.rotate(drehung);
-    p.drawText(QRectF(-w / 2 - 2, -fm.height() / 2, w + 4, fm.height()), Qt::AlignCenter, text);
+    const double h = fm.height();
+    double y = -h * satz.zeilen.size() / 2;
+    for (const QString &zeile : satz.zeilen) {
+        const double w = fm.horizontalAdvance(zeile);
+        p.drawText(QRectF(-w / 2 - 2, y, w + 4, h), Qt::AlignCenter, zeile);
+        y += h;
+    }
     p.restore();
 }
 
@@ -194,6 +324,8 @@ void ChartControl::setDatenraster(int spalten, int zeilen)
     m_breiten.assign(m_spalten, 20);
     m_sekundaer.assign(m_spalten, false);
     m_linie.assign(m_spalten, false);
+    m_groessen.assign(m_spalten, Messgroesse::Unbestimmt);
+    m_kategorienname.clear();
 }
 
 void ChartControl::setSpaltenbeschriftung(int spalte, const QString &text)
@@ -313,7 +445,49 @@ bool ChartControl::hatSekundaerachse() const
 
 QColor ChartControl::reihenfarbe(int spalte)
 {
-    return QColor(palette[static_cast<size_t>(std::max(0, spalte)) % palette.size()]);
+    return mitKontrast(QColor(palette[static_cast<size_t>(std::max(0, spalte)) % palette.size()]), Qt::white, 3.0);
+}
+
+void ChartControl::setGroesse(int spalte, Messgroesse groesse)
+{
+    if (spalte >= 0 && spalte < m_spalten)
+        m_groessen[static_cast<size_t>(spalte)] = groesse;
+}
+
+Messgroesse ChartControl::groesse(int spalte) const
+{
+    return spalte >= 0 && spalte < m_spalten ? m_groessen[static_cast<size_t>(spalte)] : Messgroesse::Unbestimmt;
+}
+
+// One colour per quantity in every chart. Each stands out from white by at
+// least 3:1; the three speeds Diagram 6 sets side by side as bars differ in
+// lightness too (Vx light, Vd middle, Vmax dark), and the hatch on Vx and the
+// count tells neighbouring bars apart without any colour. The comparison's
+// curves, which lie close together, differ in lightness as well.
+Reihenstil ChartControl::stilFuer(Messgroesse g)
+{
+    switch (g) {
+    case Messgroesse::Vd: return {QColor(0x1f62ad), Markerform::Kreis, Qt::SolidLine, Schraffur::Keine};
+    case Messgroesse::Vx: return {QColor(0xd26c00), Markerform::Quadrat, Qt::DashLine, Schraffur::Schraeg};
+    case Messgroesse::Vmax: return {QColor(0x7a1d40), Markerform::Dreieck, Qt::DashDotLine, Schraffur::Keine};
+    case Messgroesse::Anzahl: return {QColor(0x2e7d32), Markerform::Raute, Qt::SolidLine, Schraffur::Gegenschraeg};
+    case Messgroesse::V2: return {QColor(0x6a3d9a), Markerform::DreieckUnten, Qt::DashDotDotLine, Schraffur::Schraeg};
+    case Messgroesse::Erlaubt: return {QColor(0x555555), Markerform::Keine, Qt::DotLine, Schraffur::Keine};
+    case Messgroesse::SeiteA: return {QColor(0x00878a), Markerform::Kreis, Qt::SolidLine, Schraffur::Keine};
+    case Messgroesse::SeiteB: return {QColor(0x8a1f6c), Markerform::Quadrat, Qt::DashLine, Schraffur::Schraeg};
+    case Messgroesse::Unbestimmt: break;
+    }
+    return {};
+}
+
+Reihenstil ChartControl::reihenstil(int spalte) const
+{
+    const Messgroesse g = groesse(spalte);
+    if (g != Messgroesse::Unbestimmt)
+        return stilFuer(g);
+    const size_t i = static_cast<size_t>(std::max(0, spalte));
+    return {reihenfarbe(spalte), markerReihe[i % markerReihe.size()], strichReihe[i % strichReihe.size()],
+            i % 2 == 1 ? Schraffur::Schraeg : Schraffur::Keine};
 }
 
 std::optional<std::pair<double, double>> ChartControl::wertebereich(bool sekundaer) const
@@ -376,18 +550,25 @@ double ChartControl::kategorieMitte(const QRectF &plot, int zeile) const
     return plot.left() + (zeile + 0.5) * band;
 }
 
+// A legend entry: its sample (a stretch of line long enough to show the dash,
+// with the marker, or a swatch), the name, and the gap to the next entry.
+double ChartControl::legendenEintrag(int s, const QFontMetricsF &fm, double u) const
+{
+    return (istLinie(s) ? 34 : 14) * u + 6 * u + fm.horizontalAdvance(m_spaltenText[s]) + 12 * u;
+}
+
 // Legend entries flow in centred rows above the plot.
-double ChartControl::legendenHoehe(double breite, double einheit) const
+double ChartControl::legendenHoehe(double breite, double einheit, double mindest) const
 {
     if (!m_legende)
         return 0;
-    const QFontMetricsF fm(schrift(12 * einheit));
+    const QFontMetricsF fm(schrift(12 * einheit, mindest));
     int zeilen = 0;
     double x = breite + 1;
     for (int s = 0; s < m_spalten; ++s) {
         if (m_spaltenText[s].isEmpty())
             continue;
-        const double w = 28 * einheit + fm.horizontalAdvance(m_spaltenText[s]);
+        const double w = legendenEintrag(s, fm, einheit);
         if (x + w > breite) {
             ++zeilen;
             x = 0;
@@ -397,11 +578,11 @@ double ChartControl::legendenHoehe(double breite, double einheit) const
     return zeilen * fm.height() * 1.5;
 }
 
-void ChartControl::legendeZeichnen(QPainter &p, const QRectF &bereich, double u) const
+void ChartControl::legendeZeichnen(QPainter &p, const QRectF &bereich, double u, double mindest) const
 {
     if (!m_legende || bereich.height() <= 0)
         return;
-    const QFont f = schrift(12 * u);
+    const QFont f = schrift(12 * u, mindest);
     const QFontMetricsF fm(f);
     const double zeilenHoehe = fm.height() * 1.5;
     std::vector<std::vector<int>> reihen;
@@ -410,7 +591,7 @@ void ChartControl::legendeZeichnen(QPainter &p, const QRectF &bereich, double u)
     for (int s = 0; s < m_spalten; ++s) {
         if (m_spaltenText[s].isEmpty())
             continue;
-        const double w = 28 * u + fm.horizontalAdvance(m_spaltenText[s]);
+        const double w = legendenEintrag(s, fm, u);
         if (x + w > bereich.width()) {
             reihen.emplace_back();
             breiten.push_back(0);
@@ -423,23 +604,29 @@ void ChartControl::legendeZeichnen(QPainter &p, const QRectF &bereich, double u)
     p.save();
     p.setFont(f);
     for (size_t r = 0; r < reihen.size(); ++r) {
-        double lx = bereich.center().x() - (breiten[r] - 8 * u) / 2;
+        double lx = bereich.center().x() - (breiten[r] - 12 * u) / 2;
         const double my = bereich.top() + (r + 0.5) * zeilenHoehe;
         for (int s : reihen[r]) {
-            const QColor c = reihenfarbe(s);
+            const Reihenstil stil = reihenstil(s);
+            const double probe = (istLinie(s) ? 34 : 14) * u;
             if (istLinie(s)) {
-                p.setPen(QPen(c, std::max(1.0, m_breiten[s] / 10.0 * u), Qt::SolidLine, Qt::RoundCap));
-                p.drawLine(QPointF(lx, my), QPointF(lx + 16 * u, my));
+                const double breite = std::max(1.0, m_breiten[s] / 10.0 * u);
+                p.setPen(linienStift(stil.farbe, breite, stil.strich));
+                p.drawLine(QPointF(lx, my), QPointF(lx + probe, my));
+                markerZeichnen(p, QPointF(lx + probe / 2, my), markerRadius(breite, u), stil.marker, stil.farbe,
+                               std::max(1.0, 0.8 * u));
             } else {
-                p.setPen(Qt::NoPen);
-                p.setBrush(c);
-                p.drawRoundedRect(QRectF(lx + 2 * u, my - 6 * u, 12 * u, 12 * u), 2 * u, 2 * u);
+                const QRectF feld(lx, my - 7 * u, 14 * u, 14 * u);
+                p.setPen(QPen(stil.farbe.darker(130), std::max(1.0, 0.8 * u)));
+                p.setBrush(stil.farbe);
+                p.drawRect(feld);
+                schraffurZeichnen(p, QPolygonF(feld), stil.schraffur, schraffurAbstand(u), std::max(1.0, 1.2 * u));
             }
             p.setPen(textFarbe);
             const double tw = fm.horizontalAdvance(m_spaltenText[s]);
-            p.drawText(QRectF(lx + 20 * u, my - fm.height() / 2, tw + 2, fm.height()), Qt::AlignLeft | Qt::AlignVCenter,
-                       m_spaltenText[s]);
-            lx += 28 * u + tw;
+            p.drawText(QRectF(lx + probe + 6 * u, my - fm.height() / 2, tw + 2, fm.height()),
+                       Qt::AlignLeft | Qt::AlignVCenter, m_spaltenText[s]);
+            lx += legendenEintrag(s, fm, u);
         }
     }
     p.restore();
@@ -448,6 +635,10 @@ void ChartControl::legendeZeichnen(QPainter &p, const QRectF &bereich, double u)
 struct ChartControl::Layout {
     QRectF ziel;
     double u = 1;
+    double mindest = 0;
+    double tx = 0, ty = 0, ty2 = 0;  // the axis titles' heights
+    // From the plot's bottom to the category labels: clear of the lowest value's number.
+    double labelAbstand = 0;
     QRectF legende;
     QRectF plot;
     Achsenteilung y;
@@ -455,40 +646,56 @@ struct ChartControl::Layout {
     bool mitY2 = false;
 };
 
-ChartControl::Layout ChartControl::layout(const QRectF &ziel) const
+ChartControl::Layout ChartControl::layout(const QRectF &ziel, double mindest) const
 {
     Layout l;
     l.ziel = ziel;
     l.u = einheitFuer(ziel);
+    l.mindest = mindest;
     const double u = l.u;
     const double rand = 12 * u;
     const double tick = 5 * u;
-    const QFontMetricsF fm(schrift(12 * u));
-    const double lh = legendenHoehe(ziel.width() - 2 * rand, u);
+    const QFontMetricsF fm(schrift(12 * u, mindest));
+    const double lh = legendenHoehe(ziel.width() - 2 * rand, u, mindest);
     l.legende = QRectF(ziel.left() + rand, ziel.top() + rand * 0.7, ziel.width() - 2 * rand, lh);
     l.mitY2 = hatSekundaerachse();
 
     const double oben = rand + lh + (lh > 0 ? rand * 0.5 : 0) + fm.height() * 0.6;
-    const double tx = titelHoehe(m_titel[0], u);
-    const double unten = rand + tick + fm.height() * 1.2 + (tx > 0 ? tx + 4 * u : 0);
-    const double hoehe = std::max(10.0, ziel.height() - oben - unten);
-    l.y = teilung(Achse::Y, hoehe, u);
-    l.y2 = teilung(Achse::Y2, hoehe, u);
-
-    const double ty = titelHoehe(m_titel[1], u);
-    const double links = rand + (ty > 0 ? ty + 8 * u : 0) + breiteste(m_locale, fm, l.y) + tick + 4 * u;
-    double rechts = rand * 2;
-    if (l.mitY2) {
-        const double ty2 = titelHoehe(m_titel[2], u);
-        rechts = rand + (ty2 > 0 ? ty2 + 8 * u : 0) + breiteste(m_locale, fm, l.y2) + tick + 4 * u;
-    }
-    l.plot = QRectF(ziel.left() + links, ziel.top() + oben, std::max(10.0, ziel.width() - links - rechts), hoehe);
+    // Fewer steps where the numbers, kept at their smallest size, would crowd.
+    const double stufe = std::max(u, fm.height() * 2.2 / 48);
+    l.labelAbstand = std::max(tick + 3 * u, fm.height() / 2 + 2 * u);
+    const auto setzen = [&](double tx, double ty, double ty2) {
+        l.tx = tx;
+        l.ty = ty;
+        l.ty2 = l.mitY2 ? ty2 : 0;
+        const double unten =
+            rand + l.labelAbstand - 3 * u + fm.height() * 1.2 + (tx > 0 ? tx + 4 * u : 0);
+        const double hoehe = std::max(10.0, ziel.height() - oben - unten);
+        l.y = teilung(Achse::Y, hoehe, stufe);
+        l.y2 = teilung(Achse::Y2, hoehe, stufe);
+        const double links = rand + (ty > 0 ? ty + 8 * u : 0) + breiteste(m_locale, fm, l.y) + tick + 4 * u;
+        double rechts = rand * 2;
+        if (l.mitY2)
+            rechts = rand + (ty2 > 0 ? ty2 + 8 * u : 0) + breiteste(m_locale, fm, l.y2) + tick + 4 * u;
+        l.plot = QRectF(ziel.left() + links, ziel.top() + oben, std::max(10.0, ziel.width() - links - rechts), hoehe);
+    };
+    setzen(titelHoehe(m_titel[0], u, mindest), titelHoehe(m_titel[1], u, mindest), titelHoehe(m_titel[2], u, mindest));
+    // Titles too long for their side at the smallest size wrap: once the plot
+    // is known, the room they have there, and the lines they then take.
+    const QPointF mitte = l.plot.center();
+    const double breit = 2 * std::min(mitte.x() - ziel.left(), ziel.right() - mitte.x()) - 8 * u;
+    const double hoch = 2 * std::min(mitte.y() - ziel.top(), ziel.bottom() - mitte.y()) - 8 * u;
+    const double tx = titelHoehe(m_titel[0], u, mindest, breit);
+    const double ty = titelHoehe(m_titel[1], u, mindest, hoch);
+    const double ty2 = titelHoehe(m_titel[2], u, mindest, hoch);
+    if (tx != l.tx || ty != l.ty || (l.mitY2 && ty2 != l.ty2))
+        setzen(tx, ty, ty2);
     return l;
 }
 
 QRectF ChartControl::plotflaeche(const QRectF &ziel) const
 {
-    return layout(ziel).plot;
+    return layout(ziel, mindestschrift(nullptr)).plot;
 }
 
 void ChartControl::zeichnen(QPainter &painter, const QRectF &ziel) const
@@ -501,7 +708,7 @@ void ChartControl::zeichnen(QPainter &painter, const QRectF &ziel) const
     if (m_typ == ChartTyp::Balken3D || m_typ == ChartTyp::Linie3D)
         zeichnen3D(painter, ziel);
     else
-        zeichnen2D(painter, layout(ziel));
+        zeichnen2D(painter, layout(ziel, mindestschrift(&painter)));
     painter.restore();
 }
 
@@ -510,7 +717,7 @@ void ChartControl::zeichnen2D(QPainter &p, const Layout &l) const
     const double u = l.u;
     const QRectF &plot = l.plot;
     const double tick = 5 * u;
-    const QFont f = schrift(12 * u);
+    const QFont f = schrift(12 * u, l.mindest);
     const QFontMetricsF fm(f);
     p.setFont(f);
     const int n = std::max(1, m_zeilen);
@@ -572,34 +779,60 @@ void ChartControl::zeichnen2D(QPainter &p, const Layout &l) const
             const int s = balken[j];
             const Achsenteilung &t = m_sekundaer[s] ? l.y2 : l.y;
             const double basis = yPos(t, std::clamp(0.0, t.min, t.max));
-            p.setBrush(reihenfarbe(s));
-            p.setPen(bw > 6 * u ? QPen(Qt::white, 0.8 * u) : QPen(Qt::NoPen));
+            const Reihenstil stil = reihenstil(s);
+            // Hatched only where the bar is wide enough to show a pattern.
+            const bool schraffiert = stil.schraffur != Schraffur::Keine && bw > 5 * u;
             for (int r = 0; r < m_zeilen; ++r) {
                 const auto v = punkt(r, s);
                 if (!v)
                     continue;
                 const double x = kategorieMitte(plot, r) - gruppe / 2 + j * bw;
                 const double y = yPos(t, *v);
-                p.drawRect(QRectF(QPointF(x, std::min(y, basis)), QPointF(x + bw, std::max(y, basis))));
+                const QRectF balken(QPointF(x, std::min(y, basis)), QPointF(x + bw, std::max(y, basis)));
+                p.setBrush(stil.farbe);
+                p.setPen(Qt::NoPen);
+                p.drawRect(balken);
+                if (schraffiert)
+                    schraffurZeichnen(p, QPolygonF(balken), stil.schraffur, schraffurAbstand(u), std::max(1.0, 1.2 * u));
+                if (bw > 6 * u) {
+                    p.setPen(QPen(Qt::white, 0.8 * u));
+                    p.setBrush(Qt::NoBrush);
+                    p.drawRect(balken);
+                }
             }
         }
     }
-    for (int s = 0; s < m_spalten; ++s) {
-        if (!istLinie(s))
-            continue;
+    // Markers at most every so far apart; the series of one chart take turns,
+    // so their markers do not hide one another where the lines meet.
+    std::vector<int> linien;
+    for (int s = 0; s < m_spalten; ++s)
+        if (istLinie(s))
+            linien.push_back(s);
+    const int markerSchritt = std::max(1, static_cast<int>(std::ceil(18 * u / std::max(1e-9, band))));
+    for (size_t j = 0; j < linien.size(); ++j) {
+        const int s = linien[j];
         const Achsenteilung &t = m_sekundaer[s] ? l.y2 : l.y;
-        const QColor c = reihenfarbe(s);
+        const Reihenstil stil = reihenstil(s);
+        const QColor c = stil.farbe;
         const double breite = std::max(1.0, m_breiten[s] / 10.0 * u);
-        p.setPen(QPen(c, breite, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        QPen stift = linienStift(c, breite, stil.strich);
         p.setBrush(Qt::NoBrush);
         QPolygonF lauf;
         auto abschliessen = [&] {
             if (lauf.size() > 1) {
-                // Short pieces: the raster stroker slows down badly on one long zigzag.
+                // Short pieces: the raster stroker slows down badly on one long
+                // zigzag. Each piece goes on with the dash where the last ended.
                 constexpr int stueck = 64;
-                for (int i = 0; i + 1 < lauf.size(); i += stueck)
-                    p.drawPolyline(lauf.constData() + i, std::min<int>(stueck + 1, lauf.size() - i));
-            } else if (lauf.size() == 1) {
+                double strecke = 0;
+                for (int i = 0; i + 1 < lauf.size(); i += stueck) {
+                    const int n = std::min<int>(stueck + 1, lauf.size() - i);
+                    stift.setDashOffset(strecke / breite);
+                    p.setPen(stift);
+                    p.drawPolyline(lauf.constData() + i, n);
+                    for (int k = i; k + 1 < i + n; ++k)
+                        strecke += QLineF(lauf[k], lauf[k + 1]).length();
+                }
+            } else if (lauf.size() == 1 && stil.marker == Markerform::Keine) {
                 // A lone point between gaps would vanish as a line.
                 p.save();
                 p.setPen(Qt::NoPen);
@@ -618,13 +851,17 @@ void ChartControl::zeichnen2D(QPainter &p, const Layout &l) const
             lauf.append(QPointF(kategorieMitte(plot, r), yPos(t, *v)));
         }
         abschliessen();
-        if (m_zeilen <= 40) {
-            p.setPen(QPen(Qt::white, std::max(1.0, 0.8 * u)));
-            p.setBrush(c);
-            const double rad = std::max(breite * 1.3, 3 * u);
-            for (int r = 0; r < m_zeilen; ++r)
-                if (const auto v = punkt(r, s))
-                    p.drawEllipse(QPointF(kategorieMitte(plot, r), yPos(t, *v)), rad, rad);
+        const double rad = markerRadius(breite, u);
+        const int versatz = static_cast<int>(j) * markerSchritt / static_cast<int>(linien.size());
+        for (int r = 0; r < m_zeilen; ++r) {
+            const auto v = punkt(r, s);
+            if (!v)
+                continue;
+            // A point alone between gaps always gets its marker.
+            const bool allein = (r == 0 || !punkt(r - 1, s)) && (r + 1 >= m_zeilen || !punkt(r + 1, s));
+            if ((r - versatz) % markerSchritt == 0 || allein)
+                markerZeichnen(p, QPointF(kategorieMitte(plot, r), yPos(t, *v)), rad, stil.marker, c,
+                               std::max(1.0, 0.8 * u));
         }
     }
     p.restore();
@@ -660,20 +897,17 @@ void ChartControl::zeichnen2D(QPainter &p, const Layout &l) const
         if (m_zeilenText[r].isEmpty())
             continue;
         const double w = breiten[r] + 2;
-        p.drawText(QRectF(mitten[r] - w / 2, plot.bottom() + tick + 3 * u, w, fm.height()), Qt::AlignCenter,
+        p.drawText(QRectF(mitten[r] - w / 2, plot.bottom() + l.labelAbstand, w, fm.height()), Qt::AlignCenter,
                    m_zeilenText[r]);
     }
 
-    const double tx = titelHoehe(m_titel[0], u);
-    titelZeichnen(p, m_titel[0], u, {plot.center().x(), plot.bottom() + tick + 3 * u + fm.height() * 1.2 + tx / 2}, 0,
-                  l.ziel);
-    const double ty = titelHoehe(m_titel[1], u);
-    titelZeichnen(p, m_titel[1], u, {l.ziel.left() + 12 * u + ty / 2, plot.center().y()}, -90, l.ziel);
-    if (l.mitY2) {
-        const double ty2 = titelHoehe(m_titel[2], u);
-        titelZeichnen(p, m_titel[2], u, {l.ziel.right() - 12 * u - ty2 / 2, plot.center().y()}, 90, l.ziel);
-    }
-    legendeZeichnen(p, l.legende, u);
+    const double m = l.mindest;
+    titelZeichnen(p, m_titel[0], u, m, {plot.center().x(), plot.bottom() + l.labelAbstand + fm.height() * 1.2 + l.tx / 2},
+                  0, l.ziel);
+    titelZeichnen(p, m_titel[1], u, m, {l.ziel.left() + 12 * u + l.ty / 2, plot.center().y()}, -90, l.ziel);
+    if (l.mitY2)
+        titelZeichnen(p, m_titel[2], u, m, {l.ziel.right() - 12 * u - l.ty2 / 2, plot.center().y()}, 90, l.ziel);
+    legendeZeichnen(p, l.legende, u, m);
 }
 
 QByteArray ChartControl::vektorbild(const QSize &groesse) const

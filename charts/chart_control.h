@@ -1,5 +1,7 @@
 #pragma once
 
+#include "diagramm_beschreibung.h"
+
 #include <QByteArray>
 #include <QColor>
 #include <QLocale>
@@ -10,6 +12,7 @@
 #include <optional>
 #include <vector>
 
+class QFontMetricsF;
 class QPainter;
 
 namespace tvd {
@@ -37,6 +40,18 @@ Achsenteilung achseTeilen(double lo, double hi, int hoechstensSchritte);
 // come closer than abstand. Returns the indices drawn, ascending.
 std::vector<int> labelsAuswaehlen(const std::vector<double> &mitten, const std::vector<double> &breiten, int jedes,
                                   double abstand);
+
+enum class Markerform { Keine, Kreis, Quadrat, Dreieck, Raute, DreieckUnten };
+enum class Schraffur { Keine, Schraeg, Gegenschraeg };
+
+// How a series is told apart: by its colour, and without colour by the marker
+// on its points, the dash of its line and, as bars, the hatch over the fill.
+struct Reihenstil {
+    QColor farbe;
+    Markerform marker = Markerform::Kreis;
+    Qt::PenStyle strich = Qt::SolidLine;  // Solid, Dash, Dot, DashDot or DashDotDot
+    Schraffur schraffur = Schraffur::Keine;
+};
 
 struct Achsentitel {
     QString text;
@@ -72,6 +87,19 @@ public:
     void setPunktLeer(int zeile, int spalte);
     std::optional<double> punkt(int zeile, int spalte) const;
 
+    // What a series shows; it decides the series' style (reihenstil).
+    void setGroesse(int spalte, Messgroesse groesse);
+    Messgroesse groesse(int spalte) const;
+    // The style of a series: the fixed one of its quantity, or for a series of
+    // no known quantity one by its position.
+    Reihenstil reihenstil(int spalte) const;
+    static Reihenstil stilFuer(Messgroesse groesse);
+
+    // The heading over the categories in a table of the chart's data; empty:
+    // the X axis title.
+    void setKategorienname(const QString &text) { m_kategorienname = text; }
+    QString kategorienname() const { return m_kategorienname; }
+
     // Widths in tenths of a point as the diagrams pass them (20, 30, 40).
     void setLinienbreite(int spalte, int breite);
     int linienbreite(int spalte) const;
@@ -102,6 +130,7 @@ public:
     std::optional<double> wertobergrenze() const { return m_obergrenze; }
     // Axis numbers are written in this locale's form (decimal and group separators).
     void setLocale(const QLocale &locale) { m_locale = locale; }
+    const QLocale &locale() const { return m_locale; }
 
     // Paints the whole chart (legend, axes, titles) into ziel.
     void zeichnen(QPainter &painter, const QRectF &ziel) const;
@@ -116,17 +145,21 @@ public:
     // Value scale of a flat chart's axis for the plot height given.
     Achsenteilung teilung(Achse achse, double plotHoehe, double einheit) const;
     bool hatSekundaerachse() const;
+    // Whether the series is drawn as a line (the chart's kind, or alsLinie).
+    bool istLinie(int spalte) const;
 
+    // The colour of a series of no known quantity at this position; every one
+    // stands out from the white ground by at least 3:1.
     static QColor reihenfarbe(int spalte);
 
 private:
     struct Layout;
-    Layout layout(const QRectF &ziel) const;
+    Layout layout(const QRectF &ziel, double mindestschrift) const;
     void zeichnen2D(QPainter &p, const Layout &l) const;
     void zeichnen3D(QPainter &p, const QRectF &ziel) const;
-    void legendeZeichnen(QPainter &p, const QRectF &bereich, double einheit) const;
-    double legendenHoehe(double breite, double einheit) const;
-    bool istLinie(int spalte) const;
+    void legendeZeichnen(QPainter &p, const QRectF &bereich, double einheit, double mindestschrift) const;
+    double legendenHoehe(double breite, double einheit, double mindestschrift) const;
+    double legendenEintrag(int spalte, const QFontMetricsF &fm, double einheit) const;
     std::optional<std::pair<double, double>> wertebereich(bool sekundaer) const;
     std::vector<int> tickPositionen() const;
     int labelSchritt() const;
@@ -142,6 +175,8 @@ private:
     std::vector<int> m_breiten;
     std::vector<bool> m_sekundaer;
     std::vector<bool> m_linie;
+    std::vector<Messgroesse> m_groessen;
+    QString m_kategorienname;
     bool m_kategorienAutomatisch = true;
     int m_proTick = 1;
     int m_proLabel = 1;

@@ -19,11 +19,14 @@ void diagrammUebertragen(ChartControl &chart, const Diagrammbeschreibung &d)
     const int spalten = static_cast<int>(d.werte.size());
     const int zeilen = static_cast<int>(d.zeilenbeschriftungen.size());
     chart.setDatenraster(spalten, zeilen);
+    chart.setKategorienname(d.kategorienname);
     for (int z = 0; z < zeilen; ++z)
         chart.setZeilenbeschriftung(z, d.zeilenbeschriftungen[z]);
     for (int s = 0; s < spalten; ++s) {
         if (s < d.reihennamen.size())
             chart.setSpaltenbeschriftung(s, d.reihennamen[s]);
+        if (s < static_cast<int>(d.groessen.size()))
+            chart.setGroesse(s, d.groessen[static_cast<size_t>(s)]);
         const auto &reihe = d.werte[static_cast<size_t>(s)];
         for (int z = 0; z < zeilen && z < static_cast<int>(reihe.size()); ++z) {
             if (const auto &w = reihe[static_cast<size_t>(z)])

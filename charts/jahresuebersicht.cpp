@@ -488,6 +488,7 @@ void chartZeichnen(Blatt &b, const Jahresuebersicht &u, const Texte &t, double o
     Diagrammbeschreibung d;
     d.art = Diagrammart::Balken2D;
     d.reihennamen = {t.reiheErlaubt, t.v85};
+    d.groessen = {Messgroesse::Erlaubt, Messgroesse::Vx};
     d.werte.resize(2);
     d.linienbreiten = {30, 30};
     d.xAchsentitel = t.achseKategorie;

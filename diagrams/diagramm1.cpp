@@ -30,6 +30,7 @@ void diagramm1Beschriften(Diagrammbeschreibung &c, const Diagramm1Texte &texte, 
     c.reihennamen = {texte.reiheVmax, texte.reiheVorX + QString::number(prozent) + QStringLiteral("  "), texte.reiheVd};
     c.xAchsentitel = texte.achseX;
     c.yAchsentitel = texte.achseY;
+    c.kategorienname = texte.achseX;
 }
 
 int64_t tagesPerzentilRang(int prozent, int64_t n)
@@ -163,6 +164,7 @@ Diagramm1Ergebnis diagramm1Erstellen(const Datentabelle &tabelle, const Diagramm
         }
     }
     c.linienbreiten = {30, 30, 30};
+    c.groessen = {Messgroesse::Vmax, Messgroesse::Vx, Messgroesse::Vd};
     diagramm1Beschriften(c, eingabe.texte, eingabe.prozent);
     e.gebaut = true;
     return e;

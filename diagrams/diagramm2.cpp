@@ -147,6 +147,7 @@ Diagramm2Ergebnis diagramm2Erstellen(const Datentabelle &tabelle, const Diagramm
     }
     e.tabelle.kopf = eingabe.texte.kopf;
     c.linienbreiten = {eingabe.dreiD ? 40 : 30};
+    c.groessen = {Messgroesse::Anzahl};
     c.xAchsentitel = eingabe.texte.achseX;
     c.yAchsentitel = eingabe.texte.achseY;
     e.gebaut = true;

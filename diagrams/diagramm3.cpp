@@ -91,6 +91,7 @@ Diagramm3Ergebnis diagramm3Erstellen(const Datentabelle &tabelle, const Diagramm
     }
     e.tabelle.kopf = eingabe.texte.kopf;
     c.linienbreiten = {eingabe.dreiD ? 20 : 30};
+    c.groessen = {Messgroesse::Anzahl};
     c.xAchsentitel = eingabe.texte.achseX;
     c.yAchsentitel = eingabe.texte.achseY;
     e.gebaut = true;

@@ -158,6 +158,7 @@ Diagramm4Ergebnis diagramm4Erstellen(const Datentabelle &tabelle, const Diagramm
     e.tabelle.kopf = eingabe.texte.kopf;
     e.tabelle.spaltenbreiten = {1500, -1};
     c.linienbreiten = {eingabe.dreiD ? 20 : 30};
+    c.groessen = {Messgroesse::Anzahl};
     c.xAchsentitel = eingabe.texte.achseX;
     c.yAchsentitel = eingabe.texte.achseY;
     if (tage >= 1) {

@@ -18,6 +18,7 @@ Diagramm5Texte Diagramm5Texte::anwenden(const QString &einheit)
                    "Startfenster", "Vx (%) Hinweis: x % der Fahrzeuge, fahren langsamer oder maximal y %1")
                    .arg(einheit);
     t.achseY = QCoreApplication::translate("Startfenster", "Geschwindigkeit (%1)").arg(einheit);
+    t.kategorienname = t.kopf.section(QLatin1Char('|'), 0, 0).remove(QLatin1Char('>')).trimmed() + QStringLiteral(" (%)");
     return t;
 }
 
@@ -69,6 +70,9 @@ Diagramm5Ergebnis diagramm5Erstellen(const Datentabelle &tabelle, const Diagramm
     c.kategorienProTick = 5;
     c.kategorienProLabel = 10;
     c.linienbreiten = {eingabe.dreiD ? 40 : 30};
+    // The speed below which x % of the vehicles stay: the Vx of every x.
+    c.groessen = {Messgroesse::Vx};
+    c.kategorienname = eingabe.texte.kategorienname;
     c.xAchsentitel = eingabe.texte.achseX;
     c.yAchsentitel = eingabe.texte.achseY;
     e.gebaut = true;

@@ -15,6 +15,7 @@ struct Diagramm5Texte {
     QString kopf;
     QString achseX;  // composed with the unit
     QString achseY;  // composed with the unit
+    QString kategorienname;  // the shares' heading in a data table: "Vx (%)"
     static Diagramm5Texte anwenden(const QString &einheit);
 };
 

@@ -30,6 +30,7 @@ void diagramm6Beschriften(Diagrammbeschreibung &c, const Diagramm6Texte &texte, 
     c.reihennamen = {texte.reiheVd, texte.reiheVorX + QString::number(prozent) + QStringLiteral("    "), texte.reiheVmax,
                      texte.reiheAnzahl};
     c.yAchsentitel = texte.achseY;
+    c.kategorienname = texte.kopfVorX.section(QLatin1Char('|'), 0, 0).remove(QLatin1Char('>')).trimmed();
 }
 
 namespace {
@@ -121,6 +122,7 @@ Diagramm6Ergebnis diagramm6Erstellen(const Datentabelle &tabelle, const Diagramm
 
     e.tabelle.kopf = eingabe.texte.kopfVorX + prozent + eingabe.texte.kopfNachX;
     c.art = Diagrammart::Balken2D;
+    c.groessen = {Messgroesse::Vd, Messgroesse::Vx, Messgroesse::Vmax, Messgroesse::Anzahl};
     diagramm6Beschriften(c, eingabe.texte, p);
     e.gebaut = true;
     return e;

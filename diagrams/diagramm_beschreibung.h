@@ -20,6 +20,12 @@ struct Ergebnistabelle {
 
 enum class Diagrammart { Linie2D, Linie3D, Balken2D, Balken3D };
 
+// What a series shows. It fixes the series' colour, marker and dash in every
+// chart, window and page alike, wherever the series stands in its chart.
+// SeiteA and SeiteB are the comparison's before and after curves; Erlaubt is
+// the allowed speed drawn as a line.
+enum class Messgroesse { Unbestimmt, Vd, Vx, Vmax, Anzahl, V2, Erlaubt, SeiteA, SeiteB };
+
 // What a builder asks the chart renderer to draw. The data form a grid of
 // rows (categories along the X axis) and series; everything here is plain
 // values, the renderer decides how it looks.
@@ -33,6 +39,12 @@ struct Diagrammbeschreibung {
     // One name per series, used in the legend; an empty name means the
     // builder sets none (no legend entry).
     QStringList reihennamen;
+    // What each series shows, in the order of werte; a missing entry is
+    // Unbestimmt and the chart styles that series by its position.
+    std::vector<Messgroesse> groessen;
+    // The heading over the categories in the chart's data table ("Uhrzeit",
+    // "Wochentag"); empty: the X axis title stands there.
+    QString kategorienname;
     // werte[series][row]; nullopt is an empty point: no point or bar, and a
     // line breaks there.
     std::vector<std::vector<std::optional<double>>> werte;

@@ -484,6 +484,8 @@ Diagrammbeschreibung vergleichDiagramm(const Vergleich &v, const QString &einhei
     for (int x = 0; x <= 100; ++x)
         d.zeilenbeschriftungen << QString::number(x);
     d.reihennamen = QStringList{QStringLiteral("A"), QStringLiteral("B")};
+    d.groessen = {Messgroesse::SeiteA, Messgroesse::SeiteB};
+    d.kategorienname = texte.kategorienname;
     for (const Vergleichskennwerte *k : {&v.a, &v.b}) {
         std::vector<std::optional<double>> reihe(101);
         for (size_t x = 1; x < k->kurve.size(); ++x)
@@ -493,6 +495,7 @@ Diagrammbeschreibung vergleichDiagramm(const Vergleich &v, const QString &einhei
     // The allowed speed as a flat line, one per side where they differ.
     const auto grenzlinie = [&d](const QString &name, int64_t erlaubt) {
         d.reihennamen << name;
+        d.groessen.push_back(Messgroesse::Erlaubt);
         std::vector<std::optional<double>> linie(101, static_cast<double>(erlaubt));
         linie[0] = std::nullopt;
         d.werte.push_back(std::move(linie));

@@ -1,5 +1,10 @@
 #include "chart_widget.h"
 
+#include "chart_zusammenfassung.h"
+#include "kontrast.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
@@ -12,9 +17,73 @@
 
 namespace tvd {
 
+namespace {
+
+// A chart to assistive technology, not a blank client area.
+QAccessibleInterface *chartZugang(const QString &klasse, QObject *objekt)
+{
+    if (klasse == QLatin1String("tvd::ChartWidget") && objekt && objekt->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget *>(objekt), QAccessible::Chart);
+    return nullptr;
+}
+
+}  // namespace
+
+QColor fokusrahmenFarbe(const QPalette &palette)
+{
+    const QColor umgebung = palette.color(QPalette::Window);
+    QColor c = mitKontrast(palette.color(QPalette::Highlight), Qt::white, 3.0);
+    return mitKontrast(c, umgebung, 3.0);
+}
+
 ChartWidget::ChartWidget(QWidget *parent) : QWidget(parent)
 {
+    static const bool eingerichtet = [] {
+        QAccessible::installFactory(&chartZugang);
+        return true;
+    }();
+    (void)eingerichtet;
     setMinimumSize(320, 200);
+    beschreibungSetzen();
+}
+
+void ChartWidget::setZugang(const QString &name, const QString &einheit)
+{
+    setAccessibleName(name);
+    m_einheit = einheit;
+    beschreibungSetzen();
+    emit geaendert();
+}
+
+void ChartWidget::datenGeaendert()
+{
+    beschreibungSetzen();
+    update();
+    emit geaendert();
+}
+
+void ChartWidget::beschreibungSetzen()
+{
+    setAccessibleDescription(chartZusammenfassung(m_chart, m_einheit));
+}
+
+void ChartWidget::focusInEvent(QFocusEvent *event)
+{
+    update();
+    QWidget::focusInEvent(event);
+}
+
+void ChartWidget::focusOutEvent(QFocusEvent *event)
+{
+    update();
+    QWidget::focusOutEvent(event);
+}
+
+void ChartWidget::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        beschreibungSetzen();
+    QWidget::changeEvent(event);
 }
 
 QRectF ChartWidget::zeichenflaeche() const
@@ -28,6 +97,13 @@ void ChartWidget::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     m_chart.zeichnen(p, zeichenflaeche());
+    if (hasFocus()) {
+        // Inside the widget, over the chart's own white margin.
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setPen(QPen(fokusrahmenFarbe(palette()), 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+    }
 }
 
 void ChartWidget::kopieren() const

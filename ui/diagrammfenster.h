@@ -18,6 +18,7 @@ class QToolBar;
 
 namespace tvd {
 
+class ChartTabelle;
 class ChartWidget;
 class Interaktion;
 
@@ -127,6 +128,8 @@ private:
     LogoBild *m_logo = nullptr;
     QTextEdit *m_text1 = nullptr;
     ChartWidget *m_chart = nullptr;
+    // The chart's data for the keyboard (Ctrl+T), beside the chart while shown.
+    ChartTabelle *m_daten = nullptr;
     QGroupBox *m_statistik = nullptr;
     QLabel *m_picture1 = nullptr;
     LogoBild *m_slogo = nullptr;

@@ -27,6 +27,7 @@
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QSpinBox>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -134,6 +135,47 @@ private slots:
     {
         m_fenster.reset();
         spracheInstallieren(QStringLiteral("DE"));
+    }
+
+    // The curves' chart is a named chart with a summary; Ctrl+T puts the focus
+    // on its data as a table in the dialog, a row per share 0 … 100 %.
+    void strgTFuehrtZuDenKurvendaten()
+    {
+        laden(kZweiWochen);
+        kind<QLineEdit>(m_fenster.get(), "Verlaubt")->setText(QStringLiteral("50"));
+        VergleichDialog *d = oeffnen();
+        QVERIFY(d);
+        d->vergleichen();
+        QTRY_VERIFY_WITH_TIMEOUT(!d->laeuft(), 30000);
+        QVERIFY(d->ergebnis());
+        d->show();
+        QApplication::setActiveWindow(d);
+        QVERIFY(QTest::qWaitForWindowActive(d));
+        auto *chart = kind<ChartWidget>(d, "Vergleichsdiagramm");
+        chart->setFocus();
+        QTRY_VERIFY(chart->hasFocus());
+        QVERIFY(!chart->accessibleName().isEmpty());
+        const QString beschreibung = chart->accessibleDescription();
+        QVERIFY2(beschreibung.contains(QStringLiteral("A: höchster Wert")) && beschreibung.contains(QStringLiteral("B: höchster Wert")),
+                 qPrintable(beschreibung));
+        // The chart's tool tip names the key.
+        QVERIFY(chart->toolTip().contains(QKeySequence(Qt::CTRL | Qt::Key_T).toString(QKeySequence::NativeText)));
+
+        QTest::keyClick(chart, Qt::Key_T, Qt::ControlModifier);
+        auto *tabelle = qobject_cast<QTableView *>(QApplication::focusWidget());
+        QVERIFY(tabelle);
+        QVERIFY(tabelle != kind<QTableWidget>(d, "Vergleichstabelle"));
+        QVERIFY(tabelle->isVisible());
+        QVERIFY(tabelle->accessibleName().contains(chart->accessibleName()));
+        QCOMPARE(tabelle->model()->rowCount(), 101);
+        QCOMPARE(tabelle->model()->columnCount(), 1 + chart->chart().spalten());
+        QCOMPARE(tabelle->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("A (km/h)"));
+        QVERIFY(chart->width() >= chart->minimumWidth());
+        // Esc goes back to the chart; the dialog stays open.
+        QTest::keyClick(tabelle, Qt::Key_Escape);
+        QVERIFY(d->isVisible());
+        QCOMPARE(QApplication::focusWidget(), chart);
+        QVERIFY(!tabelle->isVisible());
     }
 
     void menuepunktUnterExtrasNurMitGeladenerDatei()
