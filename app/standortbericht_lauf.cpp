@@ -2,13 +2,15 @@
 
 #include "pruefsumme.h"
 #include "sicher_schreiben.h"
+#include "standortbericht_html.h"
 
 #include <QThread>
 
 namespace tvd {
 
-StandortberichtLauf::StandortberichtLauf(StandortberichtEingabe eingabe, QString pfad, QObject *eltern)
-    : QObject(eltern), m_eingabe(std::move(eingabe)), m_pfad(std::move(pfad))
+StandortberichtLauf::StandortberichtLauf(StandortberichtEingabe eingabe, QString pfad, QObject *eltern,
+                                         Format format)
+    : QObject(eltern), m_eingabe(std::move(eingabe)), m_pfad(std::move(pfad)), m_format(format)
 {
 }
 
@@ -39,10 +41,12 @@ void StandortberichtLauf::starten()
         const bool ok = sicherSchreiben(
             m_pfad,
             [this](QIODevice &ziel) {
-                return standortberichtSchreiben(ziel, m_eingabe, [this](int p) {
+                const auto melden = [this](int p) {
                     if (m_fortschritt.exchange(p) != p)
                         emit fortschrittGeaendert(p);
-                }, &m_abbrechen);
+                };
+                return m_format == Format::Webseite ? standortberichtHtmlSchreiben(ziel, m_eingabe, melden, &m_abbrechen)
+                                                    : standortberichtSchreiben(ziel, m_eingabe, melden, &m_abbrechen);
             },
             &grund);
         m_ok = ok;

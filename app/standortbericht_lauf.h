@@ -19,7 +19,11 @@ class StandortberichtLauf : public QObject
     Q_OBJECT
 
 public:
-    StandortberichtLauf(StandortberichtEingabe eingabe, QString pfad, QObject *eltern = nullptr);
+    // The PDF, or the same as one web page.
+    enum class Format { Pdf, Webseite };
+
+    StandortberichtLauf(StandortberichtEingabe eingabe, QString pfad, QObject *eltern = nullptr,
+                        Format format = Format::Pdf);
     // Stops a running report and waits for its thread; the file is then left
     // as it was.
     ~StandortberichtLauf() override;
@@ -43,6 +47,7 @@ signals:
 private:
     StandortberichtEingabe m_eingabe;
     QString m_pfad;
+    Format m_format;
     QThread *m_thread = nullptr;
     std::atomic<int> m_fortschritt{0};
     std::atomic<bool> m_abbrechen{false};

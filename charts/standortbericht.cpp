@@ -7,7 +7,9 @@
 #include "diagrammauftrag.h"
 #include "kalender.h"
 #include "runden.h"
+#include "sprache.h"
 #include "standortanalyse.h"
+#include "standortbericht_inhalt.h"
 #include "wmf_logo.h"
 
 #include <QCoreApplication>
@@ -133,42 +135,37 @@ StandortberichtTexte StandortberichtTexte::anwenden()
     t.heatAnzahlJeTag = QCoreApplication::translate("tvd::StandortberichtTexte", "Mittlere Anzahl der Messwerte je Tag, nach Wochentag und Stunde");
     t.heatWenige = QCoreApplication::translate("tvd::StandortberichtTexte", "Grau mit Anzahl: weniger als 30 Fahrzeuge, zu wenige für einen Anteil.");
     t.kopfTempo = QCoreApplication::translate("tvd::StandortberichtTexte", "Die Überschrift nennt %1 %3, ausgewertet ist mit der erlaubten Geschwindigkeit %2 %3.");
+    t.sprache = installierterSprachcode();
+    t.spalteZeitpunkt = QCoreApplication::translate("tvd::StandortberichtTexte", "Zeitpunkt");
+    t.spalteRichtung = QCoreApplication::translate("tvd::StandortberichtTexte", "Richtung");
+    t.spalteWochentag = QCoreApplication::translate("tvd::StandortberichtTexte", "Wochentag");
+    t.spalteFahrzeuge = QCoreApplication::translate("tvd::StandortberichtTexte", "Fahrzeuge");
+    t.spalteJeTag = QCoreApplication::translate("tvd::StandortberichtTexte", "je Tag");
+    t.spalteDatum = QCoreApplication::translate("tvd::StandortberichtTexte", "Datum");
+    t.spalteKlasse = QCoreApplication::translate("tvd::StandortberichtTexte", "Klasse");
+    t.spalteAnzahl = QCoreApplication::translate("tvd::StandortberichtTexte", "Anzahl");
+    t.spalteBeginn = QCoreApplication::translate("tvd::StandortberichtTexte", "Beginn");
+    t.spalteEnde = QCoreApplication::translate("tvd::StandortberichtTexte", "Ende");
+    t.spalteMesslauf = QCoreApplication::translate("tvd::StandortberichtTexte", "Messlauf");
+    t.spalteDatensatz = QCoreApplication::translate("tvd::StandortberichtTexte", "Datensatz");
+    t.farbskala = QCoreApplication::translate("tvd::StandortberichtTexte", "Farbskala von %1 (hell) bis %2 (dunkel).");
+    t.datenZu = QCoreApplication::translate("tvd::StandortberichtTexte", "Daten zu: %1");
+    t.chartZusammenfassung = QCoreApplication::translate("tvd::StandortberichtTexte", "%1: %2 Werte von %3 bis %4.");
+    t.reiheZusammenfassung = QCoreApplication::translate("tvd::StandortberichtTexte", "%1: höchster Wert %2 bei %3, niedrigster %4 bei %5.");
+    t.ohneWerte = QCoreApplication::translate("tvd::StandortberichtTexte", "%1: keine Werte.");
     return t;
 }
 
-QString standortberichtVorschlag(const QString &datendatei)
+QString standortberichtVorschlag(const QString &datendatei, const QString &endung)
 {
     const QFileInfo info(datendatei);
     const QString stamm = info.suffix().isEmpty() ? datendatei : datendatei.chopped(info.suffix().size() + 1);
-    return stamm + QStringLiteral("_Standortbericht.pdf");
+    return stamm + QStringLiteral("_Standortbericht.") + endung;
 }
 
 namespace {
 
-const QColor kText(0x22, 0x22, 0x22);
-const QColor kGrau(0x66, 0x66, 0x66);
-const QColor kLinie(0xbb, 0xbb, 0xbb);
-const QColor kLeer(0xf2, 0xf2, 0xf2);
-const QColor kWarnung(0xd9, 0x5f, 0x02);
-
-// Sequential colour scales, light to dark (after ColorBrewer's Blues and OrRd).
-constexpr std::array<QRgb, 9> kBlau = {0xf7fbff, 0xdeebf7, 0xc6dbef, 0x9ecae1, 0x6baed6,
-                                       0x4292c6, 0x2171b5, 0x08519c, 0x08306b};
-constexpr std::array<QRgb, 9> kGruen = {0xf7fcf5, 0xe5f5e0, 0xc7e9c0, 0xa1d99b, 0x74c476,
-                                        0x41ab5d, 0x238b45, 0x006d2c, 0x00441b};
-constexpr std::array<QRgb, 9> kRot = {0xfff7ec, 0xfee8c8, 0xfdd49e, 0xfdbb84, 0xfc8d59,
-                                      0xef6548, 0xd7301f, 0xb30000, 0x7f0000};
-
-QColor farbeAuf(const std::array<QRgb, 9> &skala, double t)
-{
-    t = std::clamp(t, 0.0, 1.0) * static_cast<double>(skala.size() - 1);
-    const size_t i = std::min(static_cast<size_t>(t), skala.size() - 2);
-    const double f = t - static_cast<double>(i);
-    const QColor a(skala[i]), b(skala[i + 1]);
-    return QColor::fromRgbF(static_cast<float>(a.redF() + (b.redF() - a.redF()) * f),
-                            static_cast<float>(a.greenF() + (b.greenF() - a.greenF()) * f),
-                            static_cast<float>(a.blueF() + (b.blueF() - a.blueF()) * f));
-}
+using namespace bericht;
 
 // One page, laid out in millimetres from its top left corner; texts are
 // placed by their top edge and measured in the font the device really has.
@@ -251,8 +248,6 @@ private:
 };
 
 constexpr double kRand = 15;
-// A share of a weekday-hour cell is shown from this many vehicles on.
-constexpr int64_t kAnteilAbFahrzeugen = 30;
 constexpr double kZeilenabstand = 1.3;
 
 // A section heading with a rule under it; returns where its content starts.
@@ -280,58 +275,6 @@ double zeile(Blatt &b, double x, double y, double breite, const QString &label, 
     return y + b.zeile() * kZeilenabstand;
 }
 
-// The figures as the page shows them, in the locale's decimal form.
-class Zahlen
-{
-public:
-    Zahlen(const StandortberichtEingabe &e) : m_e(e), m_trenner(e.regional.dezimaltrennzeichen()) {}
-
-    QString tempo(const std::optional<int> &v) const
-    {
-        return v ? QStringLiteral("%1 %2").arg(*v).arg(m_e.einheit) : strich();
-    }
-    QString tempoZehntel(const std::optional<int64_t> &z) const
-    {
-        return z ? QStringLiteral("%1 %2").arg(zehntelFormatieren(*z, m_trenner), m_e.einheit) : strich();
-    }
-    QString anteil(const std::optional<int64_t> &z) const
-    {
-        return z ? m_e.texte.prozent.arg(zehntelFormatieren(*z, m_trenner)) : strich();
-    }
-    QString zehntel(int64_t z) const { return zehntelFormatieren(z, m_trenner); }
-    // Hundredths shown to one decimal, halves to even.
-    QString tempoHundertstel(const std::optional<int64_t> &h) const
-    {
-        return h ? tempoZehntel(rundeHalbGerade(*h, 10)) : strich();
-    }
-    QString zehntelOderStrich(const std::optional<int64_t> &z) const { return z ? zehntel(*z) : strich(); }
-    QString erlaubt() const { return QString::number(m_e.erlaubt); }
-    QString moment(int64_t minuten) const
-    {
-        int64_t tag = minuten / 1440, minute = minuten % 1440;
-        if (minute < 0) {
-            minute += 1440;
-            --tag;
-        }
-        return m_e.regional.kurzesDatum(alsQDate(static_cast<int32_t>(tag))) + QLatin1Char(' ')
-               + m_e.regional.kurzeZeit(QTime(static_cast<int>(minute / 60), static_cast<int>(minute % 60)));
-    }
-    static QString strich() { return QStringLiteral("–"); }
-
-private:
-    const StandortberichtEingabe &m_e;
-    QChar m_trenner;
-};
-
-// Where the figures come from, for every page's footer: the data file's name
-// (never its folder), its checksum, the program and the day.
-QString quellzeile(const StandortberichtEingabe &e)
-{
-    return e.texte.fussQuelle.arg(QFileInfo(e.dateiname).fileName(),
-                                  e.sha256.isEmpty() ? Zahlen::strich() : QString::fromLatin1(e.sha256), e.version,
-                                  e.regional.kurzesDatum(e.erstellt));
-}
-
 // Drawing a page ends its texts at the footer: page number and the source,
 // on two lines where one is too narrow for it, so the checksum stays whole.
 void fusszeile(Blatt &b, const QString &seite, const QString &quelle)
@@ -355,18 +298,8 @@ void fusszeile(Blatt &b, const QString &seite, const QString &quelle)
 double klassenZeichnen(Blatt &b, double x, double y, double breite, double hoehe, const Standortanalyse &a,
                        const StandortberichtEingabe &e)
 {
-    static const std::array<const char *, 7> beschriftungen = {"≤−5", "−4…−1", "0", "1…4", "5…9", "10…14", "≥15"};
     ChartControl chart;
-    chart.setChartTyp(ChartTyp::Balken2D);
-    chart.setDatenraster(1, 7);
-    chart.setLegendeSichtbar(false);
-    chart.setLocale(e.regional.locale());
-    chart.setSpaltenbeschriftung(0, e.texte.klassenTitel.arg(e.einheit));
-    for (int i = 0; i < 7; ++i) {
-        chart.setZeilenbeschriftung(i, QString::fromUtf8(beschriftungen[static_cast<size_t>(i)]));
-        chart.setPunkt(i, 0, static_cast<double>(a.wirkung.klassen[static_cast<size_t>(i)]));
-    }
-    chart.setAchsentitel(Achse::X, e.texte.klassenTitel.arg(e.einheit), 11);
+    klassenChartEinrichten(chart, a, e);
 
     // Drawn at the size of a small window and scaled up, as on the diagram pages.
     const QRectF ziel = b.rechteck(x, y, breite, hoehe);
@@ -420,125 +353,6 @@ double liste(Blatt &b, double x, double y, double breite, const std::vector<T> &
     return y;
 }
 
-const QRegularExpression &zeilenumbruch()
-{
-    static const QRegularExpression r(QStringLiteral("\\r\\n|\\r|\\n"));
-    return r;
-}
-
-// The heading: the site as the user named it; else the diagram text, unless
-// it is the untouched template, which names no site.
-QStringList ueberschrift(const StandortberichtEingabe &e)
-{
-    if (!e.standort.ort.trimmed().isEmpty())
-        return e.standort.ort.trimmed().split(zeilenumbruch());
-    if (e.kopf.trimmed().isEmpty() || e.kopf.trimmed() == e.kopfVorlage.trimmed())
-        return {};
-    return e.kopf.split(zeilenumbruch());
-}
-
-QString richtungsname(const StandortberichtEingabe &e, bool minus)
-{
-    const QString &name = minus ? e.standort.richtungMinus : e.standort.richtungPlus;
-    return name.trimmed().isEmpty() ? (minus ? QStringLiteral("−") : QStringLiteral("+")) : name.trimmed();
-}
-
-// The period the records in scope cover, in the diagram pages' words: the
-// first and the last record, not the filter's bounds.
-QString umfangZeitraum(const Standortanalyse &a, const StandortberichtEingabe &e)
-{
-    if (!a.von || !a.bis)
-        return e.zeitraum;
-    const auto teile = [](int64_t m) {
-        const int64_t tag = m >= 0 ? m / 1440 : -((-m + 1439) / 1440);
-        const int minute = static_cast<int>(m - tag * 1440);
-        return std::pair{alsQDate(static_cast<int32_t>(tag)), QTime(minute / 60, minute % 60).toString(QStringLiteral("HH:mm"))};
-    };
-    const auto [vonTag, vonZeit] = teile(*a.von);
-    const auto [bisTag, bisZeit] = teile(*a.bis);
-    return diagrammZeitraum(e.regional, vonTag, vonZeit, bisTag, bisZeit);
-}
-
-// A short date without its year, for the labels of a chart over days.
-QString ohneJahr(QString datum)
-{
-    static const QRegularExpression jahr(QStringLiteral("^\\d{4}\\W*|\\W*\\d{4}\\W*$"));
-    return datum.remove(jahr);
-}
-
-// A speed the heading names in the report's unit that is not the allowed
-// speed the figures were computed with: a heading "30 km/h" over figures for
-// 50 would mislead.
-std::optional<int> abweichendesKopftempo(const StandortberichtEingabe &e)
-{
-    const QRegularExpression tempo(QStringLiteral("(\\d+)\\s*") + QRegularExpression::escape(e.einheit));
-    for (const QString &zeile : ueberschrift(e)) {
-        for (auto treffer = tempo.globalMatch(zeile); treffer.hasNext();) {
-            const int v = treffer.next().captured(1).toInt();
-            if (v != e.erlaubt)
-                return v;
-        }
-    }
-    return std::nullopt;
-}
-
-// The weekday-hour cell with the most vehicles above A + 20, if any.
-std::optional<std::pair<int, int>> spitzenzelle(const Standortanalyse &a)
-{
-    std::optional<std::pair<int, int>> beste;
-    int64_t meiste = 0;
-    for (int w = 0; w < 7; ++w) {
-        for (int h = 0; h < 24; ++h) {
-            const int64_t n = a.wocheStunde[static_cast<size_t>(w)][static_cast<size_t>(h)].ueberA20;
-            if (n > meiste) {
-                meiste = n;
-                beste = std::pair{w, h};
-            }
-        }
-    }
-    return beste;
-}
-
-// The finding in plain words, built from the figures.
-QString befundText(const Standortanalyse &a, const StandortberichtEingabe &e, const Zahlen &z)
-{
-    const StandortberichtTexte &t = e.texte;
-    QStringList saetze;
-    const auto q85 = [&z](const Geschwindigkeiten &g) {
-        return g.perzentileHundertstel ? z.zehntel(rundeHalbGerade((*g.perzentileHundertstel)[2], 10)) : Zahlen::strich();
-    };
-    const auto ueber10 = [&z](const Geschwindigkeiten &g) { return z.anteil(g.ueberschreitung[1].anteilZehntel); };
-    if (a.jeRichtung) {
-        for (const bool minus : {false, true}) {
-            const Geschwindigkeiten &g = (*a.jeRichtung)[minus ? 1 : 0];
-            if (g.anzahl > 0)
-                saetze << t.befundRichtung.arg(richtungsname(e, minus), q85(g), e.einheit, ueber10(g), z.erlaubt());
-        }
-    } else if (a.alle.anzahl > 0) {
-        saetze << t.befundAlle.arg(q85(a.alle), e.einheit, ueber10(a.alle));
-    }
-    if (const auto zelle = spitzenzelle(a))
-        saetze << t.befundSpitze.arg(e.regional.wochentage().value(zelle->first)).arg(zelle->second).arg(zelle->second + 1);
-    const Standortanalyse::Wirkung &w = a.wirkung;
-    if (w.nettoreduktion) {
-        const auto &[lo, hi] = w.nettoreduktion->intervallZehntel;
-        // Only an interval wholly above zero shows an effect of the display's own.
-        if (lo > 0)
-            saetze << t.befundWirkung.arg(z.zehntel(w.nettoreduktion->wertZehntel), e.einheit);
-        else
-            saetze << t.befundKeineWirkung.arg(z.zehntel(lo), z.zehntel(hi), e.einheit);
-    } else if (w.anzahl == 0) {
-        saetze << t.befundOhneV2;
-    }
-    saetze << (a.anzahl >= kKleineStichprobeBis ? t.befundGenug : t.befundZuWenig).arg(a.anzahl);
-    // A sentence may begin with a direction's name as the user typed it.
-    for (QString &satz : saetze) {
-        if (!satz.isEmpty())
-            satz[0] = satz[0].toUpper();
-    }
-    return saetze.join(QLatin1Char(' '));
-}
-
 // A figure with one value per column, right-aligned in columns of the width
 // given at the right of the line; returns the next line.
 double tabellenzeile(Blatt &b, double x, double y, double breite, double spaltenbreite, const QString &label,
@@ -565,15 +379,12 @@ double umfangZeichnen(Blatt &b, double y, const Standortanalyse &a, const Stando
     b.schrift(10);
     b.text(kRand, y, t.filterZeile);
     b.schrift(10, true);
-    const QString filter = e.filter.isEmpty() ? t.ohneFilter : e.filter.join(QStringLiteral("; "));
+    const QString filter = filterText(e);
     y += std::max(b.zeile(), b.absatz(kRand + labelBreite, y, innen - labelBreite, filter)) * kZeilenabstand;
     y = zeile(b, kRand, y, innen, t.tageMitDaten, QString::number(a.tageMitDaten));
     y = zeile(b, kRand, y, innen, t.laeufe, QString::number(a.qualitaet.laeufe.size()));
     const Standortangaben &st = e.standort;
-    y = zeile(b, kRand, y, innen, t.modus,
-              st.modus == Standortangaben::Modus::Anzeige    ? t.modusAn
-              : st.modus == Standortangaben::Modus::Verdeckt ? t.modusVerdeckt
-                                                             : t.modusUnbekannt);
+    y = zeile(b, kRand, y, innen, t.modus, modusText(e));
     if (a.jeRichtung)
         y = zeile(b, kRand, y, innen, t.richtungen, t.richtungenWert.arg(richtungsname(e, false), richtungsname(e, true)));
     if (st.plausibelBis)
@@ -615,7 +426,7 @@ void ersteSeiteZeichnen(Blatt &b, const Standortanalyse &a, const Standortberich
         const QRectF r = b.painter().boundingRect(b.rechteck(kRand + 3, 0, innen - 6, 1000),
                                                   Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, befund);
         const double h = b.mmY(r.height()) + b.zeile() + 5;
-        b.flaeche(kRand, y, innen, h, QColor(0xee, 0xf3, 0xf8));
+        b.flaeche(kRand, y, innen, h, kBefundGrund);
         b.schrift(10, true);
         b.text(kRand + 3, y + 2, t.befund);
         b.schrift(10);
@@ -789,18 +600,10 @@ void verkehrsseiteZeichnen(Blatt &b, const Standortanalyse &a, const Standortber
     yr = abschnitt(b, rechts, y, spalte, t.abschnittPolizei.arg(a.erlaubt + 20).arg(e.einheit));
     b.schrift(8);
     yr += b.absatz(rechts, yr, spalte, t.polizeiErklaerung, kGrau) + 1;
-    std::vector<std::pair<int, int>> zellen;
-    for (int w = 0; w < 7; ++w)
-        for (int h = 0; h < 24; ++h)
-            if (a.wocheStunde[static_cast<size_t>(w)][static_cast<size_t>(h)].ueberA20 > 0)
-                zellen.emplace_back(w, h);
+    const std::vector<std::pair<int, int>> zellen = polizeiZellen(a);
     const auto anzahl = [&a](const std::pair<int, int> &c) {
         return a.wocheStunde[static_cast<size_t>(c.first)][static_cast<size_t>(c.second)].ueberA20;
     };
-    // The most first; on a tie the week's order.
-    std::stable_sort(zellen.begin(), zellen.end(), [&](const auto &l, const auto &r) { return anzahl(l) > anzahl(r); });
-    if (zellen.size() > 10)
-        zellen.resize(10);
     b.schrift(8.5);
     if (zellen.empty()) {
         b.text(rechts, yr, t.polizeiKeine, kGrau);
@@ -822,21 +625,7 @@ void verkehrsseiteZeichnen(Blatt &b, const Standortanalyse &a, const Standortber
     if (!jeTag.empty()) {
         y = abschnitt(b, kRand, y, innen, t.abschnittJeTag.arg(z.erlaubt(), e.einheit));
         ChartControl chart;
-        chart.setChartTyp(ChartTyp::Linie2D);
-        chart.setDatenraster(2, static_cast<int>(jeTag.size()));
-        chart.setLocale(e.regional.locale());
-        chart.setSpaltenbeschriftung(0, t.zuSchnell.arg(z.erlaubt(), e.einheit));
-        chart.setSpaltenbeschriftung(1, t.aufLimit.arg(z.erlaubt(), e.einheit) + QStringLiteral(" (%)"));
-        chart.setAufSekundaerachse(1, true);
-        for (size_t i = 0; i < jeTag.size(); ++i) {
-            const int zeile = static_cast<int>(i);
-            chart.setZeilenbeschriftung(zeile, ohneJahr(e.regional.kurzesDatum(alsQDate(jeTag[i].tag))));
-            chart.setPunkt(zeile, 0, static_cast<double>(jeTag[i].zuSchnell));
-            if (jeTag[i].aufLimitZehntel)
-                chart.setPunkt(zeile, 1, static_cast<double>(*jeTag[i].aufLimitZehntel) / 10.0);
-            else
-                chart.setPunktLeer(zeile, 1);
-        }
+        jeTagChartEinrichten(chart, a, e);
         const double hoehe = std::clamp(b.hoeheMm() - 17 - y - 70, 40.0, 60.0);
         const QRectF ziel = b.rechteck(kRand, y, innen, hoehe);
         const double skala = ziel.height() / 220.0;
@@ -881,18 +670,7 @@ void verkehrsseiteZeichnen(Blatt &b, const Standortanalyse &a, const Standortber
     fusszeile(b, seite, quellzeile(e));
 }
 
-// A weekday-by-hour grid (or a single row) coloured by value, with the value
-// in each cell and a colour scale beside it; returns where it ends.
-struct Heatmap {
-    QString titel;
-    QStringList zeilen;
-    std::vector<std::vector<std::optional<double>>> werte;  // [row][hour]
-    std::vector<std::vector<QString>> texte;
-    double hoechstwert = 1;
-    QString skalaOben, skalaUnten;
-    const std::array<QRgb, 9> *skala = &kBlau;
-};
-
+// A weekday-by-hour grid with its colour scale beside it; returns where it ends.
 double heatmapZeichnen(Blatt &b, double y, double zellenHoehe, double beschriftungBreite, const Heatmap &h,
                        const QString &stundeText)
 {
@@ -911,34 +689,30 @@ double heatmapZeichnen(Blatt &b, double y, double zellenHoehe, double beschriftu
     y += b.zeile() + 0.5;
 
     const double oben = y;
-    for (size_t r = 0; r < h.werte.size(); ++r) {
+    for (size_t r = 0; r < h.zellen.size(); ++r) {
         b.schrift(8);
         b.text(kRand, y + (zellenHoehe - b.zeile()) / 2, b.passend(h.zeilen[static_cast<qsizetype>(r)], beschriftungBreite - 2));
         for (size_t s = 0; s < 24; ++s) {
-            const std::optional<double> &wert = h.werte[r][s];
+            const Heatmap::Zelle &zelle = h.zellen[r][s];
             const double x = x0 + static_cast<double>(s) * zellenBreite;
-            const QColor farbe = wert ? farbeAuf(*h.skala, *wert / h.hoechstwert) : kLeer;
-            b.flaeche(x, y, zellenBreite, zellenHoehe, farbe);
-            const QString &text = h.texte[r][s];
+            b.flaeche(x, y, zellenBreite, zellenHoehe, zelle.grund);
+            const QString &text = zelle.text;
             if (text.isEmpty())
                 continue;
-            // Light text on dark cells.
-            const bool dunkel = 0.299 * farbe.redF() + 0.587 * farbe.greenF() + 0.114 * farbe.blueF() < 0.55;
             double punkte = 6.5;
             b.schrift(punkte);
             while (b.breite(text) > zellenBreite - 0.6 && punkte > 4) {
                 punkte -= 0.5;
                 b.schrift(punkte);
             }
-            b.textMitte(x + zellenBreite / 2, y + (zellenHoehe - b.zeile()) / 2, text,
-                        dunkel ? QColor(Qt::white) : kText);
+            b.textMitte(x + zellenBreite / 2, y + (zellenHoehe - b.zeile()) / 2, text, zelle.schrift);
         }
         y += zellenHoehe;
     }
     // White gaps between the cells.
     for (int s = 0; s <= 24; ++s)
         b.linie(x0 + s * zellenBreite, oben, x0 + s * zellenBreite, y, Qt::white, 0.35);
-    for (size_t r = 0; r <= h.werte.size(); ++r)
+    for (size_t r = 0; r <= h.zellen.size(); ++r)
         b.linie(x0, oben + static_cast<double>(r) * zellenHoehe, x0 + 24 * zellenBreite,
                 oben + static_cast<double>(r) * zellenHoehe, Qt::white, 0.35);
 
@@ -983,155 +757,15 @@ void zweiteSeiteZeichnen(Blatt &b, const Standortanalyse &a, const Standortberic
     // Room for two grids of seven rows and one of a single row.
     const double zellenHoehe = std::clamp((b.hoeheMm() - y - 14 - 3 * 13) / 15.0, 5.0, 10.0);
 
-    // The mean per day of that weekday: a weekday that occurs twice in the
-    // period is not drawn twice as busy.
-    Heatmap anzahl;
-    anzahl.titel = t.heatAnzahlJeTag;
-    anzahl.zeilen = tage;
-    anzahl.skala = &kBlau;
-    std::array<std::array<std::optional<int64_t>, 24>, 7> mittel{};
-    int64_t meiste = 0;
-    for (size_t w = 0; w < 7; ++w) {
-        const int tageDieserArt = a.tageJeWochentag[w];
-        for (size_t h = 0; h < 24; ++h) {
-            const int64_t n = a.wocheStunde[w][h].anzahl;
-            if (n > 0 && tageDieserArt > 0) {
-                mittel[w][h] = rundeHalbGerade(n * 10, tageDieserArt);
-                meiste = std::max(meiste, *mittel[w][h]);
-            }
-        }
-    }
-    anzahl.hoechstwert = static_cast<double>(std::max<int64_t>(meiste, 1));
-    anzahl.skalaOben = z.zehntel(meiste);
-    anzahl.skalaUnten = QStringLiteral("0");
-    for (const auto &tag : mittel) {
-        std::vector<std::optional<double>> werte;
-        std::vector<QString> texte;
-        for (const auto &m : tag) {
-            werte.push_back(m ? std::optional<double>(static_cast<double>(*m)) : std::nullopt);
-            texte.push_back(m ? z.zehntel(*m) : QString());
-        }
-        anzahl.werte.push_back(std::move(werte));
-        anzahl.texte.push_back(std::move(texte));
-    }
-    y = heatmapZeichnen(b, y, zellenHoehe, beschriftung, anzahl, t.stunde) + 5;
-
-    // Shares are coloured up to the largest one, rounded up to 10 %, so that
-    // a site where few are too fast still shows where they are.
-    const auto anteilsKarte = [&](const QString &titel, const std::vector<std::vector<std::optional<int64_t>>> &zehntel,
-                                  const QStringList &zeilen, const std::array<QRgb, 9> &skala,
-                                  const std::vector<std::vector<int64_t>> &wenige) {
-        Heatmap h;
-        h.titel = titel;
-        h.zeilen = zeilen;
-        h.skala = &skala;
-        int64_t groesster = 0;
-        for (const auto &r : zehntel)
-            for (const auto &w : r)
-                groesster = std::max(groesster, w.value_or(0));
-        const int64_t oben = std::max<int64_t>(100, (groesster + 99) / 100 * 100);
-        h.hoechstwert = static_cast<double>(oben);
-        h.skalaOben = t.prozent.arg(oben / 10);
-        h.skalaUnten = t.prozent.arg(0);
-        for (size_t zeile = 0; zeile < zehntel.size(); ++zeile) {
-            std::vector<std::optional<double>> werte;
-            std::vector<QString> texte;
-            for (size_t s = 0; s < zehntel[zeile].size(); ++s) {
-                const std::optional<int64_t> &w = zehntel[zeile][s];
-                // Too few vehicles for a share: grey, with how many there were.
-                const int64_t n = zeile < wenige.size() ? wenige[zeile][s] : -1;
-                if (n >= 0 && n < kAnteilAbFahrzeugen) {
-                    werte.push_back(std::nullopt);
-                    texte.push_back(n > 0 ? QStringLiteral("(%1)").arg(n) : QString());
-                    continue;
-                }
-                werte.push_back(w ? std::optional<double>(static_cast<double>(*w)) : std::nullopt);
-                texte.push_back(w ? z.zehntel(*w) : QString());
-            }
-            h.werte.push_back(std::move(werte));
-            h.texte.push_back(std::move(texte));
-        }
-        return h;
-    };
-    std::vector<std::vector<std::optional<int64_t>>> ueber;
-    std::vector<std::vector<int64_t>> anzahlen;
-    for (const auto &tag : a.wocheStunde) {
-        std::vector<std::optional<int64_t>> r;
-        std::vector<int64_t> n;
-        for (const auto &zelle : tag) {
-            r.push_back(zelle.uebertretungZehntel);
-            n.push_back(zelle.anzahl);
-        }
-        ueber.push_back(std::move(r));
-        anzahlen.push_back(std::move(n));
-    }
-    // More speeding is warmer, more slowed down is greener.
-    y = heatmapZeichnen(b, y, zellenHoehe, beschriftung,
-                        anteilsKarte(t.heatAnteil.arg(z.erlaubt(), e.einheit), ueber, tage, kRot, anzahlen), t.stunde);
+    const std::array<Heatmap, 3> karten = heatmapsBauen(a, e);
+    y = heatmapZeichnen(b, y, zellenHoehe, beschriftung, karten[0], t.stunde) + 5;
+    y = heatmapZeichnen(b, y, zellenHoehe, beschriftung, karten[1], t.stunde);
     b.schrift(7);
     b.text(kRand, y + 0.5, t.heatWenige, kGrau);
     y += b.zeile() + 4;
-
-    const std::vector<std::optional<int64_t>> jeStunde(a.wirkung.aufLimitJeStundeZehntel.begin(),
-                                                       a.wirkung.aufLimitJeStundeZehntel.end());
-    heatmapZeichnen(b, y, zellenHoehe, beschriftung,
-                    anteilsKarte(t.heatAufLimit.arg(z.erlaubt(), e.einheit), {jeStunde}, {t.alleTage}, kGruen, {}),
-                    t.stunde);
+    heatmapZeichnen(b, y, zellenHoehe, beschriftung, karten[2], t.stunde);
 
     fusszeile(b, seite, quellzeile(e));
-}
-
-// One diagram at its default interval, as its window would show it.
-struct Diagrammseite {
-    bool gebaut = false;
-    ChartControl chart;
-    DiagrammfensterTexte texte;
-};
-
-// Diagram 2's classes that lie wholly above the axis limit are left off the
-// report's page: they hold fewer than one vehicle in a thousand and would
-// stretch its speed axis to a single absurd reading. Its labels read "<=v".
-void klassenKappen(Diagrammbeschreibung &d, int grenze, const Regional &regional)
-{
-    qsizetype behalten = d.zeilenbeschriftungen.size();
-    for (qsizetype k = 0; k < d.zeilenbeschriftungen.size(); ++k) {
-        QString obergrenze = d.zeilenbeschriftungen[k];
-        obergrenze.remove(QStringLiteral("<="));
-        const std::optional<int64_t> v = regional.ganzzahlLesen(obergrenze);
-        if (v && *v >= grenze) {
-            behalten = k + 1;
-            break;
-        }
-    }
-    d.zeilenbeschriftungen = d.zeilenbeschriftungen.first(behalten);
-    for (auto &reihe : d.werte)
-        reihe.resize(std::min(reihe.size(), static_cast<size_t>(behalten)));
-}
-
-void diagrammseiteBauen(Diagrammseite &s, int nummer, const StandortberichtEingabe &e, std::optional<int> v999)
-{
-    Diagrammauftrag auftrag;
-    auftrag.nummer = nummer;
-    auftrag.prozent = e.prozent;
-    auftrag.startdatum = e.startdatum;
-    auftrag.enddatum = e.enddatum;
-    auftrag.einheit = e.einheit;
-    auftrag.regional = e.regional;
-    Diagrammergebnis r = diagrammBauen(e.tabelle, auftrag);
-    s.gebaut = r.gebaut;
-    s.texte = DiagrammfensterTexte::anwenden(nummer, e.einheit, e.prozent);
-    if (s.gebaut) {
-        if (v999 && nummer == 2)
-            klassenKappen(r.diagramm, achsenobergrenze(*v999), e.regional);
-        diagrammEinrichten(s.chart, r.diagramm, nummer, s.texte);
-        s.chart.setLocale(e.regional.locale());
-        // Diagram 5's speed axis ends above V99.9: one absurd reading would
-        // otherwise press its curve to the bottom. Diagrams 1 and 6 draw the
-        // maxima themselves, which a cut axis would hide; the diagram windows
-        // keep their full axes.
-        if (v999 && nummer == 5)
-            s.chart.setWertobergrenze(achsenobergrenze(*v999));
-    }
 }
 
 QPageLayout seitenlayout(QPageLayout::Orientation ausrichtung)
@@ -1151,11 +785,7 @@ bool standortberichtSchreiben(QIODevice &ziel, const StandortberichtEingabe &e, 
     const auto abgebrochen = [abbrechen] { return abbrechen && abbrechen->load(); };
 
     melden(0);
-    Analyseoptionen optionen;
-    optionen.erlaubt = e.erlaubt;
-    optionen.kmh = e.einheit == QLatin1String("km/h");
-    optionen.plausibelBis = e.standort.plausibelBis;
-    const Standortanalyse a = standortAnalysieren(e.tabelle.zeilen(), optionen, e.tabelle.dekodiert(), e.laeufe);
+    const Standortanalyse a = analysieren(e);
     melden(5);
     std::array<Diagrammseite, 6> diagramme;
     for (int n = 1; n <= 6; ++n) {
@@ -1164,12 +794,7 @@ bool standortberichtSchreiben(QIODevice &ziel, const StandortberichtEingabe &e, 
         diagrammseiteBauen(diagramme[static_cast<size_t>(n - 1)], n, e, a.alle.v999);
         melden(5 + n * 5);
     }
-    // The last comparison belongs to the report only when it was made on the
-    // same file under the same filter; a comparison of another subset would
-    // read as if it spoke of these figures.
-    const Vergleichsseite *vergleich =
-        e.vergleich && e.vergleich->hauptdatei == e.dateiname && e.vergleich->filter == e.filter ? e.vergleich.get()
-                                                                                                : nullptr;
+    const Vergleichsseite *vergleich = passenderVergleich(e);
     const int seiten = 3 + static_cast<int>(std::count_if(diagramme.begin(), diagramme.end(),
                                                           [](const Diagrammseite &s) { return s.gebaut; }))
                        + (vergleich ? 1 : 0);
@@ -1260,7 +885,7 @@ bool standortberichtSchreiben(QIODevice &ziel, const StandortberichtEingabe &e, 
         // Both sides ran under the report's filter: say which.
         b.text(0.05 * b.breiteMm(), 0.02 * b.hoeheMm(),
                b.passend(e.texte.filterZeile + QStringLiteral(": ")
-                             + (e.filter.isEmpty() ? e.texte.ohneFilter : e.filter.join(QStringLiteral("; "))),
+                             + filterText(e),
                          0.7 * b.breiteMm()),
                kGrau);
         b.schrift(7);

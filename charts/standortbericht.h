@@ -121,6 +121,16 @@ struct StandortberichtTexte {
     QString heatAnzahlJeTag;      // the count map, as means per day
     QString heatWenige;           // why some share cells are grey
     QString kopfTempo;            // %1 the speed in the heading, %2 A, %3 unit
+    // The web page: its language, the heads of its table columns and the
+    // words that stand for its charts.
+    QString sprache;              // ISO 639-1
+    QString spalteZeitpunkt, spalteRichtung, spalteWochentag, spalteFahrzeuge, spalteJeTag, spalteDatum;
+    QString spalteKlasse, spalteAnzahl, spalteBeginn, spalteEnde, spalteMesslauf, spalteDatensatz;
+    QString farbskala;            // %1 the light end, %2 the dark end
+    QString datenZu;              // %1 the chart's name
+    QString chartZusammenfassung; // %1 name, %2 count of points, %3 first, %4 last label
+    QString reiheZusammenfassung; // %1 series, %2 highest, %3 where, %4 lowest, %5 where
+    QString ohneWerte;            // a series with no values
 
     static StandortberichtTexte anwenden();
 };
@@ -168,7 +178,7 @@ bool standortberichtSchreiben(QIODevice &ziel, const StandortberichtEingabe &ein
                               const Fortschritt &fortschritt = {}, const std::atomic<bool> *abbrechen = nullptr);
 
 // The file name proposed for the report of a data file: the data file's
-// path without its extension, then "_Standortbericht.pdf".
-QString standortberichtVorschlag(const QString &datendatei);
+// path without its extension, then "_Standortbericht.pdf" (or ".html").
+QString standortberichtVorschlag(const QString &datendatei, const QString &endung = QStringLiteral("pdf"));
 
 }  // namespace tvd

@@ -5,6 +5,7 @@
 #include "regional.h"
 #include "standort_json.h"
 #include "texte.h"
+#include "vergleich.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -113,11 +114,19 @@ QDate datumLesen(const QString &text);
 // diagram's checks, load, build and data grid; g is what was built.
 int diagrammRaster(Sitzung &s, Ausgabe &o, Diagrammergebnis &g);
 
+// compare's two sides loaded, filtered and compared; a failure is reported.
+struct VergleichGerechnet {
+    Vergleich vergleich;
+    VergleichsseiteHerkunft a, b;
+};
+std::optional<VergleichGerechnet> vergleichRechnen(const Sitzung &s, QByteArray &fehler, int &code);
+
 // The runs that draw or use the serial port, which tvd-cli itself does not
 // link: its own versions hand the whole command line over to tvd-cli-grafik
 // beside it, which (as the tests) links these.
 int diagrammBildLauf(Sitzung &s, Ausgabe &o, const QString &art);  // diagram with art one of --svg, --png, --pdf
 int siteReportLauf(Sitzung &s, Ausgabe &o);
+int vergleichHtmlLauf(Sitzung &s, Ausgabe &o);  // compare --html
 int xmodemLauf(Sitzung &s, Ausgabe &o);
 int bluetoothLauf(Sitzung &s, Ausgabe &o);
 // The site library links Qt SQL, which tvd-cli itself does not load.

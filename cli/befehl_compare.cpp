@@ -18,6 +18,8 @@ std::optional<QString> pruefen(const Aufruf &a)
         return grund;
     if (a.positionen.size() < 2)
         return QStringLiteral("compare needs two files, A and B");
+    if (a.schalter.contains(QStringLiteral("--json")) && a.werte.contains(QStringLiteral("--html")))
+        return QStringLiteral("give only one of --json and --html");
     return std::nullopt;
 }
 
@@ -90,26 +92,20 @@ Vergleichsmargen margenLesen(const Sitzung &s)
 
 int ausfuehren(Sitzung &s, Ausgabe &o)
 {
+    // The page is drawn: tvd-cli hands it over before loading anything.
+    if (s.a.werte.contains(QStringLiteral("--html")))
+        return vergleichHtmlLauf(s, o);
     int code = kOk;
-    const std::optional<Vergleichsseitenladung> a = seiteLaden(s, 'a', o.fehler, code);
-    if (!a)
+    const std::optional<VergleichGerechnet> r = vergleichRechnen(s, o.fehler, code);
+    if (!r)
         return code;
-    const std::optional<Vergleichsseitenladung> b = seiteLaden(s, 'b', o.fehler, code);
-    if (!b)
-        return code;
-    // --allowed sets both sides, --a-allowed and --b-allowed one each.
-    const QString gemeinsam = s.a.werte.value(QStringLiteral("--allowed"), s.auswertung.verlaubt());
-    const auto erlaubt = [&](const char *option) {
-        return s.regional.ganzzahlLesen(s.a.werte.value(QString::fromLatin1(option), gemeinsam)).value_or(0);
-    };
-    const Vergleich v = vergleichen(a->auswertung.tabelle().zeilen(), b->auswertung.tabelle().zeilen(),
-                                    erlaubt("--a-allowed"), erlaubt("--b-allowed"), margenLesen(s));
+    const Vergleich &v = r->vergleich;
     const QString urteil = vergleichUrteil(v, s.regional, s.einheit);
     if (s.a.schalter.contains(QStringLiteral("--json"))) {
-        o.aus += vergleichJson(v, a->herkunft, b->herkunft, urteil);
+        o.aus += vergleichJson(v, r->a, r->b, urteil);
         return kOk;
     }
-    const Vergleichstabelle t = vergleichTabelle(v, a->herkunft, b->herkunft, s.regional, s.einheit);
+    const Vergleichstabelle t = vergleichTabelle(v, r->a, r->b, s.regional, s.einheit);
     o.aus += lokal(t.kopf.join(QLatin1Char('\t'))) + "\r\n";
     for (const QStringList &zeile : t.zeilen)
         o.aus += lokal(zeile.join(QLatin1Char('\t'))) + "\r\n";
@@ -121,12 +117,30 @@ int ausfuehren(Sitzung &s, Ausgabe &o)
 
 }  // namespace
 
+std::optional<VergleichGerechnet> vergleichRechnen(const Sitzung &s, QByteArray &fehler, int &code)
+{
+    const std::optional<Vergleichsseitenladung> a = seiteLaden(s, 'a', fehler, code);
+    if (!a)
+        return std::nullopt;
+    const std::optional<Vergleichsseitenladung> b = seiteLaden(s, 'b', fehler, code);
+    if (!b)
+        return std::nullopt;
+    // --allowed sets both sides, --a-allowed and --b-allowed one each.
+    const QString gemeinsam = s.a.werte.value(QStringLiteral("--allowed"), s.auswertung.verlaubt());
+    const auto erlaubt = [&](const char *option) {
+        return s.regional.ganzzahlLesen(s.a.werte.value(QString::fromLatin1(option), gemeinsam)).value_or(0);
+    };
+    return VergleichGerechnet{vergleichen(a->auswertung.tabelle().zeilen(), b->auswertung.tabelle().zeilen(),
+                                          erlaubt("--a-allowed"), erlaubt("--b-allowed"), margenLesen(s)),
+                              a->herkunft, b->herkunft};
+}
+
 Befehl befehlCompare()
 {
     return {"compare",
             {QStringLiteral("FILE_A FILE_B [--a-start-date D --a-end-date D --b-start-date D --b-end-date D]"),
              QStringLiteral("        [--a-allowed A --b-allowed A --a-direction R --b-direction R]"),
-             QStringLiteral("        [FILTER] [--allowed A] [--margin-speed X] [--margin-share Y] [--json]")},
+             QStringLiteral("        [FILTER] [--allowed A] [--margin-speed X] [--margin-share Y] [--json | --html OUT]")},
             {QStringLiteral("before and after: the figures of A and B, the differences"),
              QStringLiteral("B - A with 95 % intervals, plain and with B matched to A's"),
              QStringLiteral("day-type-hour mix (Monday-Friday, Saturday, Sunday), and the"),
@@ -136,11 +150,12 @@ Befehl befehlCompare()
              QStringLiteral("allowed speed do for --direction and --allowed; both sides'"),
              QStringLiteral("shares are given above each side's allowed speed. A change"),
              QStringLiteral("whose interval lies wholly beyond the margin (default 1 speed"),
-             QStringLiteral("unit, 2 percentage points) is a clear one, else a small one")},
+             QStringLiteral("unit, 2 percentage points) is a clear one, else a small one;"),
+             QStringLiteral("--html OUT writes it as one self-contained web page instead")},
             zusammen({gemeinsameOptionen(), filterOptionen(),
                       {{"--allowed"}, {"--a-start-date"}, {"--a-end-date"}, {"--b-start-date"}, {"--b-end-date"},
                        {"--a-allowed"}, {"--b-allowed"}, {"--a-direction"}, {"--b-direction"},
-                       {"--margin-speed"}, {"--margin-share"}, {"--json", false}}}),
+                       {"--margin-speed"}, {"--margin-share"}, {"--json", false}, {"--html"}}}),
             {QStringLiteral("FILE_A"), QStringLiteral("FILE_B")},
             pruefen,
             ausfuehren};

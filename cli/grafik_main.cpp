@@ -12,7 +12,7 @@ namespace {
 bool zeichnet(int argc, char *argv[])
 {
     for (int i = 1; i < argc; ++i) {
-        for (const char *option : {"--svg", "--png", "--pdf"}) {
+        for (const char *option : {"--svg", "--png", "--pdf", "--html"}) {
             if (std::strcmp(argv[i], option) == 0)
                 return true;
         }

@@ -48,6 +48,11 @@ int siteReportLauf(Sitzung &, Ausgabe &o)
     return uebergeben(o);
 }
 
+int vergleichHtmlLauf(Sitzung &, Ausgabe &o)
+{
+    return uebergeben(o);
+}
+
 int xmodemLauf(Sitzung &, Ausgabe &o)
 {
     return uebergeben(o);

@@ -4,6 +4,7 @@
 #include "diagramm_uebertragen.h"
 #include "sicher_schreiben.h"
 #include "standortbericht.h"
+#include "standortbericht_html.h"
 #include "wmf_logo.h"
 
 #include <QCoreApplication>
@@ -16,7 +17,9 @@ int siteReportLauf(Sitzung &s, Ausgabe &o)
 {
     QByteArray &fehler = o.fehler;
     const Aufruf &a = s.a;
-    const QString pfad = a.werte.value(QStringLiteral("--pdf"));
+    const QString pdf = a.werte.value(QStringLiteral("--pdf"));
+    const QString html = a.werte.value(QStringLiteral("--html"));
+    const QString pfad = pdf.isEmpty() ? html : pdf;
     // Fonts need the graphical application object; without it Qt aborts.
     if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
         fehler += lokal(QStringLiteral("tvd-cli: cannot write %1: drawing needs a QGuiApplication\n").arg(pfad));
@@ -53,12 +56,18 @@ int siteReportLauf(Sitzung &s, Ausgabe &o)
     e.version = quelle.version;
     e.sha256 = quelle.sha256;
     e.erstellt = QDate::currentDate();
-    QString grund;
-    if (!sicherSchreiben(pfad, [&e](QIODevice &d) { return standortberichtSchreiben(d, e); }, &grund)) {
-        fehler += lokal(QStringLiteral("tvd-cli: cannot write %1: %2\n").arg(pfad, grund));
-        return kNichtLesbar;
-    }
-    return kOk;
+    // Each output whole or not at all; one that fails does not stop the other.
+    int code = kOk;
+    const auto schreiben = [&](const QString &ziel, const std::function<bool(QIODevice &)> &schreiber) {
+        QString grund;
+        if (!ziel.isEmpty() && !sicherSchreiben(ziel, schreiber, &grund)) {
+            fehler += lokal(QStringLiteral("tvd-cli: cannot write %1: %2\n").arg(ziel, grund));
+            code = kNichtLesbar;
+        }
+    };
+    schreiben(pdf, [&e](QIODevice &d) { return standortberichtSchreiben(d, e); });
+    schreiben(html, [&e](QIODevice &d) { return standortberichtHtmlSchreiben(d, e); });
+    return code;
 }
 
 }  // namespace tvd

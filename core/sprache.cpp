@@ -70,7 +70,18 @@ void ersetzen(Katalog &aktuell, Katalog neu)
         QCoreApplication::installTranslator(aktuell.get());
 }
 
+QString &sprachcode()
+{
+    static QString code = QStringLiteral("de");
+    return code;
+}
+
 }  // namespace
+
+QString installierterSprachcode()
+{
+    return sprachcode();
+}
 
 bool spracheInstallieren(const QString &programmcode)
 {
@@ -82,12 +93,14 @@ bool spracheInstallieren(const QString &programmcode)
     ersetzen(qt, qtKataloge(iso.isEmpty() ? QStringLiteral("de") : iso));
 
     ersetzen(programm, nullptr);
+    sprachcode() = QStringLiteral("de");
     if (iso.isEmpty())
         return true;
     Katalog t = laden(QStringLiteral(":/i18n/tvd_%1.qm").arg(iso));
     if (!t)
         return false;
     ersetzen(programm, std::move(t));
+    sprachcode() = iso;
     return true;
 }
 

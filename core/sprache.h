@@ -17,4 +17,8 @@ QString isoSprachcode(const QString &programmcode);
 // the program's own translation was expected but could not be loaded.
 bool spracheInstallieren(const QString &programmcode);
 
+// The ISO 639-1 code of the texts in use ("de" until another language is
+// installed), for documents that state their language.
+QString installierterSprachcode();
+
 }  // namespace tvd

@@ -61,6 +61,8 @@ StartfensterTexte StartfensterTexte::anwenden(const QString &einheit)
     t.geschriebenMeldung = QCoreApplication::translate("Startfenster", "Gespeichert: %1");
     t.standortberichtFortschritt = QCoreApplication::translate("Startfenster", "Standortbericht wird erstellt");
     t.standortberichtFilter = QCoreApplication::translate("Startfenster", "PDF-Dateien (*.pdf)|*.pdf|Alle Dateien (*.*)|*.*");
+    t.standortberichtWebFilter =
+        QCoreApplication::translate("Startfenster", "Webseiten (*.html)|*.html|Alle Dateien (*.*)|*.*");
     t.standortberichtLeer = QCoreApplication::translate(
         "Startfenster", "Nach dem Filter ist kein Messwert übrig: es gibt nichts zu berichten.");
     t.erlaubtUngueltig = QCoreApplication::translate("Startfenster", "Die erlaubte Geschwindigkeit ist keine Zahl.");

@@ -60,6 +60,7 @@ struct StartfensterTexte {
     QString geschriebenMeldung;  // composed with the path
     QString standortberichtFortschritt;
     QString standortberichtFilter;
+    QString standortberichtWebFilter;
     QString standortberichtLeer;     // the filter left no records
     QString erlaubtUngueltig;        // the allowed speed is no number
 

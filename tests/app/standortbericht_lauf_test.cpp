@@ -118,6 +118,48 @@ private slots:
         QVERIFY2(text.contains(QStringLiteral("SHA-256 ") + sha), qPrintable(text.right(400)));
     }
 
+    // The same report as a web page: right below the PDF's item and enabled
+    // with it, the site dialog first, its own file name and type, made on
+    // the worker, and both items wait while it runs.
+    void webseiteUnterDemBerichtWieDerBericht()
+    {
+        QAction *web = kind<QAction>("Standortbericht_Webseite");
+        const QList<QAction *> menue = kind<QMenu>("Datei")->actions();
+        QCOMPARE(menue.indexOf(web), menue.indexOf(aktion()) + 1);
+        QCOMPARE(web->text(), QStringLiteral("Standortbericht als &Webseite..."));
+        QVERIFY(!web->isEnabled());
+        laden(vierFahrzeuge());
+        QVERIFY(web->isEnabled());
+
+        m_standortantwort = [this](Standortdialog &d) {
+            feld<QLineEdit>(d, "Ort")->setText(QStringLiteral("Am <Markt> & Söhne"));
+            return druecken(d, "OK_button");
+        };
+        const QString ziel = m_dir.filePath(QStringLiteral("bericht.html"));
+        m_skript->waehleDatei(ziel);
+        web->trigger();
+        QCOMPARE(m_standortdialoge, 1);
+        const auto speichern = m_skript->aufrufeDerArt(Art::Speichern);
+        QCOMPARE(speichern.size(), 1);
+        QCOMPARE(speichern[0].vorschlag, m_dir.filePath(QStringLiteral("vier_Standortbericht.html")));
+        QCOMPARE(speichern[0].text, QStringLiteral("Webseiten (*.html)|*.html|Alle Dateien (*.*)|*.*"));
+        QVERIFY(m_fenster->standortbericht());
+        QVERIFY(!web->isEnabled());
+        QVERIFY(!aktion()->isEnabled());
+        QTRY_VERIFY_WITH_TIMEOUT(!m_fenster->standortbericht(), 60000);
+        QVERIFY(web->isEnabled());
+        QVERIFY(m_skript->aufrufeDerArt(Art::Meldung).isEmpty());
+        QVERIFY(m_fenster->statusBar()->currentMessage().contains(QDir::toNativeSeparators(ziel)));
+
+        QFile seite(ziel);
+        QVERIFY(seite.open(QIODevice::ReadOnly));
+        const QString html = QString::fromUtf8(seite.readAll());
+        QVERIFY(html.startsWith(QStringLiteral("<!DOCTYPE html>\n<html lang=\"de\">")));
+        QVERIFY2(html.contains(QStringLiteral("Am &lt;Markt&gt; &amp; Söhne")), qPrintable(html.left(2000)));
+        QVERIFY(html.contains(QStringLiteral("Datei vier.TVD")));
+        QVERIFY(!html.contains(m_dir.path()));
+    }
+
     // The dialog starts from what was said of this file before, with the
     // panel's allowed speed as a whole number, and asks for the directions'
     // names only where the file has both. Cancel ends the report and keeps
