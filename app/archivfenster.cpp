@@ -7,6 +7,7 @@
 #include "jahresuebersicht.h"
 #include "startfenster.h"
 #include "zieldatei.h"
+#include "zugang.h"
 
 #include <QAction>
 #include <QApplication>
@@ -341,10 +342,12 @@ void Archivfenster::Sprache_Archiv()
     m_reiter->setTabText(1, tr("&Übersicht"));
     m_sucheText->setText(tr("Su&chen:"));
     // The lists have no label of their own; a screen reader names them.
-    m_stellen->setAccessibleName(tr("Messstellen"));
+    m_stellen->setAccessibleName(tr("Liste der Messstellen"));
     m_einsaetze->setAccessibleName(tr("Einsätze der Messstelle"));
     m_uebersicht->setAccessibleName(tr("Übersicht der Einsätze"));
     m_suche->setPlaceholderText(tr("Name, Ort oder Notiz"));
+    leerenBenennen(*m_zielFeld, tr("Archivfeld leeren"));
+    leerenBenennen(*m_suche, tr("Suchfeld leeren"));
     m_aktuelleDatei->setText(tr("&Aktuelle Datei ablegen"));
     m_aktuelleDatei->setToolTip(tr("Die im Hauptfenster geöffnete Datei im Archiv ablegen"));
     m_dateien->setText(tr("&Dateien ablegen..."));

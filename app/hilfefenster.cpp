@@ -24,6 +24,7 @@ Hilfefenster::Hilfefenster(QWidget *eltern) : QWidget(eltern, Qt::Window)
 void Hilfefenster::Sprache_Hilfe()
 {
     setWindowTitle(tr("Hilfe – TVD Auswertung"));
+    m_text->setAccessibleName(tr("Hilfetext"));
     // The translation names the help of its language: the English one
     // until a language has its own.
     QFile f(tr(":/hilfe/hilfe_de.md", "the resource holding the help of this language"));

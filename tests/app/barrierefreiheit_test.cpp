@@ -132,6 +132,19 @@ private slots:
         delete vergleich.data();
     }
 
+    // A combo box's entry reaches a screen reader as its text, the only way
+    // AT-SPI carries it; its name stays the field's.
+    void eineAuswahlSagtIhrenEintrag()
+    {
+        auto *tag = kind<QComboBox>("Endtag");
+        QVERIFY(tag->count() > 2);
+        tag->setCurrentIndex(2);
+        QAccessibleInterface *i = QAccessible::queryAccessibleInterface(tag);
+        QVERIFY(i && i->textInterface());
+        QCOMPARE(i->textInterface()->text(0, i->textInterface()->characterCount()), tag->itemText(2));
+        QCOMPARE(i->text(QAccessible::Name), QStringLiteral("Wochentag bis"));
+    }
+
 private:
     static QString zugangsname(QWidget *w)
     {
