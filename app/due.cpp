@@ -102,13 +102,13 @@ DUe::~DUe()
 void DUe::Sprache_DUE()
 {
     setWindowTitle(tr("Datenübertragung XModem"));
-    findChild<QLabel *>(QStringLiteral("Label2"))->setText(tr("Schnittstelle:"));
+    findChild<QLabel *>(QStringLiteral("Label2"))->setText(tr("&Schnittstelle:"));
     findChild<QLabel *>(QStringLiteral("Label1"))->setText(tr("Übertragungsgeschwindigkeit:"));
     findChild<QLabel *>(QStringLiteral("empfangen"))->setText(tr("Empfangene Datensätze:"));
     findChild<QLabel *>(QStringLiteral("Label5"))->setText(tr("Wiederholung:"));
     findChild<QLabel *>(QStringLiteral("Label4"))->setText(tr("Wiederholungen gesamt:"));
-    m_start->setText(tr("START"));
-    m_stop->setText(tr("Abbruch"));
+    m_start->setText(tr("S&TART"));
+    m_stop->setText(tr("&Abbruch"));
     m_portText = tr("Diese Schnittstelle ist nicht verfügbar!");
     m_portTitel = tr("Öffnen der Schnittstelle");
     m_filter = tr("Verkehrsstatistikdateien (*.TVD)|*.TVD|Alle Dateien (*.*)|*.*");

@@ -92,7 +92,7 @@ BluetoothTexte BluetoothTexte::anwenden(const QString &einheit)
     t.dateiFilter = bt(QT_TRANSLATE_NOOP("BT", "Verkehrsstatistikdateien (*.TVD)|*.TVD|alle Dateien (*.*)|*.*"));
     t.ueberschreibenVor = bt(QT_TRANSLATE_NOOP("BT", "Soll die bereits existierende Datei "));
     t.ueberschreibenNach = bt(QT_TRANSLATE_NOOP("BT", " ersetzt werden?"));
-    t.schliessen = bt(QT_TRANSLATE_NOOP("BT", "Schließen"));
+    t.schliessen = bt(QT_TRANSLATE_NOOP("BT", "Sc&hließen"));
     return t;
 }
 

@@ -231,7 +231,7 @@ private slots:
         QVERIFY(sichtbareHaken(bt).isEmpty());
         QVERIFY(kind<QPushButton>(bt, "StartButton")->isEnabled());
         QVERIFY(!kind<QPushButton>(bt, "StopButton")->isEnabled());
-        QCOMPARE(kind<QPushButton>(bt, "StopButton")->text(), QStringLiteral("Abbrechen"));
+        QCOMPARE(kind<QPushButton>(bt, "StopButton")->text(), QStringLiteral("Abbre&chen"));
         // The last port is preselected; a path can be typed in.
         auto *com = kind<QComboBox>(bt, "ComNrBox");
         QCOMPARE(com->count(), 2);
@@ -338,7 +338,7 @@ private slots:
         QCOMPARE(sichtbareHaken(bt).size(), qsizetype(std::size(kHaken)));
         QVERIFY(!kind<QPushButton>(bt, "StartButton")->isEnabled());
         QVERIFY(kind<QPushButton>(bt, "StopButton")->isEnabled());
-        QCOMPARE(kind<QPushButton>(bt, "StopButton")->text(), QStringLiteral("Schließen"));
+        QCOMPARE(kind<QPushButton>(bt, "StopButton")->text(), QStringLiteral("Sc&hließen"));
 
         // Handed over: the main window shows the file, and no message came
         // from the exchange (the one message lists the measurement runs).
@@ -410,7 +410,7 @@ private slots:
         QCOMPARE(hauptText("Dateiname"), dateinameVorher);
         QVERIFY(m_skript->aufrufeDerArt(Art::Meldung).isEmpty());
         QCOMPARE(m_fenster->basisEinstellungen().letzterOrdner, m_dir.path());
-        QCOMPARE(kind<QPushButton>(bt, "StopButton")->text(), QStringLiteral("Schließen"));
+        QCOMPARE(kind<QPushButton>(bt, "StopButton")->text(), QStringLiteral("Sc&hließen"));
         QVERIFY(!kind<QPushButton>(bt, "StartButton")->isEnabled());
     }
 
@@ -483,7 +483,7 @@ private slots:
         QTEST(kind<QPushButton>(bt, "StartButton")->isEnabled(), "nochmal");
         QTEST(kind<QComboBox>(bt, "ComNrBox")->isEnabled(), "nochmal");
         QVERIFY(kind<QPushButton>(bt, "StopButton")->isEnabled());
-        QCOMPARE(kind<QPushButton>(bt, "StopButton")->text(), QStringLiteral("Schließen"));
+        QCOMPARE(kind<QPushButton>(bt, "StopButton")->text(), QStringLiteral("Sc&hließen"));
     }
 
     void schwelleAusserhalbDesBereichsVorDemPort()
@@ -502,7 +502,7 @@ private slots:
         // START stays; the stop button reads Schließen but stays off.
         QVERIFY(kind<QPushButton>(bt, "StartButton")->isEnabled());
         QVERIFY(!kind<QPushButton>(bt, "StopButton")->isEnabled());
-        QCOMPARE(kind<QPushButton>(bt, "StopButton")->text(), QStringLiteral("Schließen"));
+        QCOMPARE(kind<QPushButton>(bt, "StopButton")->text(), QStringLiteral("Sc&hließen"));
 
         // Corrected, the next START runs, and the stop button cancels again.
         geraet();
@@ -510,7 +510,7 @@ private slots:
         kind<QLineEdit>(bt, "SO")->setText(QStringLiteral("200"));
         kind<QPushButton>(bt, "StartButton")->click();
         QVERIFY(bt->uebertragung().laeuft());
-        QCOMPARE(kind<QPushButton>(bt, "StopButton")->text(), QStringLiteral("Abbrechen"));
+        QCOMPARE(kind<QPushButton>(bt, "StopButton")->text(), QStringLiteral("Abbre&chen"));
         QTRY_VERIFY_WITH_TIMEOUT(!bt->uebertragung().laeuft(), kFrist);
         QCOMPARE(m_skript->aufrufeDerArt(Art::Meldung).size(), 1);
     }
@@ -638,7 +638,7 @@ private slots:
         QCOMPARE(m_skript->aufrufeDerArt(Art::Meldung).size(), 1);
         QVERIFY(kind<QPushButton>(bt, "StartButton")->isEnabled());
         QVERIFY(kind<QPushButton>(bt, "StopButton")->isEnabled());
-        QCOMPARE(kind<QPushButton>(bt, "StopButton")->text(), QStringLiteral("Schließen"));
+        QCOMPARE(kind<QPushButton>(bt, "StopButton")->text(), QStringLiteral("Sc&hließen"));
 
         delete g;
         geraet();  // a device that answers now
@@ -707,25 +707,25 @@ private slots:
         BT *bt = oeffnen();
         QCOMPARE(bt->windowTitle(), QStringLiteral("Bluetooth data transfer"));
         const std::pair<const char *, const char *> texte[] = {
-            {"DUE_überspringen", "Skip file transfer"},
+            {"DUE_überspringen", "Skip &file transfer"},
             {"dut1", "Serial Bluetooth Port COM:"},
             {"dut2", "Records in memory:"},
             {"Uhrzeitlbl", "Time:"},
             {"Datumlbl", "Date:"},
-            {"SUlbl", "Lower speed threshold:"},
-            {"SOlbl", "Upper speed threshold:"},
+            {"SUlbl", "Lower speed &threshold:"},
+            {"SOlbl", "&Upper speed threshold:"},
             {"Einheit1lbl", "mph"},
             {"Einheit2lbl", "mph"},
-            {"blinkend", "Activate blinkmode (Reduces current consumption by 60%):"},
-            {"Speicher_löschen", "Clear memory"},
-            {"Bidirekt_CheckBox", "Activate bidirectional recording"},
+            {"blinkend", "Activate &blinkmode (Reduces current consumption by 60%):"},
+            {"Speicher_löschen", "Clear &memory"},
+            {"Bidirekt_CheckBox", "Activate bidirectional &recording"},
             {"LEDHelligkeitlbl", "LED brightness:"},
-            {"SHauto", "Automatic adjustment"},
-            {"SH100", "Permanent 100 %"},
-            {"SH75", "Permanent 75 %"},
+            {"SHauto", "&Automatic adjustment"},
+            {"SH100", "Permanent &100 %"},
+            {"SH75", "Permanent &75 %"},
             {"HelligkeitHinweislbl", "(Automatic adjustment reduces the average daily current consumption by 50%!)"},
-            {"StartButton", "START"},
-            {"StopButton", "Cancel"},
+            {"StartButton", "&START"},
+            {"StopButton", "&Cancel"},
         };
         for (const auto &[name, text] : texte) {
             QWidget *w = kind(bt, name);
@@ -743,7 +743,7 @@ private slots:
         QCOMPARE(meldungen[0].text,
                  QStringLiteral("The lower or upper speed threshold is out of the valid range (0 to 200 mph)"));
         QCOMPARE(meldungen[0].titel, QStringLiteral("Invalid speed threshold"));
-        QCOMPARE(kind<QPushButton>(bt, "StopButton")->text(), QStringLiteral("Close"));
+        QCOMPARE(kind<QPushButton>(bt, "StopButton")->text(), QStringLiteral("Cl&ose"));
     }
 
     // The window against tvd-devsim over a pseudo-terminal: the path typed
