@@ -1,7 +1,9 @@
 #include "bt.h"
 
 #include "beschriftung.h"
+#include "fensterlage.h"
 #include "interaktion.h"
+#include "rollbereich.h"
 #include "serielle_schnittstelle.h"
 #include "zieldatei.h"
 
@@ -111,6 +113,7 @@ BT::BT(Interaktion &interaktion, std::unique_ptr<SerielleSchnittstelle> port, Or
     connect(u, &BluetoothUebertragung::beendet, this, &BT::beendet);
     connect(u, &BluetoothUebertragung::loeschenFragen, this, &BT::loeschenFragen);
     connect(m_comNrBox, &QComboBox::currentTextChanged, this, &BT::portGewechselt);
+    rollbarMachen(*this);
 
     Sprache_BT(einheit);
     uhrZeigen();
@@ -264,28 +267,28 @@ void BT::aufbauen()
 void BT::Sprache_BT(const QString &einheit)
 {
     setWindowTitle(tr("Bluetooth Datenübertragung"));
-    m_ueberspringen->setText(tr("Datenübertragung überspringen"));
+    m_ueberspringen->setText(tr("&Datenübertragung überspringen"));
     m_dut1->setText(tr("Serieller Bluetooth Anschluß an COM:"));
     // The label above also tells the state of the exchange: the port box keeps a name of its own.
     m_comNrBox->setAccessibleName(tr("Schnittstelle"));
     findChild<QLabel *>(QStringLiteral("dut2"))->setText(tr("Datensätze im Speicher:"));
     findChild<QLabel *>(QStringLiteral("Uhrzeitlbl"))->setText(tr("Uhrzeit:"));
     findChild<QLabel *>(QStringLiteral("Datumlbl"))->setText(tr("Datum:"));
-    findChild<QLabel *>(QStringLiteral("SUlbl"))->setText(tr("Untere Geschwindigkeitsschwelle:"));
-    findChild<QLabel *>(QStringLiteral("SOlbl"))->setText(tr("Obere Geschwindigkeitsschwelle:"));
+    findChild<QLabel *>(QStringLiteral("SUlbl"))->setText(tr("&Untere Geschwindigkeitsschwelle:"));
+    findChild<QLabel *>(QStringLiteral("SOlbl"))->setText(tr("&Obere Geschwindigkeitsschwelle:"));
     findChild<QLabel *>(QStringLiteral("Einheit1lbl"))->setText(einheit);
     findChild<QLabel *>(QStringLiteral("Einheit2lbl"))->setText(einheit);
-    m_blinkend->setText(tr("Anzeige blinkend (60% Stromersparnis):"));
-    m_speicherLoeschen->setText(tr("Speicher löschen"));
-    m_bidirektional->setText(tr("Bidirektionale Datenerfassung"));
+    m_blinkend->setText(tr("Anzeige &blinkend (60% Stromersparnis):"));
+    m_speicherLoeschen->setText(tr("&Speicher löschen"));
+    m_bidirektional->setText(tr("B&idirektionale Datenerfassung"));
     findChild<QLabel *>(QStringLiteral("LEDHelligkeitlbl"))->setText(tr("LED - Helligkeit:"));
-    m_shAuto->setText(tr("Automatische Regelung"));
-    m_sh100->setText(tr("Permanent 100 %"));
-    m_sh75->setText(tr("Permanent 75 %"));
+    m_shAuto->setText(tr("Automatische &Regelung"));
+    m_sh100->setText(tr("Permanent &100 %"));
+    m_sh75->setText(tr("Permanent &75 %"));
     findChild<QLabel *>(QStringLiteral("HelligkeitHinweislbl"))
         ->setText(tr("(Automatischer Helligkeitsregelung ermöglicht 50% Stromersparnis im Tagesdurchschnitt!)"));
-    m_start->setText(tr("START"));
-    m_abbrechenText = tr("Abbrechen");
+    m_start->setText(tr("S&TART"));
+    m_abbrechenText = tr("Abbre&chen");
     m_stop->setText(m_abbrechenText);
     m_ablegen->setText(tr("Im &Archiv ablegen"));
 
@@ -296,12 +299,20 @@ void BT::Sprache_BT(const QString &einheit)
 
 void BT::groesseSetzen()
 {
-    // The window's own size, unless a language needs more room.
-    layout()->activate();
+    // The window's own fixed size, unless a language needs more room; on a
+    // screen too small for it (a large scale) as much as the screen has, and
+    // its content scrolls.
+    const auto *rollen = findChild<Rollbereich *>();
+    QLayout *inhalt = rollen ? rollen->widget()->layout() : layout();
+    inhalt->activate();
     const QSize entwurf(twipsInPixeln(4815, this), twipsInPixeln(8355, this));
-    const int breite = std::max(entwurf.width(), layout()->minimumSize().width());
-    const int hoehe = std::max(entwurf.height(), layout()->totalHeightForWidth(breite));
-    setFixedSize(breite, hoehe);
+    const int breite = std::max(entwurf.width(), inhalt->minimumSize().width());
+    const int hoehe = std::max(entwurf.height(), inhalt->totalHeightForWidth(breite));
+    setMinimumSize(0, 0);
+    setMaximumSize(breite, hoehe);
+    resize(breite, hoehe);
+    inBildschirmEinpassen(*this);
+    setFixedSize(size());
 }
 
 void BT::setVorgaben(const BluetoothVorgabenListe &vorgaben)

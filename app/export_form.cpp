@@ -3,6 +3,7 @@
 #include "auswertung.h"
 #include "exporte.h"
 #include "interaktion.h"
+#include "rollbereich.h"
 #include "speed_report.h"
 #include "texte.h"
 #include "zahlenfeld.h"
@@ -58,14 +59,14 @@ Export_Form::Export_Form(Exporte &exporte, const StartfensterTexte &texte, Inter
     };
     auto *parameter = new QGridLayout;
     parameter->setContentsMargins(24, 0, 0, 0);
-    parameter->addWidget(benannt(beschriftung("Label4", this, QStringLiteral("V1:")), m_v1), 0, 0);
+    parameter->addWidget(benannt(beschriftung("Label4", this, QStringLiteral("V&1:")), m_v1), 0, 0);
     parameter->addWidget(m_v1, 0, 1);
     parameter->addWidget(beschriftung("ELabel1", this), 0, 2);
-    parameter->addWidget(benannt(beschriftung("Label5", this, QStringLiteral("V2:")), m_v2), 1, 0);
+    parameter->addWidget(benannt(beschriftung("Label5", this, QStringLiteral("V&2:")), m_v2), 1, 0);
     parameter->addWidget(m_v2, 1, 1);
     parameter->addWidget(beschriftung("ELabel2", this), 1, 2);
     parameter->addItem(new QSpacerItem(24, 1), 0, 3);
-    parameter->addWidget(benannt(beschriftung("Label3", this, QStringLiteral("Speed Limit SL1 = SL +")), m_sl1), 0, 4);
+    parameter->addWidget(benannt(beschriftung("Label3", this, QStringLiteral("&Speed Limit SL1 = SL +")), m_sl1), 0, 4);
     parameter->addWidget(m_sl1, 0, 5);
     parameter->addWidget(beschriftung("ELabel3", this), 0, 6);
     parameter->setColumnStretch(7, 1);
@@ -97,19 +98,24 @@ Export_Form::Export_Form(Exporte &exporte, const StartfensterTexte &texte, Inter
     haupt->addSpacing(12);
     haupt->addLayout(rechts);
 
+    // Tab reads the parameters by rows: V1, the limit beside it, then V2.
+    setTabOrder(m_v1, m_sl1);
+    setTabOrder(m_sl1, m_v2);
+
     connect(ok, &QPushButton::clicked, this, &Export_Form::okClick);
     connect(abbrechen, &QPushButton::clicked, this, &QDialog::reject);
+    rollbarMachen(*this);
 }
 
 void Export_Form::Sprache_Export(const QString &einheit)
 {
     setWindowTitle(tr("TVD Exportfunktionen"));
-    m_alle->setText(tr("Alle Datensätze exportieren"));
-    m_gefiltert->setText(tr("Gefilterte Datensätze exportieren"));
+    m_alle->setText(tr("&Alle Datensätze exportieren"));
+    m_gefiltert->setText(tr("&Gefilterte Datensätze exportieren"));
     findChild<QLabel *>(QStringLiteral("Label1"))->setText(tr("Geschwindigkeitsberichte:"));
-    m_bericht->setText(tr("Tagesüberblick getrennt nach Richtung"));
-    findChild<QPushButton *>(QStringLiteral("OKButton"))->setText(tr("OK"));
-    findChild<QPushButton *>(QStringLiteral("CancelButton"))->setText(tr("Abbrechen"));
+    m_bericht->setText(tr("&Tagesüberblick getrennt nach Richtung"));
+    findChild<QPushButton *>(QStringLiteral("OKButton"))->setText(tr("&OK"));
+    findChild<QPushButton *>(QStringLiteral("CancelButton"))->setText(tr("A&bbrechen"));
     for (const char *name : {"ELabel1", "ELabel2", "ELabel3"})
         findChild<QLabel *>(QString::fromUtf8(name))->setText(einheit);
 }

@@ -1,6 +1,9 @@
 #include "frm_about.h"
 
+#include "rollbereich.h"
+
 #include "frm_splash.h"
+#include "gestaltung.h"
 #include "sprache.h"
 
 #include <QCoreApplication>
@@ -99,7 +102,7 @@ FrmAbout::FrmAbout(QWidget *eltern)
     m_version = new QLabel;
     m_version->setObjectName(QStringLiteral("lblVersion"));
     QPalette leise = m_version->palette();
-    leise.setColor(QPalette::WindowText, leise.color(QPalette::PlaceholderText));
+    leise.setColor(QPalette::WindowText, leiseSchrift(leise));
     m_version->setPalette(leise);
 
     auto *linie = new QFrame;
@@ -147,6 +150,7 @@ FrmAbout::FrmAbout(QWidget *eltern)
 
     connect(m_sysInfo, &QPushButton::clicked, this, &FrmAbout::systemInfoZeigen);
     connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
+    rollbarMachen(*this);
 
     Sprache_Info(QStringLiteral("DE"));
 }

@@ -1,5 +1,7 @@
 #include "optionen.h"
 
+#include "rollbereich.h"
+
 #include <QButtonGroup>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -107,6 +109,7 @@ Optionen::Optionen(const QString &sprache, const QString &einheit, QWidget *elte
             [this](int id) { m_einheit = id == 0 ? kmh : mph; });
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(abbrechen, &QPushButton::clicked, this, &QDialog::reject);
+    rollbarMachen(*this);
 
     auswahlZeigen();
 }

@@ -1,4 +1,5 @@
 #include "startfenster.h"
+#include "gestaltung.h"
 #include "zugang.h"
 
 #include "arbeitsmappe.h"
@@ -69,6 +70,7 @@ Startfenster::Startfenster(Interaktion &interaktion, QString iniPfad, Regional r
                    [this](QWidget &f) { return m_fensterlagen.einrichten(f); }})
 {
     zugangEinrichten();
+    gestaltungEinrichten();
     // A download keeps the filter controls and the recent files as they are.
     connect(&m_uebertragungen, &Uebertragungen::uebernehmen, this,
             [this](const QString &pfad) { laden(pfad, Filter::Behalten); });
@@ -383,6 +385,7 @@ void Startfenster::dateinameZeigen()
 {
     m_dateiname->setText(m_auswertung.hatDatei() ? m_auswertung.datei() : m_texte.dateinameUnbenannt);
     m_standortAktion->setEnabled(m_auswertung.hatDatei() && !m_bericht);
+    m_standortWebAktion->setEnabled(m_standortAktion->isEnabled());
     m_mappeAktion->setEnabled(m_auswertung.hatDatei() && !m_mappe);
     m_vergleichAktion->setEnabled(m_auswertung.hatDatei());
     emit dateiGeaendert();
@@ -431,6 +434,7 @@ void Startfenster::statistikSchritt()
         const StatistikErgebnis s = m_auswertung.statistikBerechnen([] { return false; });
         statistikZeigen();
         beepen(s.beeps);
+        ergebnisAnsagen();
     };
     if (!gross) {
         hier();
@@ -453,6 +457,7 @@ void Startfenster::statistikSchritt()
             m_auswertung.uebernehmen(std::move(*kopie));
             statistikZeigen();
             beepen(s->beeps);
+            ergebnisAnsagen();
         },
         // Stopped, the panel reads as after No to the question.
         hier);
@@ -467,6 +472,44 @@ void Startfenster::statistikZeigen()
     m_vmaxLabel->setText(s.vmax);
     m_vred->setText(s.vred);
     m_vueber->setText(s.uebertretung);
+
+    // Caption first, then the figure and its unit: what a screen reader says
+    // on each figure, and the one line it says after every run.
+    const QString &e = m_einst.einheit;
+    const auto nennen = [](QLabel *l, const QString &titel, const QString &wert, const QString &einheit) {
+        l->setAccessibleName(einheit.isEmpty() ? tr("%1: %2").arg(titel, wert)
+                                               : tr("%1: %2 %3").arg(titel, wert, einheit));
+    };
+    const QString vx = QString::number(m_auswertung.x());
+    nennen(m_anzahl, tr("Anzahl der Messwerte"), s.anzahl, QString());
+    nennen(m_vd, tr("Durchschnittsgeschwindigkeit Vd"), s.vd, e);
+    nennen(m_v85, tr("Perzentilgeschwindigkeit V%1").arg(vx), s.vx, e);
+    nennen(m_vred, tr("Mittlere Reduktion Vred"), s.vred, e);
+    nennen(m_vmaxLabel, tr("Maximalgeschwindigkeit Vmax"), s.vmax, e);
+    nennen(m_vueber, tr("Geschwindigkeitsübertretung"), s.uebertretung, QStringLiteral("%"));
+    if (!m_auswertung.hatDatei()) {
+        m_anzahl->setAccessibleDescription(QString());
+        return;
+    }
+    QString ansage;
+    if (s.vd.isEmpty()) {
+        // Not counted (a large table, answered No): no figures to read out.
+        ansage = tr("Ergebnis: %1 Messwerte, Statistik nicht berechnet").arg(s.anzahl);
+    } else {
+        ansage = tr("Ergebnis: %1 Messwerte, Vd %2 %3, V%4 %5 %3, Vmax %6 %3, Vred %7 %3")
+                     .arg(s.anzahl, s.vd, e, vx, s.vx, s.vmax, s.vred);
+        if (const std::optional<int64_t> erlaubt = m_auswertung.erlaubt())
+            ansage += tr(", %1 % über %2 %3").arg(s.uebertretung, QString::number(*erlaubt), e);
+    }
+    m_anzahl->setAccessibleDescription(ansage);
+}
+
+void Startfenster::ergebnisAnsagen()
+{
+    // Qt has no announcement a screen reader would speak unasked; the focus
+    // on the new figures makes it read them.
+    if (m_auswertung.hatDatei())
+        m_anzahl->setFocus(Qt::OtherFocusReason);
 }
 
 FilterWerte Startfenster::filterwerteLesen() const
@@ -600,8 +643,13 @@ void Startfenster::standortberichtErstellen(const Standortangaben &vorgabe, std:
     standortberichtMit(vorgabe, erlaubt);
 }
 
+void Startfenster::standortberichtWebseite()
+{
+    standortberichtMit(std::nullopt, std::nullopt, true);
+}
+
 void Startfenster::standortberichtMit(const std::optional<Standortangaben> &vorgabe,
-                                      std::optional<int64_t> vorgabeErlaubt)
+                                      std::optional<int64_t> vorgabeErlaubt, bool webseite)
 {
     if (!m_auswertung.hatDatei() || m_bericht)
         return;
@@ -631,7 +679,9 @@ void Startfenster::standortberichtMit(const std::optional<Standortangaben> &vorg
         return;
 
     const std::optional<QString> pfad =
-        m_exporte.dateiWaehlen(standortberichtVorschlag(m_auswertung.datei()), m_texte.standortberichtFilter);
+        webseite ? m_exporte.dateiWaehlen(standortberichtVorschlag(m_auswertung.datei(), QStringLiteral("html")),
+                                          m_texte.standortberichtWebFilter)
+                 : m_exporte.dateiWaehlen(standortberichtVorschlag(m_auswertung.datei()), m_texte.standortberichtFilter);
     if (!pfad)
         return;
 
@@ -661,12 +711,14 @@ void Startfenster::standortberichtMit(const std::optional<Standortangaben> &vorg
     e.version = QCoreApplication::applicationVersion();
     e.erstellt = QDate::currentDate();
 
-    m_bericht = new StandortberichtLauf(std::move(e), *pfad, this);
+    m_bericht = new StandortberichtLauf(std::move(e), *pfad, this,
+                                        webseite ? StandortberichtLauf::Format::Webseite : StandortberichtLauf::Format::Pdf);
     connect(m_bericht, &StandortberichtLauf::fertig, this, &Startfenster::standortberichtFertig);
     const StandortberichtLauf *lauf = m_bericht;
     connect(m_bericht, &StandortberichtLauf::fortschrittGeaendert, this,
             [this, lauf](int prozent) { m_anzeige->setzen(lauf, prozent); });
     m_standortAktion->setEnabled(false);
+    m_standortWebAktion->setEnabled(false);
     m_anzeige->beginnen(lauf, m_texte.standortberichtFortschritt);
     m_bericht->starten();
 }
@@ -678,6 +730,7 @@ void Startfenster::standortberichtFertig(bool ok, const QString &grund)
     m_bericht->deleteLater();
     m_bericht = nullptr;
     m_standortAktion->setEnabled(m_auswertung.hatDatei());
+    m_standortWebAktion->setEnabled(m_auswertung.hatDatei());
     if (ok)
         geschrieben(pfad);
     else

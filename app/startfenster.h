@@ -124,6 +124,8 @@ public:
     // of the site library); none given: the panel's allowed speed. The
     // details are not remembered for the file, which is a working copy.
     void standortberichtErstellen(const Standortangaben &vorgabe, std::optional<int64_t> erlaubt);
+    // The same report as one web page, for readers who cannot use the PDF.
+    void standortberichtWebseite();
     // How the site dialog is shown; by default modally with exec().
     void setStandortabfrage(Standortabfrage abfrage) { m_standortabfrage = std::move(abfrage); }
     // The report being made, or nullptr.
@@ -207,7 +209,8 @@ private:
     // once it has opened.
     void laden(const QString &pfad, Filter filter, std::optional<QString> zuletztTitel = std::nullopt,
                std::function<void()> danach = {});
-    void standortberichtMit(const std::optional<Standortangaben> &vorgabe, std::optional<int64_t> erlaubt);
+    void standortberichtMit(const std::optional<Standortangaben> &vorgabe, std::optional<int64_t> erlaubt,
+                            bool webseite = false);
     void zuletztEintragen(const QString &titel, const QString &pfad);
     void startEinrichtung();
     void filterStandardSetzen();
@@ -220,6 +223,9 @@ private:
     void statistikSchritt();
     void beschaeftigtZeigen(bool ja);
     void statistikZeigen();
+    // After a run of the statistics: the focus to the count, which carries
+    // the summary of all figures as its description.
+    void ergebnisAnsagen();
     void dateinameZeigen();
     void standortberichtFertig(bool ok, const QString &grund);
     void zeitraumSetzen(const Zeitraum &z);
@@ -268,6 +274,7 @@ private:
     QAction *m_oeffnenAktion = nullptr;
     QAction *m_exportAktion = nullptr;
     QAction *m_standortAktion = nullptr;
+    QAction *m_standortWebAktion = nullptr;
     QAction *m_mappeAktion = nullptr;
     QAction *m_trenn6 = nullptr;
     std::array<QAction *, 5> m_f{};

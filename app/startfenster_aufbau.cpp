@@ -5,6 +5,7 @@
 #include "beschriftung.h"
 #include "interaktion.h"
 #include "raster.h"
+#include "rollbereich.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -34,6 +35,10 @@ QLabel *wert(const char *name, QWidget *eltern, const QString &text)
 {
     QLabel *l = beschriftung(name, eltern, Qt::AlignRight | Qt::AlignVCenter);
     l->setText(text);
+    // A figure a keyboard user can land on, so that a screen reader reads it
+    // with its caption (its accessible name).
+    l->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    l->setFocusPolicy(Qt::TabFocus);
     l->setMinimumWidth(l->fontMetrics().horizontalAdvance(QStringLiteral("100000")));
     QFont f = l->font();
     f.setBold(true);
@@ -105,7 +110,7 @@ void Startfenster::aufbauen()
     menuesAufbauen();
 
     auto *zentrum = new QWidget(this);
-    auto *haupt = new QVBoxLayout(zentrum);
+    auto *haupt = new Spaltenlayout(zentrum);
     haupt->setContentsMargins(6, 4, 6, 6);
     haupt->setSpacing(6);
     haupt->addWidget(obenAufbauen());
@@ -146,7 +151,11 @@ void Startfenster::aufbauen()
     haupt->addLayout(mitte, 1);
 
     haupt->addWidget(diagrammeAufbauen());
-    setCentralWidget(zentrum);
+    // On a small screen or at a large scale the panels scroll rather than
+    // being cut off: the window itself may be smaller than what it holds.
+    auto *rollen = new Rollbereich(this);
+    rollen->setWidget(zentrum);
+    setCentralWidget(rollen);
     // The design size; on a smaller screen the start fits the window into it.
     resize(1180, 800);
 }
@@ -167,6 +176,8 @@ void Startfenster::menuesAufbauen()
     m_exportAktion = aktion("Exportieren", m_datei);
     m_standortAktion = aktion("Standortbericht", m_datei);
     m_standortAktion->setEnabled(false);
+    m_standortWebAktion = aktion("Standortbericht_Webseite", m_datei);
+    m_standortWebAktion->setEnabled(false);
     m_mappeAktion = aktion("Arbeitsmappe", m_datei);
     m_mappeAktion->setEnabled(false);
     m_archivAktion = aktion("Archiv", m_datei);
@@ -228,6 +239,7 @@ void Startfenster::menuesAufbauen()
     connect(m_bt, &QAction::triggered, this, &Startfenster::btZeigen);
     connect(m_exportAktion, &QAction::triggered, this, &Startfenster::exportZeigen);
     connect(m_standortAktion, &QAction::triggered, this, qOverload<>(&Startfenster::standortberichtErstellen));
+    connect(m_standortWebAktion, &QAction::triggered, this, &Startfenster::standortberichtWebseite);
     connect(m_vergleichAktion, &QAction::triggered, this, qOverload<>(&Startfenster::vergleichZeigen));
     connect(m_archivAktion, &QAction::triggered, this, &Startfenster::archivZeigen);
     connect(m_mappeAktion, &QAction::triggered, this, &Startfenster::arbeitsmappeExportieren);
@@ -245,10 +257,11 @@ QWidget *Startfenster::obenAufbauen()
     auto *fortschritt = new QProgressBar(oben);
     fortschritt->setObjectName(QStringLiteral("ProgressBar1"));
     fortschritt->setRange(0, 100);
-    fortschritt->setFixedWidth(230);
+    fortschritt->setMinimumWidth(120);
+    fortschritt->setMaximumWidth(230);
     QLabel *fortschrittInfo = beschriftung("ProgressInfo", oben, Qt::AlignCenter);
     fortschrittInfo->setFrameShape(QFrame::StyledPanel);
-    fortschrittInfo->setMinimumWidth(300);
+    fortschrittInfo->setMinimumWidth(160);
     m_anzeige = std::make_unique<Fortschrittsanzeige>(fortschritt, fortschrittInfo);
     auto *abbrechen = new QPushButton(oben);
     abbrechen->setObjectName(QStringLiteral("ArbeitAbbrechen"));
@@ -305,12 +318,14 @@ QGroupBox *Startfenster::statistikAufbauen()
     l->setVerticalSpacing(4);
     const auto einheit = [g](const char *name) { return beschriftung(name, g); };
 
-    m_anzahl = wert("AnzdFzge", g, QStringLiteral("0"));
+    // Each caption is made before its figure: a screen reader reads them in
+    // the order they were made.
     l->addWidget(beschriftung("Label35", g), 0, 0, 1, 4);
+    m_anzahl = wert("AnzdFzge", g, QStringLiteral("0"));
     l->addWidget(m_anzahl, 0, 4, 1, 2);
 
-    m_vd = wert("Vd", g, QStringLiteral("0,0"));
     l->addWidget(beschriftung("Label37", g), 1, 0);
+    m_vd = wert("Vd", g, QStringLiteral("0,0"));
     l->addWidget(m_vd, 1, 1);
     l->addWidget(einheit("Label7"), 1, 2);
     auto *vx = new QHBoxLayout;
@@ -318,7 +333,8 @@ QGroupBox *Startfenster::statistikAufbauen()
     vx->addWidget(beschriftung("Label21", g, Qt::AlignRight | Qt::AlignVCenter));
     m_vProzent = new QLineEdit(g);
     m_vProzent->setObjectName(QStringLiteral("VProzentBox"));
-    m_vProzent->setFixedWidth(m_vProzent->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 12);
+    m_vProzent->setMinimumWidth(m_vProzent->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 12);
+    m_vProzent->setMaximumWidth(m_vProzent->minimumWidth());
     m_vProzent->setText(QStringLiteral("85"));
     vx->addWidget(m_vProzent);
     l->addLayout(vx, 1, 3);
@@ -326,8 +342,8 @@ QGroupBox *Startfenster::statistikAufbauen()
     l->addWidget(m_v85, 1, 4);
     l->addWidget(einheit("Label12"), 1, 5);
 
-    m_vred = wert("Vred", g, QStringLiteral("0,0"));
     l->addWidget(beschriftung("Label6", g), 2, 0);
+    m_vred = wert("Vred", g, QStringLiteral("0,0"));
     l->addWidget(m_vred, 2, 1);
     l->addWidget(einheit("Label13"), 2, 2);
     l->addWidget(beschriftung("Label22", g, Qt::AlignRight | Qt::AlignVCenter), 2, 3);
@@ -335,8 +351,8 @@ QGroupBox *Startfenster::statistikAufbauen()
     l->addWidget(m_vmaxLabel, 2, 4);
     l->addWidget(einheit("Label14"), 2, 5);
 
-    m_vueber = wert("Vübertretung", g, QStringLiteral("0"));
     l->addWidget(beschriftung("Label38", g), 3, 0, 1, 4);
+    m_vueber = wert("Vübertretung", g, QStringLiteral("0"));
     l->addWidget(m_vueber, 3, 4);
     auto *prozent = beschriftung("Label39", g);
     prozent->setText(QStringLiteral("%"));
@@ -346,7 +362,8 @@ QGroupBox *Startfenster::statistikAufbauen()
     m_verlaubt->setObjectName(QStringLiteral("Verlaubt"));
     m_verlaubt->setAlignment(Qt::AlignRight);
     m_verlaubt->setText(QStringLiteral("250"));
-    m_verlaubt->setFixedWidth(m_verlaubt->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 12);
+    m_verlaubt->setMinimumWidth(m_verlaubt->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 12);
+    m_verlaubt->setMaximumWidth(m_verlaubt->minimumWidth());
     l->addWidget(fuer(beschriftung("Label16", g), m_verlaubt), 4, 0, 1, 4);
     l->addWidget(m_verlaubt, 4, 4, Qt::AlignRight);
     l->addWidget(einheit("Label15"), 4, 5);
@@ -372,19 +389,19 @@ QGroupBox *Startfenster::filterAufbauen()
 
     m_zeitVon = auswahl("Zeit_von", g, true);
     m_zeitBis = auswahl("Zeit_bis", g, true);
-    l->addWidget(beschriftung("Label9", g), 1, 0);
+    l->addWidget(fuer(beschriftung("Label9", g), m_zeitVon), 1, 0);
     l->addWidget(m_zeitVon, 1, 1);
     l->addWidget(m_zeitBis, 1, 2);
 
     m_starttag = auswahl("Starttag", g, false);
     m_endtag = auswahl("Endtag", g, false);
-    l->addWidget(beschriftung("Label10", g), 2, 0);
+    l->addWidget(fuer(beschriftung("Label10", g), m_starttag), 2, 0);
     l->addWidget(m_starttag, 2, 1);
     l->addWidget(m_endtag, 2, 2);
 
     m_vmin = auswahl("filtervmin", g, true);
     m_vmax = auswahl("filtervmax", g, true);
-    l->addWidget(beschriftung("Label11", g), 3, 0);
+    l->addWidget(fuer(beschriftung("Label11", g), m_vmin), 3, 0);
     l->addWidget(m_vmin, 3, 1);
     l->addWidget(m_vmax, 3, 2);
 
@@ -426,6 +443,10 @@ QGroupBox *Startfenster::filterAufbauen()
     l->addWidget(m_neuLaden, 7, 1, 1, 2);
     l->setColumnStretch(1, 1);
     l->setColumnStretch(2, 1);
+
+    // Tab as the buttons are read: the row of two, then the one below.
+    setTabOrder(m_loeschen, m_filtern);
+    setTabOrder(m_filtern, m_neuLaden);
 
     connect(m_filtern, &QPushButton::clicked, this, &Startfenster::filternClick);
     connect(m_neuLaden, &QPushButton::clicked, this, &Startfenster::neuLadenClick);
@@ -503,7 +524,8 @@ QWidget *Startfenster::diagrammeAufbauen()
             auto *s = new QLineEdit(g);
             s->setObjectName(QString::fromUtf8(p.schritte));
             s->setAlignment(Qt::AlignRight);
-            s->setFixedWidth(s->fontMetrics().horizontalAdvance(QStringLiteral("000:00")) + 16);
+            s->setMinimumWidth(s->fontMetrics().horizontalAdvance(QStringLiteral("000:00")) + 16);
+            s->setMaximumWidth(s->minimumWidth() * 3 / 2);
             m_schritte[i] = s;
             connect(s, &QLineEdit::textChanged, this,
                     [this, i](const QString &t) { m_auswertung.setIntervall(static_cast<int>(i) + 1, t); });

@@ -41,6 +41,7 @@ void Startfenster::Sprache_Startfenster()
     setze("Öffnen", tr("Ö&ffnen..."));
     setze("Exportieren", tr("&Exportieren..."));
     setze("Standortbericht", tr("&Standortbericht..."));
+    setze("Standortbericht_Webseite", tr("Standortbericht als &Webseite..."));
     setze("Arbeitsmappe", tr("Als Arbeits&mappe exportieren..."));
     setze("Archiv", tr("&Archiv..."));
     setze("Exit", tr("&Beenden"));
@@ -65,25 +66,25 @@ void Startfenster::Sprache_Startfenster()
     for (QAction *a : m_toolAktionen)
         a->setText(a->toolTip());
     dateinameZeigen();
-    setze("ArbeitAbbrechen", tr("Abbrechen"));
+    setze("ArbeitAbbrechen", tr("Abbre&chen"));
     if (m_filterstand)
         filterstandZeigen();
 
     setze("Frame1", tr("Zeitraum"));
-    setze("Label2", tr("Startdatum:"));
-    setze("Label3", tr("Enddatum:"));
-    setze("Label1", tr("Startzeit:"));
-    setze("Label28", tr("Endzeit:"));
+    setze("Label2", tr("&Startdatum:"));
+    setze("Label3", tr("&Enddatum:"));
+    setze("Label1", tr("Start&zeit:"));
+    setze("Label28", tr("E&ndzeit:"));
     setze("Frame2", tr("Filterfunktionen"));
     setze("Label8", tr("Von:"));
     setze("Label29", tr("Bis:"));
-    setze("Label9", tr("Uhrzeit:"));
-    setze("Label10", tr("Wochentag:"));
-    setze("Label11", tr("Geschwindigkeit:"));
-    setze("RichtungText", tr("Richtung:"));
-    setze("Filtern", tr("Filtern"));
-    setze("Neu_laden", tr("Alle Daten neu laden"));
-    setze("Diagrammdaten_löschen", tr("Diagrammdaten löschen"));
+    setze("Label9", tr("&Uhrzeit:"));
+    setze("Label10", tr("&Wochentag:"));
+    setze("Label11", tr("&Geschwindigkeit:"));
+    setze("RichtungText", tr("&Richtung:"));
+    setze("Filtern", tr("&Filtern"));
+    setze("Neu_laden", tr("&Alle Daten neu laden"));
+    setze("Diagrammdaten_löschen", tr("Diagrammdaten &löschen"));
 
     setze("Frame8", tr("Statistik"));
     setze("Label35", tr("Anzahl der Messwerte:"));
@@ -91,13 +92,15 @@ void Startfenster::Sprache_Startfenster()
     setze("Label21", tr("V"));
     setze("Label22", tr("Vmax"));
     setze("Label6", tr("Vred"));
-    setze("Label16", tr("Erlaubte Geschwindigkeit:"));
+    setze("Label16", tr("Erlau&bte Geschwindigkeit:"));
     setze("Label38", tr("Geschwindigkeitsübertretung:"));
     for (const char *name : {"Label7", "Label12", "Label13", "Label14", "Label15", "Label24"})
         setze(name, einheit);
     const char *rahmen[] = {"Frame4", "Frame5", "Frame3", "Frame6", "Frame7", "Frame10"};
     for (int i = 0; i < 6; ++i) {
-        setze(rahmen[i], tr("Diagramm %1").arg(i + 1));
+        // Six buttons and five boxes alike: Alt and the panel's number take
+        // the focus into it, where Tab reaches the interval, 3D and Erstellen.
+        setze(rahmen[i], tr("Diagramm %1").arg(QStringLiteral("&%1").arg(i + 1)));
         m_dButton[static_cast<size_t>(i)]->setText(tr("Erstellen"));
     }
     const QString xText = m_vProzent->text();
@@ -111,7 +114,7 @@ void Startfenster::Sprache_Startfenster()
         setze(name, tr("Intervall:"));
     for (const char *name : {"Label18", "Label36", "Label45"})
         setze(name, tr("Std."));
-    setze("Frame9", tr("Textfeld im Diagramm"));
+    setze("Frame9", tr("&Textfeld im Diagramm"));
     namenSetzen();
     if (m_text1->text().isEmpty() || m_text1->text() == alteVorlage)
         m_text1->setText(m_texte.diagrammtextVorlage);
@@ -156,7 +159,7 @@ void Startfenster::namenSetzen()
     benennen("filtervmin", tr("Geschwindigkeit von"));
     benennen("filtervmax", tr("Geschwindigkeit bis"));
     benennen("VProzentBox", tr("Prozent x"));
-    benennen("Text1", tr("Textfeld im Diagramm"));
+    benennen("Text1", tr("Text für die Diagramme"));
     benennen("Grid1", tr("Messwerte"));
     benennen("Grid2", tr("Diagrammdaten"));
     for (size_t i = 0; i < m_dButton.size(); ++i) {

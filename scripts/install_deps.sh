@@ -19,6 +19,11 @@ packages=(
     fonts-dejavu-core fonts-liberation
     # The page and chart tests read PDFs and PNGs back with these.
     poppler-utils python3
+    # The site report's web page is opened in a real browser, headless.
+    chromium
+    # What a screen reader reads, on a real X display: a private session bus,
+    # AT-SPI's bus and registry, read with pyatspi; ps finds what they started.
+    xvfb dbus-x11 dbus-bin at-spi2-core python3-pyatspi gir1.2-atspi-2.0 procps
     # Real peers of the serial tests: pseudo-terminal pairs and an XModem sender.
     socat lrzsz
     # The full-disk tests mount a small tmpfs (mount, umount, mountpoint, cmp).

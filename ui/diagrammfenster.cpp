@@ -1,8 +1,10 @@
 #include "diagrammfenster.h"
 
+#include "chart_tabelle.h"
 #include "chart_widget.h"
 #include "diagramm_uebertragen.h"
 #include "interaktion.h"
+#include "rollbereich.h"
 
 #include <QAction>
 #include <QEvent>
@@ -129,7 +131,10 @@ void Diagrammfenster::aufbauen()
 
     m_flaeche = new QWidget(this);
     m_flaeche->setAutoFillBackground(true);
-    setCentralWidget(m_flaeche);
+    // Below its minimum (a small screen, a large scale) the page scrolls.
+    auto *rollen = new Rollbereich(this);
+    rollen->setWidget(m_flaeche);
+    setCentralWidget(rollen);
     m_flaeche->installEventFilter(this);
 
     m_logo = new LogoBild(m_flaeche);
@@ -138,8 +143,10 @@ void Diagrammfenster::aufbauen()
     m_text1 = new QTextEdit(m_flaeche);
     m_text1->setObjectName(QStringLiteral("Text1"));
     m_text1->setAcceptRichText(false);
-    // Editable by a click; opening the window does not put a cursor in the header.
-    m_text1->setFocusPolicy(Qt::ClickFocus);
+    // Editable by a click and reached by Tab.
+    m_text1->setFocusPolicy(Qt::StrongFocus);
+    // A heading holds no tab stops: Tab leaves it as it leaves any field.
+    m_text1->setTabChangesFocus(true);
     m_text1->setFrameShape(QFrame::NoFrame);
     m_text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -162,6 +169,11 @@ void Diagrammfenster::aufbauen()
     m_chart->setObjectName(QStringLiteral("MSChart1"));
     m_chart->setFocusPolicy(Qt::StrongFocus);
     setFocusProxy(m_chart);
+    // Opening the window puts no cursor in the header: the chart comes first.
+    m_chart->setFocus();
+    m_daten = new ChartTabelle(m_chart, m_flaeche);
+    m_toolbar->addAction(m_daten->umschaltAktion());
+    connect(m_daten, &ChartTabelle::sichtbarkeitGeaendert, this, [this] { anordnen(); });
 
     m_picture1 = new QLabel(m_flaeche);
     m_picture1->setObjectName(QStringLiteral("Picture1"));
@@ -232,7 +244,8 @@ void Diagrammfenster::Sprache_Diagramm()
     ansichtEinrichten(m_chart->chart(), m_nummer, m_texte);
     // The header's text is what the user typed; the field itself needs a name.
     m_text1->setAccessibleName(tr("Diagrammüberschrift"));
-    m_chart->setAccessibleName(tr("Diagramm %1").arg(m_nummer));
+    // Its heading is the diagram's name; the summary of its data follows the language too.
+    m_chart->setZugang(m_texte.titel, m_einheit);
     m_chart->update();
 }
 
@@ -299,7 +312,7 @@ void Diagrammfenster::setDateiname(const QString &pfad)
 void Diagrammfenster::setDiagramm(const Diagrammbeschreibung &d)
 {
     diagrammEinrichten(m_chart->chart(), d, m_nummer, m_texte);
-    m_chart->update();
+    m_chart->datenGeaendert();
 }
 
 ChartControl &Diagrammfenster::chart()
@@ -371,6 +384,17 @@ void Diagrammfenster::anordnen()
     m_logo->setGeometry(a.logo);
     m_text1->setGeometry(a.kopf);
     m_chart->setGeometry(a.chart);
+    if (!m_daten->isHidden()) {
+        // Beside the chart where both have room, else over it.
+        const int tabelle = std::max(200, a.chart.width() * 2 / 5);
+        if (a.chart.width() - tabelle - kLuecke >= m_chart->minimumWidth()) {
+            m_chart->setGeometry(a.chart.adjusted(0, 0, -(tabelle + kLuecke), 0));
+            m_daten->setGeometry(a.chart.adjusted(a.chart.width() - tabelle, 0, 0, 0));
+        } else {
+            m_daten->setGeometry(a.chart);
+            m_daten->raise();
+        }
+    }
     m_statistik->setGeometry(a.kasten);
     // Its rows now, not at the next event, for the small logo below.
     if (QLayout *l = m_statistik->layout()) {

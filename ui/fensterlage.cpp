@@ -1,5 +1,7 @@
 #include "fensterlage.h"
 
+#include "rollbereich.h"
+
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
@@ -35,6 +37,7 @@ void inBildschirmEinpassen(QWidget &fenster)
 
 bool Fensterlagen::einrichten(QWidget &fenster)
 {
+    rollbarMachen(fenster);
     const auto lage = m_lagen.constFind(fenster.objectName());
     const bool bekannt = lage != m_lagen.constEnd() && fenster.restoreGeometry(*lage);
     inBildschirmEinpassen(fenster);

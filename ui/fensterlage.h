@@ -16,7 +16,8 @@ void inBildschirmEinpassen(QWidget &fenster);
 // Where the windows stood, by object name, across starts: a window set up
 // here opens where it was last closed (Qt keeps it on a screen that is
 // there now), or fitted into its screen, and its place is kept whenever it
-// is hidden or closed.
+// is hidden or closed. A window set up here scrolls when its screen is
+// smaller than what it holds (a large scale, a small display).
 class Fensterlagen : public QObject
 {
 public:

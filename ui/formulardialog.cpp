@@ -1,5 +1,7 @@
 #include "formulardialog.h"
 
+#include "rollbereich.h"
+
 #include <QBoxLayout>
 
 namespace tvd {
@@ -27,6 +29,7 @@ std::pair<QPushButton *, QPushButton *> formulardialogAnordnen(QDialog &dialog, 
 
     QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
     QObject::connect(abbrechen, &QPushButton::clicked, &dialog, &QDialog::reject);
+    rollbarMachen(dialog);
     return {ok, abbrechen};
 }
 

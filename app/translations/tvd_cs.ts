@@ -501,8 +501,8 @@
         <translation> nahrazen?</translation>
     </message>
     <message>
-        <source>Schließen</source>
-        <translation>Zavřít</translation>
+        <source>Sc&amp;hließen</source>
+        <translation>&amp;Zavřít</translation>
     </message>
 </context>
 <context>
@@ -888,6 +888,10 @@
     <message>
         <source>%1 ist keine gewöhnliche Datei und wird nicht ersetzt.</source>
         <translation>%1 není běžný soubor a nebude nahrazen.</translation>
+    </message>
+    <message>
+        <source>Webseiten (*.html)|*.html|Alle Dateien (*.*)|*.*</source>
+        <translation>Webové stránky (*.html)|*.html|Všechny soubory (*.*)|*.*</translation>
     </message>
 </context>
 <context>
@@ -1313,10 +1317,6 @@
         <translation>A: povolená rychlost místa měření. V85 interpolovaná. Čistý účinek: o kolik více brzdí příliš rychle přijíždějící mezi V1 a V2 než ostatní.</translation>
     </message>
     <message>
-        <source>Messstellen</source>
-        <translation>Měřicí místa</translation>
-    </message>
-    <message>
         <source>Einsätze der Messstelle</source>
         <translation>Nasazení měřicího místa</translation>
     </message>
@@ -1324,16 +1324,24 @@
         <source>Übersicht der Einsätze</source>
         <translation>Přehled nasazení</translation>
     </message>
+    <message>
+        <source>Liste der Messstellen</source>
+        <translation>Seznam měřicích míst</translation>
+    </message>
+    <message>
+        <source>Archivfeld leeren</source>
+        <translation>Vymazat pole archivu</translation>
+    </message>
+    <message>
+        <source>Suchfeld leeren</source>
+        <translation>Vymazat pole hledání</translation>
+    </message>
 </context>
 <context>
     <name>tvd::BT</name>
     <message>
         <source>Bluetooth Datenübertragung</source>
         <translation>Bluetooth přenos dat</translation>
-    </message>
-    <message>
-        <source>Datenübertragung überspringen</source>
-        <translation>Přeskočit přenos dat</translation>
     </message>
     <message>
         <source>Serieller Bluetooth Anschluß an COM:</source>
@@ -1352,52 +1360,12 @@
         <translation>Datum:</translation>
     </message>
     <message>
-        <source>Untere Geschwindigkeitsschwelle:</source>
-        <translation>Dolní rychlostní práh:</translation>
-    </message>
-    <message>
-        <source>Obere Geschwindigkeitsschwelle:</source>
-        <translation>Horní rychlostní práh:</translation>
-    </message>
-    <message>
-        <source>Anzeige blinkend (60% Stromersparnis):</source>
-        <translation>Blikající zobrazení (úspora proudu 60%):</translation>
-    </message>
-    <message>
-        <source>Speicher löschen</source>
-        <translation>Vymazat paměť</translation>
-    </message>
-    <message>
-        <source>Bidirektionale Datenerfassung</source>
-        <translation>Obousměrný záznam dat</translation>
-    </message>
-    <message>
         <source>LED - Helligkeit:</source>
         <translation>LED - jas:</translation>
     </message>
     <message>
-        <source>Automatische Regelung</source>
-        <translation>Automatická regulace</translation>
-    </message>
-    <message>
-        <source>Permanent 100 %</source>
-        <translation>Trvale 100 %</translation>
-    </message>
-    <message>
-        <source>Permanent 75 %</source>
-        <translation>Trvale 75 %</translation>
-    </message>
-    <message>
         <source>(Automatischer Helligkeitsregelung ermöglicht 50% Stromersparnis im Tagesdurchschnitt!)</source>
         <translation>(Automatická regulace jasu umožňuje v denním průměru úsporu proudu 50%!)</translation>
-    </message>
-    <message>
-        <source>START</source>
-        <translation>START</translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation>Zrušit</translation>
     </message>
     <message>
         <source>Die Übertragung läuft noch. Soll sie abgebrochen und das Fenster geschlossen werden?</source>
@@ -1411,6 +1379,65 @@
         <source>Schnittstelle</source>
         <translation>Rozhraní</translation>
     </message>
+    <message>
+        <source>&amp;Datenübertragung überspringen</source>
+        <translation>&amp;Přeskočit přenos dat</translation>
+    </message>
+    <message>
+        <source>&amp;Untere Geschwindigkeitsschwelle:</source>
+        <translation>&amp;Dolní rychlostní práh:</translation>
+    </message>
+    <message>
+        <source>&amp;Obere Geschwindigkeitsschwelle:</source>
+        <translation>&amp;Horní rychlostní práh:</translation>
+    </message>
+    <message>
+        <source>Anzeige &amp;blinkend (60% Stromersparnis):</source>
+        <translation>&amp;Blikající zobrazení (úspora proudu 60%):</translation>
+    </message>
+    <message>
+        <source>&amp;Speicher löschen</source>
+        <translation>&amp;Vymazat paměť</translation>
+    </message>
+    <message>
+        <source>B&amp;idirektionale Datenerfassung</source>
+        <translation>&amp;Obousměrný záznam dat</translation>
+    </message>
+    <message>
+        <source>Automatische &amp;Regelung</source>
+        <translation>Automatická &amp;regulace</translation>
+    </message>
+    <message>
+        <source>Permanent &amp;100 %</source>
+        <translation>Trvale &amp;100 %</translation>
+    </message>
+    <message>
+        <source>Permanent &amp;75 %</source>
+        <translation>Trvale &amp;75 %</translation>
+    </message>
+    <message>
+        <source>S&amp;TART</source>
+        <translation>&amp;START</translation>
+    </message>
+    <message>
+        <source>Abbre&amp;chen</source>
+        <translation>Zr&amp;ušit</translation>
+    </message>
+</context>
+<context>
+    <name>tvd::ChartTabelle</name>
+    <message>
+        <source>Datentabelle</source>
+        <translation>Tabulka dat</translation>
+    </message>
+    <message>
+        <source>Die Daten des Diagramms als Tabelle (%1); %1 oder Esc führt zum Diagramm zurück</source>
+        <translation>Data diagramu jako tabulka (%1); %1 nebo Esc vrátí zpět na diagram</translation>
+    </message>
+    <message>
+        <source>Datentabelle: %1</source>
+        <translation>Tabulka dat: %1</translation>
+    </message>
 </context>
 <context>
     <name>tvd::ChartWidget</name>
@@ -1420,14 +1447,53 @@
     </message>
 </context>
 <context>
+    <name>tvd::ChartZusammenfassung</name>
+    <message>
+        <source>Kategorie</source>
+        <translation>Kategorie</translation>
+    </message>
+    <message>
+        <source>Reihe %1</source>
+        <translation>Řada %1</translation>
+    </message>
+    <message>
+        <source>Keine Daten.</source>
+        <translation>Žádná data.</translation>
+    </message>
+    <message>
+        <source>Datenreihen: %1.</source>
+        <translation>Datové řady: %1.</translation>
+    </message>
+    <message>
+        <source>%1: %2 bis %3, %4 Werte.</source>
+        <translation>%1: %2 až %3, %4 hodnot.</translation>
+    </message>
+    <message>
+        <source>Werte</source>
+        <translation>Hodnoty</translation>
+    </message>
+    <message>
+        <source>Zweite Y-Achse (%1): %2 bis %3.</source>
+        <translation>Druhá osa Y (%1): %2 až %3.</translation>
+    </message>
+    <message>
+        <source>Y-Achse (%1): %2 bis %3.</source>
+        <translation>Osa Y (%1): %2 až %3.</translation>
+    </message>
+    <message>
+        <source>%1: keine Werte.</source>
+        <translation>%1: žádné hodnoty.</translation>
+    </message>
+    <message>
+        <source>%1: höchster Wert %2 bei %3, niedrigster Wert %4 bei %5.</source>
+        <translation>%1: nejvyšší hodnota %2 při %3, nejnižší hodnota %4 při %5.</translation>
+    </message>
+</context>
+<context>
     <name>tvd::DUe</name>
     <message>
         <source>Datenübertragung XModem</source>
         <translation>Přenos dat XModem</translation>
-    </message>
-    <message>
-        <source>Schnittstelle:</source>
-        <translation>Rozhraní:</translation>
     </message>
     <message>
         <source>Übertragungsgeschwindigkeit:</source>
@@ -1444,14 +1510,6 @@
     <message>
         <source>Wiederholungen gesamt:</source>
         <translation>Opakování celkem:</translation>
-    </message>
-    <message>
-        <source>START</source>
-        <translation>START</translation>
-    </message>
-    <message>
-        <source>Abbruch</source>
-        <translation>Přerušit</translation>
     </message>
     <message>
         <source>Diese Schnittstelle ist nicht verfügbar!</source>
@@ -1535,16 +1593,24 @@
         <source>Die Übertragung ist vollständig. Soll %1 auch im Archiv abgelegt werden?</source>
         <translation>Přenos je úplný. Má být %1 uložen také do archivu?</translation>
     </message>
+    <message>
+        <source>&amp;Schnittstelle:</source>
+        <translation>&amp;Rozhraní:</translation>
+    </message>
+    <message>
+        <source>S&amp;TART</source>
+        <translation>&amp;START</translation>
+    </message>
+    <message>
+        <source>&amp;Abbruch</source>
+        <translation>&amp;Přerušit</translation>
+    </message>
 </context>
 <context>
     <name>tvd::Diagrammfenster</name>
     <message>
         <source>Diagrammüberschrift</source>
         <translation>Nadpis grafu</translation>
-    </message>
-    <message>
-        <source>Diagramm %1</source>
-        <translation>Graf %1</translation>
     </message>
 </context>
 <context>
@@ -1667,28 +1733,28 @@
         <translation>TVD funkce exportu</translation>
     </message>
     <message>
-        <source>Alle Datensätze exportieren</source>
-        <translation>Exportovat všechny záznamy</translation>
-    </message>
-    <message>
-        <source>Gefilterte Datensätze exportieren</source>
-        <translation>Exportovat filtrované záznamy</translation>
-    </message>
-    <message>
         <source>Geschwindigkeitsberichte:</source>
         <translation>Zprávy o rychlosti:</translation>
     </message>
     <message>
-        <source>Tagesüberblick getrennt nach Richtung</source>
-        <translation>Denní přehled podle směru</translation>
+        <source>&amp;Alle Datensätze exportieren</source>
+        <translation>&amp;Exportovat všechny záznamy</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>&amp;Gefilterte Datensätze exportieren</source>
+        <translation>Exportovat &amp;filtrované záznamy</translation>
     </message>
     <message>
-        <source>Abbrechen</source>
-        <translation>Zrušit</translation>
+        <source>&amp;Tagesüberblick getrennt nach Richtung</source>
+        <translation>&amp;Denní přehled podle směru</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>A&amp;bbrechen</source>
+        <translation>&amp;Zrušit</translation>
     </message>
 </context>
 <context>
@@ -1701,6 +1767,10 @@
         <source>:/hilfe/hilfe_de.md</source>
         <comment>the resource holding the help of this language</comment>
         <translation>:/hilfe/hilfe_en.md</translation>
+    </message>
+    <message>
+        <source>Hilfetext</source>
+        <translation>Text nápovědy</translation>
     </message>
 </context>
 <context>
@@ -2371,6 +2441,74 @@
         <source>Die Überschrift nennt %1 %3, ausgewertet ist mit der erlaubten Geschwindigkeit %2 %3.</source>
         <translation>Nadpis uvádí %1 %3, vyhodnoceno je s povolenou rychlostí %2 %3.</translation>
     </message>
+    <message>
+        <source>Zeitpunkt</source>
+        <translation>Okamžik</translation>
+    </message>
+    <message>
+        <source>Richtung</source>
+        <translation>Směr</translation>
+    </message>
+    <message>
+        <source>Wochentag</source>
+        <translation>Den v týdnu</translation>
+    </message>
+    <message>
+        <source>Fahrzeuge</source>
+        <translation>Vozidla</translation>
+    </message>
+    <message>
+        <source>je Tag</source>
+        <translation>za den</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Klasse</source>
+        <translation>Třída</translation>
+    </message>
+    <message>
+        <source>Anzahl</source>
+        <translation>Počet</translation>
+    </message>
+    <message>
+        <source>Beginn</source>
+        <translation>Začátek</translation>
+    </message>
+    <message>
+        <source>Ende</source>
+        <translation>Konec</translation>
+    </message>
+    <message>
+        <source>Messlauf</source>
+        <translation>Série</translation>
+    </message>
+    <message>
+        <source>Datensatz</source>
+        <translation>Záznam</translation>
+    </message>
+    <message>
+        <source>Farbskala von %1 (hell) bis %2 (dunkel).</source>
+        <translation>Barevná škála od %1 (světlá) do %2 (tmavá).</translation>
+    </message>
+    <message>
+        <source>Daten zu: %1</source>
+        <translation>Data k: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 Werte von %3 bis %4.</source>
+        <translation>%1: %2 hodnot od %3 do %4.</translation>
+    </message>
+    <message>
+        <source>%1: höchster Wert %2 bei %3, niedrigster %4 bei %5.</source>
+        <translation>%1: nejvyšší hodnota %2 při %3, nejnižší %4 při %5.</translation>
+    </message>
+    <message>
+        <source>%1: keine Werte.</source>
+        <translation>%1: žádné hodnoty.</translation>
+    </message>
 </context>
 <context>
     <name>tvd::Standortdialog</name>
@@ -2526,22 +2664,6 @@
         <translation>Období</translation>
     </message>
     <message>
-        <source>Startdatum:</source>
-        <translation>Počáteční datum:</translation>
-    </message>
-    <message>
-        <source>Enddatum:</source>
-        <translation>Koncové datum:</translation>
-    </message>
-    <message>
-        <source>Startzeit:</source>
-        <translation>Počáteční čas:</translation>
-    </message>
-    <message>
-        <source>Endzeit:</source>
-        <translation>Koncový čas:</translation>
-    </message>
-    <message>
         <source>Filterfunktionen</source>
         <translation>Filtry</translation>
     </message>
@@ -2552,34 +2674,6 @@
     <message>
         <source>Bis:</source>
         <translation>Do:</translation>
-    </message>
-    <message>
-        <source>Uhrzeit:</source>
-        <translation>Čas:</translation>
-    </message>
-    <message>
-        <source>Wochentag:</source>
-        <translation>Den v týdnu:</translation>
-    </message>
-    <message>
-        <source>Geschwindigkeit:</source>
-        <translation>Rychlost:</translation>
-    </message>
-    <message>
-        <source>Richtung:</source>
-        <translation>Směr:</translation>
-    </message>
-    <message>
-        <source>Filtern</source>
-        <translation>Filtrovat</translation>
-    </message>
-    <message>
-        <source>Alle Daten neu laden</source>
-        <translation>Znovu načíst všechna data</translation>
-    </message>
-    <message>
-        <source>Diagrammdaten löschen</source>
-        <translation>Smazat data grafu</translation>
     </message>
     <message>
         <source>Statistik</source>
@@ -2604,10 +2698,6 @@
     <message>
         <source>Vred</source>
         <translation>Vred</translation>
-    </message>
-    <message>
-        <source>Erlaubte Geschwindigkeit:</source>
-        <translation>Povolená rychlost:</translation>
     </message>
     <message>
         <source>Geschwindigkeitsübertretung:</source>
@@ -2644,10 +2734,6 @@
     <message>
         <source>Std.</source>
         <translation>hod.</translation>
-    </message>
-    <message>
-        <source>Textfeld im Diagramm</source>
-        <translation>Textové pole v grafu</translation>
     </message>
     <message>
         <source>Legende</source>
@@ -2696,10 +2782,6 @@
     <message>
         <source>&amp;Vergleich...</source>
         <translation>&amp;Porovnání...</translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation>Zrušit</translation>
     </message>
     <message>
         <source>&amp;Hilfe</source>
@@ -2780,6 +2862,114 @@
     <message>
         <source>Diagramm %1 dreidimensional</source>
         <translation>Graf %1 trojrozměrně</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 %3</source>
+        <translation>%1: %2 %3</translation>
+    </message>
+    <message>
+        <source>Anzahl der Messwerte</source>
+        <translation>Počet měření</translation>
+    </message>
+    <message>
+        <source>Durchschnittsgeschwindigkeit Vd</source>
+        <translation>Průměrná rychlost Vd</translation>
+    </message>
+    <message>
+        <source>Perzentilgeschwindigkeit V%1</source>
+        <translation>Percentilová rychlost V%1</translation>
+    </message>
+    <message>
+        <source>Mittlere Reduktion Vred</source>
+        <translation>Průměrné snížení Vred</translation>
+    </message>
+    <message>
+        <source>Maximalgeschwindigkeit Vmax</source>
+        <translation>Maximální rychlost Vmax</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeitsübertretung</source>
+        <translation>Překročení rychlosti</translation>
+    </message>
+    <message>
+        <source>Ergebnis: %1 Messwerte, Statistik nicht berechnet</source>
+        <translation>Výsledek: %1 měření, statistika nevypočtena</translation>
+    </message>
+    <message>
+        <source>Ergebnis: %1 Messwerte, Vd %2 %3, V%4 %5 %3, Vmax %6 %3, Vred %7 %3</source>
+        <translation>Výsledek: %1 měření, Vd %2 %3, V%4 %5 %3, Vmax %6 %3, Vred %7 %3</translation>
+    </message>
+    <message>
+        <source>, %1 % über %2 %3</source>
+        <translation>, %1 % nad %2 %3</translation>
+    </message>
+    <message>
+        <source>Abbre&amp;chen</source>
+        <translation>&amp;Zrušit</translation>
+    </message>
+    <message>
+        <source>&amp;Startdatum:</source>
+        <translation>P&amp;očáteční datum:</translation>
+    </message>
+    <message>
+        <source>&amp;Enddatum:</source>
+        <translation>&amp;Koncové datum:</translation>
+    </message>
+    <message>
+        <source>Start&amp;zeit:</source>
+        <translation>Počát&amp;eční čas:</translation>
+    </message>
+    <message>
+        <source>E&amp;ndzeit:</source>
+        <translation>Kon&amp;cový čas:</translation>
+    </message>
+    <message>
+        <source>&amp;Uhrzeit:</source>
+        <translation>&amp;Čas:</translation>
+    </message>
+    <message>
+        <source>&amp;Wochentag:</source>
+        <translation>&amp;Den v týdnu:</translation>
+    </message>
+    <message>
+        <source>&amp;Geschwindigkeit:</source>
+        <translation>&amp;Rychlost:</translation>
+    </message>
+    <message>
+        <source>&amp;Richtung:</source>
+        <translation>S&amp;měr:</translation>
+    </message>
+    <message>
+        <source>&amp;Filtern</source>
+        <translation>&amp;Filtrovat</translation>
+    </message>
+    <message>
+        <source>&amp;Alle Daten neu laden</source>
+        <translation>Znovu načíst &amp;všechna data</translation>
+    </message>
+    <message>
+        <source>Diagrammdaten &amp;löschen</source>
+        <translation>Smazat data &amp;grafu</translation>
+    </message>
+    <message>
+        <source>Erlau&amp;bte Geschwindigkeit:</source>
+        <translation>Povo&amp;lená rychlost:</translation>
+    </message>
+    <message>
+        <source>&amp;Textfeld im Diagramm</source>
+        <translation>&amp;Textové pole v grafu</translation>
+    </message>
+    <message>
+        <source>Standortbericht als &amp;Webseite...</source>
+        <translation>Zpráva o místě měření jako &amp;webová stránka...</translation>
+    </message>
+    <message>
+        <source>Text für die Diagramme</source>
+        <translation>Text pro grafy</translation>
     </message>
 </context>
 <context>
@@ -2988,6 +3178,10 @@
         <source>Erlaubt B: %1 %2</source>
         <translation>Povoleno B: %1 %2</translation>
     </message>
+    <message>
+        <source>TVD Auswertung %1 · erstellt am %2</source>
+        <translation>TVD Auswertung %1 · vytvořeno %2</translation>
+    </message>
 </context>
 <context>
     <name>tvd::VergleichDialog</name>
@@ -3092,10 +3286,6 @@
         <translation>Srovnávací tabulka</translation>
     </message>
     <message>
-        <source>Vergleichsdiagramm</source>
-        <translation>Srovnávací graf</translation>
-    </message>
-    <message>
         <source>andere Datei</source>
         <translation>jiný soubor</translation>
     </message>
@@ -3118,6 +3308,10 @@
     <message>
         <source>Erlaubte Geschwindigkeit</source>
         <translation>Povolená rychlost</translation>
+    </message>
+    <message>
+        <source>Summenkurven der Geschwindigkeit, A und B</source>
+        <translation>Součtové křivky rychlosti, A a B</translation>
     </message>
 </context>
 </TS>

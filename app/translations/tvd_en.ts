@@ -501,8 +501,8 @@
         <translation>?</translation>
     </message>
     <message>
-        <source>Schließen</source>
-        <translation>Close</translation>
+        <source>Sc&amp;hließen</source>
+        <translation>Cl&amp;ose</translation>
     </message>
 </context>
 <context>
@@ -888,6 +888,10 @@
     <message>
         <source>%1 ist keine gewöhnliche Datei und wird nicht ersetzt.</source>
         <translation>%1 is not a regular file and is not replaced.</translation>
+    </message>
+    <message>
+        <source>Webseiten (*.html)|*.html|Alle Dateien (*.*)|*.*</source>
+        <translation>Web pages (*.html)|*.html|All Files (*.*)|*.*</translation>
     </message>
 </context>
 <context>
@@ -1313,10 +1317,6 @@
         <translation>A: the site&apos;s speed limit. V85 interpolated. Net effect: how much more the vehicles arriving too fast brake between V1 and V2 than the others.</translation>
     </message>
     <message>
-        <source>Messstellen</source>
-        <translation>Measuring sites</translation>
-    </message>
-    <message>
         <source>Einsätze der Messstelle</source>
         <translation>Deployments of the site</translation>
     </message>
@@ -1324,16 +1324,24 @@
         <source>Übersicht der Einsätze</source>
         <translation>Overview of deployments</translation>
     </message>
+    <message>
+        <source>Liste der Messstellen</source>
+        <translation>List of measuring sites</translation>
+    </message>
+    <message>
+        <source>Archivfeld leeren</source>
+        <translation>Clear library field</translation>
+    </message>
+    <message>
+        <source>Suchfeld leeren</source>
+        <translation>Clear search field</translation>
+    </message>
 </context>
 <context>
     <name>tvd::BT</name>
     <message>
         <source>Bluetooth Datenübertragung</source>
         <translation>Bluetooth data transfer</translation>
-    </message>
-    <message>
-        <source>Datenübertragung überspringen</source>
-        <translation>Skip file transfer</translation>
     </message>
     <message>
         <source>Serieller Bluetooth Anschluß an COM:</source>
@@ -1352,52 +1360,12 @@
         <translation>Date:</translation>
     </message>
     <message>
-        <source>Untere Geschwindigkeitsschwelle:</source>
-        <translation>Lower speed threshold:</translation>
-    </message>
-    <message>
-        <source>Obere Geschwindigkeitsschwelle:</source>
-        <translation>Upper speed threshold:</translation>
-    </message>
-    <message>
-        <source>Anzeige blinkend (60% Stromersparnis):</source>
-        <translation>Activate blinkmode (Reduces current consumption by 60%):</translation>
-    </message>
-    <message>
-        <source>Speicher löschen</source>
-        <translation>Clear memory</translation>
-    </message>
-    <message>
-        <source>Bidirektionale Datenerfassung</source>
-        <translation>Activate bidirectional recording</translation>
-    </message>
-    <message>
         <source>LED - Helligkeit:</source>
         <translation>LED brightness:</translation>
     </message>
     <message>
-        <source>Automatische Regelung</source>
-        <translation>Automatic adjustment</translation>
-    </message>
-    <message>
-        <source>Permanent 100 %</source>
-        <translation>Permanent 100 %</translation>
-    </message>
-    <message>
-        <source>Permanent 75 %</source>
-        <translation>Permanent 75 %</translation>
-    </message>
-    <message>
         <source>(Automatischer Helligkeitsregelung ermöglicht 50% Stromersparnis im Tagesdurchschnitt!)</source>
         <translation>(Automatic adjustment reduces the average daily current consumption by 50%!)</translation>
-    </message>
-    <message>
-        <source>START</source>
-        <translation>START</translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation>Cancel</translation>
     </message>
     <message>
         <source>Die Übertragung läuft noch. Soll sie abgebrochen und das Fenster geschlossen werden?</source>
@@ -1411,6 +1379,65 @@
         <source>Schnittstelle</source>
         <translation>Interface</translation>
     </message>
+    <message>
+        <source>&amp;Datenübertragung überspringen</source>
+        <translation>Skip &amp;file transfer</translation>
+    </message>
+    <message>
+        <source>&amp;Untere Geschwindigkeitsschwelle:</source>
+        <translation>Lower speed &amp;threshold:</translation>
+    </message>
+    <message>
+        <source>&amp;Obere Geschwindigkeitsschwelle:</source>
+        <translation>&amp;Upper speed threshold:</translation>
+    </message>
+    <message>
+        <source>Anzeige &amp;blinkend (60% Stromersparnis):</source>
+        <translation>Activate &amp;blinkmode (Reduces current consumption by 60%):</translation>
+    </message>
+    <message>
+        <source>&amp;Speicher löschen</source>
+        <translation>Clear &amp;memory</translation>
+    </message>
+    <message>
+        <source>B&amp;idirektionale Datenerfassung</source>
+        <translation>Activate bidirectional &amp;recording</translation>
+    </message>
+    <message>
+        <source>Automatische &amp;Regelung</source>
+        <translation>&amp;Automatic adjustment</translation>
+    </message>
+    <message>
+        <source>Permanent &amp;100 %</source>
+        <translation>Permanent &amp;100 %</translation>
+    </message>
+    <message>
+        <source>Permanent &amp;75 %</source>
+        <translation>Permanent &amp;75 %</translation>
+    </message>
+    <message>
+        <source>S&amp;TART</source>
+        <translation>&amp;START</translation>
+    </message>
+    <message>
+        <source>Abbre&amp;chen</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>tvd::ChartTabelle</name>
+    <message>
+        <source>Datentabelle</source>
+        <translation>Data table</translation>
+    </message>
+    <message>
+        <source>Die Daten des Diagramms als Tabelle (%1); %1 oder Esc führt zum Diagramm zurück</source>
+        <translation>The chart&apos;s data as a table (%1); %1 or Esc returns to the chart</translation>
+    </message>
+    <message>
+        <source>Datentabelle: %1</source>
+        <translation>Data table: %1</translation>
+    </message>
 </context>
 <context>
     <name>tvd::ChartWidget</name>
@@ -1420,14 +1447,53 @@
     </message>
 </context>
 <context>
+    <name>tvd::ChartZusammenfassung</name>
+    <message>
+        <source>Kategorie</source>
+        <translation>Category</translation>
+    </message>
+    <message>
+        <source>Reihe %1</source>
+        <translation>Series %1</translation>
+    </message>
+    <message>
+        <source>Keine Daten.</source>
+        <translation>No data.</translation>
+    </message>
+    <message>
+        <source>Datenreihen: %1.</source>
+        <translation>Data series: %1.</translation>
+    </message>
+    <message>
+        <source>%1: %2 bis %3, %4 Werte.</source>
+        <translation>%1: %2 to %3, %4 values.</translation>
+    </message>
+    <message>
+        <source>Werte</source>
+        <translation>Values</translation>
+    </message>
+    <message>
+        <source>Zweite Y-Achse (%1): %2 bis %3.</source>
+        <translation>Second Y axis (%1): %2 to %3.</translation>
+    </message>
+    <message>
+        <source>Y-Achse (%1): %2 bis %3.</source>
+        <translation>Y axis (%1): %2 to %3.</translation>
+    </message>
+    <message>
+        <source>%1: keine Werte.</source>
+        <translation>%1: no values.</translation>
+    </message>
+    <message>
+        <source>%1: höchster Wert %2 bei %3, niedrigster Wert %4 bei %5.</source>
+        <translation>%1: highest value %2 at %3, lowest value %4 at %5.</translation>
+    </message>
+</context>
+<context>
     <name>tvd::DUe</name>
     <message>
         <source>Datenübertragung XModem</source>
         <translation>Data transfer Xmodem</translation>
-    </message>
-    <message>
-        <source>Schnittstelle:</source>
-        <translation>Interface:</translation>
     </message>
     <message>
         <source>Übertragungsgeschwindigkeit:</source>
@@ -1444,14 +1510,6 @@
     <message>
         <source>Wiederholungen gesamt:</source>
         <translation>Total retries:</translation>
-    </message>
-    <message>
-        <source>START</source>
-        <translation>START</translation>
-    </message>
-    <message>
-        <source>Abbruch</source>
-        <translation>Cancel</translation>
     </message>
     <message>
         <source>Diese Schnittstelle ist nicht verfügbar!</source>
@@ -1535,16 +1593,24 @@
         <source>Die Übertragung ist vollständig. Soll %1 auch im Archiv abgelegt werden?</source>
         <translation>The transfer is complete. Add %1 to the library as well?</translation>
     </message>
+    <message>
+        <source>&amp;Schnittstelle:</source>
+        <translation>&amp;Interface:</translation>
+    </message>
+    <message>
+        <source>S&amp;TART</source>
+        <translation>&amp;START</translation>
+    </message>
+    <message>
+        <source>&amp;Abbruch</source>
+        <translation>&amp;Cancel</translation>
+    </message>
 </context>
 <context>
     <name>tvd::Diagrammfenster</name>
     <message>
         <source>Diagrammüberschrift</source>
         <translation>Diagram heading</translation>
-    </message>
-    <message>
-        <source>Diagramm %1</source>
-        <translation>Diagram %1</translation>
     </message>
 </context>
 <context>
@@ -1667,28 +1733,28 @@
         <translation>TVD export functions</translation>
     </message>
     <message>
-        <source>Alle Datensätze exportieren</source>
-        <translation>Export the whole file(s)</translation>
-    </message>
-    <message>
-        <source>Gefilterte Datensätze exportieren</source>
-        <translation>Export the filtered database</translation>
-    </message>
-    <message>
         <source>Geschwindigkeitsberichte:</source>
         <translation>Speed reports:</translation>
     </message>
     <message>
-        <source>Tagesüberblick getrennt nach Richtung</source>
-        <translation>Daily overview for each direction</translation>
+        <source>&amp;Alle Datensätze exportieren</source>
+        <translation>&amp;Export the whole file(s)</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>&amp;Gefilterte Datensätze exportieren</source>
+        <translation>Export &amp;the filtered database</translation>
     </message>
     <message>
-        <source>Abbrechen</source>
-        <translation>Cancel</translation>
+        <source>&amp;Tagesüberblick getrennt nach Richtung</source>
+        <translation>&amp;Daily overview for each direction</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>A&amp;bbrechen</source>
+        <translation>&amp;Cancel</translation>
     </message>
 </context>
 <context>
@@ -1701,6 +1767,10 @@
         <source>:/hilfe/hilfe_de.md</source>
         <comment>the resource holding the help of this language</comment>
         <translation>:/hilfe/hilfe_en.md</translation>
+    </message>
+    <message>
+        <source>Hilfetext</source>
+        <translation>Help text</translation>
     </message>
 </context>
 <context>
@@ -2371,6 +2441,74 @@
         <source>Die Überschrift nennt %1 %3, ausgewertet ist mit der erlaubten Geschwindigkeit %2 %3.</source>
         <translation>The heading names %1 %3; the figures use the allowed speed %2 %3.</translation>
     </message>
+    <message>
+        <source>Zeitpunkt</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Richtung</source>
+        <translation>Direction</translation>
+    </message>
+    <message>
+        <source>Wochentag</source>
+        <translation>Weekday</translation>
+    </message>
+    <message>
+        <source>Fahrzeuge</source>
+        <translation>Vehicles</translation>
+    </message>
+    <message>
+        <source>je Tag</source>
+        <translation>per day</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Klasse</source>
+        <translation>Class</translation>
+    </message>
+    <message>
+        <source>Anzahl</source>
+        <translation>Count</translation>
+    </message>
+    <message>
+        <source>Beginn</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Ende</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>Messlauf</source>
+        <translation>Run</translation>
+    </message>
+    <message>
+        <source>Datensatz</source>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <source>Farbskala von %1 (hell) bis %2 (dunkel).</source>
+        <translation>Colour scale from %1 (light) to %2 (dark).</translation>
+    </message>
+    <message>
+        <source>Daten zu: %1</source>
+        <translation>Data of: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 Werte von %3 bis %4.</source>
+        <translation>%1: %2 values from %3 to %4.</translation>
+    </message>
+    <message>
+        <source>%1: höchster Wert %2 bei %3, niedrigster %4 bei %5.</source>
+        <translation>%1: highest value %2 at %3, lowest %4 at %5.</translation>
+    </message>
+    <message>
+        <source>%1: keine Werte.</source>
+        <translation>%1: no values.</translation>
+    </message>
 </context>
 <context>
     <name>tvd::Standortdialog</name>
@@ -2526,22 +2664,6 @@
         <translation>Period</translation>
     </message>
     <message>
-        <source>Startdatum:</source>
-        <translation>Begin date:</translation>
-    </message>
-    <message>
-        <source>Enddatum:</source>
-        <translation>End date:</translation>
-    </message>
-    <message>
-        <source>Startzeit:</source>
-        <translation>Begin time:</translation>
-    </message>
-    <message>
-        <source>Endzeit:</source>
-        <translation>End time:</translation>
-    </message>
-    <message>
         <source>Filterfunktionen</source>
         <translation>Filter functions</translation>
     </message>
@@ -2552,34 +2674,6 @@
     <message>
         <source>Bis:</source>
         <translation>To:</translation>
-    </message>
-    <message>
-        <source>Uhrzeit:</source>
-        <translation>Time:</translation>
-    </message>
-    <message>
-        <source>Wochentag:</source>
-        <translation>Weekday:</translation>
-    </message>
-    <message>
-        <source>Geschwindigkeit:</source>
-        <translation>Speed:</translation>
-    </message>
-    <message>
-        <source>Richtung:</source>
-        <translation>Direction:</translation>
-    </message>
-    <message>
-        <source>Filtern</source>
-        <translation>Filter</translation>
-    </message>
-    <message>
-        <source>Alle Daten neu laden</source>
-        <translation>Reload all traffic data</translation>
-    </message>
-    <message>
-        <source>Diagrammdaten löschen</source>
-        <translation>Clear diagram data</translation>
     </message>
     <message>
         <source>Statistik</source>
@@ -2604,10 +2698,6 @@
     <message>
         <source>Vred</source>
         <translation>Vred</translation>
-    </message>
-    <message>
-        <source>Erlaubte Geschwindigkeit:</source>
-        <translation>Speed limit:</translation>
     </message>
     <message>
         <source>Geschwindigkeitsübertretung:</source>
@@ -2644,10 +2734,6 @@
     <message>
         <source>Std.</source>
         <translation>hrs.</translation>
-    </message>
-    <message>
-        <source>Textfeld im Diagramm</source>
-        <translation>Textfield in diagrams</translation>
     </message>
     <message>
         <source>Legende</source>
@@ -2696,10 +2782,6 @@
     <message>
         <source>&amp;Vergleich...</source>
         <translation>&amp;Compare...</translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation>Cancel</translation>
     </message>
     <message>
         <source>&amp;Hilfe</source>
@@ -2780,6 +2862,114 @@
     <message>
         <source>Diagramm %1 dreidimensional</source>
         <translation>Diagram %1 three-dimensional</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 %3</source>
+        <translation>%1: %2 %3</translation>
+    </message>
+    <message>
+        <source>Anzahl der Messwerte</source>
+        <translation>Number of records</translation>
+    </message>
+    <message>
+        <source>Durchschnittsgeschwindigkeit Vd</source>
+        <translation>Average speed Vd</translation>
+    </message>
+    <message>
+        <source>Perzentilgeschwindigkeit V%1</source>
+        <translation>Percentile speed V%1</translation>
+    </message>
+    <message>
+        <source>Mittlere Reduktion Vred</source>
+        <translation>Mean reduction Vred</translation>
+    </message>
+    <message>
+        <source>Maximalgeschwindigkeit Vmax</source>
+        <translation>Maximum speed Vmax</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeitsübertretung</source>
+        <translation>Speed violations</translation>
+    </message>
+    <message>
+        <source>Ergebnis: %1 Messwerte, Statistik nicht berechnet</source>
+        <translation>Result: %1 records, statistics not calculated</translation>
+    </message>
+    <message>
+        <source>Ergebnis: %1 Messwerte, Vd %2 %3, V%4 %5 %3, Vmax %6 %3, Vred %7 %3</source>
+        <translation>Result: %1 records, Vd %2 %3, V%4 %5 %3, Vmax %6 %3, Vred %7 %3</translation>
+    </message>
+    <message>
+        <source>, %1 % über %2 %3</source>
+        <translation>, %1 % above %2 %3</translation>
+    </message>
+    <message>
+        <source>Abbre&amp;chen</source>
+        <translation>Ca&amp;ncel</translation>
+    </message>
+    <message>
+        <source>&amp;Startdatum:</source>
+        <translation>&amp;Begin date:</translation>
+    </message>
+    <message>
+        <source>&amp;Enddatum:</source>
+        <translation>End &amp;date:</translation>
+    </message>
+    <message>
+        <source>Start&amp;zeit:</source>
+        <translation>Be&amp;gin time:</translation>
+    </message>
+    <message>
+        <source>E&amp;ndzeit:</source>
+        <translation>&amp;End time:</translation>
+    </message>
+    <message>
+        <source>&amp;Uhrzeit:</source>
+        <translation>Ti&amp;me:</translation>
+    </message>
+    <message>
+        <source>&amp;Wochentag:</source>
+        <translation>&amp;Weekday:</translation>
+    </message>
+    <message>
+        <source>&amp;Geschwindigkeit:</source>
+        <translation>&amp;Speed:</translation>
+    </message>
+    <message>
+        <source>&amp;Richtung:</source>
+        <translation>Directi&amp;on:</translation>
+    </message>
+    <message>
+        <source>&amp;Filtern</source>
+        <translation>F&amp;ilter</translation>
+    </message>
+    <message>
+        <source>&amp;Alle Daten neu laden</source>
+        <translation>Reload &amp;all traffic data</translation>
+    </message>
+    <message>
+        <source>Diagrammdaten &amp;löschen</source>
+        <translation>&amp;Clear diagram data</translation>
+    </message>
+    <message>
+        <source>Erlau&amp;bte Geschwindigkeit:</source>
+        <translation>Speed &amp;limit:</translation>
+    </message>
+    <message>
+        <source>&amp;Textfeld im Diagramm</source>
+        <translation>Te&amp;xtfield in diagrams</translation>
+    </message>
+    <message>
+        <source>Standortbericht als &amp;Webseite...</source>
+        <translation>Site report as web &amp;page...</translation>
+    </message>
+    <message>
+        <source>Text für die Diagramme</source>
+        <translation>Text for the diagrams</translation>
     </message>
 </context>
 <context>
@@ -2988,6 +3178,10 @@
         <source>Erlaubt B: %1 %2</source>
         <translation>Allowed B: %1 %2</translation>
     </message>
+    <message>
+        <source>TVD Auswertung %1 · erstellt am %2</source>
+        <translation>TVD Auswertung %1 · created on %2</translation>
+    </message>
 </context>
 <context>
     <name>tvd::VergleichDialog</name>
@@ -3092,10 +3286,6 @@
         <translation>Comparison table</translation>
     </message>
     <message>
-        <source>Vergleichsdiagramm</source>
-        <translation>Comparison diagram</translation>
-    </message>
-    <message>
         <source>andere Datei</source>
         <translation>another file</translation>
     </message>
@@ -3118,6 +3308,10 @@
     <message>
         <source>Erlaubte Geschwindigkeit</source>
         <translation>Speed limit</translation>
+    </message>
+    <message>
+        <source>Summenkurven der Geschwindigkeit, A und B</source>
+        <translation>Cumulative speed curves, A and B</translation>
     </message>
 </context>
 </TS>

@@ -501,8 +501,8 @@
         <translation>?</translation>
     </message>
     <message>
-        <source>Schließen</source>
-        <translation>Cerrar</translation>
+        <source>Sc&amp;hließen</source>
+        <translation>C&amp;errar</translation>
     </message>
 </context>
 <context>
@@ -888,6 +888,10 @@
     <message>
         <source>%1 ist keine gewöhnliche Datei und wird nicht ersetzt.</source>
         <translation>%1 no es un archivo normal y no se reemplaza.</translation>
+    </message>
+    <message>
+        <source>Webseiten (*.html)|*.html|Alle Dateien (*.*)|*.*</source>
+        <translation>Páginas web (*.html)|*.html|Todos los archivos (*.*)|*.*</translation>
     </message>
 </context>
 <context>
@@ -1313,10 +1317,6 @@
         <translation>A: la velocidad permitida del emplazamiento. V85 interpolada. Efecto neto: cuánto más frenan entre V1 y V2 los que llegan demasiado rápido que los demás.</translation>
     </message>
     <message>
-        <source>Messstellen</source>
-        <translation>Puntos de medición</translation>
-    </message>
-    <message>
         <source>Einsätze der Messstelle</source>
         <translation>Instalaciones del punto de medición</translation>
     </message>
@@ -1324,16 +1324,24 @@
         <source>Übersicht der Einsätze</source>
         <translation>Resumen de las instalaciones</translation>
     </message>
+    <message>
+        <source>Liste der Messstellen</source>
+        <translation>Lista de puntos de medición</translation>
+    </message>
+    <message>
+        <source>Archivfeld leeren</source>
+        <translation>Vaciar el campo de la biblioteca</translation>
+    </message>
+    <message>
+        <source>Suchfeld leeren</source>
+        <translation>Vaciar el campo de búsqueda</translation>
+    </message>
 </context>
 <context>
     <name>tvd::BT</name>
     <message>
         <source>Bluetooth Datenübertragung</source>
         <translation>Transferencia de datos Bluetooth</translation>
-    </message>
-    <message>
-        <source>Datenübertragung überspringen</source>
-        <translation>Omitir transferencia de datos</translation>
     </message>
     <message>
         <source>Serieller Bluetooth Anschluß an COM:</source>
@@ -1352,52 +1360,12 @@
         <translation>Fecha:</translation>
     </message>
     <message>
-        <source>Untere Geschwindigkeitsschwelle:</source>
-        <translation>Umbral de velocidad inferior:</translation>
-    </message>
-    <message>
-        <source>Obere Geschwindigkeitsschwelle:</source>
-        <translation>Umbral de velocidad superior:</translation>
-    </message>
-    <message>
-        <source>Anzeige blinkend (60% Stromersparnis):</source>
-        <translation>Indicación intermitente (60% de ahorro de energía):</translation>
-    </message>
-    <message>
-        <source>Speicher löschen</source>
-        <translation>Borrar memoria</translation>
-    </message>
-    <message>
-        <source>Bidirektionale Datenerfassung</source>
-        <translation>Registro bidireccional</translation>
-    </message>
-    <message>
         <source>LED - Helligkeit:</source>
         <translation>LED - brillo:</translation>
     </message>
     <message>
-        <source>Automatische Regelung</source>
-        <translation>Regulación automática</translation>
-    </message>
-    <message>
-        <source>Permanent 100 %</source>
-        <translation>Permanente 100 %</translation>
-    </message>
-    <message>
-        <source>Permanent 75 %</source>
-        <translation>Permanente 75 %</translation>
-    </message>
-    <message>
         <source>(Automatischer Helligkeitsregelung ermöglicht 50% Stromersparnis im Tagesdurchschnitt!)</source>
         <translation>(¡La regulación automática del brillo ahorra de media un 50% de energía al día!)</translation>
-    </message>
-    <message>
-        <source>START</source>
-        <translation>START</translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Die Übertragung läuft noch. Soll sie abgebrochen und das Fenster geschlossen werden?</source>
@@ -1411,6 +1379,65 @@
         <source>Schnittstelle</source>
         <translation>Puerto</translation>
     </message>
+    <message>
+        <source>&amp;Datenübertragung überspringen</source>
+        <translation>&amp;Omitir transferencia de datos</translation>
+    </message>
+    <message>
+        <source>&amp;Untere Geschwindigkeitsschwelle:</source>
+        <translation>&amp;Umbral de velocidad inferior:</translation>
+    </message>
+    <message>
+        <source>&amp;Obere Geschwindigkeitsschwelle:</source>
+        <translation>Umbral de &amp;velocidad superior:</translation>
+    </message>
+    <message>
+        <source>Anzeige &amp;blinkend (60% Stromersparnis):</source>
+        <translation>&amp;Indicación intermitente (60% de ahorro de energía):</translation>
+    </message>
+    <message>
+        <source>&amp;Speicher löschen</source>
+        <translation>Borrar &amp;memoria</translation>
+    </message>
+    <message>
+        <source>B&amp;idirektionale Datenerfassung</source>
+        <translation>&amp;Registro bidireccional</translation>
+    </message>
+    <message>
+        <source>Automatische &amp;Regelung</source>
+        <translation>Regulación &amp;automática</translation>
+    </message>
+    <message>
+        <source>Permanent &amp;100 %</source>
+        <translation>Permanente &amp;100 %</translation>
+    </message>
+    <message>
+        <source>Permanent &amp;75 %</source>
+        <translation>Permanente &amp;75 %</translation>
+    </message>
+    <message>
+        <source>S&amp;TART</source>
+        <translation>&amp;START</translation>
+    </message>
+    <message>
+        <source>Abbre&amp;chen</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>tvd::ChartTabelle</name>
+    <message>
+        <source>Datentabelle</source>
+        <translation>Tabla de datos</translation>
+    </message>
+    <message>
+        <source>Die Daten des Diagramms als Tabelle (%1); %1 oder Esc führt zum Diagramm zurück</source>
+        <translation>Los datos del diagrama como tabla (%1); %1 o Esc vuelve al diagrama</translation>
+    </message>
+    <message>
+        <source>Datentabelle: %1</source>
+        <translation>Tabla de datos: %1</translation>
+    </message>
 </context>
 <context>
     <name>tvd::ChartWidget</name>
@@ -1420,14 +1447,53 @@
     </message>
 </context>
 <context>
+    <name>tvd::ChartZusammenfassung</name>
+    <message>
+        <source>Kategorie</source>
+        <translation>Categoría</translation>
+    </message>
+    <message>
+        <source>Reihe %1</source>
+        <translation>Serie %1</translation>
+    </message>
+    <message>
+        <source>Keine Daten.</source>
+        <translation>Sin datos.</translation>
+    </message>
+    <message>
+        <source>Datenreihen: %1.</source>
+        <translation>Series de datos: %1.</translation>
+    </message>
+    <message>
+        <source>%1: %2 bis %3, %4 Werte.</source>
+        <translation>%1: de %2 a %3, %4 valores.</translation>
+    </message>
+    <message>
+        <source>Werte</source>
+        <translation>Valores</translation>
+    </message>
+    <message>
+        <source>Zweite Y-Achse (%1): %2 bis %3.</source>
+        <translation>Segundo eje Y (%1): de %2 a %3.</translation>
+    </message>
+    <message>
+        <source>Y-Achse (%1): %2 bis %3.</source>
+        <translation>Eje Y (%1): de %2 a %3.</translation>
+    </message>
+    <message>
+        <source>%1: keine Werte.</source>
+        <translation>%1: sin valores.</translation>
+    </message>
+    <message>
+        <source>%1: höchster Wert %2 bei %3, niedrigster Wert %4 bei %5.</source>
+        <translation>%1: valor más alto %2 en %3, valor más bajo %4 en %5.</translation>
+    </message>
+</context>
+<context>
     <name>tvd::DUe</name>
     <message>
         <source>Datenübertragung XModem</source>
         <translation>Transferencia de datos XModem</translation>
-    </message>
-    <message>
-        <source>Schnittstelle:</source>
-        <translation>Puerto:</translation>
     </message>
     <message>
         <source>Übertragungsgeschwindigkeit:</source>
@@ -1444,14 +1510,6 @@
     <message>
         <source>Wiederholungen gesamt:</source>
         <translation>Reintentos totales:</translation>
-    </message>
-    <message>
-        <source>START</source>
-        <translation>START</translation>
-    </message>
-    <message>
-        <source>Abbruch</source>
-        <translation>Interrumpir</translation>
     </message>
     <message>
         <source>Diese Schnittstelle ist nicht verfügbar!</source>
@@ -1535,16 +1593,24 @@
         <source>Die Übertragung ist vollständig. Soll %1 auch im Archiv abgelegt werden?</source>
         <translation>La transferencia está completa. ¿Guardar %1 también en la biblioteca?</translation>
     </message>
+    <message>
+        <source>&amp;Schnittstelle:</source>
+        <translation>&amp;Puerto:</translation>
+    </message>
+    <message>
+        <source>S&amp;TART</source>
+        <translation>&amp;START</translation>
+    </message>
+    <message>
+        <source>&amp;Abbruch</source>
+        <translation>&amp;Interrumpir</translation>
+    </message>
 </context>
 <context>
     <name>tvd::Diagrammfenster</name>
     <message>
         <source>Diagrammüberschrift</source>
         <translation>Encabezado del diagrama</translation>
-    </message>
-    <message>
-        <source>Diagramm %1</source>
-        <translation>Diagrama %1</translation>
     </message>
 </context>
 <context>
@@ -1667,28 +1733,28 @@
         <translation>TVD funciones de exportación</translation>
     </message>
     <message>
-        <source>Alle Datensätze exportieren</source>
-        <translation>Exportar todos los registros</translation>
-    </message>
-    <message>
-        <source>Gefilterte Datensätze exportieren</source>
-        <translation>Exportar los registros filtrados</translation>
-    </message>
-    <message>
         <source>Geschwindigkeitsberichte:</source>
         <translation>Informes de velocidad:</translation>
     </message>
     <message>
-        <source>Tagesüberblick getrennt nach Richtung</source>
-        <translation>Resumen diario por sentido</translation>
+        <source>&amp;Alle Datensätze exportieren</source>
+        <translation>&amp;Exportar todos los registros</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>Aceptar</translation>
+        <source>&amp;Gefilterte Datensätze exportieren</source>
+        <translation>Exportar &amp;los registros filtrados</translation>
     </message>
     <message>
-        <source>Abbrechen</source>
-        <translation>Cancelar</translation>
+        <source>&amp;Tagesüberblick getrennt nach Richtung</source>
+        <translation>&amp;Resumen diario por sentido</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>A&amp;bbrechen</source>
+        <translation>&amp;Cancelar</translation>
     </message>
 </context>
 <context>
@@ -1701,6 +1767,10 @@
         <source>:/hilfe/hilfe_de.md</source>
         <comment>the resource holding the help of this language</comment>
         <translation>:/hilfe/hilfe_en.md</translation>
+    </message>
+    <message>
+        <source>Hilfetext</source>
+        <translation>Texto de ayuda</translation>
     </message>
 </context>
 <context>
@@ -2371,6 +2441,74 @@
         <source>Die Überschrift nennt %1 %3, ausgewertet ist mit der erlaubten Geschwindigkeit %2 %3.</source>
         <translation>El título indica %1 %3; las cifras usan la velocidad permitida %2 %3.</translation>
     </message>
+    <message>
+        <source>Zeitpunkt</source>
+        <translation>Momento</translation>
+    </message>
+    <message>
+        <source>Richtung</source>
+        <translation>Sentido</translation>
+    </message>
+    <message>
+        <source>Wochentag</source>
+        <translation>Día de la semana</translation>
+    </message>
+    <message>
+        <source>Fahrzeuge</source>
+        <translation>Vehículos</translation>
+    </message>
+    <message>
+        <source>je Tag</source>
+        <translation>por día</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Klasse</source>
+        <translation>Clase</translation>
+    </message>
+    <message>
+        <source>Anzahl</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>Beginn</source>
+        <translation>Inicio</translation>
+    </message>
+    <message>
+        <source>Ende</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>Messlauf</source>
+        <translation>Serie</translation>
+    </message>
+    <message>
+        <source>Datensatz</source>
+        <translation>Registro</translation>
+    </message>
+    <message>
+        <source>Farbskala von %1 (hell) bis %2 (dunkel).</source>
+        <translation>Escala de colores de %1 (claro) a %2 (oscuro).</translation>
+    </message>
+    <message>
+        <source>Daten zu: %1</source>
+        <translation>Datos de: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 Werte von %3 bis %4.</source>
+        <translation>%1: %2 valores de %3 a %4.</translation>
+    </message>
+    <message>
+        <source>%1: höchster Wert %2 bei %3, niedrigster %4 bei %5.</source>
+        <translation>%1: valor máximo %2 en %3, mínimo %4 en %5.</translation>
+    </message>
+    <message>
+        <source>%1: keine Werte.</source>
+        <translation>%1: sin valores.</translation>
+    </message>
 </context>
 <context>
     <name>tvd::Standortdialog</name>
@@ -2526,22 +2664,6 @@
         <translation>Periodo</translation>
     </message>
     <message>
-        <source>Startdatum:</source>
-        <translation>Fecha inicial:</translation>
-    </message>
-    <message>
-        <source>Enddatum:</source>
-        <translation>Fecha final:</translation>
-    </message>
-    <message>
-        <source>Startzeit:</source>
-        <translation>Hora inicial:</translation>
-    </message>
-    <message>
-        <source>Endzeit:</source>
-        <translation>Hora final:</translation>
-    </message>
-    <message>
         <source>Filterfunktionen</source>
         <translation>Funciones de filtro</translation>
     </message>
@@ -2552,34 +2674,6 @@
     <message>
         <source>Bis:</source>
         <translation>Hasta:</translation>
-    </message>
-    <message>
-        <source>Uhrzeit:</source>
-        <translation>Hora:</translation>
-    </message>
-    <message>
-        <source>Wochentag:</source>
-        <translation>Día:</translation>
-    </message>
-    <message>
-        <source>Geschwindigkeit:</source>
-        <translation>Velocidad:</translation>
-    </message>
-    <message>
-        <source>Richtung:</source>
-        <translation>Sentido:</translation>
-    </message>
-    <message>
-        <source>Filtern</source>
-        <translation>Filtrar</translation>
-    </message>
-    <message>
-        <source>Alle Daten neu laden</source>
-        <translation>Recargar todos los datos</translation>
-    </message>
-    <message>
-        <source>Diagrammdaten löschen</source>
-        <translation>Borrar datos del diagrama</translation>
     </message>
     <message>
         <source>Statistik</source>
@@ -2604,10 +2698,6 @@
     <message>
         <source>Vred</source>
         <translation>Vred</translation>
-    </message>
-    <message>
-        <source>Erlaubte Geschwindigkeit:</source>
-        <translation>Velocidad permitida:</translation>
     </message>
     <message>
         <source>Geschwindigkeitsübertretung:</source>
@@ -2644,10 +2734,6 @@
     <message>
         <source>Std.</source>
         <translation>h</translation>
-    </message>
-    <message>
-        <source>Textfeld im Diagramm</source>
-        <translation>Campo de texto del diagrama</translation>
     </message>
     <message>
         <source>Legende</source>
@@ -2696,10 +2782,6 @@
     <message>
         <source>&amp;Vergleich...</source>
         <translation>&amp;Comparar...</translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation>Cancelar</translation>
     </message>
     <message>
         <source>&amp;Hilfe</source>
@@ -2780,6 +2862,114 @@
     <message>
         <source>Diagramm %1 dreidimensional</source>
         <translation>Diagrama %1 tridimensional</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 %3</source>
+        <translation>%1: %2 %3</translation>
+    </message>
+    <message>
+        <source>Anzahl der Messwerte</source>
+        <translation>Número de mediciones</translation>
+    </message>
+    <message>
+        <source>Durchschnittsgeschwindigkeit Vd</source>
+        <translation>Velocidad media Vd</translation>
+    </message>
+    <message>
+        <source>Perzentilgeschwindigkeit V%1</source>
+        <translation>Velocidad percentil V%1</translation>
+    </message>
+    <message>
+        <source>Mittlere Reduktion Vred</source>
+        <translation>Reducción media Vred</translation>
+    </message>
+    <message>
+        <source>Maximalgeschwindigkeit Vmax</source>
+        <translation>Velocidad máxima Vmax</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeitsübertretung</source>
+        <translation>Exceso de velocidad</translation>
+    </message>
+    <message>
+        <source>Ergebnis: %1 Messwerte, Statistik nicht berechnet</source>
+        <translation>Resultado: %1 mediciones, estadística no calculada</translation>
+    </message>
+    <message>
+        <source>Ergebnis: %1 Messwerte, Vd %2 %3, V%4 %5 %3, Vmax %6 %3, Vred %7 %3</source>
+        <translation>Resultado: %1 mediciones, Vd %2 %3, V%4 %5 %3, Vmax %6 %3, Vred %7 %3</translation>
+    </message>
+    <message>
+        <source>, %1 % über %2 %3</source>
+        <translation>, %1 % por encima de %2 %3</translation>
+    </message>
+    <message>
+        <source>Abbre&amp;chen</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>&amp;Startdatum:</source>
+        <translation>&amp;Fecha inicial:</translation>
+    </message>
+    <message>
+        <source>&amp;Enddatum:</source>
+        <translation>F&amp;echa final:</translation>
+    </message>
+    <message>
+        <source>Start&amp;zeit:</source>
+        <translation>Hora &amp;inicial:</translation>
+    </message>
+    <message>
+        <source>E&amp;ndzeit:</source>
+        <translation>Hora fi&amp;nal:</translation>
+    </message>
+    <message>
+        <source>&amp;Uhrzeit:</source>
+        <translation>H&amp;ora:</translation>
+    </message>
+    <message>
+        <source>&amp;Wochentag:</source>
+        <translation>&amp;Día:</translation>
+    </message>
+    <message>
+        <source>&amp;Geschwindigkeit:</source>
+        <translation>&amp;Velocidad:</translation>
+    </message>
+    <message>
+        <source>&amp;Richtung:</source>
+        <translation>&amp;Sentido:</translation>
+    </message>
+    <message>
+        <source>&amp;Filtern</source>
+        <translation>Fi&amp;ltrar</translation>
+    </message>
+    <message>
+        <source>&amp;Alle Daten neu laden</source>
+        <translation>&amp;Recargar todos los datos</translation>
+    </message>
+    <message>
+        <source>Diagrammdaten &amp;löschen</source>
+        <translation>&amp;Borrar datos del diagrama</translation>
+    </message>
+    <message>
+        <source>Erlau&amp;bte Geschwindigkeit:</source>
+        <translation>Velocidad &amp;permitida:</translation>
+    </message>
+    <message>
+        <source>&amp;Textfeld im Diagramm</source>
+        <translation>Ca&amp;mpo de texto del diagrama</translation>
+    </message>
+    <message>
+        <source>Standortbericht als &amp;Webseite...</source>
+        <translation>Informe del emplazamiento como página &amp;web...</translation>
+    </message>
+    <message>
+        <source>Text für die Diagramme</source>
+        <translation>Texto para los diagramas</translation>
     </message>
 </context>
 <context>
@@ -2988,6 +3178,10 @@
         <source>Erlaubt B: %1 %2</source>
         <translation>Permitido B: %1 %2</translation>
     </message>
+    <message>
+        <source>TVD Auswertung %1 · erstellt am %2</source>
+        <translation>TVD Auswertung %1 · creado el %2</translation>
+    </message>
 </context>
 <context>
     <name>tvd::VergleichDialog</name>
@@ -3092,10 +3286,6 @@
         <translation>Tabla de comparación</translation>
     </message>
     <message>
-        <source>Vergleichsdiagramm</source>
-        <translation>Diagrama de comparación</translation>
-    </message>
-    <message>
         <source>andere Datei</source>
         <translation>otro archivo</translation>
     </message>
@@ -3118,6 +3308,10 @@
     <message>
         <source>Erlaubte Geschwindigkeit</source>
         <translation>Velocidad permitida</translation>
+    </message>
+    <message>
+        <source>Summenkurven der Geschwindigkeit, A und B</source>
+        <translation>Curvas acumuladas de velocidad, A y B</translation>
     </message>
 </context>
 </TS>

@@ -501,8 +501,8 @@
         <translation> ?</translation>
     </message>
     <message>
-        <source>Schließen</source>
-        <translation>Fermer</translation>
+        <source>Sc&amp;hließen</source>
+        <translation>&amp;Fermer</translation>
     </message>
 </context>
 <context>
@@ -888,6 +888,10 @@
     <message>
         <source>%1 ist keine gewöhnliche Datei und wird nicht ersetzt.</source>
         <translation>%1 n&apos;est pas un fichier ordinaire et n&apos;est pas remplacé.</translation>
+    </message>
+    <message>
+        <source>Webseiten (*.html)|*.html|Alle Dateien (*.*)|*.*</source>
+        <translation>Pages web (*.html)|*.html|Tous les fichiers (*.*)|*.*</translation>
     </message>
 </context>
 <context>
@@ -1313,10 +1317,6 @@
         <translation>A : la vitesse autorisée du site. V85 interpolée. Effet net : de combien les véhicules arrivant trop vite freinent davantage entre V1 et V2 que les autres.</translation>
     </message>
     <message>
-        <source>Messstellen</source>
-        <translation>Sites de mesure</translation>
-    </message>
-    <message>
         <source>Einsätze der Messstelle</source>
         <translation>Déploiements du site</translation>
     </message>
@@ -1324,16 +1324,24 @@
         <source>Übersicht der Einsätze</source>
         <translation>Vue d&apos;ensemble des déploiements</translation>
     </message>
+    <message>
+        <source>Liste der Messstellen</source>
+        <translation>Liste des sites de mesure</translation>
+    </message>
+    <message>
+        <source>Archivfeld leeren</source>
+        <translation>Effacer le champ des archives</translation>
+    </message>
+    <message>
+        <source>Suchfeld leeren</source>
+        <translation>Effacer le champ de recherche</translation>
+    </message>
 </context>
 <context>
     <name>tvd::BT</name>
     <message>
         <source>Bluetooth Datenübertragung</source>
         <translation>Transfert de données Bluetooth</translation>
-    </message>
-    <message>
-        <source>Datenübertragung überspringen</source>
-        <translation>Ignorer le transfert de données</translation>
     </message>
     <message>
         <source>Serieller Bluetooth Anschluß an COM:</source>
@@ -1352,52 +1360,12 @@
         <translation>Date :</translation>
     </message>
     <message>
-        <source>Untere Geschwindigkeitsschwelle:</source>
-        <translation>Seuil de vitesse inférieur :</translation>
-    </message>
-    <message>
-        <source>Obere Geschwindigkeitsschwelle:</source>
-        <translation>Seuil de vitesse supérieur :</translation>
-    </message>
-    <message>
-        <source>Anzeige blinkend (60% Stromersparnis):</source>
-        <translation>Affichage clignotant (60% d&apos;économie d&apos;énergie) :</translation>
-    </message>
-    <message>
-        <source>Speicher löschen</source>
-        <translation>Effacer la mémoire</translation>
-    </message>
-    <message>
-        <source>Bidirektionale Datenerfassung</source>
-        <translation>Acquisition bidirectionnelle</translation>
-    </message>
-    <message>
         <source>LED - Helligkeit:</source>
         <translation>LED - luminosité :</translation>
     </message>
     <message>
-        <source>Automatische Regelung</source>
-        <translation>Réglage automatique</translation>
-    </message>
-    <message>
-        <source>Permanent 100 %</source>
-        <translation>Permanent 100 %</translation>
-    </message>
-    <message>
-        <source>Permanent 75 %</source>
-        <translation>Permanent 75 %</translation>
-    </message>
-    <message>
         <source>(Automatischer Helligkeitsregelung ermöglicht 50% Stromersparnis im Tagesdurchschnitt!)</source>
         <translation>(Le réglage automatique de la luminosité permet 50% d&apos;économie d&apos;énergie en moyenne journalière !)</translation>
-    </message>
-    <message>
-        <source>START</source>
-        <translation>START</translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation>Annuler</translation>
     </message>
     <message>
         <source>Die Übertragung läuft noch. Soll sie abgebrochen und das Fenster geschlossen werden?</source>
@@ -1411,6 +1379,65 @@
         <source>Schnittstelle</source>
         <translation>Port</translation>
     </message>
+    <message>
+        <source>&amp;Datenübertragung überspringen</source>
+        <translation>Ignorer le &amp;transfert de données</translation>
+    </message>
+    <message>
+        <source>&amp;Untere Geschwindigkeitsschwelle:</source>
+        <translation>Seuil de vitesse &amp;inférieur :</translation>
+    </message>
+    <message>
+        <source>&amp;Obere Geschwindigkeitsschwelle:</source>
+        <translation>Seuil de &amp;vitesse supérieur :</translation>
+    </message>
+    <message>
+        <source>Anzeige &amp;blinkend (60% Stromersparnis):</source>
+        <translation>Affichage &amp;clignotant (60% d&apos;économie d&apos;énergie) :</translation>
+    </message>
+    <message>
+        <source>&amp;Speicher löschen</source>
+        <translation>&amp;Effacer la mémoire</translation>
+    </message>
+    <message>
+        <source>B&amp;idirektionale Datenerfassung</source>
+        <translation>Acquisition &amp;bidirectionnelle</translation>
+    </message>
+    <message>
+        <source>Automatische &amp;Regelung</source>
+        <translation>&amp;Réglage automatique</translation>
+    </message>
+    <message>
+        <source>Permanent &amp;100 %</source>
+        <translation>Permanent &amp;100 %</translation>
+    </message>
+    <message>
+        <source>Permanent &amp;75 %</source>
+        <translation>Permanent &amp;75 %</translation>
+    </message>
+    <message>
+        <source>S&amp;TART</source>
+        <translation>&amp;START</translation>
+    </message>
+    <message>
+        <source>Abbre&amp;chen</source>
+        <translation>A&amp;nnuler</translation>
+    </message>
+</context>
+<context>
+    <name>tvd::ChartTabelle</name>
+    <message>
+        <source>Datentabelle</source>
+        <translation>Tableau de données</translation>
+    </message>
+    <message>
+        <source>Die Daten des Diagramms als Tabelle (%1); %1 oder Esc führt zum Diagramm zurück</source>
+        <translation>Les données du diagramme sous forme de tableau (%1) ; %1 ou Échap revient au diagramme</translation>
+    </message>
+    <message>
+        <source>Datentabelle: %1</source>
+        <translation>Tableau de données : %1</translation>
+    </message>
 </context>
 <context>
     <name>tvd::ChartWidget</name>
@@ -1420,14 +1447,53 @@
     </message>
 </context>
 <context>
+    <name>tvd::ChartZusammenfassung</name>
+    <message>
+        <source>Kategorie</source>
+        <translation>Catégorie</translation>
+    </message>
+    <message>
+        <source>Reihe %1</source>
+        <translation>Série %1</translation>
+    </message>
+    <message>
+        <source>Keine Daten.</source>
+        <translation>Aucune donnée.</translation>
+    </message>
+    <message>
+        <source>Datenreihen: %1.</source>
+        <translation>Séries de données : %1.</translation>
+    </message>
+    <message>
+        <source>%1: %2 bis %3, %4 Werte.</source>
+        <translation>%1 : de %2 à %3, %4 valeurs.</translation>
+    </message>
+    <message>
+        <source>Werte</source>
+        <translation>Valeurs</translation>
+    </message>
+    <message>
+        <source>Zweite Y-Achse (%1): %2 bis %3.</source>
+        <translation>Second axe Y (%1) : de %2 à %3.</translation>
+    </message>
+    <message>
+        <source>Y-Achse (%1): %2 bis %3.</source>
+        <translation>Axe Y (%1) : de %2 à %3.</translation>
+    </message>
+    <message>
+        <source>%1: keine Werte.</source>
+        <translation>%1 : aucune valeur.</translation>
+    </message>
+    <message>
+        <source>%1: höchster Wert %2 bei %3, niedrigster Wert %4 bei %5.</source>
+        <translation>%1 : valeur la plus haute %2 à %3, valeur la plus basse %4 à %5.</translation>
+    </message>
+</context>
+<context>
     <name>tvd::DUe</name>
     <message>
         <source>Datenübertragung XModem</source>
         <translation>Transfert de données XModem</translation>
-    </message>
-    <message>
-        <source>Schnittstelle:</source>
-        <translation>Port :</translation>
     </message>
     <message>
         <source>Übertragungsgeschwindigkeit:</source>
@@ -1444,14 +1510,6 @@
     <message>
         <source>Wiederholungen gesamt:</source>
         <translation>Nouveaux essais au total :</translation>
-    </message>
-    <message>
-        <source>START</source>
-        <translation>START</translation>
-    </message>
-    <message>
-        <source>Abbruch</source>
-        <translation>Interrompre</translation>
     </message>
     <message>
         <source>Diese Schnittstelle ist nicht verfügbar!</source>
@@ -1535,16 +1593,24 @@
         <source>Die Übertragung ist vollständig. Soll %1 auch im Archiv abgelegt werden?</source>
         <translation>Le transfert est complet. Ajouter aussi %1 aux archives ?</translation>
     </message>
+    <message>
+        <source>&amp;Schnittstelle:</source>
+        <translation>&amp;Port :</translation>
+    </message>
+    <message>
+        <source>S&amp;TART</source>
+        <translation>&amp;START</translation>
+    </message>
+    <message>
+        <source>&amp;Abbruch</source>
+        <translation>&amp;Interrompre</translation>
+    </message>
 </context>
 <context>
     <name>tvd::Diagrammfenster</name>
     <message>
         <source>Diagrammüberschrift</source>
         <translation>Titre du diagramme</translation>
-    </message>
-    <message>
-        <source>Diagramm %1</source>
-        <translation>Diagramme %1</translation>
     </message>
 </context>
 <context>
@@ -1667,28 +1733,28 @@
         <translation>TVD fonctions d&apos;exportation</translation>
     </message>
     <message>
-        <source>Alle Datensätze exportieren</source>
-        <translation>Exporter tous les enregistrements</translation>
-    </message>
-    <message>
-        <source>Gefilterte Datensätze exportieren</source>
-        <translation>Exporter les enregistrements filtrés</translation>
-    </message>
-    <message>
         <source>Geschwindigkeitsberichte:</source>
         <translation>Rapports de vitesse :</translation>
     </message>
     <message>
-        <source>Tagesüberblick getrennt nach Richtung</source>
-        <translation>Aperçu journalier par sens</translation>
+        <source>&amp;Alle Datensätze exportieren</source>
+        <translation>&amp;Exporter tous les enregistrements</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>&amp;Gefilterte Datensätze exportieren</source>
+        <translation>Exporter &amp;les enregistrements filtrés</translation>
     </message>
     <message>
-        <source>Abbrechen</source>
-        <translation>Annuler</translation>
+        <source>&amp;Tagesüberblick getrennt nach Richtung</source>
+        <translation>Aperçu &amp;journalier par sens</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>A&amp;bbrechen</source>
+        <translation>&amp;Annuler</translation>
     </message>
 </context>
 <context>
@@ -1701,6 +1767,10 @@
         <source>:/hilfe/hilfe_de.md</source>
         <comment>the resource holding the help of this language</comment>
         <translation>:/hilfe/hilfe_en.md</translation>
+    </message>
+    <message>
+        <source>Hilfetext</source>
+        <translation>Texte d&apos;aide</translation>
     </message>
 </context>
 <context>
@@ -2371,6 +2441,74 @@
         <source>Die Überschrift nennt %1 %3, ausgewertet ist mit der erlaubten Geschwindigkeit %2 %3.</source>
         <translation>Le titre indique %1 %3, l&apos;évaluation utilise la vitesse autorisée %2 %3.</translation>
     </message>
+    <message>
+        <source>Zeitpunkt</source>
+        <translation>Moment</translation>
+    </message>
+    <message>
+        <source>Richtung</source>
+        <translation>Sens</translation>
+    </message>
+    <message>
+        <source>Wochentag</source>
+        <translation>Jour de la semaine</translation>
+    </message>
+    <message>
+        <source>Fahrzeuge</source>
+        <translation>Véhicules</translation>
+    </message>
+    <message>
+        <source>je Tag</source>
+        <translation>par jour</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Klasse</source>
+        <translation>Classe</translation>
+    </message>
+    <message>
+        <source>Anzahl</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Beginn</source>
+        <translation>Début</translation>
+    </message>
+    <message>
+        <source>Ende</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>Messlauf</source>
+        <translation>Série</translation>
+    </message>
+    <message>
+        <source>Datensatz</source>
+        <translation>Enregistrement</translation>
+    </message>
+    <message>
+        <source>Farbskala von %1 (hell) bis %2 (dunkel).</source>
+        <translation>Échelle de couleurs de %1 (clair) à %2 (foncé).</translation>
+    </message>
+    <message>
+        <source>Daten zu: %1</source>
+        <translation>Données de : %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 Werte von %3 bis %4.</source>
+        <translation>%1 : %2 valeurs de %3 à %4.</translation>
+    </message>
+    <message>
+        <source>%1: höchster Wert %2 bei %3, niedrigster %4 bei %5.</source>
+        <translation>%1 : valeur la plus haute %2 à %3, la plus basse %4 à %5.</translation>
+    </message>
+    <message>
+        <source>%1: keine Werte.</source>
+        <translation>%1 : aucune valeur.</translation>
+    </message>
 </context>
 <context>
     <name>tvd::Standortdialog</name>
@@ -2526,22 +2664,6 @@
         <translation>Période</translation>
     </message>
     <message>
-        <source>Startdatum:</source>
-        <translation>Date de début :</translation>
-    </message>
-    <message>
-        <source>Enddatum:</source>
-        <translation>Date de fin :</translation>
-    </message>
-    <message>
-        <source>Startzeit:</source>
-        <translation>Heure de début :</translation>
-    </message>
-    <message>
-        <source>Endzeit:</source>
-        <translation>Heure de fin :</translation>
-    </message>
-    <message>
         <source>Filterfunktionen</source>
         <translation>Fonctions de filtre</translation>
     </message>
@@ -2552,34 +2674,6 @@
     <message>
         <source>Bis:</source>
         <translation>À :</translation>
-    </message>
-    <message>
-        <source>Uhrzeit:</source>
-        <translation>Heure :</translation>
-    </message>
-    <message>
-        <source>Wochentag:</source>
-        <translation>Jour :</translation>
-    </message>
-    <message>
-        <source>Geschwindigkeit:</source>
-        <translation>Vitesse :</translation>
-    </message>
-    <message>
-        <source>Richtung:</source>
-        <translation>Sens :</translation>
-    </message>
-    <message>
-        <source>Filtern</source>
-        <translation>Filtrer</translation>
-    </message>
-    <message>
-        <source>Alle Daten neu laden</source>
-        <translation>Recharger toutes les données</translation>
-    </message>
-    <message>
-        <source>Diagrammdaten löschen</source>
-        <translation>Effacer les données du diagramme</translation>
     </message>
     <message>
         <source>Statistik</source>
@@ -2604,10 +2698,6 @@
     <message>
         <source>Vred</source>
         <translation>Vred</translation>
-    </message>
-    <message>
-        <source>Erlaubte Geschwindigkeit:</source>
-        <translation>Vitesse autorisée :</translation>
     </message>
     <message>
         <source>Geschwindigkeitsübertretung:</source>
@@ -2644,10 +2734,6 @@
     <message>
         <source>Std.</source>
         <translation>h</translation>
-    </message>
-    <message>
-        <source>Textfeld im Diagramm</source>
-        <translation>Champ de texte du diagramme</translation>
     </message>
     <message>
         <source>Legende</source>
@@ -2696,10 +2782,6 @@
     <message>
         <source>&amp;Vergleich...</source>
         <translation>&amp;Comparer...</translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation>Annuler</translation>
     </message>
     <message>
         <source>&amp;Hilfe</source>
@@ -2780,6 +2862,114 @@
     <message>
         <source>Diagramm %1 dreidimensional</source>
         <translation>Diagramme %1 en trois dimensions</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 %3</source>
+        <translation>%1 : %2 %3</translation>
+    </message>
+    <message>
+        <source>Anzahl der Messwerte</source>
+        <translation>Nombre de mesures</translation>
+    </message>
+    <message>
+        <source>Durchschnittsgeschwindigkeit Vd</source>
+        <translation>Vitesse moyenne Vd</translation>
+    </message>
+    <message>
+        <source>Perzentilgeschwindigkeit V%1</source>
+        <translation>Vitesse centile V%1</translation>
+    </message>
+    <message>
+        <source>Mittlere Reduktion Vred</source>
+        <translation>Réduction moyenne Vred</translation>
+    </message>
+    <message>
+        <source>Maximalgeschwindigkeit Vmax</source>
+        <translation>Vitesse maximale Vmax</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeitsübertretung</source>
+        <translation>Excès de vitesse</translation>
+    </message>
+    <message>
+        <source>Ergebnis: %1 Messwerte, Statistik nicht berechnet</source>
+        <translation>Résultat : %1 mesures, statistiques non calculées</translation>
+    </message>
+    <message>
+        <source>Ergebnis: %1 Messwerte, Vd %2 %3, V%4 %5 %3, Vmax %6 %3, Vred %7 %3</source>
+        <translation>Résultat : %1 mesures, Vd %2 %3, V%4 %5 %3, Vmax %6 %3, Vred %7 %3</translation>
+    </message>
+    <message>
+        <source>, %1 % über %2 %3</source>
+        <translation>, %1 % au-dessus de %2 %3</translation>
+    </message>
+    <message>
+        <source>Abbre&amp;chen</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Startdatum:</source>
+        <translation>&amp;Date de début :</translation>
+    </message>
+    <message>
+        <source>&amp;Enddatum:</source>
+        <translation>Date de fi&amp;n :</translation>
+    </message>
+    <message>
+        <source>Start&amp;zeit:</source>
+        <translation>Heure de dé&amp;but :</translation>
+    </message>
+    <message>
+        <source>E&amp;ndzeit:</source>
+        <translation>&amp;Heure de fin :</translation>
+    </message>
+    <message>
+        <source>&amp;Uhrzeit:</source>
+        <translation>He&amp;ure :</translation>
+    </message>
+    <message>
+        <source>&amp;Wochentag:</source>
+        <translation>&amp;Jour :</translation>
+    </message>
+    <message>
+        <source>&amp;Geschwindigkeit:</source>
+        <translation>&amp;Vitesse :</translation>
+    </message>
+    <message>
+        <source>&amp;Richtung:</source>
+        <translation>&amp;Sens :</translation>
+    </message>
+    <message>
+        <source>&amp;Filtern</source>
+        <translation>Fi&amp;ltrer</translation>
+    </message>
+    <message>
+        <source>&amp;Alle Daten neu laden</source>
+        <translation>&amp;Recharger toutes les données</translation>
+    </message>
+    <message>
+        <source>Diagrammdaten &amp;löschen</source>
+        <translation>&amp;Effacer les données du diagramme</translation>
+    </message>
+    <message>
+        <source>Erlau&amp;bte Geschwindigkeit:</source>
+        <translation>V&amp;itesse autorisée :</translation>
+    </message>
+    <message>
+        <source>&amp;Textfeld im Diagramm</source>
+        <translation>&amp;Champ de texte du diagramme</translation>
+    </message>
+    <message>
+        <source>Standortbericht als &amp;Webseite...</source>
+        <translation>Rapport de site en page &amp;web...</translation>
+    </message>
+    <message>
+        <source>Text für die Diagramme</source>
+        <translation>Texte des diagrammes</translation>
     </message>
 </context>
 <context>
@@ -2988,6 +3178,10 @@
         <source>Erlaubt B: %1 %2</source>
         <translation>Autorisé B : %1 %2</translation>
     </message>
+    <message>
+        <source>TVD Auswertung %1 · erstellt am %2</source>
+        <translation>TVD Auswertung %1 · créé le %2</translation>
+    </message>
 </context>
 <context>
     <name>tvd::VergleichDialog</name>
@@ -3092,10 +3286,6 @@
         <translation>Tableau de comparaison</translation>
     </message>
     <message>
-        <source>Vergleichsdiagramm</source>
-        <translation>Diagramme de comparaison</translation>
-    </message>
-    <message>
         <source>andere Datei</source>
         <translation>autre fichier</translation>
     </message>
@@ -3118,6 +3308,10 @@
     <message>
         <source>Erlaubte Geschwindigkeit</source>
         <translation>Vitesse autorisée</translation>
+    </message>
+    <message>
+        <source>Summenkurven der Geschwindigkeit, A und B</source>
+        <translation>Courbes cumulées des vitesses, A et B</translation>
     </message>
 </context>
 </TS>

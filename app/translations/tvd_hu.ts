@@ -501,8 +501,8 @@
         <translation> fájlt?</translation>
     </message>
     <message>
-        <source>Schließen</source>
-        <translation>Bezárás</translation>
+        <source>Sc&amp;hließen</source>
+        <translation>&amp;Bezárás</translation>
     </message>
 </context>
 <context>
@@ -888,6 +888,10 @@
     <message>
         <source>%1 ist keine gewöhnliche Datei und wird nicht ersetzt.</source>
         <translation>%1 nem közönséges fájl, ezért nem cserélődik le.</translation>
+    </message>
+    <message>
+        <source>Webseiten (*.html)|*.html|Alle Dateien (*.*)|*.*</source>
+        <translation>Weboldalak (*.html)|*.html|Minden fájl (*.*)|*.*</translation>
     </message>
 </context>
 <context>
@@ -1313,10 +1317,6 @@
         <translation>A: a helyszín megengedett sebessége. V85 interpolált. Nettó hatás: mennyivel jobban fékeznek V1 és V2 között a túl gyorsan érkezők, mint a többiek.</translation>
     </message>
     <message>
-        <source>Messstellen</source>
-        <translation>Mérési helyek</translation>
-    </message>
-    <message>
         <source>Einsätze der Messstelle</source>
         <translation>A mérési hely telepítései</translation>
     </message>
@@ -1324,16 +1324,24 @@
         <source>Übersicht der Einsätze</source>
         <translation>Telepítések áttekintése</translation>
     </message>
+    <message>
+        <source>Liste der Messstellen</source>
+        <translation>Mérési helyek listája</translation>
+    </message>
+    <message>
+        <source>Archivfeld leeren</source>
+        <translation>Archívummező törlése</translation>
+    </message>
+    <message>
+        <source>Suchfeld leeren</source>
+        <translation>Keresőmező törlése</translation>
+    </message>
 </context>
 <context>
     <name>tvd::BT</name>
     <message>
         <source>Bluetooth Datenübertragung</source>
         <translation>Bluetooth adatátvitel</translation>
-    </message>
-    <message>
-        <source>Datenübertragung überspringen</source>
-        <translation>Adatátvitel kihagyása</translation>
     </message>
     <message>
         <source>Serieller Bluetooth Anschluß an COM:</source>
@@ -1352,52 +1360,12 @@
         <translation>Dátum:</translation>
     </message>
     <message>
-        <source>Untere Geschwindigkeitsschwelle:</source>
-        <translation>Alsó sebességküszöb:</translation>
-    </message>
-    <message>
-        <source>Obere Geschwindigkeitsschwelle:</source>
-        <translation>Felső sebességküszöb:</translation>
-    </message>
-    <message>
-        <source>Anzeige blinkend (60% Stromersparnis):</source>
-        <translation>Villogó kijelzés (60% áramtakarékosság):</translation>
-    </message>
-    <message>
-        <source>Speicher löschen</source>
-        <translation>Memória törlése</translation>
-    </message>
-    <message>
-        <source>Bidirektionale Datenerfassung</source>
-        <translation>Kétirányú adatrögzítés</translation>
-    </message>
-    <message>
         <source>LED - Helligkeit:</source>
         <translation>LED - fényerő:</translation>
     </message>
     <message>
-        <source>Automatische Regelung</source>
-        <translation>Automatikus szabályozás</translation>
-    </message>
-    <message>
-        <source>Permanent 100 %</source>
-        <translation>Állandó 100 %</translation>
-    </message>
-    <message>
-        <source>Permanent 75 %</source>
-        <translation>Állandó 75 %</translation>
-    </message>
-    <message>
         <source>(Automatischer Helligkeitsregelung ermöglicht 50% Stromersparnis im Tagesdurchschnitt!)</source>
         <translation>(Az automatikus fényerő-szabályozás napi átlagban 50% áramtakarékosságot tesz lehetővé!)</translation>
-    </message>
-    <message>
-        <source>START</source>
-        <translation>START</translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation>Mégse</translation>
     </message>
     <message>
         <source>Die Übertragung läuft noch. Soll sie abgebrochen und das Fenster geschlossen werden?</source>
@@ -1411,6 +1379,65 @@
         <source>Schnittstelle</source>
         <translation>Port</translation>
     </message>
+    <message>
+        <source>&amp;Datenübertragung überspringen</source>
+        <translation>A&amp;datátvitel kihagyása</translation>
+    </message>
+    <message>
+        <source>&amp;Untere Geschwindigkeitsschwelle:</source>
+        <translation>A&amp;lsó sebességküszöb:</translation>
+    </message>
+    <message>
+        <source>&amp;Obere Geschwindigkeitsschwelle:</source>
+        <translation>&amp;Felső sebességküszöb:</translation>
+    </message>
+    <message>
+        <source>Anzeige &amp;blinkend (60% Stromersparnis):</source>
+        <translation>&amp;Villogó kijelzés (60% áramtakarékosság):</translation>
+    </message>
+    <message>
+        <source>&amp;Speicher löschen</source>
+        <translation>Memória &amp;törlése</translation>
+    </message>
+    <message>
+        <source>B&amp;idirektionale Datenerfassung</source>
+        <translation>&amp;Kétirányú adatrögzítés</translation>
+    </message>
+    <message>
+        <source>Automatische &amp;Regelung</source>
+        <translation>A&amp;utomatikus szabályozás</translation>
+    </message>
+    <message>
+        <source>Permanent &amp;100 %</source>
+        <translation>Állandó &amp;100 %</translation>
+    </message>
+    <message>
+        <source>Permanent &amp;75 %</source>
+        <translation>Állandó &amp;75 %</translation>
+    </message>
+    <message>
+        <source>S&amp;TART</source>
+        <translation>&amp;START</translation>
+    </message>
+    <message>
+        <source>Abbre&amp;chen</source>
+        <translation>&amp;Mégse</translation>
+    </message>
+</context>
+<context>
+    <name>tvd::ChartTabelle</name>
+    <message>
+        <source>Datentabelle</source>
+        <translation>Adattáblázat</translation>
+    </message>
+    <message>
+        <source>Die Daten des Diagramms als Tabelle (%1); %1 oder Esc führt zum Diagramm zurück</source>
+        <translation>A diagram adatai táblázatként (%1); %1 vagy Esc: vissza a diagramhoz</translation>
+    </message>
+    <message>
+        <source>Datentabelle: %1</source>
+        <translation>Adattáblázat: %1</translation>
+    </message>
 </context>
 <context>
     <name>tvd::ChartWidget</name>
@@ -1420,14 +1447,53 @@
     </message>
 </context>
 <context>
+    <name>tvd::ChartZusammenfassung</name>
+    <message>
+        <source>Kategorie</source>
+        <translation>Kategória</translation>
+    </message>
+    <message>
+        <source>Reihe %1</source>
+        <translation>%1. adatsor</translation>
+    </message>
+    <message>
+        <source>Keine Daten.</source>
+        <translation>Nincs adat.</translation>
+    </message>
+    <message>
+        <source>Datenreihen: %1.</source>
+        <translation>Adatsorok: %1.</translation>
+    </message>
+    <message>
+        <source>%1: %2 bis %3, %4 Werte.</source>
+        <translation>%1: %2 – %3, %4 érték.</translation>
+    </message>
+    <message>
+        <source>Werte</source>
+        <translation>Értékek</translation>
+    </message>
+    <message>
+        <source>Zweite Y-Achse (%1): %2 bis %3.</source>
+        <translation>Második Y tengely (%1): %2 – %3.</translation>
+    </message>
+    <message>
+        <source>Y-Achse (%1): %2 bis %3.</source>
+        <translation>Y tengely (%1): %2 – %3.</translation>
+    </message>
+    <message>
+        <source>%1: keine Werte.</source>
+        <translation>%1: nincs érték.</translation>
+    </message>
+    <message>
+        <source>%1: höchster Wert %2 bei %3, niedrigster Wert %4 bei %5.</source>
+        <translation>%1: legmagasabb érték %2 itt: %3, legalacsonyabb érték %4 itt: %5.</translation>
+    </message>
+</context>
+<context>
     <name>tvd::DUe</name>
     <message>
         <source>Datenübertragung XModem</source>
         <translation>Adatátvitel XModem</translation>
-    </message>
-    <message>
-        <source>Schnittstelle:</source>
-        <translation>Port:</translation>
     </message>
     <message>
         <source>Übertragungsgeschwindigkeit:</source>
@@ -1444,14 +1510,6 @@
     <message>
         <source>Wiederholungen gesamt:</source>
         <translation>Ismétlések összesen:</translation>
-    </message>
-    <message>
-        <source>START</source>
-        <translation>START</translation>
-    </message>
-    <message>
-        <source>Abbruch</source>
-        <translation>Megszakítás</translation>
     </message>
     <message>
         <source>Diese Schnittstelle ist nicht verfügbar!</source>
@@ -1535,16 +1593,24 @@
         <source>Die Übertragung ist vollständig. Soll %1 auch im Archiv abgelegt werden?</source>
         <translation>Az átvitel teljes. Mentse a(z) %1 fájlt az archívumba is?</translation>
     </message>
+    <message>
+        <source>&amp;Schnittstelle:</source>
+        <translation>&amp;Port:</translation>
+    </message>
+    <message>
+        <source>S&amp;TART</source>
+        <translation>&amp;START</translation>
+    </message>
+    <message>
+        <source>&amp;Abbruch</source>
+        <translation>&amp;Megszakítás</translation>
+    </message>
 </context>
 <context>
     <name>tvd::Diagrammfenster</name>
     <message>
         <source>Diagrammüberschrift</source>
         <translation>Diagram fejléce</translation>
-    </message>
-    <message>
-        <source>Diagramm %1</source>
-        <translation>%1. diagram</translation>
     </message>
 </context>
 <context>
@@ -1667,28 +1733,28 @@
         <translation>TVD exportfunkciók</translation>
     </message>
     <message>
-        <source>Alle Datensätze exportieren</source>
-        <translation>Összes rekord exportálása</translation>
-    </message>
-    <message>
-        <source>Gefilterte Datensätze exportieren</source>
-        <translation>Szűrt rekordok exportálása</translation>
-    </message>
-    <message>
         <source>Geschwindigkeitsberichte:</source>
         <translation>Sebességjelentések:</translation>
     </message>
     <message>
-        <source>Tagesüberblick getrennt nach Richtung</source>
-        <translation>Napi áttekintés irányonként</translation>
+        <source>&amp;Alle Datensätze exportieren</source>
+        <translation>&amp;Összes rekord exportálása</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>&amp;Gefilterte Datensätze exportieren</source>
+        <translation>Szűrt &amp;rekordok exportálása</translation>
     </message>
     <message>
-        <source>Abbrechen</source>
-        <translation>Mégse</translation>
+        <source>&amp;Tagesüberblick getrennt nach Richtung</source>
+        <translation>&amp;Napi áttekintés irányonként</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>A&amp;bbrechen</source>
+        <translation>&amp;Mégse</translation>
     </message>
 </context>
 <context>
@@ -1701,6 +1767,10 @@
         <source>:/hilfe/hilfe_de.md</source>
         <comment>the resource holding the help of this language</comment>
         <translation>:/hilfe/hilfe_en.md</translation>
+    </message>
+    <message>
+        <source>Hilfetext</source>
+        <translation>Súgószöveg</translation>
     </message>
 </context>
 <context>
@@ -2371,6 +2441,74 @@
         <source>Die Überschrift nennt %1 %3, ausgewertet ist mit der erlaubten Geschwindigkeit %2 %3.</source>
         <translation>A cím %1 %3 sebességet említ, a kiértékelés a megengedett %2 %3 sebességgel készült.</translation>
     </message>
+    <message>
+        <source>Zeitpunkt</source>
+        <translation>Időpont</translation>
+    </message>
+    <message>
+        <source>Richtung</source>
+        <translation>Irány</translation>
+    </message>
+    <message>
+        <source>Wochentag</source>
+        <translation>A hét napja</translation>
+    </message>
+    <message>
+        <source>Fahrzeuge</source>
+        <translation>Járművek</translation>
+    </message>
+    <message>
+        <source>je Tag</source>
+        <translation>naponta</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Dátum</translation>
+    </message>
+    <message>
+        <source>Klasse</source>
+        <translation>Osztály</translation>
+    </message>
+    <message>
+        <source>Anzahl</source>
+        <translation>Darab</translation>
+    </message>
+    <message>
+        <source>Beginn</source>
+        <translation>Kezdet</translation>
+    </message>
+    <message>
+        <source>Ende</source>
+        <translation>Vége</translation>
+    </message>
+    <message>
+        <source>Messlauf</source>
+        <translation>Sorozat</translation>
+    </message>
+    <message>
+        <source>Datensatz</source>
+        <translation>Rekord</translation>
+    </message>
+    <message>
+        <source>Farbskala von %1 (hell) bis %2 (dunkel).</source>
+        <translation>Színskála: %1 (világos) – %2 (sötét).</translation>
+    </message>
+    <message>
+        <source>Daten zu: %1</source>
+        <translation>Adatok: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 Werte von %3 bis %4.</source>
+        <translation>%1: %2 érték, %3 és %4 között.</translation>
+    </message>
+    <message>
+        <source>%1: höchster Wert %2 bei %3, niedrigster %4 bei %5.</source>
+        <translation>%1: legnagyobb érték %2 (%3), legkisebb %4 (%5).</translation>
+    </message>
+    <message>
+        <source>%1: keine Werte.</source>
+        <translation>%1: nincs érték.</translation>
+    </message>
 </context>
 <context>
     <name>tvd::Standortdialog</name>
@@ -2526,22 +2664,6 @@
         <translation>Időszak</translation>
     </message>
     <message>
-        <source>Startdatum:</source>
-        <translation>Kezdő dátum:</translation>
-    </message>
-    <message>
-        <source>Enddatum:</source>
-        <translation>Záró dátum:</translation>
-    </message>
-    <message>
-        <source>Startzeit:</source>
-        <translation>Kezdő időpont:</translation>
-    </message>
-    <message>
-        <source>Endzeit:</source>
-        <translation>Záró időpont:</translation>
-    </message>
-    <message>
         <source>Filterfunktionen</source>
         <translation>Szűrőfunkciók</translation>
     </message>
@@ -2552,34 +2674,6 @@
     <message>
         <source>Bis:</source>
         <translation>Eddig:</translation>
-    </message>
-    <message>
-        <source>Uhrzeit:</source>
-        <translation>Időpont:</translation>
-    </message>
-    <message>
-        <source>Wochentag:</source>
-        <translation>Nap:</translation>
-    </message>
-    <message>
-        <source>Geschwindigkeit:</source>
-        <translation>Sebesség:</translation>
-    </message>
-    <message>
-        <source>Richtung:</source>
-        <translation>Irány:</translation>
-    </message>
-    <message>
-        <source>Filtern</source>
-        <translation>Szűrés</translation>
-    </message>
-    <message>
-        <source>Alle Daten neu laden</source>
-        <translation>Összes adat újratöltése</translation>
-    </message>
-    <message>
-        <source>Diagrammdaten löschen</source>
-        <translation>Diagramadatok törlése</translation>
     </message>
     <message>
         <source>Statistik</source>
@@ -2604,10 +2698,6 @@
     <message>
         <source>Vred</source>
         <translation>Vred</translation>
-    </message>
-    <message>
-        <source>Erlaubte Geschwindigkeit:</source>
-        <translation>Megengedett sebesség:</translation>
     </message>
     <message>
         <source>Geschwindigkeitsübertretung:</source>
@@ -2644,10 +2734,6 @@
     <message>
         <source>Std.</source>
         <translation>óra</translation>
-    </message>
-    <message>
-        <source>Textfeld im Diagramm</source>
-        <translation>Szövegmező a diagramon</translation>
     </message>
     <message>
         <source>Legende</source>
@@ -2696,10 +2782,6 @@
     <message>
         <source>&amp;Vergleich...</source>
         <translation>Ö&amp;sszehasonlítás...</translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation>Mégse</translation>
     </message>
     <message>
         <source>&amp;Hilfe</source>
@@ -2780,6 +2862,114 @@
     <message>
         <source>Diagramm %1 dreidimensional</source>
         <translation>%1. diagram háromdimenziós</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 %3</source>
+        <translation>%1: %2 %3</translation>
+    </message>
+    <message>
+        <source>Anzahl der Messwerte</source>
+        <translation>Mérések száma</translation>
+    </message>
+    <message>
+        <source>Durchschnittsgeschwindigkeit Vd</source>
+        <translation>Átlagsebesség Vd</translation>
+    </message>
+    <message>
+        <source>Perzentilgeschwindigkeit V%1</source>
+        <translation>Percentilis sebesség V%1</translation>
+    </message>
+    <message>
+        <source>Mittlere Reduktion Vred</source>
+        <translation>Átlagos csökkenés Vred</translation>
+    </message>
+    <message>
+        <source>Maximalgeschwindigkeit Vmax</source>
+        <translation>Maximális sebesség Vmax</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeitsübertretung</source>
+        <translation>Sebességtúllépés</translation>
+    </message>
+    <message>
+        <source>Ergebnis: %1 Messwerte, Statistik nicht berechnet</source>
+        <translation>Eredmény: %1 mérés, a statisztika nincs kiszámítva</translation>
+    </message>
+    <message>
+        <source>Ergebnis: %1 Messwerte, Vd %2 %3, V%4 %5 %3, Vmax %6 %3, Vred %7 %3</source>
+        <translation>Eredmény: %1 mérés, Vd %2 %3, V%4 %5 %3, Vmax %6 %3, Vred %7 %3</translation>
+    </message>
+    <message>
+        <source>, %1 % über %2 %3</source>
+        <translation>, %1 % %2 %3 felett</translation>
+    </message>
+    <message>
+        <source>Abbre&amp;chen</source>
+        <translation>&amp;Mégse</translation>
+    </message>
+    <message>
+        <source>&amp;Startdatum:</source>
+        <translation>Kezdő &amp;dátum:</translation>
+    </message>
+    <message>
+        <source>&amp;Enddatum:</source>
+        <translation>&amp;Záró dátum:</translation>
+    </message>
+    <message>
+        <source>Start&amp;zeit:</source>
+        <translation>&amp;Kezdő időpont:</translation>
+    </message>
+    <message>
+        <source>E&amp;ndzeit:</source>
+        <translation>Zá&amp;ró időpont:</translation>
+    </message>
+    <message>
+        <source>&amp;Uhrzeit:</source>
+        <translation>Idő&amp;pont:</translation>
+    </message>
+    <message>
+        <source>&amp;Wochentag:</source>
+        <translation>&amp;Nap:</translation>
+    </message>
+    <message>
+        <source>&amp;Geschwindigkeit:</source>
+        <translation>Se&amp;besség:</translation>
+    </message>
+    <message>
+        <source>&amp;Richtung:</source>
+        <translation>&amp;Irány:</translation>
+    </message>
+    <message>
+        <source>&amp;Filtern</source>
+        <translation>&amp;Szűrés</translation>
+    </message>
+    <message>
+        <source>&amp;Alle Daten neu laden</source>
+        <translation>&amp;Összes adat újratöltése</translation>
+    </message>
+    <message>
+        <source>Diagrammdaten &amp;löschen</source>
+        <translation>Diagramadatok &amp;törlése</translation>
+    </message>
+    <message>
+        <source>Erlau&amp;bte Geschwindigkeit:</source>
+        <translation>Me&amp;gengedett sebesség:</translation>
+    </message>
+    <message>
+        <source>&amp;Textfeld im Diagramm</source>
+        <translation>Szö&amp;vegmező a diagramon</translation>
+    </message>
+    <message>
+        <source>Standortbericht als &amp;Webseite...</source>
+        <translation>Helyszíni jelentés &amp;weboldalként...</translation>
+    </message>
+    <message>
+        <source>Text für die Diagramme</source>
+        <translation>A diagramok szövege</translation>
     </message>
 </context>
 <context>
@@ -2988,6 +3178,10 @@
         <source>Erlaubt B: %1 %2</source>
         <translation>Megengedett B: %1 %2</translation>
     </message>
+    <message>
+        <source>TVD Auswertung %1 · erstellt am %2</source>
+        <translation>TVD Auswertung %1 · készült: %2</translation>
+    </message>
 </context>
 <context>
     <name>tvd::VergleichDialog</name>
@@ -3092,10 +3286,6 @@
         <translation>Összehasonlító táblázat</translation>
     </message>
     <message>
-        <source>Vergleichsdiagramm</source>
-        <translation>Összehasonlító diagram</translation>
-    </message>
-    <message>
         <source>andere Datei</source>
         <translation>másik fájl</translation>
     </message>
@@ -3118,6 +3308,10 @@
     <message>
         <source>Erlaubte Geschwindigkeit</source>
         <translation>Megengedett sebesség</translation>
+    </message>
+    <message>
+        <source>Summenkurven der Geschwindigkeit, A und B</source>
+        <translation>A sebesség összegzett görbéi, A és B</translation>
     </message>
 </context>
 </TS>

@@ -501,8 +501,8 @@
         <translation>?</translation>
     </message>
     <message>
-        <source>Schließen</source>
-        <translation>Chiudi</translation>
+        <source>Sc&amp;hließen</source>
+        <translation>&amp;Chiudi</translation>
     </message>
 </context>
 <context>
@@ -888,6 +888,10 @@
     <message>
         <source>%1 ist keine gewöhnliche Datei und wird nicht ersetzt.</source>
         <translation>%1 non è un file normale e non viene sostituito.</translation>
+    </message>
+    <message>
+        <source>Webseiten (*.html)|*.html|Alle Dateien (*.*)|*.*</source>
+        <translation>Pagine web (*.html)|*.html|Tutti i file (*.*)|*.*</translation>
     </message>
 </context>
 <context>
@@ -1313,10 +1317,6 @@
         <translation>A: la velocità consentita della postazione. V85 interpolata. Effetto netto: quanto più frenano tra V1 e V2 i veicoli che arrivano troppo veloci rispetto agli altri.</translation>
     </message>
     <message>
-        <source>Messstellen</source>
-        <translation>Punti di misura</translation>
-    </message>
-    <message>
         <source>Einsätze der Messstelle</source>
         <translation>Installazioni del punto di misura</translation>
     </message>
@@ -1324,16 +1324,24 @@
         <source>Übersicht der Einsätze</source>
         <translation>Panoramica delle installazioni</translation>
     </message>
+    <message>
+        <source>Liste der Messstellen</source>
+        <translation>Elenco dei punti di misura</translation>
+    </message>
+    <message>
+        <source>Archivfeld leeren</source>
+        <translation>Svuota il campo archivio</translation>
+    </message>
+    <message>
+        <source>Suchfeld leeren</source>
+        <translation>Svuota il campo di ricerca</translation>
+    </message>
 </context>
 <context>
     <name>tvd::BT</name>
     <message>
         <source>Bluetooth Datenübertragung</source>
         <translation>Trasferimento dati Bluetooth</translation>
-    </message>
-    <message>
-        <source>Datenübertragung überspringen</source>
-        <translation>Salta trasferimento dati</translation>
     </message>
     <message>
         <source>Serieller Bluetooth Anschluß an COM:</source>
@@ -1352,52 +1360,12 @@
         <translation>Data:</translation>
     </message>
     <message>
-        <source>Untere Geschwindigkeitsschwelle:</source>
-        <translation>Soglia di velocità inferiore:</translation>
-    </message>
-    <message>
-        <source>Obere Geschwindigkeitsschwelle:</source>
-        <translation>Soglia di velocità superiore:</translation>
-    </message>
-    <message>
-        <source>Anzeige blinkend (60% Stromersparnis):</source>
-        <translation>Display lampeggiante (risparmio energetico 60%):</translation>
-    </message>
-    <message>
-        <source>Speicher löschen</source>
-        <translation>Cancella memoria</translation>
-    </message>
-    <message>
-        <source>Bidirektionale Datenerfassung</source>
-        <translation>Rilevamento bidirezionale</translation>
-    </message>
-    <message>
         <source>LED - Helligkeit:</source>
         <translation>LED - luminosità:</translation>
     </message>
     <message>
-        <source>Automatische Regelung</source>
-        <translation>Regolazione automatica</translation>
-    </message>
-    <message>
-        <source>Permanent 100 %</source>
-        <translation>Permanente 100 %</translation>
-    </message>
-    <message>
-        <source>Permanent 75 %</source>
-        <translation>Permanente 75 %</translation>
-    </message>
-    <message>
         <source>(Automatischer Helligkeitsregelung ermöglicht 50% Stromersparnis im Tagesdurchschnitt!)</source>
         <translation>(La regolazione automatica della luminosità consente un risparmio energetico medio giornaliero del 50%!)</translation>
-    </message>
-    <message>
-        <source>START</source>
-        <translation>START</translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation>Annulla</translation>
     </message>
     <message>
         <source>Die Übertragung läuft noch. Soll sie abgebrochen und das Fenster geschlossen werden?</source>
@@ -1411,6 +1379,65 @@
         <source>Schnittstelle</source>
         <translation>Porta</translation>
     </message>
+    <message>
+        <source>&amp;Datenübertragung überspringen</source>
+        <translation>Salta &amp;trasferimento dati</translation>
+    </message>
+    <message>
+        <source>&amp;Untere Geschwindigkeitsschwelle:</source>
+        <translation>Soglia di velocità &amp;inferiore:</translation>
+    </message>
+    <message>
+        <source>&amp;Obere Geschwindigkeitsschwelle:</source>
+        <translation>Soglia di &amp;velocità superiore:</translation>
+    </message>
+    <message>
+        <source>Anzeige &amp;blinkend (60% Stromersparnis):</source>
+        <translation>&amp;Display lampeggiante (risparmio energetico 60%):</translation>
+    </message>
+    <message>
+        <source>&amp;Speicher löschen</source>
+        <translation>Cancella &amp;memoria</translation>
+    </message>
+    <message>
+        <source>B&amp;idirektionale Datenerfassung</source>
+        <translation>Rilevamento &amp;bidirezionale</translation>
+    </message>
+    <message>
+        <source>Automatische &amp;Regelung</source>
+        <translation>&amp;Regolazione automatica</translation>
+    </message>
+    <message>
+        <source>Permanent &amp;100 %</source>
+        <translation>Permanente &amp;100 %</translation>
+    </message>
+    <message>
+        <source>Permanent &amp;75 %</source>
+        <translation>Permanente &amp;75 %</translation>
+    </message>
+    <message>
+        <source>S&amp;TART</source>
+        <translation>&amp;START</translation>
+    </message>
+    <message>
+        <source>Abbre&amp;chen</source>
+        <translation>A&amp;nnulla</translation>
+    </message>
+</context>
+<context>
+    <name>tvd::ChartTabelle</name>
+    <message>
+        <source>Datentabelle</source>
+        <translation>Tabella dati</translation>
+    </message>
+    <message>
+        <source>Die Daten des Diagramms als Tabelle (%1); %1 oder Esc führt zum Diagramm zurück</source>
+        <translation>I dati del diagramma come tabella (%1); %1 o Esc torna al diagramma</translation>
+    </message>
+    <message>
+        <source>Datentabelle: %1</source>
+        <translation>Tabella dati: %1</translation>
+    </message>
 </context>
 <context>
     <name>tvd::ChartWidget</name>
@@ -1420,14 +1447,53 @@
     </message>
 </context>
 <context>
+    <name>tvd::ChartZusammenfassung</name>
+    <message>
+        <source>Kategorie</source>
+        <translation>Categoria</translation>
+    </message>
+    <message>
+        <source>Reihe %1</source>
+        <translation>Serie %1</translation>
+    </message>
+    <message>
+        <source>Keine Daten.</source>
+        <translation>Nessun dato.</translation>
+    </message>
+    <message>
+        <source>Datenreihen: %1.</source>
+        <translation>Serie di dati: %1.</translation>
+    </message>
+    <message>
+        <source>%1: %2 bis %3, %4 Werte.</source>
+        <translation>%1: da %2 a %3, %4 valori.</translation>
+    </message>
+    <message>
+        <source>Werte</source>
+        <translation>Valori</translation>
+    </message>
+    <message>
+        <source>Zweite Y-Achse (%1): %2 bis %3.</source>
+        <translation>Secondo asse Y (%1): da %2 a %3.</translation>
+    </message>
+    <message>
+        <source>Y-Achse (%1): %2 bis %3.</source>
+        <translation>Asse Y (%1): da %2 a %3.</translation>
+    </message>
+    <message>
+        <source>%1: keine Werte.</source>
+        <translation>%1: nessun valore.</translation>
+    </message>
+    <message>
+        <source>%1: höchster Wert %2 bei %3, niedrigster Wert %4 bei %5.</source>
+        <translation>%1: valore massimo %2 a %3, valore minimo %4 a %5.</translation>
+    </message>
+</context>
+<context>
     <name>tvd::DUe</name>
     <message>
         <source>Datenübertragung XModem</source>
         <translation>Trasferimento dati XModem</translation>
-    </message>
-    <message>
-        <source>Schnittstelle:</source>
-        <translation>Porta:</translation>
     </message>
     <message>
         <source>Übertragungsgeschwindigkeit:</source>
@@ -1444,14 +1510,6 @@
     <message>
         <source>Wiederholungen gesamt:</source>
         <translation>Tentativi totali:</translation>
-    </message>
-    <message>
-        <source>START</source>
-        <translation>START</translation>
-    </message>
-    <message>
-        <source>Abbruch</source>
-        <translation>Interrompi</translation>
     </message>
     <message>
         <source>Diese Schnittstelle ist nicht verfügbar!</source>
@@ -1535,16 +1593,24 @@
         <source>Die Übertragung ist vollständig. Soll %1 auch im Archiv abgelegt werden?</source>
         <translation>Il trasferimento è completo. Aggiungere %1 anche all&apos;archivio?</translation>
     </message>
+    <message>
+        <source>&amp;Schnittstelle:</source>
+        <translation>&amp;Porta:</translation>
+    </message>
+    <message>
+        <source>S&amp;TART</source>
+        <translation>&amp;START</translation>
+    </message>
+    <message>
+        <source>&amp;Abbruch</source>
+        <translation>&amp;Interrompi</translation>
+    </message>
 </context>
 <context>
     <name>tvd::Diagrammfenster</name>
     <message>
         <source>Diagrammüberschrift</source>
         <translation>Titolo del diagramma</translation>
-    </message>
-    <message>
-        <source>Diagramm %1</source>
-        <translation>Diagramma %1</translation>
     </message>
 </context>
 <context>
@@ -1667,28 +1733,28 @@
         <translation>TVD funzioni di esportazione</translation>
     </message>
     <message>
-        <source>Alle Datensätze exportieren</source>
-        <translation>Esporta tutti i record</translation>
-    </message>
-    <message>
-        <source>Gefilterte Datensätze exportieren</source>
-        <translation>Esporta i record filtrati</translation>
-    </message>
-    <message>
         <source>Geschwindigkeitsberichte:</source>
         <translation>Rapporti di velocità:</translation>
     </message>
     <message>
-        <source>Tagesüberblick getrennt nach Richtung</source>
-        <translation>Panoramica giornaliera per direzione</translation>
+        <source>&amp;Alle Datensätze exportieren</source>
+        <translation>Esporta &amp;tutti i record</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>&amp;Gefilterte Datensätze exportieren</source>
+        <translation>&amp;Esporta i record filtrati</translation>
     </message>
     <message>
-        <source>Abbrechen</source>
-        <translation>Annulla</translation>
+        <source>&amp;Tagesüberblick getrennt nach Richtung</source>
+        <translation>&amp;Panoramica giornaliera per direzione</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>A&amp;bbrechen</source>
+        <translation>&amp;Annulla</translation>
     </message>
 </context>
 <context>
@@ -1701,6 +1767,10 @@
         <source>:/hilfe/hilfe_de.md</source>
         <comment>the resource holding the help of this language</comment>
         <translation>:/hilfe/hilfe_en.md</translation>
+    </message>
+    <message>
+        <source>Hilfetext</source>
+        <translation>Testo della guida</translation>
     </message>
 </context>
 <context>
@@ -2371,6 +2441,74 @@
         <source>Die Überschrift nennt %1 %3, ausgewertet ist mit der erlaubten Geschwindigkeit %2 %3.</source>
         <translation>Il titolo indica %1 %3, la valutazione usa la velocità consentita %2 %3.</translation>
     </message>
+    <message>
+        <source>Zeitpunkt</source>
+        <translation>Momento</translation>
+    </message>
+    <message>
+        <source>Richtung</source>
+        <translation>Direzione</translation>
+    </message>
+    <message>
+        <source>Wochentag</source>
+        <translation>Giorno della settimana</translation>
+    </message>
+    <message>
+        <source>Fahrzeuge</source>
+        <translation>Veicoli</translation>
+    </message>
+    <message>
+        <source>je Tag</source>
+        <translation>al giorno</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Klasse</source>
+        <translation>Classe</translation>
+    </message>
+    <message>
+        <source>Anzahl</source>
+        <translation>Numero</translation>
+    </message>
+    <message>
+        <source>Beginn</source>
+        <translation>Inizio</translation>
+    </message>
+    <message>
+        <source>Ende</source>
+        <translation>Fine</translation>
+    </message>
+    <message>
+        <source>Messlauf</source>
+        <translation>Serie</translation>
+    </message>
+    <message>
+        <source>Datensatz</source>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <source>Farbskala von %1 (hell) bis %2 (dunkel).</source>
+        <translation>Scala di colori da %1 (chiaro) a %2 (scuro).</translation>
+    </message>
+    <message>
+        <source>Daten zu: %1</source>
+        <translation>Dati di: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 Werte von %3 bis %4.</source>
+        <translation>%1: %2 valori da %3 a %4.</translation>
+    </message>
+    <message>
+        <source>%1: höchster Wert %2 bei %3, niedrigster %4 bei %5.</source>
+        <translation>%1: valore massimo %2 a %3, minimo %4 a %5.</translation>
+    </message>
+    <message>
+        <source>%1: keine Werte.</source>
+        <translation>%1: nessun valore.</translation>
+    </message>
 </context>
 <context>
     <name>tvd::Standortdialog</name>
@@ -2526,22 +2664,6 @@
         <translation>Periodo</translation>
     </message>
     <message>
-        <source>Startdatum:</source>
-        <translation>Data iniziale:</translation>
-    </message>
-    <message>
-        <source>Enddatum:</source>
-        <translation>Data finale:</translation>
-    </message>
-    <message>
-        <source>Startzeit:</source>
-        <translation>Ora iniziale:</translation>
-    </message>
-    <message>
-        <source>Endzeit:</source>
-        <translation>Ora finale:</translation>
-    </message>
-    <message>
         <source>Filterfunktionen</source>
         <translation>Funzioni di filtro</translation>
     </message>
@@ -2552,34 +2674,6 @@
     <message>
         <source>Bis:</source>
         <translation>A:</translation>
-    </message>
-    <message>
-        <source>Uhrzeit:</source>
-        <translation>Ora:</translation>
-    </message>
-    <message>
-        <source>Wochentag:</source>
-        <translation>Giorno:</translation>
-    </message>
-    <message>
-        <source>Geschwindigkeit:</source>
-        <translation>Velocità:</translation>
-    </message>
-    <message>
-        <source>Richtung:</source>
-        <translation>Direzione:</translation>
-    </message>
-    <message>
-        <source>Filtern</source>
-        <translation>Filtra</translation>
-    </message>
-    <message>
-        <source>Alle Daten neu laden</source>
-        <translation>Ricarica tutti i dati</translation>
-    </message>
-    <message>
-        <source>Diagrammdaten löschen</source>
-        <translation>Cancella dati del diagramma</translation>
     </message>
     <message>
         <source>Statistik</source>
@@ -2604,10 +2698,6 @@
     <message>
         <source>Vred</source>
         <translation>Vred</translation>
-    </message>
-    <message>
-        <source>Erlaubte Geschwindigkeit:</source>
-        <translation>Velocità consentita:</translation>
     </message>
     <message>
         <source>Geschwindigkeitsübertretung:</source>
@@ -2644,10 +2734,6 @@
     <message>
         <source>Std.</source>
         <translation>ore</translation>
-    </message>
-    <message>
-        <source>Textfeld im Diagramm</source>
-        <translation>Campo di testo nel diagramma</translation>
     </message>
     <message>
         <source>Legende</source>
@@ -2696,10 +2782,6 @@
     <message>
         <source>&amp;Vergleich...</source>
         <translation>&amp;Confronto...</translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation>Annulla</translation>
     </message>
     <message>
         <source>&amp;Hilfe</source>
@@ -2780,6 +2862,114 @@
     <message>
         <source>Diagramm %1 dreidimensional</source>
         <translation>Diagramma %1 tridimensionale</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 %3</source>
+        <translation>%1: %2 %3</translation>
+    </message>
+    <message>
+        <source>Anzahl der Messwerte</source>
+        <translation>Numero di misurazioni</translation>
+    </message>
+    <message>
+        <source>Durchschnittsgeschwindigkeit Vd</source>
+        <translation>Velocità media Vd</translation>
+    </message>
+    <message>
+        <source>Perzentilgeschwindigkeit V%1</source>
+        <translation>Velocità percentile V%1</translation>
+    </message>
+    <message>
+        <source>Mittlere Reduktion Vred</source>
+        <translation>Riduzione media Vred</translation>
+    </message>
+    <message>
+        <source>Maximalgeschwindigkeit Vmax</source>
+        <translation>Velocità massima Vmax</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeitsübertretung</source>
+        <translation>Eccesso di velocità</translation>
+    </message>
+    <message>
+        <source>Ergebnis: %1 Messwerte, Statistik nicht berechnet</source>
+        <translation>Risultato: %1 misurazioni, statistica non calcolata</translation>
+    </message>
+    <message>
+        <source>Ergebnis: %1 Messwerte, Vd %2 %3, V%4 %5 %3, Vmax %6 %3, Vred %7 %3</source>
+        <translation>Risultato: %1 misurazioni, Vd %2 %3, V%4 %5 %3, Vmax %6 %3, Vred %7 %3</translation>
+    </message>
+    <message>
+        <source>, %1 % über %2 %3</source>
+        <translation>, %1 % sopra %2 %3</translation>
+    </message>
+    <message>
+        <source>Abbre&amp;chen</source>
+        <translation>&amp;Annulla</translation>
+    </message>
+    <message>
+        <source>&amp;Startdatum:</source>
+        <translation>Data ini&amp;ziale:</translation>
+    </message>
+    <message>
+        <source>&amp;Enddatum:</source>
+        <translation>&amp;Data finale:</translation>
+    </message>
+    <message>
+        <source>Start&amp;zeit:</source>
+        <translation>Ora &amp;iniziale:</translation>
+    </message>
+    <message>
+        <source>E&amp;ndzeit:</source>
+        <translation>Ora fi&amp;nale:</translation>
+    </message>
+    <message>
+        <source>&amp;Uhrzeit:</source>
+        <translation>&amp;Ora:</translation>
+    </message>
+    <message>
+        <source>&amp;Wochentag:</source>
+        <translation>&amp;Giorno:</translation>
+    </message>
+    <message>
+        <source>&amp;Geschwindigkeit:</source>
+        <translation>Velocit&amp;à:</translation>
+    </message>
+    <message>
+        <source>&amp;Richtung:</source>
+        <translation>Dir&amp;ezione:</translation>
+    </message>
+    <message>
+        <source>&amp;Filtern</source>
+        <translation>Fi&amp;ltra</translation>
+    </message>
+    <message>
+        <source>&amp;Alle Daten neu laden</source>
+        <translation>&amp;Ricarica tutti i dati</translation>
+    </message>
+    <message>
+        <source>Diagrammdaten &amp;löschen</source>
+        <translation>&amp;Cancella dati del diagramma</translation>
+    </message>
+    <message>
+        <source>Erlau&amp;bte Geschwindigkeit:</source>
+        <translation>&amp;Velocità consentita:</translation>
+    </message>
+    <message>
+        <source>&amp;Textfeld im Diagramm</source>
+        <translation>Ca&amp;mpo di testo nel diagramma</translation>
+    </message>
+    <message>
+        <source>Standortbericht als &amp;Webseite...</source>
+        <translation>Rapporto della postazione come pagina &amp;web...</translation>
+    </message>
+    <message>
+        <source>Text für die Diagramme</source>
+        <translation>Testo per i diagrammi</translation>
     </message>
 </context>
 <context>
@@ -2988,6 +3178,10 @@
         <source>Erlaubt B: %1 %2</source>
         <translation>Consentito B: %1 %2</translation>
     </message>
+    <message>
+        <source>TVD Auswertung %1 · erstellt am %2</source>
+        <translation>TVD Auswertung %1 · creato il %2</translation>
+    </message>
 </context>
 <context>
     <name>tvd::VergleichDialog</name>
@@ -3092,10 +3286,6 @@
         <translation>Tabella di confronto</translation>
     </message>
     <message>
-        <source>Vergleichsdiagramm</source>
-        <translation>Diagramma di confronto</translation>
-    </message>
-    <message>
         <source>andere Datei</source>
         <translation>altro file</translation>
     </message>
@@ -3118,6 +3308,10 @@
     <message>
         <source>Erlaubte Geschwindigkeit</source>
         <translation>Velocità consentita</translation>
+    </message>
+    <message>
+        <source>Summenkurven der Geschwindigkeit, A und B</source>
+        <translation>Curve cumulative della velocità, A e B</translation>
     </message>
 </context>
 </TS>

@@ -501,8 +501,8 @@
         <translation> worden vervangen?</translation>
     </message>
     <message>
-        <source>Schließen</source>
-        <translation>Sluiten</translation>
+        <source>Sc&amp;hließen</source>
+        <translation>S&amp;luiten</translation>
     </message>
 </context>
 <context>
@@ -888,6 +888,10 @@
     <message>
         <source>%1 ist keine gewöhnliche Datei und wird nicht ersetzt.</source>
         <translation>%1 is geen gewoon bestand en wordt niet vervangen.</translation>
+    </message>
+    <message>
+        <source>Webseiten (*.html)|*.html|Alle Dateien (*.*)|*.*</source>
+        <translation>Webpagina&apos;s (*.html)|*.html|Alle bestanden (*.*)|*.*</translation>
     </message>
 </context>
 <context>
@@ -1313,10 +1317,6 @@
         <translation>A: de toegestane snelheid van de locatie. V85 geïnterpoleerd. Netto-effect: hoeveel meer de te snel naderenden tussen V1 en V2 remmen dan de overige.</translation>
     </message>
     <message>
-        <source>Messstellen</source>
-        <translation>Meetlocaties</translation>
-    </message>
-    <message>
         <source>Einsätze der Messstelle</source>
         <translation>Inzetten van de meetlocatie</translation>
     </message>
@@ -1324,16 +1324,24 @@
         <source>Übersicht der Einsätze</source>
         <translation>Overzicht van de inzetten</translation>
     </message>
+    <message>
+        <source>Liste der Messstellen</source>
+        <translation>Lijst van meetlocaties</translation>
+    </message>
+    <message>
+        <source>Archivfeld leeren</source>
+        <translation>Archiefveld leegmaken</translation>
+    </message>
+    <message>
+        <source>Suchfeld leeren</source>
+        <translation>Zoekveld leegmaken</translation>
+    </message>
 </context>
 <context>
     <name>tvd::BT</name>
     <message>
         <source>Bluetooth Datenübertragung</source>
         <translation>Bluetooth-gegevensoverdracht</translation>
-    </message>
-    <message>
-        <source>Datenübertragung überspringen</source>
-        <translation>Gegevensoverdracht overslaan</translation>
     </message>
     <message>
         <source>Serieller Bluetooth Anschluß an COM:</source>
@@ -1352,52 +1360,12 @@
         <translation>Datum:</translation>
     </message>
     <message>
-        <source>Untere Geschwindigkeitsschwelle:</source>
-        <translation>Onderste snelheidsdrempel:</translation>
-    </message>
-    <message>
-        <source>Obere Geschwindigkeitsschwelle:</source>
-        <translation>Bovenste snelheidsdrempel:</translation>
-    </message>
-    <message>
-        <source>Anzeige blinkend (60% Stromersparnis):</source>
-        <translation>Knipperende weergave (60% stroombesparing):</translation>
-    </message>
-    <message>
-        <source>Speicher löschen</source>
-        <translation>Geheugen wissen</translation>
-    </message>
-    <message>
-        <source>Bidirektionale Datenerfassung</source>
-        <translation>Bidirectionele registratie</translation>
-    </message>
-    <message>
         <source>LED - Helligkeit:</source>
         <translation>LED - helderheid:</translation>
     </message>
     <message>
-        <source>Automatische Regelung</source>
-        <translation>Automatische regeling</translation>
-    </message>
-    <message>
-        <source>Permanent 100 %</source>
-        <translation>Permanent 100 %</translation>
-    </message>
-    <message>
-        <source>Permanent 75 %</source>
-        <translation>Permanent 75 %</translation>
-    </message>
-    <message>
         <source>(Automatischer Helligkeitsregelung ermöglicht 50% Stromersparnis im Tagesdurchschnitt!)</source>
         <translation>(Automatische helderheidsregeling bespaart gemiddeld 50% stroom per dag!)</translation>
-    </message>
-    <message>
-        <source>START</source>
-        <translation>START</translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation>Annuleren</translation>
     </message>
     <message>
         <source>Die Übertragung läuft noch. Soll sie abgebrochen und das Fenster geschlossen werden?</source>
@@ -1411,6 +1379,65 @@
         <source>Schnittstelle</source>
         <translation>Poort</translation>
     </message>
+    <message>
+        <source>&amp;Datenübertragung überspringen</source>
+        <translation>&amp;Gegevensoverdracht overslaan</translation>
+    </message>
+    <message>
+        <source>&amp;Untere Geschwindigkeitsschwelle:</source>
+        <translation>&amp;Onderste snelheidsdrempel:</translation>
+    </message>
+    <message>
+        <source>&amp;Obere Geschwindigkeitsschwelle:</source>
+        <translation>&amp;Bovenste snelheidsdrempel:</translation>
+    </message>
+    <message>
+        <source>Anzeige &amp;blinkend (60% Stromersparnis):</source>
+        <translation>&amp;Knipperende weergave (60% stroombesparing):</translation>
+    </message>
+    <message>
+        <source>&amp;Speicher löschen</source>
+        <translation>Geheugen &amp;wissen</translation>
+    </message>
+    <message>
+        <source>B&amp;idirektionale Datenerfassung</source>
+        <translation>B&amp;idirectionele registratie</translation>
+    </message>
+    <message>
+        <source>Automatische &amp;Regelung</source>
+        <translation>Automatische &amp;regeling</translation>
+    </message>
+    <message>
+        <source>Permanent &amp;100 %</source>
+        <translation>Permanent &amp;100 %</translation>
+    </message>
+    <message>
+        <source>Permanent &amp;75 %</source>
+        <translation>Permanent &amp;75 %</translation>
+    </message>
+    <message>
+        <source>S&amp;TART</source>
+        <translation>&amp;START</translation>
+    </message>
+    <message>
+        <source>Abbre&amp;chen</source>
+        <translation>A&amp;nnuleren</translation>
+    </message>
+</context>
+<context>
+    <name>tvd::ChartTabelle</name>
+    <message>
+        <source>Datentabelle</source>
+        <translation>Gegevenstabel</translation>
+    </message>
+    <message>
+        <source>Die Daten des Diagramms als Tabelle (%1); %1 oder Esc führt zum Diagramm zurück</source>
+        <translation>De gegevens van het diagram als tabel (%1); %1 of Esc gaat terug naar het diagram</translation>
+    </message>
+    <message>
+        <source>Datentabelle: %1</source>
+        <translation>Gegevenstabel: %1</translation>
+    </message>
 </context>
 <context>
     <name>tvd::ChartWidget</name>
@@ -1420,14 +1447,53 @@
     </message>
 </context>
 <context>
+    <name>tvd::ChartZusammenfassung</name>
+    <message>
+        <source>Kategorie</source>
+        <translation>Categorie</translation>
+    </message>
+    <message>
+        <source>Reihe %1</source>
+        <translation>Reeks %1</translation>
+    </message>
+    <message>
+        <source>Keine Daten.</source>
+        <translation>Geen gegevens.</translation>
+    </message>
+    <message>
+        <source>Datenreihen: %1.</source>
+        <translation>Gegevensreeksen: %1.</translation>
+    </message>
+    <message>
+        <source>%1: %2 bis %3, %4 Werte.</source>
+        <translation>%1: %2 tot %3, %4 waarden.</translation>
+    </message>
+    <message>
+        <source>Werte</source>
+        <translation>Waarden</translation>
+    </message>
+    <message>
+        <source>Zweite Y-Achse (%1): %2 bis %3.</source>
+        <translation>Tweede Y-as (%1): %2 tot %3.</translation>
+    </message>
+    <message>
+        <source>Y-Achse (%1): %2 bis %3.</source>
+        <translation>Y-as (%1): %2 tot %3.</translation>
+    </message>
+    <message>
+        <source>%1: keine Werte.</source>
+        <translation>%1: geen waarden.</translation>
+    </message>
+    <message>
+        <source>%1: höchster Wert %2 bei %3, niedrigster Wert %4 bei %5.</source>
+        <translation>%1: hoogste waarde %2 bij %3, laagste waarde %4 bij %5.</translation>
+    </message>
+</context>
+<context>
     <name>tvd::DUe</name>
     <message>
         <source>Datenübertragung XModem</source>
         <translation>Gegevensoverdracht XModem</translation>
-    </message>
-    <message>
-        <source>Schnittstelle:</source>
-        <translation>Poort:</translation>
     </message>
     <message>
         <source>Übertragungsgeschwindigkeit:</source>
@@ -1444,14 +1510,6 @@
     <message>
         <source>Wiederholungen gesamt:</source>
         <translation>Herhalingen totaal:</translation>
-    </message>
-    <message>
-        <source>START</source>
-        <translation>START</translation>
-    </message>
-    <message>
-        <source>Abbruch</source>
-        <translation>Afbreken</translation>
     </message>
     <message>
         <source>Diese Schnittstelle ist nicht verfügbar!</source>
@@ -1535,16 +1593,24 @@
         <source>Die Übertragung ist vollständig. Soll %1 auch im Archiv abgelegt werden?</source>
         <translation>De overdracht is volledig. Moet %1 ook in het archief worden opgeslagen?</translation>
     </message>
+    <message>
+        <source>&amp;Schnittstelle:</source>
+        <translation>&amp;Poort:</translation>
+    </message>
+    <message>
+        <source>S&amp;TART</source>
+        <translation>&amp;START</translation>
+    </message>
+    <message>
+        <source>&amp;Abbruch</source>
+        <translation>&amp;Afbreken</translation>
+    </message>
 </context>
 <context>
     <name>tvd::Diagrammfenster</name>
     <message>
         <source>Diagrammüberschrift</source>
         <translation>Diagramkop</translation>
-    </message>
-    <message>
-        <source>Diagramm %1</source>
-        <translation>Diagram %1</translation>
     </message>
 </context>
 <context>
@@ -1667,28 +1733,28 @@
         <translation>TVD exportfuncties</translation>
     </message>
     <message>
-        <source>Alle Datensätze exportieren</source>
-        <translation>Alle records exporteren</translation>
-    </message>
-    <message>
-        <source>Gefilterte Datensätze exportieren</source>
-        <translation>Gefilterde records exporteren</translation>
-    </message>
-    <message>
         <source>Geschwindigkeitsberichte:</source>
         <translation>Snelheidsrapporten:</translation>
     </message>
     <message>
-        <source>Tagesüberblick getrennt nach Richtung</source>
-        <translation>Dagoverzicht per richting</translation>
+        <source>&amp;Alle Datensätze exportieren</source>
+        <translation>Alle &amp;records exporteren</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>&amp;Gefilterte Datensätze exportieren</source>
+        <translation>&amp;Gefilterde records exporteren</translation>
     </message>
     <message>
-        <source>Abbrechen</source>
-        <translation>Annuleren</translation>
+        <source>&amp;Tagesüberblick getrennt nach Richtung</source>
+        <translation>&amp;Dagoverzicht per richting</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>A&amp;bbrechen</source>
+        <translation>&amp;Annuleren</translation>
     </message>
 </context>
 <context>
@@ -1701,6 +1767,10 @@
         <source>:/hilfe/hilfe_de.md</source>
         <comment>the resource holding the help of this language</comment>
         <translation>:/hilfe/hilfe_en.md</translation>
+    </message>
+    <message>
+        <source>Hilfetext</source>
+        <translation>Helptekst</translation>
     </message>
 </context>
 <context>
@@ -2371,6 +2441,74 @@
         <source>Die Überschrift nennt %1 %3, ausgewertet ist mit der erlaubten Geschwindigkeit %2 %3.</source>
         <translation>De kop noemt %1 %3; de cijfers gebruiken de toegestane snelheid %2 %3.</translation>
     </message>
+    <message>
+        <source>Zeitpunkt</source>
+        <translation>Tijdstip</translation>
+    </message>
+    <message>
+        <source>Richtung</source>
+        <translation>Richting</translation>
+    </message>
+    <message>
+        <source>Wochentag</source>
+        <translation>Weekdag</translation>
+    </message>
+    <message>
+        <source>Fahrzeuge</source>
+        <translation>Voertuigen</translation>
+    </message>
+    <message>
+        <source>je Tag</source>
+        <translation>per dag</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Klasse</source>
+        <translation>Klasse</translation>
+    </message>
+    <message>
+        <source>Anzahl</source>
+        <translation>Aantal</translation>
+    </message>
+    <message>
+        <source>Beginn</source>
+        <translation>Begin</translation>
+    </message>
+    <message>
+        <source>Ende</source>
+        <translation>Einde</translation>
+    </message>
+    <message>
+        <source>Messlauf</source>
+        <translation>Meetreeks</translation>
+    </message>
+    <message>
+        <source>Datensatz</source>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <source>Farbskala von %1 (hell) bis %2 (dunkel).</source>
+        <translation>Kleurschaal van %1 (licht) tot %2 (donker).</translation>
+    </message>
+    <message>
+        <source>Daten zu: %1</source>
+        <translation>Gegevens van: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 Werte von %3 bis %4.</source>
+        <translation>%1: %2 waarden van %3 tot %4.</translation>
+    </message>
+    <message>
+        <source>%1: höchster Wert %2 bei %3, niedrigster %4 bei %5.</source>
+        <translation>%1: hoogste waarde %2 bij %3, laagste %4 bij %5.</translation>
+    </message>
+    <message>
+        <source>%1: keine Werte.</source>
+        <translation>%1: geen waarden.</translation>
+    </message>
 </context>
 <context>
     <name>tvd::Standortdialog</name>
@@ -2526,22 +2664,6 @@
         <translation>Periode</translation>
     </message>
     <message>
-        <source>Startdatum:</source>
-        <translation>Begindatum:</translation>
-    </message>
-    <message>
-        <source>Enddatum:</source>
-        <translation>Einddatum:</translation>
-    </message>
-    <message>
-        <source>Startzeit:</source>
-        <translation>Begintijd:</translation>
-    </message>
-    <message>
-        <source>Endzeit:</source>
-        <translation>Eindtijd:</translation>
-    </message>
-    <message>
         <source>Filterfunktionen</source>
         <translation>Filterfuncties</translation>
     </message>
@@ -2552,34 +2674,6 @@
     <message>
         <source>Bis:</source>
         <translation>Tot:</translation>
-    </message>
-    <message>
-        <source>Uhrzeit:</source>
-        <translation>Tijd:</translation>
-    </message>
-    <message>
-        <source>Wochentag:</source>
-        <translation>Weekdag:</translation>
-    </message>
-    <message>
-        <source>Geschwindigkeit:</source>
-        <translation>Snelheid:</translation>
-    </message>
-    <message>
-        <source>Richtung:</source>
-        <translation>Richting:</translation>
-    </message>
-    <message>
-        <source>Filtern</source>
-        <translation>Filteren</translation>
-    </message>
-    <message>
-        <source>Alle Daten neu laden</source>
-        <translation>Alle gegevens opnieuw laden</translation>
-    </message>
-    <message>
-        <source>Diagrammdaten löschen</source>
-        <translation>Diagramgegevens wissen</translation>
     </message>
     <message>
         <source>Statistik</source>
@@ -2604,10 +2698,6 @@
     <message>
         <source>Vred</source>
         <translation>Vred</translation>
-    </message>
-    <message>
-        <source>Erlaubte Geschwindigkeit:</source>
-        <translation>Toegestane snelheid:</translation>
     </message>
     <message>
         <source>Geschwindigkeitsübertretung:</source>
@@ -2644,10 +2734,6 @@
     <message>
         <source>Std.</source>
         <translation>uur</translation>
-    </message>
-    <message>
-        <source>Textfeld im Diagramm</source>
-        <translation>Tekstveld in diagram</translation>
     </message>
     <message>
         <source>Legende</source>
@@ -2696,10 +2782,6 @@
     <message>
         <source>&amp;Vergleich...</source>
         <translation>&amp;Vergelijken...</translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation>Annuleren</translation>
     </message>
     <message>
         <source>&amp;Hilfe</source>
@@ -2780,6 +2862,114 @@
     <message>
         <source>Diagramm %1 dreidimensional</source>
         <translation>Diagram %1 driedimensionaal</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 %3</source>
+        <translation>%1: %2 %3</translation>
+    </message>
+    <message>
+        <source>Anzahl der Messwerte</source>
+        <translation>Aantal metingen</translation>
+    </message>
+    <message>
+        <source>Durchschnittsgeschwindigkeit Vd</source>
+        <translation>Gemiddelde snelheid Vd</translation>
+    </message>
+    <message>
+        <source>Perzentilgeschwindigkeit V%1</source>
+        <translation>Percentielsnelheid V%1</translation>
+    </message>
+    <message>
+        <source>Mittlere Reduktion Vred</source>
+        <translation>Gemiddelde verlaging Vred</translation>
+    </message>
+    <message>
+        <source>Maximalgeschwindigkeit Vmax</source>
+        <translation>Maximale snelheid Vmax</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeitsübertretung</source>
+        <translation>Snelheidsovertreding</translation>
+    </message>
+    <message>
+        <source>Ergebnis: %1 Messwerte, Statistik nicht berechnet</source>
+        <translation>Resultaat: %1 metingen, statistiek niet berekend</translation>
+    </message>
+    <message>
+        <source>Ergebnis: %1 Messwerte, Vd %2 %3, V%4 %5 %3, Vmax %6 %3, Vred %7 %3</source>
+        <translation>Resultaat: %1 metingen, Vd %2 %3, V%4 %5 %3, Vmax %6 %3, Vred %7 %3</translation>
+    </message>
+    <message>
+        <source>, %1 % über %2 %3</source>
+        <translation>, %1 % boven %2 %3</translation>
+    </message>
+    <message>
+        <source>Abbre&amp;chen</source>
+        <translation>&amp;Annuleren</translation>
+    </message>
+    <message>
+        <source>&amp;Startdatum:</source>
+        <translation>Begi&amp;ndatum:</translation>
+    </message>
+    <message>
+        <source>&amp;Enddatum:</source>
+        <translation>Einddat&amp;um:</translation>
+    </message>
+    <message>
+        <source>Start&amp;zeit:</source>
+        <translation>Beginti&amp;jd:</translation>
+    </message>
+    <message>
+        <source>E&amp;ndzeit:</source>
+        <translation>&amp;Eindtijd:</translation>
+    </message>
+    <message>
+        <source>&amp;Uhrzeit:</source>
+        <translation>&amp;Tijd:</translation>
+    </message>
+    <message>
+        <source>&amp;Wochentag:</source>
+        <translation>&amp;Weekdag:</translation>
+    </message>
+    <message>
+        <source>&amp;Geschwindigkeit:</source>
+        <translation>&amp;Snelheid:</translation>
+    </message>
+    <message>
+        <source>&amp;Richtung:</source>
+        <translation>&amp;Richting:</translation>
+    </message>
+    <message>
+        <source>&amp;Filtern</source>
+        <translation>&amp;Filteren</translation>
+    </message>
+    <message>
+        <source>&amp;Alle Daten neu laden</source>
+        <translation>Alle gegevens opnieuw &amp;laden</translation>
+    </message>
+    <message>
+        <source>Diagrammdaten &amp;löschen</source>
+        <translation>&amp;Diagramgegevens wissen</translation>
+    </message>
+    <message>
+        <source>Erlau&amp;bte Geschwindigkeit:</source>
+        <translation>T&amp;oegestane snelheid:</translation>
+    </message>
+    <message>
+        <source>&amp;Textfeld im Diagramm</source>
+        <translation>Tekstveld &amp;in diagram</translation>
+    </message>
+    <message>
+        <source>Standortbericht als &amp;Webseite...</source>
+        <translation>Locatierapport als web&amp;pagina...</translation>
+    </message>
+    <message>
+        <source>Text für die Diagramme</source>
+        <translation>Tekst voor de diagrammen</translation>
     </message>
 </context>
 <context>
@@ -2988,6 +3178,10 @@
         <source>Erlaubt B: %1 %2</source>
         <translation>Toegestaan B: %1 %2</translation>
     </message>
+    <message>
+        <source>TVD Auswertung %1 · erstellt am %2</source>
+        <translation>TVD Auswertung %1 · gemaakt op %2</translation>
+    </message>
 </context>
 <context>
     <name>tvd::VergleichDialog</name>
@@ -3092,10 +3286,6 @@
         <translation>Vergelijkingstabel</translation>
     </message>
     <message>
-        <source>Vergleichsdiagramm</source>
-        <translation>Vergelijkingsdiagram</translation>
-    </message>
-    <message>
         <source>andere Datei</source>
         <translation>ander bestand</translation>
     </message>
@@ -3118,6 +3308,10 @@
     <message>
         <source>Erlaubte Geschwindigkeit</source>
         <translation>Toegestane snelheid</translation>
+    </message>
+    <message>
+        <source>Summenkurven der Geschwindigkeit, A und B</source>
+        <translation>Cumulatieve snelheidscurven, A en B</translation>
     </message>
 </context>
 </TS>

@@ -501,8 +501,8 @@
         <translation> ersättas?</translation>
     </message>
     <message>
-        <source>Schließen</source>
-        <translation>Stäng</translation>
+        <source>Sc&amp;hließen</source>
+        <translation>S&amp;täng</translation>
     </message>
 </context>
 <context>
@@ -888,6 +888,10 @@
     <message>
         <source>%1 ist keine gewöhnliche Datei und wird nicht ersetzt.</source>
         <translation>%1 är ingen vanlig fil och ersätts inte.</translation>
+    </message>
+    <message>
+        <source>Webseiten (*.html)|*.html|Alle Dateien (*.*)|*.*</source>
+        <translation>Webbsidor (*.html)|*.html|Alla filer (*.*)|*.*</translation>
     </message>
 </context>
 <context>
@@ -1313,10 +1317,6 @@
         <translation>A: platsens tillåtna hastighet. V85 interpolerad. Nettoeffekt: hur mycket mer de som kommer för fort bromsar mellan V1 och V2 än de övriga.</translation>
     </message>
     <message>
-        <source>Messstellen</source>
-        <translation>Mätplatser</translation>
-    </message>
-    <message>
         <source>Einsätze der Messstelle</source>
         <translation>Mätplatsens uppsättningar</translation>
     </message>
@@ -1324,16 +1324,24 @@
         <source>Übersicht der Einsätze</source>
         <translation>Översikt över uppsättningar</translation>
     </message>
+    <message>
+        <source>Liste der Messstellen</source>
+        <translation>Lista över mätplatser</translation>
+    </message>
+    <message>
+        <source>Archivfeld leeren</source>
+        <translation>Töm arkivfältet</translation>
+    </message>
+    <message>
+        <source>Suchfeld leeren</source>
+        <translation>Töm sökfältet</translation>
+    </message>
 </context>
 <context>
     <name>tvd::BT</name>
     <message>
         <source>Bluetooth Datenübertragung</source>
         <translation>Bluetooth-dataöverföring</translation>
-    </message>
-    <message>
-        <source>Datenübertragung überspringen</source>
-        <translation>Hoppa över dataöverföring</translation>
     </message>
     <message>
         <source>Serieller Bluetooth Anschluß an COM:</source>
@@ -1352,52 +1360,12 @@
         <translation>Datum:</translation>
     </message>
     <message>
-        <source>Untere Geschwindigkeitsschwelle:</source>
-        <translation>Nedre hastighetströskel:</translation>
-    </message>
-    <message>
-        <source>Obere Geschwindigkeitsschwelle:</source>
-        <translation>Övre hastighetströskel:</translation>
-    </message>
-    <message>
-        <source>Anzeige blinkend (60% Stromersparnis):</source>
-        <translation>Blinkande visning (60% strömbesparing):</translation>
-    </message>
-    <message>
-        <source>Speicher löschen</source>
-        <translation>Radera minnet</translation>
-    </message>
-    <message>
-        <source>Bidirektionale Datenerfassung</source>
-        <translation>Dubbelriktad registrering</translation>
-    </message>
-    <message>
         <source>LED - Helligkeit:</source>
         <translation>LED - ljusstyrka:</translation>
     </message>
     <message>
-        <source>Automatische Regelung</source>
-        <translation>Automatisk reglering</translation>
-    </message>
-    <message>
-        <source>Permanent 100 %</source>
-        <translation>Permanent 100 %</translation>
-    </message>
-    <message>
-        <source>Permanent 75 %</source>
-        <translation>Permanent 75 %</translation>
-    </message>
-    <message>
         <source>(Automatischer Helligkeitsregelung ermöglicht 50% Stromersparnis im Tagesdurchschnitt!)</source>
         <translation>(Automatisk reglering av ljusstyrkan sparar i dygnsgenomsnitt 50% ström!)</translation>
-    </message>
-    <message>
-        <source>START</source>
-        <translation>START</translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation>Avbryt</translation>
     </message>
     <message>
         <source>Die Übertragung läuft noch. Soll sie abgebrochen und das Fenster geschlossen werden?</source>
@@ -1411,6 +1379,65 @@
         <source>Schnittstelle</source>
         <translation>Port</translation>
     </message>
+    <message>
+        <source>&amp;Datenübertragung überspringen</source>
+        <translation>&amp;Hoppa över dataöverföring</translation>
+    </message>
+    <message>
+        <source>&amp;Untere Geschwindigkeitsschwelle:</source>
+        <translation>&amp;Nedre hastighetströskel:</translation>
+    </message>
+    <message>
+        <source>&amp;Obere Geschwindigkeitsschwelle:</source>
+        <translation>&amp;Övre hastighetströskel:</translation>
+    </message>
+    <message>
+        <source>Anzeige &amp;blinkend (60% Stromersparnis):</source>
+        <translation>&amp;Blinkande visning (60% strömbesparing):</translation>
+    </message>
+    <message>
+        <source>&amp;Speicher löschen</source>
+        <translation>Radera &amp;minnet</translation>
+    </message>
+    <message>
+        <source>B&amp;idirektionale Datenerfassung</source>
+        <translation>&amp;Dubbelriktad registrering</translation>
+    </message>
+    <message>
+        <source>Automatische &amp;Regelung</source>
+        <translation>Automatisk &amp;reglering</translation>
+    </message>
+    <message>
+        <source>Permanent &amp;100 %</source>
+        <translation>Permanent &amp;100 %</translation>
+    </message>
+    <message>
+        <source>Permanent &amp;75 %</source>
+        <translation>Permanent &amp;75 %</translation>
+    </message>
+    <message>
+        <source>S&amp;TART</source>
+        <translation>&amp;START</translation>
+    </message>
+    <message>
+        <source>Abbre&amp;chen</source>
+        <translation>A&amp;vbryt</translation>
+    </message>
+</context>
+<context>
+    <name>tvd::ChartTabelle</name>
+    <message>
+        <source>Datentabelle</source>
+        <translation>Datatabell</translation>
+    </message>
+    <message>
+        <source>Die Daten des Diagramms als Tabelle (%1); %1 oder Esc führt zum Diagramm zurück</source>
+        <translation>Diagrammets data som tabell (%1); %1 eller Esc går tillbaka till diagrammet</translation>
+    </message>
+    <message>
+        <source>Datentabelle: %1</source>
+        <translation>Datatabell: %1</translation>
+    </message>
 </context>
 <context>
     <name>tvd::ChartWidget</name>
@@ -1420,14 +1447,53 @@
     </message>
 </context>
 <context>
+    <name>tvd::ChartZusammenfassung</name>
+    <message>
+        <source>Kategorie</source>
+        <translation>Kategori</translation>
+    </message>
+    <message>
+        <source>Reihe %1</source>
+        <translation>Serie %1</translation>
+    </message>
+    <message>
+        <source>Keine Daten.</source>
+        <translation>Inga data.</translation>
+    </message>
+    <message>
+        <source>Datenreihen: %1.</source>
+        <translation>Dataserier: %1.</translation>
+    </message>
+    <message>
+        <source>%1: %2 bis %3, %4 Werte.</source>
+        <translation>%1: %2 till %3, %4 värden.</translation>
+    </message>
+    <message>
+        <source>Werte</source>
+        <translation>Värden</translation>
+    </message>
+    <message>
+        <source>Zweite Y-Achse (%1): %2 bis %3.</source>
+        <translation>Andra Y-axeln (%1): %2 till %3.</translation>
+    </message>
+    <message>
+        <source>Y-Achse (%1): %2 bis %3.</source>
+        <translation>Y-axel (%1): %2 till %3.</translation>
+    </message>
+    <message>
+        <source>%1: keine Werte.</source>
+        <translation>%1: inga värden.</translation>
+    </message>
+    <message>
+        <source>%1: höchster Wert %2 bei %3, niedrigster Wert %4 bei %5.</source>
+        <translation>%1: högsta värde %2 vid %3, lägsta värde %4 vid %5.</translation>
+    </message>
+</context>
+<context>
     <name>tvd::DUe</name>
     <message>
         <source>Datenübertragung XModem</source>
         <translation>Dataöverföring XModem</translation>
-    </message>
-    <message>
-        <source>Schnittstelle:</source>
-        <translation>Port:</translation>
     </message>
     <message>
         <source>Übertragungsgeschwindigkeit:</source>
@@ -1444,14 +1510,6 @@
     <message>
         <source>Wiederholungen gesamt:</source>
         <translation>Försök totalt:</translation>
-    </message>
-    <message>
-        <source>START</source>
-        <translation>START</translation>
-    </message>
-    <message>
-        <source>Abbruch</source>
-        <translation>Avbryt</translation>
     </message>
     <message>
         <source>Diese Schnittstelle ist nicht verfügbar!</source>
@@ -1535,16 +1593,24 @@
         <source>Die Übertragung ist vollständig. Soll %1 auch im Archiv abgelegt werden?</source>
         <translation>Överföringen är fullständig. Ska %1 även läggas till i arkivet?</translation>
     </message>
+    <message>
+        <source>&amp;Schnittstelle:</source>
+        <translation>&amp;Port:</translation>
+    </message>
+    <message>
+        <source>S&amp;TART</source>
+        <translation>&amp;START</translation>
+    </message>
+    <message>
+        <source>&amp;Abbruch</source>
+        <translation>&amp;Avbryt</translation>
+    </message>
 </context>
 <context>
     <name>tvd::Diagrammfenster</name>
     <message>
         <source>Diagrammüberschrift</source>
         <translation>Diagramrubrik</translation>
-    </message>
-    <message>
-        <source>Diagramm %1</source>
-        <translation>Diagram %1</translation>
     </message>
 </context>
 <context>
@@ -1667,28 +1733,28 @@
         <translation>TVD exportfunktioner</translation>
     </message>
     <message>
-        <source>Alle Datensätze exportieren</source>
-        <translation>Exportera alla poster</translation>
-    </message>
-    <message>
-        <source>Gefilterte Datensätze exportieren</source>
-        <translation>Exportera filtrerade poster</translation>
-    </message>
-    <message>
         <source>Geschwindigkeitsberichte:</source>
         <translation>Hastighetsrapporter:</translation>
     </message>
     <message>
-        <source>Tagesüberblick getrennt nach Richtung</source>
-        <translation>Dagsöversikt per riktning</translation>
+        <source>&amp;Alle Datensätze exportieren</source>
+        <translation>&amp;Exportera alla poster</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>&amp;Gefilterte Datensätze exportieren</source>
+        <translation>Exportera &amp;filtrerade poster</translation>
     </message>
     <message>
-        <source>Abbrechen</source>
-        <translation>Avbryt</translation>
+        <source>&amp;Tagesüberblick getrennt nach Richtung</source>
+        <translation>&amp;Dagsöversikt per riktning</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>A&amp;bbrechen</source>
+        <translation>&amp;Avbryt</translation>
     </message>
 </context>
 <context>
@@ -1701,6 +1767,10 @@
         <source>:/hilfe/hilfe_de.md</source>
         <comment>the resource holding the help of this language</comment>
         <translation>:/hilfe/hilfe_en.md</translation>
+    </message>
+    <message>
+        <source>Hilfetext</source>
+        <translation>Hjälptext</translation>
     </message>
 </context>
 <context>
@@ -2371,6 +2441,74 @@
         <source>Die Überschrift nennt %1 %3, ausgewertet ist mit der erlaubten Geschwindigkeit %2 %3.</source>
         <translation>Rubriken anger %1 %3; siffrorna bygger på den tillåtna hastigheten %2 %3.</translation>
     </message>
+    <message>
+        <source>Zeitpunkt</source>
+        <translation>Tidpunkt</translation>
+    </message>
+    <message>
+        <source>Richtung</source>
+        <translation>Riktning</translation>
+    </message>
+    <message>
+        <source>Wochentag</source>
+        <translation>Veckodag</translation>
+    </message>
+    <message>
+        <source>Fahrzeuge</source>
+        <translation>Fordon</translation>
+    </message>
+    <message>
+        <source>je Tag</source>
+        <translation>per dag</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Klasse</source>
+        <translation>Klass</translation>
+    </message>
+    <message>
+        <source>Anzahl</source>
+        <translation>Antal</translation>
+    </message>
+    <message>
+        <source>Beginn</source>
+        <translation>Början</translation>
+    </message>
+    <message>
+        <source>Ende</source>
+        <translation>Slut</translation>
+    </message>
+    <message>
+        <source>Messlauf</source>
+        <translation>Mätserie</translation>
+    </message>
+    <message>
+        <source>Datensatz</source>
+        <translation>Post</translation>
+    </message>
+    <message>
+        <source>Farbskala von %1 (hell) bis %2 (dunkel).</source>
+        <translation>Färgskala från %1 (ljus) till %2 (mörk).</translation>
+    </message>
+    <message>
+        <source>Daten zu: %1</source>
+        <translation>Data för: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 Werte von %3 bis %4.</source>
+        <translation>%1: %2 värden från %3 till %4.</translation>
+    </message>
+    <message>
+        <source>%1: höchster Wert %2 bei %3, niedrigster %4 bei %5.</source>
+        <translation>%1: högsta värde %2 vid %3, lägsta %4 vid %5.</translation>
+    </message>
+    <message>
+        <source>%1: keine Werte.</source>
+        <translation>%1: inga värden.</translation>
+    </message>
 </context>
 <context>
     <name>tvd::Standortdialog</name>
@@ -2526,22 +2664,6 @@
         <translation>Period</translation>
     </message>
     <message>
-        <source>Startdatum:</source>
-        <translation>Startdatum:</translation>
-    </message>
-    <message>
-        <source>Enddatum:</source>
-        <translation>Slutdatum:</translation>
-    </message>
-    <message>
-        <source>Startzeit:</source>
-        <translation>Starttid:</translation>
-    </message>
-    <message>
-        <source>Endzeit:</source>
-        <translation>Sluttid:</translation>
-    </message>
-    <message>
         <source>Filterfunktionen</source>
         <translation>Filterfunktioner</translation>
     </message>
@@ -2552,34 +2674,6 @@
     <message>
         <source>Bis:</source>
         <translation>Till:</translation>
-    </message>
-    <message>
-        <source>Uhrzeit:</source>
-        <translation>Tid:</translation>
-    </message>
-    <message>
-        <source>Wochentag:</source>
-        <translation>Veckodag:</translation>
-    </message>
-    <message>
-        <source>Geschwindigkeit:</source>
-        <translation>Hastighet:</translation>
-    </message>
-    <message>
-        <source>Richtung:</source>
-        <translation>Riktning:</translation>
-    </message>
-    <message>
-        <source>Filtern</source>
-        <translation>Filtrera</translation>
-    </message>
-    <message>
-        <source>Alle Daten neu laden</source>
-        <translation>Läs in alla data igen</translation>
-    </message>
-    <message>
-        <source>Diagrammdaten löschen</source>
-        <translation>Rensa diagramdata</translation>
     </message>
     <message>
         <source>Statistik</source>
@@ -2604,10 +2698,6 @@
     <message>
         <source>Vred</source>
         <translation>Vred</translation>
-    </message>
-    <message>
-        <source>Erlaubte Geschwindigkeit:</source>
-        <translation>Tillåten hastighet:</translation>
     </message>
     <message>
         <source>Geschwindigkeitsübertretung:</source>
@@ -2644,10 +2734,6 @@
     <message>
         <source>Std.</source>
         <translation>tim.</translation>
-    </message>
-    <message>
-        <source>Textfeld im Diagramm</source>
-        <translation>Textfält i diagrammet</translation>
     </message>
     <message>
         <source>Legende</source>
@@ -2696,10 +2782,6 @@
     <message>
         <source>&amp;Vergleich...</source>
         <translation>&amp;Jämförelse...</translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation>Avbryt</translation>
     </message>
     <message>
         <source>&amp;Hilfe</source>
@@ -2780,6 +2862,114 @@
     <message>
         <source>Diagramm %1 dreidimensional</source>
         <translation>Diagram %1 tredimensionellt</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 %3</source>
+        <translation>%1: %2 %3</translation>
+    </message>
+    <message>
+        <source>Anzahl der Messwerte</source>
+        <translation>Antal mätvärden</translation>
+    </message>
+    <message>
+        <source>Durchschnittsgeschwindigkeit Vd</source>
+        <translation>Medelhastighet Vd</translation>
+    </message>
+    <message>
+        <source>Perzentilgeschwindigkeit V%1</source>
+        <translation>Percentilhastighet V%1</translation>
+    </message>
+    <message>
+        <source>Mittlere Reduktion Vred</source>
+        <translation>Medelsänkning Vred</translation>
+    </message>
+    <message>
+        <source>Maximalgeschwindigkeit Vmax</source>
+        <translation>Maxhastighet Vmax</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeitsübertretung</source>
+        <translation>Hastighetsöverträdelse</translation>
+    </message>
+    <message>
+        <source>Ergebnis: %1 Messwerte, Statistik nicht berechnet</source>
+        <translation>Resultat: %1 mätvärden, statistik inte beräknad</translation>
+    </message>
+    <message>
+        <source>Ergebnis: %1 Messwerte, Vd %2 %3, V%4 %5 %3, Vmax %6 %3, Vred %7 %3</source>
+        <translation>Resultat: %1 mätvärden, Vd %2 %3, V%4 %5 %3, Vmax %6 %3, Vred %7 %3</translation>
+    </message>
+    <message>
+        <source>, %1 % über %2 %3</source>
+        <translation>, %1 % över %2 %3</translation>
+    </message>
+    <message>
+        <source>Abbre&amp;chen</source>
+        <translation>Av&amp;bryt</translation>
+    </message>
+    <message>
+        <source>&amp;Startdatum:</source>
+        <translation>&amp;Startdatum:</translation>
+    </message>
+    <message>
+        <source>&amp;Enddatum:</source>
+        <translation>Slutdatu&amp;m:</translation>
+    </message>
+    <message>
+        <source>Start&amp;zeit:</source>
+        <translation>Startt&amp;id:</translation>
+    </message>
+    <message>
+        <source>E&amp;ndzeit:</source>
+        <translation>Sl&amp;uttid:</translation>
+    </message>
+    <message>
+        <source>&amp;Uhrzeit:</source>
+        <translation>&amp;Tid:</translation>
+    </message>
+    <message>
+        <source>&amp;Wochentag:</source>
+        <translation>Ve&amp;ckodag:</translation>
+    </message>
+    <message>
+        <source>&amp;Geschwindigkeit:</source>
+        <translation>&amp;Hastighet:</translation>
+    </message>
+    <message>
+        <source>&amp;Richtung:</source>
+        <translation>Ri&amp;ktning:</translation>
+    </message>
+    <message>
+        <source>&amp;Filtern</source>
+        <translation>&amp;Filtrera</translation>
+    </message>
+    <message>
+        <source>&amp;Alle Daten neu laden</source>
+        <translation>&amp;Läs in alla data igen</translation>
+    </message>
+    <message>
+        <source>Diagrammdaten &amp;löschen</source>
+        <translation>&amp;Rensa diagramdata</translation>
+    </message>
+    <message>
+        <source>Erlau&amp;bte Geschwindigkeit:</source>
+        <translation>Tillåt&amp;en hastighet:</translation>
+    </message>
+    <message>
+        <source>&amp;Textfeld im Diagramm</source>
+        <translation>Te&amp;xtfält i diagrammet</translation>
+    </message>
+    <message>
+        <source>Standortbericht als &amp;Webseite...</source>
+        <translation>Platsrapport som &amp;webbsida...</translation>
+    </message>
+    <message>
+        <source>Text für die Diagramme</source>
+        <translation>Text för diagrammen</translation>
     </message>
 </context>
 <context>
@@ -2988,6 +3178,10 @@
         <source>Erlaubt B: %1 %2</source>
         <translation>Tillåtet B: %1 %2</translation>
     </message>
+    <message>
+        <source>TVD Auswertung %1 · erstellt am %2</source>
+        <translation>TVD Auswertung %1 · skapad %2</translation>
+    </message>
 </context>
 <context>
     <name>tvd::VergleichDialog</name>
@@ -3092,10 +3286,6 @@
         <translation>Jämförelsetabell</translation>
     </message>
     <message>
-        <source>Vergleichsdiagramm</source>
-        <translation>Jämförelsediagram</translation>
-    </message>
-    <message>
         <source>andere Datei</source>
         <translation>en annan fil</translation>
     </message>
@@ -3118,6 +3308,10 @@
     <message>
         <source>Erlaubte Geschwindigkeit</source>
         <translation>Tillåten hastighet</translation>
+    </message>
+    <message>
+        <source>Summenkurven der Geschwindigkeit, A und B</source>
+        <translation>Summakurvor för hastigheten, A och B</translation>
     </message>
 </context>
 </TS>

@@ -12,6 +12,7 @@
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QAccessible>
+#include <QLineEdit>
 #include <QSlider>
 #include <QTableView>
 
@@ -143,6 +144,72 @@ private slots:
         QVERIFY(i && i->textInterface());
         QCOMPARE(i->textInterface()->text(0, i->textInterface()->characterCount()), tag->itemText(2));
         QCOMPARE(i->text(QAccessible::Name), QStringLiteral("Wochentag bis"));
+    }
+
+    // The figures read as caption and value, caption first, and after every
+    // run of the statistics the focus is on the count, which says them all.
+    void dieZahlenLesenSichMitIhrerBeschriftung()
+    {
+        m_skript->waehleDatei(datei(QStringLiteral("vier.TVD"), vierFahrzeuge()));
+        m_fenster->oeffnen();
+        fertigWarten();
+        m_fenster->show();
+        QApplication::setActiveWindow(m_fenster.get());
+        QVERIFY(QTest::qWaitForWindowActive(m_fenster.get()));
+        const std::pair<const char *, const char *> zahlen[] = {
+            {"AnzdFzge", "Anzahl der Messwerte: 4"},
+            {"Vd", "Durchschnittsgeschwindigkeit Vd: 65,0 km/h"},
+            {"V85", "Perzentilgeschwindigkeit V85: 70 km/h"},
+            {"Vred", "Mittlere Reduktion Vred: 5,0 km/h"},
+            {"Vmax", "Maximalgeschwindigkeit Vmax: 80 km/h"},
+            {"Vübertretung", "Geschwindigkeitsübertretung: 0 %"},
+        };
+        for (const auto &[feld, name] : zahlen) {
+            QCOMPARE(zugangsname(kind<QWidget>(feld)), QString::fromUtf8(name));
+            QVERIFY2(kind<QWidget>(feld)->focusPolicy() & Qt::TabFocus, feld);
+        }
+        // A screen reader walks the panel in the order of its children.
+        QAccessibleInterface *panel = QAccessible::queryAccessibleInterface(kind<QWidget>("Frame8"));
+        QVERIFY(panel);
+        const auto stelle = [panel, this](const char *name) {
+            return panel->indexOfChild(QAccessible::queryAccessibleInterface(kind<QWidget>(name)));
+        };
+        const std::pair<const char *, const char *> paare[] = {{"Label35", "AnzdFzge"}, {"Label37", "Vd"},
+                                                               {"Label21", "V85"},      {"Label6", "Vred"},
+                                                               {"Label22", "Vmax"},     {"Label38", "Vübertretung"}};
+        for (const auto &[titel, wert] : paare) {
+            QVERIFY2(stelle(titel) >= 0 && stelle(titel) < stelle(wert), titel);
+        }
+
+        kind<QPushButton>("Filtern")->setFocus();
+        kind<QPushButton>("Filtern")->click();
+        fertigWarten();
+        QCOMPARE(QApplication::focusWidget(), kind<QWidget>("AnzdFzge"));
+        const QString ansage = QStringLiteral("Ergebnis: 4 Messwerte, Vd 65,0 km/h, V85 70 km/h, Vmax 80 km/h, "
+                                              "Vred 5,0 km/h, 0 % über 250 km/h");
+        QCOMPARE(QAccessible::queryAccessibleInterface(kind<QWidget>("AnzdFzge"))->text(QAccessible::Description),
+                 ansage);
+        // Typing the allowed speed recounts the share; the focus stays in the field.
+        auto *erlaubt = kind<QLineEdit>("Verlaubt");
+        erlaubt->setFocus();
+        erlaubt->selectAll();
+        QTest::keyClicks(erlaubt, QStringLiteral("70"));
+        QCOMPARE(QApplication::focusWidget(), erlaubt);
+        const QString anteil = kind<QLabel>("Vübertretung")->text();
+        QVERIFY(anteil != QLatin1String("0"));
+        QVERIFY(QAccessible::queryAccessibleInterface(kind<QWidget>("AnzdFzge"))
+                    ->text(QAccessible::Description)
+                    .endsWith(QStringLiteral(", %1 % über 70 km/h").arg(anteil)));
+
+        spracheInstallieren(QStringLiteral("EN"));
+        m_fenster->setSpracheUndEinheit(QStringLiteral("EN"), QStringLiteral("mph"));
+        m_fenster->Sprache_Startfenster();
+        m_fenster->neuLadenClick();
+        fertigWarten();
+        QCOMPARE(zugangsname(kind<QWidget>("Vmax")), QStringLiteral("Maximum speed Vmax: 80 mph"));
+        QVERIFY(QAccessible::queryAccessibleInterface(kind<QWidget>("AnzdFzge"))
+                    ->text(QAccessible::Description)
+                    .startsWith(QStringLiteral("Result: 4 records, Vd 65,0 mph")));
     }
 
 private:

@@ -1,8 +1,11 @@
 // The diagram window, driven through its controls as a user would: what it
 // shows after loading, how it lays itself out, and what it prints.
+#include "chart_widget.h"
 #include "diagrammfenster.h"
+#include "rollbereich.h"
 #include "skript_interaktion.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QFile>
@@ -14,6 +17,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTableView>
 #include <QTextEdit>
 #include <QTemporaryDir>
 #include <QToolBar>
@@ -116,6 +120,8 @@ private slots:
     void druckenAbgebrochenSchreibtNichts();
     void ohneDruckerSchlaegtDerDialogEinePdfVor();
     void strgCKopiertDasDiagramm();
+    void strgTFuehrtZuDenDatenUndZurueck_data();
+    void strgTFuehrtZuDenDatenUndZurueck();
     void logoAusDerDatei_data();
     void logoAusDerDatei();
     void fusszeileNenntDieEigeneDatei_data();
@@ -395,6 +401,91 @@ void DiagrammfensterTest::strgCKopiertDasDiagramm()
     QVERIFY(QGuiApplication::clipboard()->mimeData()->hasImage());
 }
 
+void DiagrammfensterTest::strgTFuehrtZuDenDatenUndZurueck_data()
+{
+    QTest::addColumn<int>("nummer");
+    QTest::addColumn<QSize>("groesse");
+    for (int n = 1; n <= 6; ++n)
+        QTest::newRow(qPrintable(QStringLiteral("Diagramm %1").arg(n))) << n << QSize(1000, 800);
+    // So narrow that the table lies over the chart instead of beside it.
+    QTest::newRow("schmal") << 1 << QSize(10, 10);
+}
+
+// The chart is a named chart with a summary of its data; Ctrl+T puts the
+// focus on the same data as a table in the window, Esc and Ctrl+T go back.
+void DiagrammfensterTest::strgTFuehrtZuDenDatenUndZurueck()
+{
+    QFETCH(int, nummer);
+    QFETCH(QSize, groesse);
+    const auto f = eigenesFenster(m_interaktion, nummer, QString());
+    Diagrammbeschreibung d;
+    d.art = nummer == 6 ? Diagrammart::Balken2D : Diagrammart::Linie2D;
+    d.zeilenbeschriftungen = {QStringLiteral("06:00"), QStringLiteral("07:00"), QStringLiteral("08:00"),
+                              QStringLiteral("09:00"), QStringLiteral("10:00")};
+    d.reihennamen = {QStringLiteral("Vd   "), QStringLiteral("V85  "), QStringLiteral("Vmax ")};
+    d.groessen = {Messgroesse::Vd, Messgroesse::Vx, Messgroesse::Vmax};
+    d.werte = {{41.5, 44, 47, std::nullopt, 45}, {48, 50, 55, 52, 51}, {60, 71, 66, 64, 58}};
+    f->chart().setLocale(QLocale(QLocale::German, QLocale::Germany));
+    f->setDiagramm(d);
+    f->resize(groesse);
+    f->show();
+    QApplication::setActiveWindow(f.get());
+    QVERIFY(QTest::qWaitForWindowActive(f.get()));
+    auto *chart = f->findChild<ChartWidget *>(QStringLiteral("MSChart1"));
+    QVERIFY(chart);
+    chart->setFocus();
+    QTRY_VERIFY(chart->hasFocus());
+
+    QAccessibleInterface *zugang = QAccessible::queryAccessibleInterface(chart);
+    QVERIFY(zugang);
+    QCOMPARE(zugang->role(), QAccessible::Chart);
+    QCOMPARE(zugang->text(QAccessible::Name), f->windowTitle());
+    QVERIFY2(zugang->text(QAccessible::Description)
+                 .contains(QStringLiteral("Vmax: höchster Wert 71 km/h bei 07:00, niedrigster Wert 58 km/h bei 10:00.")),
+             qPrintable(zugang->text(QAccessible::Description)));
+    // The key is named where the user sees the action.
+    auto *aktion = f->findChild<QAction *>(QStringLiteral("DiagrammdatenZeigen"));
+    QVERIFY(aktion);
+    QVERIFY(f->findChild<QToolBar *>(QStringLiteral("Toolbar1"))->actions().contains(aktion));
+    QVERIFY(aktion->toolTip().contains(aktion->shortcut().toString(QKeySequence::NativeText)));
+
+    QTest::keyClick(chart, Qt::Key_T, Qt::ControlModifier);
+    auto *tabelle = qobject_cast<QTableView *>(QApplication::focusWidget());
+    QVERIFY(tabelle);
+    QVERIFY(tabelle->isVisible());
+    QVERIFY(tabelle->window() == f.get());
+    QVERIFY(tabelle->accessibleName().contains(f->windowTitle()));
+    const QAbstractItemModel *m = tabelle->model();
+    QCOMPARE(m->rowCount(), 5);
+    QCOMPARE(m->columnCount(), 4);
+    QCOMPARE(m->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Vd (km/h)"));
+    QCOMPARE(m->index(1, 3).data().toString(), QStringLiteral("71"));
+    QCOMPARE(m->index(0, 1).data().toString(), QStringLiteral("41,5"));
+    QCOMPARE(m->index(3, 1).data().toString(), QStringLiteral("–"));
+    QVERIFY(tabelle->geometry().intersects(chart->geometry()) == (groesse.width() < 100));
+
+    // Arrow keys walk the cells.
+    QTest::keyClick(tabelle, Qt::Key_Down);
+    QTest::keyClick(tabelle, Qt::Key_Right);
+    QCOMPARE(tabelle->currentIndex().row(), 1);
+    QCOMPARE(tabelle->currentIndex().column(), 1);
+
+    QTest::keyClick(tabelle, Qt::Key_Escape);
+    QVERIFY(f->isVisible());
+    QCOMPARE(QApplication::focusWidget(), chart);
+    QVERIFY(!tabelle->isVisible());
+    QTest::keyClick(chart, Qt::Key_T, Qt::ControlModifier);
+    QCOMPARE(QApplication::focusWidget(), tabelle);
+    QTest::keyClick(tabelle, Qt::Key_T, Qt::ControlModifier);
+    QCOMPARE(QApplication::focusWidget(), chart);
+
+    // New data: the summary and the table follow.
+    d.werte[2][4] = 80;
+    f->setDiagramm(d);
+    QVERIFY(zugang->text(QAccessible::Description).contains(QStringLiteral("Vmax: höchster Wert 80 km/h bei 10:00")));
+    QCOMPARE(m->index(4, 3).data().toString(), QStringLiteral("80"));
+}
+
 void DiagrammfensterTest::logoAusDerDatei_data()
 {
     QTest::addColumn<QString>("pfad");
@@ -489,12 +580,17 @@ void DiagrammfensterTest::allesLesbarUndOhneUeberlappung()
     const QSize gewuenscht = entwurfsgroesse ? entwurf : QSize(120, 90);
     f->resize(gewuenscht);
     QCoreApplication::processEvents();
+    // Made smaller than its page, the window scrolls it: the page keeps its minimum.
+    const auto *rollen = f->findChild<Rollbereich *>();
+    QVERIFY(rollen && rollen->widget());
+    const QWidget *seite = rollen->widget();
     if (entwurfsgroesse)
         QCOMPARE(f->size(), entwurf);
     else
-        QVERIFY(f->width() > gewuenscht.width() && f->height() > gewuenscht.height());
+        QVERIFY(seite->width() >= seite->minimumWidth() && seite->height() >= seite->minimumHeight()
+                && seite->width() > gewuenscht.width() && seite->height() > gewuenscht.height());
 
-    const QRect flaeche = f->centralWidget()->rect();
+    const QRect flaeche = seite->rect();
     const char *steuerelemente[] = {"logoimage", "Text1", "MSChart1", "Statistikframe"};
     for (const char *a : steuerelemente) {
         const QRect ra = geometrie(*f, a);
