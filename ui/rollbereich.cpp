@@ -1,5 +1,6 @@
 #include "rollbereich.h"
 
+#include <QApplication>
 #include <QLayout>
 #include <QMainWindow>
 #include <QVBoxLayout>
@@ -12,6 +13,12 @@ Rollbereich::Rollbereich(QWidget *eltern) : QScrollArea(eltern)
     setFrameShape(QFrame::NoFrame);
     setWidgetResizable(true);
     setFocusPolicy(Qt::NoFocus);
+    // Tab brings a control into view by itself; a mnemonic, a click in the
+    // program or its own moves of the focus do not.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *jetzt) {
+        if (jetzt && widget() && widget()->isAncestorOf(jetzt))
+            ensureWidgetVisible(jetzt);
+    });
 }
 
 QSize Rollbereich::sizeHint() const

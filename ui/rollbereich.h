@@ -8,8 +8,9 @@ namespace tvd {
 // A scroll area that asks for the whole size of what it holds (Qt's own asks
 // for at most 36 × 24 lines) and needs little itself: a window opens as large
 // as before and scrolls only when its screen is smaller than its content, at
-// a large scale or on a small display. It takes no focus of its own; Tab
-// scrolls the control it reaches into view.
+// a large scale or on a small display. It takes no focus of its own; the
+// control that gets the focus, by Tab, a mnemonic or the program, is
+// scrolled into view.
 class Rollbereich : public QScrollArea
 {
     Q_OBJECT

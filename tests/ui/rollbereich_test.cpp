@@ -22,7 +22,7 @@ private slots:
         auto *raster = new QGridLayout(&fenster);
         std::vector<QLineEdit *> felder;
         for (int i = 0; i < 20; ++i) {
-            auto *beschriftung = new QLabel(QStringLiteral("Feld &%1").arg(i % 10), &fenster);
+            auto *beschriftung = new QLabel(QStringLiteral("Feld &%1").arg(QChar(u'a' + i)), &fenster);
             auto *feld = new QLineEdit(&fenster);
             feld->setObjectName(QStringLiteral("feld%1").arg(i));
             beschriftung->setBuddy(feld);
@@ -61,8 +61,15 @@ private slots:
         QTest::keyClick(felder[18], Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), felder[19]);
         QVERIFY(rollen->verticalScrollBar()->value() > 0);
-        const QRect lage(felder[19]->mapTo(rollen->viewport(), QPoint(0, 0)), felder[19]->size());
-        QVERIFY(rollen->viewport()->rect().contains(lage));
+        const auto imBlick = [rollen](QWidget *w) {
+            return rollen->viewport()->rect().contains(QRect(w->mapTo(rollen->viewport(), QPoint(0, 0)), w->size()));
+        };
+        QVERIFY(imBlick(felder[19]));
+        // A mnemonic brings its field into view as well.
+        QVERIFY(!imBlick(felder[1]));
+        QTest::keyClick(&fenster, Qt::Key_B, Qt::AltModifier);
+        QCOMPARE(QApplication::focusWidget(), felder[1]);
+        QVERIFY(imBlick(felder[1]));
     }
 
     // The main window's column does not follow its width: a wrapped text
