@@ -453,52 +453,13 @@ void ersteSeiteZeichnen(Blatt &b, const Standortanalyse &a, const Standortberich
     }
 
     // The speeds across the page: one column, or "+", "−" and both.
-    std::vector<const Geschwindigkeiten *> spalten;
-    QStringList koepfe;
-    if (a.jeRichtung) {
-        spalten = {&(*a.jeRichtung)[0], &(*a.jeRichtung)[1], &a.alle};
-        koepfe = {richtungsname(e, false), richtungsname(e, true), t.beide};
-    } else {
-        spalten = {&a.alle};
-    }
+    const Geschwindigkeitstabelle g = geschwindigkeitstabelle(a, e, z);
     const double spaltenbreite = a.jeRichtung ? 34 : 40;
     y = abschnitt(b, kRand, y, innen, t.abschnittGeschwindigkeiten);
-    if (!koepfe.isEmpty())
-        y = tabellenzeile(b, kRand, y, innen, spaltenbreite, QString(), koepfe, true);
-    const auto reihe = [&](const QString &label, const auto &wert) {
-        QStringList werte;
-        for (const Geschwindigkeiten *g : spalten)
-            werte << wert(*g);
+    if (!g.koepfe.isEmpty())
+        y = tabellenzeile(b, kRand, y, innen, spaltenbreite, QString(), g.koepfe, true);
+    for (const auto &[label, werte] : g.zeilen)
         y = tabellenzeile(b, kRand, y, innen, spaltenbreite, label, werte);
-    };
-    const QString plus10 = QString::number(a.erlaubt + 10), plus20 = QString::number(a.erlaubt + 20);
-    reihe(t.anzahl, [](const Geschwindigkeiten &g) { return QString::number(g.anzahl); });
-    reihe(t.vd, [&](const Geschwindigkeiten &g) { return z.tempoZehntel(g.vdZehntel); });
-    reihe(t.sd, [&](const Geschwindigkeiten &g) { return z.tempoZehntel(g.sdZehntel); });
-    const auto perzentil = [&](size_t i) {
-        return [&z, i](const Geschwindigkeiten &g) {
-            return g.perzentileHundertstel ? z.tempoHundertstel((*g.perzentileHundertstel)[i]) : Zahlen::strich();
-        };
-    };
-    reihe(t.v15, perzentil(0));
-    reihe(t.v50, perzentil(1));
-    reihe(t.v85Interpoliert, perzentil(2));
-    reihe(t.intervallInterpoliert, [&](const Geschwindigkeiten &g) {
-        if (!g.v85IntervallHundertstel)
-            return t.ohneIntervall;
-        return t.paceWert.arg(z.zehntel(rundeHalbGerade(g.v85IntervallHundertstel->first, 10)),
-                              z.zehntel(rundeHalbGerade(g.v85IntervallHundertstel->second, 10)), e.einheit);
-    });
-    reihe(t.v95, perzentil(3));
-    reihe(t.vmax, [&](const Geschwindigkeiten &g) { return z.tempo(g.vmax); });
-    reihe(t.ueber.arg(z.erlaubt(), e.einheit),
-          [&](const Geschwindigkeiten &g) { return z.anteil(g.ueberschreitung[0].anteilZehntel); });
-    reihe(t.ueberPlus.arg(plus10, e.einheit),
-          [&](const Geschwindigkeiten &g) { return z.anteil(g.ueberschreitung[1].anteilZehntel); });
-    reihe(t.ueberPlus.arg(plus20, e.einheit),
-          [&](const Geschwindigkeiten &g) { return z.anteil(g.ueberschreitung[2].anteilZehntel); });
-    reihe(t.mittelUeber.arg(z.erlaubt(), e.einheit),
-          [&](const Geschwindigkeiten &g) { return z.tempoZehntel(g.mittelUeberAZehntel); });
     if (a.pace)
         y = zeile(b, kRand, y, innen, t.pace.arg(e.einheit),
                   QStringLiteral("%1 (%2)")

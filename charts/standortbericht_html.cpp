@@ -350,11 +350,8 @@ void vergleichSchreiben(Seite &seite, const Vergleichsseite &s, int ebene, const
         seite.absatz(h, QStringLiteral("hinweis"));
 
     ChartControl chart;
-    chart.setLocale(s.regional.locale());
+    vergleichChartEinrichten(chart, s);
     const Diagrammbeschreibung d = vergleichDiagramm(s.vergleich, s.einheit);
-    diagrammUebertragen(chart, d);
-    chart.setAchsentitel(Achse::X, d.xAchsentitel, 9, true);
-    chart.setAchsentitel(Achse::Y, d.yAchsentitel, 9, true);
     chartMitDaten(seite, t, chart, QSize(760, 420), s.titel, d.xAchsentitel, d.zeilenbeschriftungen, d.reihennamen,
                   d.werte, texteVon(d.werte, s.regional));
     seite.abschnittZu();
@@ -439,51 +436,9 @@ QByteArray standortberichtHtml(const StandortberichtEingabe &e, const Fortschrit
 
     // The speeds: one column, or "+", "−" and both.
     {
-        std::vector<const Geschwindigkeiten *> spalten;
-        QStringList koepfe;
-        if (a.jeRichtung) {
-            spalten = {&(*a.jeRichtung)[0], &(*a.jeRichtung)[1], &a.alle};
-            koepfe = {richtungsname(e, false), richtungsname(e, true), t.beide};
-        } else {
-            spalten = {&a.alle};
-        }
-        std::vector<std::pair<QString, QStringList>> zeilen;
-        const auto reihe = [&](const QString &label, const auto &wert) {
-            QStringList werte;
-            for (const Geschwindigkeiten *g : spalten)
-                werte << wert(*g);
-            zeilen.push_back({label, werte});
-        };
-        const QString plus10 = QString::number(a.erlaubt + 10), plus20 = QString::number(a.erlaubt + 20);
-        reihe(t.anzahl, [](const Geschwindigkeiten &g) { return QString::number(g.anzahl); });
-        reihe(t.vd, [&](const Geschwindigkeiten &g) { return z.tempoZehntel(g.vdZehntel); });
-        reihe(t.sd, [&](const Geschwindigkeiten &g) { return z.tempoZehntel(g.sdZehntel); });
-        const auto perzentil = [&](size_t i) {
-            return [&z, i](const Geschwindigkeiten &g) {
-                return g.perzentileHundertstel ? z.tempoHundertstel((*g.perzentileHundertstel)[i]) : Zahlen::strich();
-            };
-        };
-        reihe(t.v15, perzentil(0));
-        reihe(t.v50, perzentil(1));
-        reihe(t.v85Interpoliert, perzentil(2));
-        reihe(t.intervallInterpoliert, [&](const Geschwindigkeiten &g) {
-            if (!g.v85IntervallHundertstel)
-                return t.ohneIntervall;
-            return t.paceWert.arg(z.zehntel(rundeHalbGerade(g.v85IntervallHundertstel->first, 10)),
-                                  z.zehntel(rundeHalbGerade(g.v85IntervallHundertstel->second, 10)), e.einheit);
-        });
-        reihe(t.v95, perzentil(3));
-        reihe(t.vmax, [&](const Geschwindigkeiten &g) { return z.tempo(g.vmax); });
-        reihe(t.ueber.arg(z.erlaubt(), e.einheit),
-              [&](const Geschwindigkeiten &g) { return z.anteil(g.ueberschreitung[0].anteilZehntel); });
-        reihe(t.ueberPlus.arg(plus10, e.einheit),
-              [&](const Geschwindigkeiten &g) { return z.anteil(g.ueberschreitung[1].anteilZehntel); });
-        reihe(t.ueberPlus.arg(plus20, e.einheit),
-              [&](const Geschwindigkeiten &g) { return z.anteil(g.ueberschreitung[2].anteilZehntel); });
-        reihe(t.mittelUeber.arg(z.erlaubt(), e.einheit),
-              [&](const Geschwindigkeiten &g) { return z.tempoZehntel(g.mittelUeberAZehntel); });
+        const Geschwindigkeitstabelle g = geschwindigkeitstabelle(a, e, z);
         s.abschnittAuf(2, t.abschnittGeschwindigkeiten);
-        s.kennzahlen(t.abschnittGeschwindigkeiten, koepfe, zeilen);
+        s.kennzahlen(t.abschnittGeschwindigkeiten, g.koepfe, g.zeilen);
         if (a.pace)
             s.kennzahlen(t.pace.arg(e.einheit), {},
                          {{t.pace.arg(e.einheit),

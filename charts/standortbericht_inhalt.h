@@ -88,6 +88,15 @@ QString filterText(const StandortberichtEingabe &e);
 // The weekday-hour cells for the police: the 10 with the most vehicles above
 // A + 20, the most first, on a tie the week's order; (weekday, hour).
 std::vector<std::pair<int, int>> polizeiZellen(const Standortanalyse &a);
+// The speed figures of the summary: a column per direction ("+", "−",
+// both; no heads for a file of one direction) and a row per figure, for
+// the PDF and the web page alike.
+struct Geschwindigkeitstabelle {
+    QStringList koepfe;
+    std::vector<std::pair<QString, QStringList>> zeilen;
+};
+Geschwindigkeitstabelle geschwindigkeitstabelle(const Standortanalyse &a, const StandortberichtEingabe &e,
+                                                const Zahlen &z);
 // Labels of the V1 − V2 classes and of the excess classes after the tolerance.
 QStringList reduktionsklassenNamen();
 QStringList bussgeldklassenNamen(const StandortberichtEingabe &e);

@@ -35,6 +35,15 @@ QString vergleichsseiteTitel()
     return QCoreApplication::translate("tvd::Vergleich", "Vergleich vorher – nachher");
 }
 
+void vergleichChartEinrichten(ChartControl &chart, const Vergleichsseite &s)
+{
+    chart.setLocale(s.regional.locale());
+    const Diagrammbeschreibung d = vergleichDiagramm(s.vergleich, s.einheit);
+    diagrammUebertragen(chart, d);
+    chart.setAchsentitel(Achse::X, d.xAchsentitel, 9, true);
+    chart.setAchsentitel(Achse::Y, d.yAchsentitel, 9, true);
+}
+
 void vergleichsseiteZeichnen(QPainter &p, QPaintDevice &geraet, const Vergleichsseite &s)
 {
     const double mmX = geraet.logicalDpiX() / 25.4, mmY = geraet.logicalDpiY() / 25.4;
@@ -173,11 +182,7 @@ void vergleichsseiteZeichnen(QPainter &p, QPaintDevice &geraet, const Vergleichs
 
     // Both curves on the right, as tall as the table.
     ChartControl chart;
-    chart.setLocale(s.regional.locale());
-    const Diagrammbeschreibung d = vergleichDiagramm(s.vergleich, s.einheit);
-    diagrammUebertragen(chart, d);
-    chart.setAchsentitel(Achse::X, d.xAchsentitel, 9, true);
-    chart.setAchsentitel(Achse::Y, d.yAchsentitel, 9, true);
+    vergleichChartEinrichten(chart, s);
     const double chartLinks = tabLinks + tabBreite + 0.02 * W;
     // The chart sizes its text by its width, down to a floor: drawn as a
     // small chart 400 units wide and scaled up, the narrow column gets text

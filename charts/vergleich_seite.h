@@ -10,6 +10,8 @@ class QPaintDevice;
 
 namespace tvd {
 
+class ChartControl;
+
 // What the printed comparison page shows.
 struct Vergleichsseite {
     Vergleich vergleich;
@@ -26,6 +28,10 @@ struct Vergleichsseite {
 
 // The page's heading in the current language.
 QString vergleichsseiteTitel();
+
+// Both cumulative speed curves with the allowed speed, as the page and the
+// web page draw them.
+void vergleichChartEinrichten(ChartControl &chart, const Vergleichsseite &seite);
 
 // Paints the comparison on one landscape sheet of geraet: heading, the table
 // of both sides and their differences, both cumulative speed curves with the
