@@ -141,6 +141,8 @@ void BT::aufbauen()
     m_comNrBox->setInsertPolicy(QComboBox::NoInsert);
     m_comNrBox->addItems(m_port->portnamen());
     m_comNrBox->setCurrentIndex(m_comNrBox->count() - 1);
+    // Its label names it (and gives its key) while no exchange runs.
+    m_dut1->setBuddy(m_comNrBox);
 
     QLabel *dut2 = beschriftung("dut2", this);
     m_anzahl = platzHalten(beschriftung("AnzdDatensätze", this, Qt::AlignRight | Qt::AlignVCenter));
@@ -268,7 +270,7 @@ void BT::Sprache_BT(const QString &einheit)
 {
     setWindowTitle(tr("Bluetooth Datenübertragung"));
     m_ueberspringen->setText(tr("&Datenübertragung überspringen"));
-    m_dut1->setText(tr("Serieller Bluetooth Anschluß an COM:"));
+    m_dut1->setText(tr("Serieller Bluetooth Anschluß an CO&M:"));
     // The label above also tells the state of the exchange: the port box keeps a name of its own.
     m_comNrBox->setAccessibleName(tr("Schnittstelle"));
     findChild<QLabel *>(QStringLiteral("dut2"))->setText(tr("Datensätze im Speicher:"));

@@ -1344,8 +1344,8 @@
         <translation>Bluetooth přenos dat</translation>
     </message>
     <message>
-        <source>Serieller Bluetooth Anschluß an COM:</source>
-        <translation>Sériové Bluetooth připojení na COM:</translation>
+        <source>Serieller Bluetooth Anschluß an CO&amp;M:</source>
+        <translation>Sériové Bluetooth připojení na &amp;COM:</translation>
     </message>
     <message>
         <source>Datensätze im Speicher:</source>

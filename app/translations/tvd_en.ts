@@ -1344,8 +1344,8 @@
         <translation>Bluetooth data transfer</translation>
     </message>
     <message>
-        <source>Serieller Bluetooth Anschluß an COM:</source>
-        <translation>Serial Bluetooth Port COM:</translation>
+        <source>Serieller Bluetooth Anschluß an CO&amp;M:</source>
+        <translation>Serial Bluetooth &amp;Port COM:</translation>
     </message>
     <message>
         <source>Datensätze im Speicher:</source>

@@ -1344,8 +1344,8 @@
         <translation>Transferencia de datos Bluetooth</translation>
     </message>
     <message>
-        <source>Serieller Bluetooth Anschluß an COM:</source>
-        <translation>Puerto serie Bluetooth COM:</translation>
+        <source>Serieller Bluetooth Anschluß an CO&amp;M:</source>
+        <translation>&amp;Puerto serie Bluetooth COM:</translation>
     </message>
     <message>
         <source>Datensätze im Speicher:</source>

@@ -1344,8 +1344,8 @@
         <translation>Transfert de données Bluetooth</translation>
     </message>
     <message>
-        <source>Serieller Bluetooth Anschluß an COM:</source>
-        <translation>Port série Bluetooth COM :</translation>
+        <source>Serieller Bluetooth Anschluß an CO&amp;M:</source>
+        <translation>&amp;Port série Bluetooth COM :</translation>
     </message>
     <message>
         <source>Datensätze im Speicher:</source>

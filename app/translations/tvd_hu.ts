@@ -1344,8 +1344,8 @@
         <translation>Bluetooth adatátvitel</translation>
     </message>
     <message>
-        <source>Serieller Bluetooth Anschluß an COM:</source>
-        <translation>Soros Bluetooth port COM:</translation>
+        <source>Serieller Bluetooth Anschluß an CO&amp;M:</source>
+        <translation>Soros Bluetooth &amp;port COM:</translation>
     </message>
     <message>
         <source>Datensätze im Speicher:</source>

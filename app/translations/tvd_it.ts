@@ -1344,8 +1344,8 @@
         <translation>Trasferimento dati Bluetooth</translation>
     </message>
     <message>
-        <source>Serieller Bluetooth Anschluß an COM:</source>
-        <translation>Porta seriale Bluetooth COM:</translation>
+        <source>Serieller Bluetooth Anschluß an CO&amp;M:</source>
+        <translation>&amp;Porta seriale Bluetooth COM:</translation>
     </message>
     <message>
         <source>Datensätze im Speicher:</source>

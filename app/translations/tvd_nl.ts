@@ -1344,8 +1344,8 @@
         <translation>Bluetooth-gegevensoverdracht</translation>
     </message>
     <message>
-        <source>Serieller Bluetooth Anschluß an COM:</source>
-        <translation>Seriële Bluetooth-poort COM:</translation>
+        <source>Serieller Bluetooth Anschluß an CO&amp;M:</source>
+        <translation>Seriële Bluetooth-&amp;poort COM:</translation>
     </message>
     <message>
         <source>Datensätze im Speicher:</source>

@@ -498,7 +498,7 @@ private slots:
         QCOMPARE(meldungen[0].titel, QStringLiteral("Schwelleneinstellung"));
         QCOMPARE(meldungen[0].symbol, Interaktion::Symbol::Fehler);
         QVERIFY(m_port && !m_port->istOffen() && m_port->gesendet().isEmpty());
-        QCOMPARE(kind<QLabel>(bt, "dut1")->text(), QStringLiteral("Serieller Bluetooth Anschluß an COM:"));
+        QCOMPARE(kind<QLabel>(bt, "dut1")->text(), QStringLiteral("Serieller Bluetooth Anschluß an CO&M:"));
         // START stays; the stop button reads Schließen but stays off.
         QVERIFY(kind<QPushButton>(bt, "StartButton")->isEnabled());
         QVERIFY(!kind<QPushButton>(bt, "StopButton")->isEnabled());
@@ -708,7 +708,7 @@ private slots:
         QCOMPARE(bt->windowTitle(), QStringLiteral("Bluetooth data transfer"));
         const std::pair<const char *, const char *> texte[] = {
             {"DUE_überspringen", "Skip &file transfer"},
-            {"dut1", "Serial Bluetooth Port COM:"},
+            {"dut1", "Serial Bluetooth &Port COM:"},
             {"dut2", "Records in memory:"},
             {"Uhrzeitlbl", "Time:"},
             {"Datumlbl", "Date:"},
