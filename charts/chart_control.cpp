@@ -787,7 +787,7 @@ void ChartControl::zeichnen2D(QPainter &p, const Layout &l) const
                 if (!v)
                     continue;
                 const double x = kategorieMitte(plot, r) - gruppe / 2 + j * bw;
-                const double y = yPos(t, *v);
+                const double y = m_obergrenze ? std::max(yPos(t, *v), plot.top()) : yPos(t, *v);
                 const QRectF balken(QPointF(x, std::min(y, basis)), QPointF(x + bw, std::max(y, basis)));
                 p.setBrush(stil.farbe);
                 p.setPen(Qt::NoPen);
@@ -842,13 +842,32 @@ void ChartControl::zeichnen2D(QPainter &p, const Layout &l) const
             }
             lauf.clear();
         };
+        // Where the axis is cut off, a line leaves at the top edge and comes
+        // back there: cut here, not by the painter's clip, which an SVG
+        // picture does not keep.
+        const double oben = plot.top();
+        std::optional<QPointF> vorher;
+        const auto amRand = [oben](const QPointF &a, const QPointF &b) {
+            return QPointF(a.x() + (b.x() - a.x()) * (oben - a.y()) / (b.y() - a.y()), oben);
+        };
         for (int r = 0; r < m_zeilen; ++r) {
             const auto v = punkt(r, s);
             if (!v) {
                 abschliessen();
+                vorher.reset();
                 continue;
             }
-            lauf.append(QPointF(kategorieMitte(plot, r), yPos(t, *v)));
+            const QPointF q(kategorieMitte(plot, r), yPos(t, *v));
+            if (m_obergrenze && q.y() < oben) {
+                if (vorher && vorher->y() >= oben)
+                    lauf.append(amRand(*vorher, q));
+                abschliessen();
+            } else {
+                if (m_obergrenze && vorher && vorher->y() < oben)
+                    lauf.append(amRand(*vorher, q));
+                lauf.append(q);
+            }
+            vorher = q;
         }
         abschliessen();
         const double rad = markerRadius(breite, u);
@@ -857,11 +876,13 @@ void ChartControl::zeichnen2D(QPainter &p, const Layout &l) const
             const auto v = punkt(r, s);
             if (!v)
                 continue;
+            const QPointF q(kategorieMitte(plot, r), yPos(t, *v));
+            if (m_obergrenze && q.y() < oben)
+                continue;
             // A point alone between gaps always gets its marker.
             const bool allein = (r == 0 || !punkt(r - 1, s)) && (r + 1 >= m_zeilen || !punkt(r + 1, s));
             if ((r - versatz) % markerSchritt == 0 || allein)
-                markerZeichnen(p, QPointF(kategorieMitte(plot, r), yPos(t, *v)), rad, stil.marker, c,
-                               std::max(1.0, 0.8 * u));
+                markerZeichnen(p, q, rad, stil.marker, c, std::max(1.0, 0.8 * u));
         }
     }
     p.restore();

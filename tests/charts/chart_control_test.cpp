@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QSvgRenderer>
 #include <QXmlStreamReader>
 #include <cmath>
 
@@ -375,16 +376,30 @@ TEST(ChartControl, WertobergrenzeSchneidetDieAchseAb)
     EXPECT_LT(t.max, 100);
     EXPECT_GE(chart.teilung(Achse::Y2, plot.height(), 1).max, 900);
 
-    QImage bild(640, 480, QImage::Format_RGB32);
-    bild.fill(Qt::white);
-    QPainter p(&bild);
+    // Drawn directly and as the SVG picture (which keeps no clip of the
+    // painter), nothing of the series stands above the plot.
+    QImage direkt(640, 480, QImage::Format_RGB32);
+    direkt.fill(Qt::white);
+    QPainter p(&direkt);
     chart.zeichnen(p, QRectF(0, 0, 640, 480));
     p.end();
+    QImage svg(640, 480, QImage::Format_RGB32);
+    svg.fill(Qt::white);
+    QSvgRenderer leser(chart.vektorbild(QSize(640, 480)));
+    ASSERT_TRUE(leser.isValid());
+    QPainter q(&svg);
+    leser.render(&q, QRectF(0, 0, 640, 480));
+    q.end();
     const QRectF flaeche = chart.plotflaeche(QRectF(0, 0, 640, 480));
     const QColor reihe = ChartControl::reihenfarbe(0);
-    for (int y = 0; y < static_cast<int>(flaeche.top()) - 1; ++y)
-        for (int x = static_cast<int>(flaeche.left()); x < static_cast<int>(flaeche.right()); ++x)
-            ASSERT_FALSE(QColor(bild.pixel(x, y)) == reihe) << x << "," << y << " above the plot";
+    for (const QImage *bild : {&direkt, &svg}) {
+        EXPECT_GT(pixelInFarbe(*bild, flaeche.toRect(), reihe), 20);
+        // Half a line's width of the stroke may stand over the edge.
+        for (int y = 0; y < static_cast<int>(flaeche.top()) - 2; ++y)
+            for (int x = static_cast<int>(flaeche.left()); x < static_cast<int>(flaeche.right()); ++x)
+                ASSERT_FALSE(inFarbe(bild->pixel(x, y), reihe))
+                    << x << "," << y << " above the plot" << (bild == &svg ? " in the SVG" : "");
+    }
 }
 
 TEST(Achsenobergrenze, NaechsteZehnerzahlUeberV999)
