@@ -185,12 +185,15 @@ zuhause=$scratch/home
 mkdir -p "$zuhause/.config/tvd" "$scratch/run"
 chmod 700 "$scratch/run"
 printf 'DE\r\nkm/h\r\n' >"$zuhause/.config/tvd/tvd.ini"
+umgebung=(HOME="$zuhause" XDG_CONFIG_HOME="$zuhause/.config" XDG_RUNTIME_DIR="$scratch/run"
+          QT_QPA_PLATFORM=offscreen TVD_LADEMELDUNG=1)
 programm() {
-    HOME="$zuhause" XDG_CONFIG_HOME="$zuhause/.config" XDG_RUNTIME_DIR="$scratch/run" QT_QPA_PLATFORM=offscreen \
-        TVD_LADEMELDUNG=1 "$@"
+    env "${umgebung[@]}" "$@"
 }
 beispiel=/usr/share/tvd/examples/one_week_one_direction.TVD
-programm tvd "$beispiel" >"$scratch/tvd.log" 2>&1 &
+# Started by env, which becomes the program: $! is the program itself, not a
+# shell around it that a kill would end while the program runs on.
+env "${umgebung[@]}" tvd "$beispiel" >"$scratch/tvd.log" 2>&1 &
 tvd_pid=$!
 warten_auf "$scratch/tvd.log" 30 "^tvd: loaded $beispiel: [0-9]+ records" \
     || { cat "$scratch/tvd.log"; fehler "tvd did not load $beispiel"; }
@@ -204,6 +207,8 @@ warten_auf "$scratch/tvd.log" 10 "^tvd: handed over: $zweite\$" || { cat "$scrat
 kill -0 "$tvd_pid" 2>/dev/null || fehler "the first program ended"
 kill "$tvd_pid"
 wait "$tvd_pid" 2>/dev/null || true
+# Gone, not left behind.
+! kill -0 "$tvd_pid" 2>/dev/null || fehler "the program did not end on SIGTERM"
 tvd_pid=
 [ ! -e /usr/bin/tvd.ini ] || fehler "the program wrote /usr/bin/tvd.ini"
 
