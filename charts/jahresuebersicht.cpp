@@ -1,5 +1,6 @@
 #include "jahresuebersicht.h"
 
+#include "blatt.h"
 #include "chart_control.h"
 #include "diagramm_beschreibung.h"
 #include "diagramm_uebertragen.h"
@@ -25,10 +26,8 @@ namespace tvd {
 
 namespace {
 
-// The site report's colours, so the printed pages read as one family.
-const QColor kText(0x22, 0x22, 0x22);
+// The site report's grey, as its text and rule colours (blatt.h).
 const QColor kGrau(0x66, 0x66, 0x66);
-const QColor kLinie(0xbb, 0xbb, 0xbb);
 const QColor kBand(0xf4, 0xf4, 0xf4);
 
 constexpr double kRand = 15;
@@ -86,80 +85,6 @@ struct Texte {
         t.fuss = QCoreApplication::translate("tvd::Jahresuebersicht", "TVD Auswertung %1 · gedruckt am %2");
         return t;
     }
-};
-
-// One page, laid out in millimetres from its top left corner, as the site
-// report lays out its pages; texts are placed by their top edge and measured
-// in the font the device really has.
-class Blatt
-{
-public:
-    Blatt(QPainter &p, QPaintDevice &geraet)
-        : m_p(p), m_geraet(geraet), m_proMm(geraet.logicalDpiX() / 25.4), m_proMmY(geraet.logicalDpiY() / 25.4)
-    {
-    }
-
-    double breiteMm() const { return m_geraet.width() / m_proMm; }
-    double hoeheMm() const { return m_geraet.height() / m_proMmY; }
-    double proMm() const { return m_proMm; }
-    QRectF rechteck(double x, double y, double b, double h) const
-    {
-        return {x * m_proMm, y * m_proMmY, b * m_proMm, h * m_proMmY};
-    }
-
-    void schrift(double punkte, bool fett = false)
-    {
-        m_schrift = QFont(QStringLiteral("Arial"));
-        m_schrift.setPointSizeF(punkte);
-        m_schrift.setBold(fett);
-        m_p.setFont(m_schrift);
-    }
-    QFontMetricsF metrik() const { return QFontMetricsF(m_schrift, &m_geraet); }
-    double breite(const QString &t) const { return metrik().horizontalAdvance(t) / m_proMm; }
-    double zeile() const { return metrik().height() / m_proMmY; }
-    // The height of t wrapped into the width.
-    double umbruchHoehe(const QString &t, double b) const
-    {
-        return metrik().boundingRect(rechteck(0, 0, b, 1000), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, t).height()
-               / m_proMmY;
-    }
-
-    void text(double x, double y, const QString &t, const QColor &farbe = kText)
-    {
-        m_p.setPen(farbe);
-        m_p.drawText(QPointF(x * m_proMm, y * m_proMmY + metrik().ascent()), t);
-    }
-    void textRechts(double rechts, double y, const QString &t, const QColor &farbe = kText)
-    {
-        text(rechts - breite(t), y, t, farbe);
-    }
-    // Cut with an ellipsis where it would run past the width.
-    QString passend(const QString &t, double breiteMm, Qt::TextElideMode art = Qt::ElideRight) const
-    {
-        return metrik().elidedText(t, art, breiteMm * m_proMm);
-    }
-    void linie(double x1, double y1, double x2, double y2, const QColor &farbe = kLinie, double staerkeMm = 0.2)
-    {
-        QPen stift(farbe);
-        stift.setWidthF(staerkeMm * m_proMm);
-        m_p.setPen(stift);
-        m_p.drawLine(QPointF(x1 * m_proMm, y1 * m_proMmY), QPointF(x2 * m_proMm, y2 * m_proMmY));
-    }
-    void flaeche(double x, double y, double b, double h, const QColor &farbe) { m_p.fillRect(rechteck(x, y, b, h), farbe); }
-    void umbruch(double x, double y, double b, double h, const QString &t, int ausrichtung, const QColor &farbe = kText)
-    {
-        m_p.setPen(farbe);
-        m_p.drawText(rechteck(x, y, b, h), ausrichtung | Qt::TextWordWrap, t);
-    }
-
-    QPainter &painter() { return m_p; }
-
-private:
-    QPainter &m_p;
-    QPaintDevice &m_geraet;
-    double m_proMm;
-    double m_proMmY;
-    QFont m_schrift;
 };
 
 QDate tagVon(int64_t minuten)
@@ -438,7 +363,7 @@ double tabelleZeichnen(Blatt &b, const Aufbau &a, const Tabelle &tab, const Text
         const double w = a.breiten[s] - kLuft;
         const int ausrichtung = (rechtsbuendig(s) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignBottom;
         b.schrift(a.punkte, true);
-        b.umbruch(x + kLuft / 2, y, w, a.kopfHoehe - einheitZeile - 1.2, tab.kopf[s], ausrichtung, kText);
+        b.umbruch(x + kLuft / 2, y, w, a.kopfHoehe - einheitZeile - 1.2, tab.kopf[s], ausrichtung, kBlattText);
         b.schrift(a.punkte - 1.5);
         if (!tab.einheit[s].isEmpty()) {
             if (rechtsbuendig(s))

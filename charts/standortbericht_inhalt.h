@@ -4,6 +4,7 @@
 // web page compose their figures, sentences and colours here, so that both
 // show the same.
 
+#include "blatt.h"
 #include "chart_control.h"
 #include "diagramm_beschreibung.h"
 #include "diagramm_texte.h"
@@ -23,9 +24,9 @@ namespace tvd::bericht {
 
 // Text and rules on white; every text colour here reads at 4.5:1 or more on
 // white and on the light grounds below.
-inline const QColor kText(0x22, 0x22, 0x22);
+inline const QColor kText = kBlattText;
 inline const QColor kGrau(0x66, 0x66, 0x66);
-inline const QColor kLinie(0xbb, 0xbb, 0xbb);
+inline const QColor kLinie = kBlattLinie;
 inline const QColor kLeer(0xf2, 0xf2, 0xf2);      // a heatmap cell without a figure
 inline const QColor kWarnung(0xb3, 0x4d, 0x00);
 inline const QColor kBefundGrund(0xee, 0xf3, 0xf8);

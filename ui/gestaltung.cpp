@@ -31,19 +31,14 @@ QColor deckend(const QColor &farbe, const QColor &grund)
 // Controls a keyboard user lands on. A focusable label is a figure read out.
 bool bekommtRahmen(const QWidget *w)
 {
-    if (!w || w->isWindow() || w->property("eigenerFokusrahmen").toBool())
+    if (!w || w->isWindow())
         return false;
-    if (qobject_cast<const QLabel *>(w))
-        return true;
-    // The line edit inside a combo box or spin box: the frame goes round the whole.
-    if (qobject_cast<const QLineEdit *>(w)
-        && (qobject_cast<const QComboBox *>(w->parentWidget()) || qobject_cast<const QAbstractSpinBox *>(w->parentWidget())))
-        return false;
-    return qobject_cast<const QAbstractButton *>(w) || qobject_cast<const QLineEdit *>(w)
-           || qobject_cast<const QAbstractSpinBox *>(w) || qobject_cast<const QComboBox *>(w)
+    return qobject_cast<const QLabel *>(w) || qobject_cast<const QAbstractButton *>(w)
+           || qobject_cast<const QLineEdit *>(w) || qobject_cast<const QAbstractSpinBox *>(w) || qobject_cast<const QComboBox *>(w)
            || qobject_cast<const QAbstractSlider *>(w) || qobject_cast<const QAbstractItemView *>(w);
 }
 
+// The line edit inside a combo box or spin box: the frame goes round the whole.
 QWidget *rahmenZiel(QWidget *w)
 {
     if (qobject_cast<QLineEdit *>(w) && w->parentWidget()
@@ -174,12 +169,12 @@ void gestaltungEinrichten()
     // One frame follows the focus from window to window.
     static QPointer<Fokusrahmen> rahmen;
     QObject::connect(app, &QApplication::focusChanged, app, [](QWidget *, QWidget *jetzt) {
-        if (!bekommtRahmen(jetzt)) {
+        QWidget *ziel = jetzt ? rahmenZiel(jetzt) : nullptr;
+        if (!bekommtRahmen(ziel)) {
             if (rahmen)
                 rahmen->folgen(nullptr);
             return;
         }
-        QWidget *ziel = rahmenZiel(jetzt);
         if (!rahmen)
             rahmen = new Fokusrahmen(ziel->window());
         rahmen->folgen(ziel);
